@@ -1,0 +1,19 @@
+#include "app/game_table.h"
+
+#include "state/codes.h"
+
+namespace {
+GameEntry g_entries[kGameCount + 1];
+bool g_present[kGameCount + 1] = {};
+}  // namespace
+
+void register_game(int game_id, const GameEntry& entry) {
+  if (game_id < 1 || game_id > kGameCount) return;
+  g_entries[game_id] = entry;
+  g_present[game_id] = true;
+}
+
+const GameEntry* game_entry(int game_id) {
+  if (game_id < 1 || game_id > kGameCount || !g_present[game_id]) return nullptr;
+  return &g_entries[game_id];
+}

@@ -1,0 +1,72 @@
+// The form's back buffer: a persistent raster image that the window shows.
+// Game code draws here through the drawing layer; nothing here knows about games.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace plat {
+
+struct Color {
+  uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Color&) const = default;
+};
+
+// The transparent colour of every picture file.
+inline constexpr Color kTeal{0, 128, 128};
+
+struct CanvasImpl;  // lives in the platform layer's sources only
+
+class Canvas {
+public:
+  Canvas(int width, int height);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  int width() const;
+  int height() const;
+  // Grows the buffer (keeping its contents) when the form gets larger.
+  void ensure_size(int width, int height);
+
+  // Where picture files are read from (the program's working folder by default).
+  void set_picture_dir(const std::string& dir);
+  const std::string& picture_dir() const;
+
+  // Size of a picture file, or false when it cannot be read.
+  bool picture_size(const std::string& file, int& w, int& h);
+  // Draws a .bmp at (x, y) leaving out teal pixels. False when the file is missing or unreadable.
+  bool draw_picture(const std::string& file, int x, int y);
+  // Copies the rectangle (sx, sy, w, h) of a picture to (dx, dy), unscaled and opaque;
+  // the part outside the picture is clipped.
+  bool copy_picture_rect(const std::string& file, int sx, int sy, int w, int h, int dx, int dy);
+
+  // Text at its top-left corner on a transparent background.
+  void set_font_face(const std::string& face);  // "MS Serif", "Times New Roman", "Arial", ...
+  void set_font_color(Color c);
+  void set_font_points(int points);
+  void set_font_style(bool bold, bool italic, bool underline);
+  void text_out(int x, int y, const std::string& text);
+  int text_width(const std::string& text);
+
+  void set_pen_color(Color c);
+  Color pen_color() const;
+  void move_to(int x, int y);
+  // Draws from the current position to (x, y); the end point itself is not painted.
+  void line_to(int x, int y);
+
+  void set_brush_color(Color c);
+  void fill_rect(int x1, int y1, int x2, int y2);  // x2, y2 exclusive
+
+  Color pixel(int x, int y) const;
+  bool save_png(const std::string& path) const;
+
+  // For the platform backends: a version counter bumped by every change.
+  uint64_t generation() const;
+  CanvasImpl& impl();
+
+private:
+  std::unique_ptr<CanvasImpl> d_;
+};
+
+}  // namespace plat

@@ -1,0 +1,39 @@
+// The canvas's Qt side, shared by the two backends (never included by game code).
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <map>
+#include <string>
+
+#include "platform/canvas.h"
+
+namespace plat {
+
+struct CachedPicture {
+  QImage image;  // ARGB32 with teal made transparent
+  QImage opaque; // the file as it is, for unscaled opaque copies
+  long long stamp = 0;
+};
+
+struct CanvasImpl {
+  QImage image;
+  std::string picture_dir = ".";
+  std::map<std::string, CachedPicture> cache;
+  QFont font;
+  std::string face = "System";
+  Color font_color{0, 0, 0};
+  int points = 10;
+  bool bold = false, italic = false, underline = false;
+  Color pen{0, 0, 0};
+  Color brush{255, 255, 255};
+  int pen_x = 0, pen_y = 0;
+  uint64_t generation = 0;
+
+  const CachedPicture* load(const std::string& file);
+  void update_font();
+};
+
+// The installed face that stands in for a face name the tables use.
+QString font_family_for(const std::string& face);
+
+}  // namespace plat

@@ -1,0 +1,55 @@
+// The platform for tests and benchmarks: scripted message-box answers, recorded sounds,
+// a virtual clock (pauses cost no wall time) and a settable screen.
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace plat {
+
+class HeadlessPlatform : public Platform {
+public:
+  struct Box {
+    std::string text, caption;
+    MsgButtons buttons;
+  };
+  struct Sound {
+    std::string file;
+    bool async;
+  };
+
+  MsgResult message_box(const std::string& text, const std::string& caption,
+                        MsgButtons buttons) override;
+  bool play_sound(const std::string& file, bool async) override;
+  void stop_sound() override { ++stops; }
+  uint32_t tick_ms() override { return clock_ms; }
+  int64_t now_seconds() override { return epoch_seconds + clock_ms / 1000; }
+  void wait_ms(uint32_t ms) override { clock_ms += ms + 1; waited_ms += ms + 1; }
+  void flush() override { ++flushes; }
+  int screen_width() override { return screen_w; }
+  int screen_height() override { return screen_h; }
+  bool open_url(const std::string& url) override {
+    urls.push_back(url);
+    return true;
+  }
+  void quit() override { quit_requested = true; }
+
+  // Answers for the next message boxes, in order; Ok when none is left.
+  std::deque<MsgResult> answers;
+  std::vector<Box> boxes;
+  std::vector<Sound> sounds;
+  std::vector<std::string> urls;
+  std::string sound_dir = ".";
+  bool audio_device = true;
+  int stops = 0;
+  int flushes = 0;
+  uint32_t clock_ms = 1000;
+  uint64_t waited_ms = 0;
+  int64_t epoch_seconds = 1'700'000'000;
+  int screen_w = 1280, screen_h = 1024;
+  bool quit_requested = false;
+};
+
+}  // namespace plat

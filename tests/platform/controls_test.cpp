@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "headless_fixture.h"
+
+TEST(Controls, TrackBarRunsChangeHandlerOnlyWhenPositionChanges) {
+  HeadlessGame h;
+  plat::TrackBar& bar = *h.form().TrackBar1;
+  int calls = 0;
+  bar.on_change = [&] { ++calls; };
+  bar.set_position(100);
+  bar.set_position(100);
+  EXPECT_EQ(calls, 1);
+  bar.set_position(99999);  // clamped to max
+  EXPECT_EQ(bar.position(), bar.max());
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(Controls, CheckingARadioButtonUnchecksItsSiblings) {
+  HeadlessGame h;
+  auto* a = h.form().make<plat::RadioButton>("A");
+  auto* b = h.form().make<plat::RadioButton>("B");
+  a->set_checked(true);
+  b->set_checked(true);
+  EXPECT_FALSE(a->checked());
+  EXPECT_TRUE(b->checked());
+}
+
+TEST(Controls, OnlyTheLiveMenuBarTakesShortcuts) {
+  HeadlessGame h;
+  auto* one = h.form().make_menu_bar("One");
+  auto* two = h.form().make_menu_bar("Two");
+  int hits = 0;
+  one->add("Game", "Game")->add("New", "New game", "F4")->on_click = [&] { ++hits; };
+  two->add("Game", "Game");
+  h.form().set_menu(two);
+  EXPECT_FALSE(h.form().shortcut("F4"));
+  h.form().set_menu(one);
+  EXPECT_TRUE(h.form().shortcut("F4"));
+  one->find("New")->enabled = false;
+  EXPECT_FALSE(h.form().shortcut("F4"));
+  EXPECT_EQ(hits, 1);
+}
+
+TEST(Canvas, LineLeavesItsEndPointUnpainted) {
+  HeadlessGame h;
+  plat::Canvas& c = h.canvas();
+  c.set_brush_color({0, 0, 0});
+  c.fill_rect(0, 0, 20, 20);
+  c.set_pen_color({255, 0, 0});
+  c.move_to(2, 5);
+  c.line_to(10, 5);
+  EXPECT_EQ(c.pixel(2, 5), (plat::Color{255, 0, 0}));
+  EXPECT_EQ(c.pixel(9, 5), (plat::Color{255, 0, 0}));
+  EXPECT_EQ(c.pixel(10, 5), (plat::Color{0, 0, 0}));
+}
+
+TEST(Canvas, MissingPictureDrawsNothingAndReportsFailure) {
+  HeadlessGame h;
+  EXPECT_FALSE(h.canvas().draw_picture("no-such-picture.bmp", 0, 0));
+  EXPECT_FALSE(h.canvas().copy_picture_rect("no-such-picture.bmp", 0, 0, 5, 5, 0, 0));
+}
