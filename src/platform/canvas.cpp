@@ -136,6 +136,7 @@ void Canvas::set_font_face(const std::string& face) {
   d_->face = face;
   d_->update_font();
 }
+const std::string& Canvas::font_face() const { return d_->face; }
 void Canvas::set_font_color(Color c) { d_->font_color = c; }
 void Canvas::set_font_points(int points) {
   d_->points = points;

@@ -43,6 +43,7 @@ public:
 
   // Text at its top-left corner on a transparent background.
   void set_font_face(const std::string& face);  // "MS Serif", "Times New Roman", "Arial", ...
+  const std::string& font_face() const;
   void set_font_color(Color c);
   void set_font_points(int points);
   void set_font_style(bool bold, bool italic, bool underline);

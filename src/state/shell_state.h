@@ -60,6 +60,17 @@ struct ShellState {
 
   // Packed suit holdings of the trick games, one row per player.
   int suit_codes[3][8] = {};
+
+  // Trick-game fields that the prompt line (TForm1::nadp) reads. Bezique's offer of the trump
+  // seven is `seven_exchange` too.
+  int meld_rows = 0;
+  int seven_exchange = 0;
+  int seven_state = 0;
+  int bela_bela_pending = 0;
+  int terts_bela_pending = 0;
+  int terts_set_pending = 0;
+  int contracts[3] = {};
+  int piq_exchange_count[2] = {};
 };
 
 // Card-slot arrays shared by poker and Gin Rummy (accessors in table/services.h).

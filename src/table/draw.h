@@ -2,6 +2,7 @@
 // Coordinates are those of the 800 x 592 layout; the poker offsets are added here.
 #pragma once
 #include <string>
+#include <vector>
 
 struct GameState;
 
@@ -15,3 +16,35 @@ void draw_number(GameState& game, int value, int strip, int x, int y, int step);
 
 // The file of a picture id in the current game, or empty when the id has none.
 std::string picture_file(const GameState& game, int id, int extra);
+// Width of one cell of a strip picture (771..778, 7720); 0 for any other id.
+int strip_cell_width(const GameState& game, int id);
+
+// The colour of a text colour code.
+struct TextColour {
+  int r, g, b;
+};
+TextColour text_colour(int code);
+
+// What the drawing layer put on the canvas, one entry per picture drawn whole, per rectangle
+// copied from a picture (strip cells, felt pieces, the speed gauge) and per text. Entries are
+// logged whether or not the file could be read, so that placement can be checked without
+// the artwork.
+struct DrawCall {
+  enum Kind { Picture, Copy, Text } kind = Picture;
+  std::string what;                 // the picture file, or the text written
+  int x = 0, y = 0;                 // where it went on the canvas
+  int sx = 0, sy = 0, w = 0, h = 0; // Copy: the part of the picture copied
+  int colour = 0, points = 0;       // Text: the colour code and the point size
+  std::string face;                 // Text: the font face in use
+
+  static DrawCall picture(std::string file, int x, int y);
+  static DrawCall copy(std::string file, int sx, int sy, int w, int h, int x, int y);
+  static DrawCall text_call(std::string text, int x, int y, int colour, int points,
+                            std::string face);
+};
+// Starts (or, with nullptr, stops) logging into `log`.
+void set_draw_log(std::vector<DrawCall>* log);
+
+// A missing or unreadable picture is reported once per file per run; this forgets the files
+// already reported.
+void forget_missing_pictures();

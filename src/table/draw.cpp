@@ -1,0 +1,524 @@
+// draw_picture: placement on the poker tables, the gates of the Hold'em and Omaha betting
+// widgets, and the drawing of pictures, strips, the felt and the speed gauge.
+#include "table/draw.h"
+#include "table/draw_log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "app/sdimain.h"
+#include "app/shell.h"
+#include "platform/platform.h"
+#include "state/game_state.h"
+#include "table/services.h"
+
+int poker_bet_extremes(GameState& game, int which);
+
+namespace {
+
+std::vector<DrawCall>* g_log = nullptr;
+std::set<std::string> g_reported_missing;
+
+void report_missing(const std::string& file) {
+  if (!g_reported_missing.insert(file).second) return;
+  plat::platform().message_box("The picture \"" + file +
+                                   "\" is missing or cannot be read.\nThe table is drawn "
+                                   "without it.",
+                               "Error", plat::MsgButtons::Ok);
+}
+
+bool is_one_of(int id, std::initializer_list<int> ids) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+bool poker_cash_game(const GameState& game) {
+  return game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA;
+}
+
+plat::TrackBar* bet_slider(GameState& game) {
+  return game.form ? game.form->TrackBar1 : nullptr;
+}
+
+bool slider_shown(GameState& game) {
+  plat::TrackBar* t = bet_slider(game);
+  return t && t->visible();
+}
+
+int sum_bets_this_round(const GameState& game) {
+  int sum = 0;
+  for (int b : game.bets_this_round) sum += b;
+  return sum;
+}
+
+bool seat_in_play(const GameState& game, int s) {
+  return game.folded[s] == 0 && game.seat_out[s] == 0 && game.allin_info[s][0] == 0;
+}
+
+// Under Pot Limit a raise may not exceed the pot plus twice the amount to call.
+long long pot_limited(const GameState& game, long long cap, int top) {
+  if (game.bet_structure == 2 && cap > game.pot)
+    return game.pot + 2LL * (top - game.street_base_bet);
+  return cap;
+}
+
+void log_call(DrawCall call) {
+  record_draw_call(std::move(call));
+}
+
+void blit(GameState& game, const std::string& file, int x, int y) {
+  log_call(DrawCall::picture(file, x, y));
+  if (!game.form->canvas().draw_picture(file, x, y)) report_missing(file);
+}
+
+void copy_part(GameState& game, const std::string& file, int sx, int sy, int w, int h, int dx,
+               int dy) {
+  log_call(DrawCall::copy(file, sx, sy, w, h, dx, dy));
+  if (!game.form->canvas().copy_picture_rect(file, sx, sy, w, h, dx, dy)) report_missing(file);
+}
+
+int floor_mod50(int v) {
+  return ((v % 50) + 50) % 50;
+}
+
+// The felt over [x1, x2) x [y1, y2), tile-aligned to the form's 50-pixel grid.
+void draw_felt(GameState& game, const std::string& file, int x1, int y1, int x2, int y2) {
+  plat::Canvas& canvas = game.form->canvas();
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, canvas.width());
+  y2 = std::min(y2, canvas.height());
+  for (int a = y1, b; a < y2; a = b) {
+    b = std::min(y2, a - floor_mod50(a) + 50);
+    for (int c = x1, d; c < x2; c = d) {
+      d = std::min(x2, c - floor_mod50(c) + 50);
+      copy_part(game, file, floor_mod50(c), floor_mod50(a), d - c, b - a, c, a);
+    }
+  }
+}
+
+void draw_strip_cell(GameState& game, const std::string& file, int id, int x, int y) {
+  const int cell_width = strip_cell_width(game, id == 7720 ? 772 : id);
+  int w = 0, h = 0;
+  if (!game.form->canvas().picture_size(file, w, h)) {
+    log_call(DrawCall::copy(file, 0, 0, cell_width, 0, x, y));
+    report_missing(file);
+    return;
+  }
+  // A cell outside the picture copies nothing; keep the arithmetic inside int.
+  const long long left = static_cast<long long>(game.aux_code) * cell_width;
+  if (left < 0 || left >= w) {
+    log_call(
+        DrawCall::copy(file, static_cast<int>(std::clamp<long long>(left, -1, w)), 0, 0, h, x, y));
+    return;
+  }
+  copy_part(game, file, static_cast<int>(left), 0, cell_width, h, x, y);
+}
+
+struct GaugePlace {
+  int left, top;
+};
+
+bool gauge_place(const GameState& game, GaugePlace& p) {
+  switch (game.game_id) {
+  case GAME_HOLDEM:
+  case GAME_OMAHA:
+    p = {759 + 2 * game.layout_dx, 398 + game.layout_dy_low};
+    return true;
+  case GAME_DRAW:
+    p = {759 + 2 * game.layout_dx, 322 + game.layout_dy_low};
+    return true;
+  case GAME_PIQUET:
+    p = {684, 358};
+    return true;
+  case GAME_BEZIQUE:
+    p = {634, 354};
+    return true;
+  case GAME_THOUSAND:
+    p = {553, 358};
+    return true;
+  case GAME_BELA:
+    p = {554, 358};
+    return true;
+  case GAME_TERTS:
+    p = {604, 358};
+    return true;
+  case GAME_GIN:
+    p = {738, 359};
+    return true;
+  default:
+    return false;
+  }
+}
+
+// The speed gauge: a bar that ends at T + 102 and grows upward with the speed.
+void draw_speed_gauge(GameState& game, const std::string& file) {
+  GaugePlace p;
+  if (!gauge_place(game, p)) return;
+  const long long speed = game.game_speed;
+  long long r = p.top + std::max(0LL, 107 - (3 * speed) / 2);
+  r -= ((r - p.top - 6) * 70) / 600;
+  game.form->canvas().set_brush_color({255, 255, 0});
+  const int row = static_cast<int>(r);
+  copy_part(game, file, 0, 0, 7, p.top + 102 - row, p.left, row);
+}
+
+// Draw Poker's 1000 x 750 placement.
+void place_draw_poker(const GameState& game, int id, int& x, int& y) {
+  if (is_one_of(id, {734, 737, 741, 762, 763, 768, 769, 770}) || game.overlay_page == 5) {
+    x += game.layout_dx;
+    y += game.layout_dy;
+  } else if (is_one_of(id, {110, 111, 742, 743, 765})) {
+    x += 2 * game.layout_dx;
+    y += game.layout_dy_low;
+  } else if (y > 338) {
+    y += game.layout_dy_low;
+  } else if (y > 156) {
+    y += game.layout_dy;
+  }
+}
+
+// Hold'em and Omaha: a computer seat's amount field shows only while some other seat could
+// still be raised against.
+bool seat_amount_allowed(GameState& game) {
+  const int s = game.deal_no;
+  if (game.table_phase == 5 || s < 0 || s > 8) return true;
+  const int top = poker_bet_extremes(game, 0);
+  const long long own = parse_long(game.bet_texts[s]);
+  auto rest = [&](int i) { return game.cash[i] - top + own; };
+  long long cap = 0;
+  for (int i = 0; i < 10; ++i)
+    if (i != s && seat_in_play(game, i)) cap = std::max(cap, rest(i));
+  cap = std::min(pot_limited(game, cap, top), rest(s));
+  return cap > game.big_blind && game.big_blind >= 1 && rest(s) >= 1;
+}
+
+// Hold'em and Omaha widget gates; false when the picture must not appear.
+bool pass_widget_gates(GameState& game, int& id, int& x, int& y) {
+  if ((id == 763 || id == 769) && game.bet_structure > 1) {
+    id = 770;
+    x = 151;
+    y = 176;
+  }
+  if (is_one_of(id, {728, 729, 730, 734, 751, 761, 764}) && !slider_shown(game)) return false;
+  if (id == 729) {
+    bool anyone_to_act = false;
+    for (int i = 0; i < 9; ++i) anyone_to_act = anyone_to_act || game.to_act[i] != 0;
+    if (!anyone_to_act) return false;
+  }
+  if (is_one_of(id, {728, 729, 730, 751, 761, 764, 770})) {
+    if (game.folded[9] != 0) return false;
+    if (game.bet_widgets_off != 0 || game.bet_structure == 1 ||
+        game.cash[9] - game.round_bets[9] < 1)
+      return false;
+  }
+  if (id >= 0 && id < 52 && !(x <= 100 && y >= 200)) {
+    int folded_out = 0;
+    for (int i = 0; i < 10; ++i) folded_out += game.folded[i] != 0 && game.allin_info[i][0] == 0;
+    if (folded_out > 8) return false;
+  }
+  return true;
+}
+
+// Hold'em and Omaha 1000 x 750 placement, the first matching rule only.
+void place_holdem(GameState& game, int id, int extra, int& x, int& y) {
+  const int dx = game.layout_dx, dy = game.layout_dy, dy_low = game.layout_dy_low;
+  if (extra / 10 == 3) {
+    y += dy_low;
+  } else if (extra / 10 == 2) {
+    x += 2 * dx;
+  } else if (is_one_of(id, {734, 751, 752})) {
+    x += dx;
+    y += dy;
+  } else if (id == 748 && x == 150) {
+    y += dy;
+  } else if ((id == 771 && x == 767) || (id == 731 && x == 747)) {
+    x += 2 * dx;
+    y += dy;
+  } else {
+    const bool moves_x = (y > 150 && y < 370 && !is_one_of(id, {748, 755, 778})) ||
+                         (x > 730 && is_one_of(id, {110, 111, 765}));
+    if (moves_x) {
+      if (x > 400)
+        x += 2 * dx;
+      else if (x > 99)
+        x += dx;
+    }
+    if (id == 748 && y > 250)
+      y += dy_low;
+    else if (y > 338)
+      y += dy_low;
+    else if (y > 156 && id != 748 && id != 755 && !(id == 778 && y <= 200))
+      y += dy;
+  }
+  if (id == 110 || id == 111) {
+    if (dy_low != 0) y -= dy_low / 3;
+    if (plat::platform().screen_width() < 900) y -= 20;
+  }
+}
+
+// After the amount bar or the call/check button has been drawn: the bet slider's range,
+// its scale labels and the companions of the bar.
+void update_bet_widgets(GameState& game, int id) {
+  plat::TrackBar* slider = bet_slider(game);
+  if (!slider) return;
+  const int top = poker_bet_extremes(game, 0);
+  const int bb = game.big_blind;
+  const int mine = std::max(game.round_bets[9], game.prev_bets[9]);
+  const bool nothing_to_call = game.poker_street == 0 ? top == bb && mine == bb : top <= mine;
+  char buf[24];
+  if (id == 770) {
+    long long wide_cap = 0;
+    for (int i = 0; i < 9; ++i)
+      if (seat_in_play(game, i)) wide_cap = std::max<long long>(wide_cap, game.cash[i] - top);
+    wide_cap = std::min<long long>(pot_limited(game, wide_cap, top), game.cash[9] - top);
+    const int cap = static_cast<int>(wide_cap);
+    auto label = [&](long long v, int x, int y) {
+      std::snprintf(buf, sizeof buf, "%lld", v);
+      draw_text(game, x, y, buf, 0, -6, 1);
+    };
+    if (cap > bb && bb > 0) {
+      slider->set_min(bb);
+      slider->set_max(cap);
+      const long long span = static_cast<long long>(cap) - bb;
+      label(bb, 160, 177);
+      label(cap, 405, 177);
+      label(bb + (span / 40) * 10, 235, 192);
+      label(bb + (span / 20) * 10, 285, 192);
+      label(bb + ((span * 15) / 200) * 10, 335, 192);
+    } else {
+      if (cap == 0 || bb < 1 || game.cash[9] - top < 1) draw_picture(game, 751, 151, 190, 0);
+      label(cap, 160, 178);
+      label(cap, 405, 178);
+      label(cap, 235, 192);
+      label(cap, 285, 192);
+      label(cap, 335, 192);
+    }
+    if (!slider->visible()) {
+      game.aux_code = 8;
+      slider->set_position(bb);
+      game.aux_code = 1;
+      slider->set_top(game.layout_dy + 178);
+      slider->set_left(game.layout_dx + 193);
+      slider->show();
+    }
+    const int v = slider->position() >= 50 ? slider->position() : bb;
+    std::snprintf(game.text_buf, sizeof game.text_buf, "%d", v);
+    draw_picture(game, 734, 337, 324, 0);
+    if (slider->visible()) {
+      std::snprintf(buf, sizeof buf, "%d", v);
+      if (v > 99999)
+        draw_text(game, 391, 322, buf, 14, -3, 2);
+      else
+        draw_text(game, 393, 325, buf, 14, -1, 2);
+    }
+  } else {
+    std::snprintf(game.text_buf, sizeof game.text_buf, "%d", slider->position());
+  }
+  if (game.bet_structure > 1 && nothing_to_call) draw_picture(game, 764, 151, 326, 0);
+  if (id == 770) {
+    const bool capped = game.raise_cap == 4
+                            ? sum_bets_this_round(game) >= 4
+                            : game.raise_cap < 4 && game.bets_this_round[9] >= game.raise_cap;
+    if (capped) draw_picture(game, 751, 151, 190, 0);
+  }
+}
+
+} // namespace
+
+DrawCall DrawCall::picture(std::string file, int x, int y) {
+  DrawCall c;
+  c.what = std::move(file);
+  c.x = x;
+  c.y = y;
+  return c;
+}
+
+DrawCall DrawCall::copy(std::string file, int sx, int sy, int w, int h, int x, int y) {
+  DrawCall c = picture(std::move(file), x, y);
+  c.kind = Copy;
+  c.sx = sx;
+  c.sy = sy;
+  c.w = w;
+  c.h = h;
+  return c;
+}
+
+DrawCall DrawCall::text_call(std::string text, int x, int y, int colour, int points,
+                             std::string face) {
+  DrawCall c = picture(std::move(text), x, y);
+  c.kind = Text;
+  c.colour = colour;
+  c.points = points;
+  c.face = std::move(face);
+  return c;
+}
+
+void set_draw_log(std::vector<DrawCall>* log) {
+  g_log = log;
+}
+void record_draw_call(DrawCall call) {
+  if (g_log) g_log->push_back(std::move(call));
+}
+void forget_missing_pictures() {
+  g_reported_missing.clear();
+}
+
+void draw_picture(GameState& game, int id, int x, int y, int extra) {
+  if (!game.form) return;
+  const bool placed = !(id == 779 || extra / 10 == 4);
+
+  if (game.game_id == GAME_DRAW) {
+    if (id == 763 || id == 769) y -= 3;
+    if (placed) place_draw_poker(game, id, x, y);
+  }
+
+  if (poker_cash_game(game)) {
+    if (id == 7720 && !seat_amount_allowed(game)) return;
+    if (placed) {
+      if (game.overlay_page == 5) {
+        x += game.layout_dx;
+        y += game.layout_dy;
+      } else {
+        if (!pass_widget_gates(game, id, x, y)) return;
+        place_holdem(game, id, extra, x, y);
+      }
+    }
+    if (game.bet_structure == 1 && (id == 770 || id == 734)) return;
+    if (id == 763 || id == 769) {
+      if (game.folded[9] != 0) return;
+      const bool to_call = (game.street_raise_size != 0 && game.bet_made != 0) ||
+                           (game.poker_street == 0 && game.round_bets[9] == 0);
+      id = to_call ? 763 : 769;
+    }
+  }
+
+  if (game.game_id == GAME_GIN) {
+    // Gin ranks run ace to king; the faces run two to ace.
+    if (id >= 0 && id < 52) id = id % 13 == 0 ? id + 12 : id - 1;
+    if (id == 766) return;
+    if (id == 763 || id == 769) id = 636;
+  }
+
+  if (is_one_of(id, {758, 759, 760, 762, 763, 767, 769, 770})) {
+    if (id == 767) game.pic766_upper_on_screen = 0;
+    game.shown_button = id;
+  }
+  if (id == 766 && y < 210) game.pic766_upper_on_screen = 1;
+  if (id == 762) game.bet_widgets_off = 117;
+
+  if (id == 762 && game.game_id >= GAME_BEZIQUE && game.game_id <= GAME_GIN) {
+    if (game.game_id == GAME_THOUSAND)
+      erase_rect(game, 493, 530, 1, 328);
+    else
+      erase_rect(game, 483, 530, 1, 319);
+  }
+
+  if (poker_cash_game(game) && id == 770 && sum_bets_this_round(game) > 1 &&
+      game.bar_redraw_mark != 77) {
+    game.bar_redraw_mark = 77;
+    redraw_game(game);
+    return;
+  }
+
+  const std::string file = picture_file(game, id, extra);
+  if (poker_cash_game(game)) {
+    if (id == 762) game.skip_delays = 1;
+    if (id == 770 && game.bet_structure > 1) {
+      if (game.poker_street <= 1)
+        game.planned_bet[9] = game.big_blind;
+      else
+        game.planned_bet_late[9] = game.big_blind;
+      std::snprintf(game.bet_texts[9], sizeof game.bet_texts[9], "%d", game.big_blind);
+    }
+  }
+
+  if (!file.empty()) {
+    if (id == 747)
+      draw_speed_gauge(game, file);
+    else if (id == 779)
+      draw_felt(game, file, x, y, extra, game.aux_code);
+    else if (id > 770)
+      draw_strip_cell(game, file, id, x, y);
+    else
+      blit(game, file, id == 738 && game.layout_dx != 0 ? x - 15 : x, y);
+  }
+
+  if (poker_cash_game(game) && (id == 770 || id == 728)) update_bet_widgets(game, id);
+}
+
+void draw_game_picture(GameState& game, int code, int x, int y) {
+  if (game.game_id == GAME_THOUSAND && code >= 701 && code <= 724) {
+    // Thousand's 24 cards (9 to ace) sit on the 32-card ids of the same cards.
+    if (code <= 706)
+      code += 2;
+    else if (code <= 712)
+      code += 4;
+    else if (code <= 718)
+      code += 6;
+    else
+      code += 8;
+  }
+  const int g = game.game_id;
+  int id = -1;
+  if (code >= 1 && code <= 4) {
+    id = 100 + code;
+  } else if (code == 10 || code == 11) {
+    id = 100 + code;
+  } else if (code == 105) {
+    id = 105;
+  } else if (code == 700) {
+    id = PIC_CARD_BACK;
+  } else if (code >= 701 && code <= 732) {
+    const int card = code - 701;
+    const int suit = card / 8, pos = card % 8;
+    // Piquet and Gin Rummy order the ranks 7..A; the others put the ten after the king.
+    static const int kTenHigh[8] = {5, 6, 7, 9, 10, 11, 8, 12};
+    const int rank = (g < GAME_BEZIQUE || g == GAME_GIN) ? pos + 5 : kTenHigh[pos];
+    id = suit * 13 + rank;
+  } else {
+    switch (code) {
+    case 733:
+      id = g == GAME_BEZIQUE ? 733 : g == GAME_THOUSAND ? 334 : 333;
+      break;
+    case 734:
+      id = 762;
+      break;
+    case 735:
+      id = g == GAME_THOUSAND ? 335 : 735;
+      break;
+    case 736:
+      id = g == GAME_BEZIQUE ? 362 : g == GAME_THOUSAND ? 638 : 636;
+      break;
+    case 737:
+      id = 637;
+      break;
+    case 738:
+      id = 366;
+      break;
+    case 739:
+      id = g == GAME_BEZIQUE ? 767 : 393;
+      break;
+    case 741:
+    case 742:
+    case 743:
+    case 744:
+      id = code - 100;
+      break;
+    case 747:
+    case 749:
+    case 750:
+    case 773:
+      id = code;
+      break;
+    default:
+      return;
+    }
+  }
+  draw_picture(game, id, x, y, 0);
+}
+
+void draw_card(GameState& game, int x, int y, int card) {
+  if (card < 0 || card > 32) return;
+  draw_game_picture(game, PIC_CARD32_BASE + card, x - 10, y);
+}

@@ -1,0 +1,183 @@
+// The felt, texts and numbers on the table.
+#include <algorithm>
+
+#include "app/sdimain.h"
+#include "state/game_state.h"
+#include "table/draw.h"
+#include "table/draw_log.h"
+
+namespace {
+
+bool poker_cash_game(const GameState& game) {
+  return game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA;
+}
+
+bool is_one_of(int v, std::initializer_list<int> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// The bet slider's area may not be felted over while the human can still bet with it.
+bool slider_area_kept(GameState& game) {
+  return game.aux_code != 21 && game.folded[9] == 0 && game.table_phase != 5 &&
+         game.allin_info[9][0] == 0 && game.bet_structure > 1;
+}
+
+void put_slider_away(GameState& game) {
+  plat::TrackBar* slider = game.form->TrackBar1;
+  if (!slider || !slider->visible()) return;
+  slider->set_top(game.form->height() - 25);
+  slider->hide();
+  game.bet_slider_on = 0;
+  game.bar_redraw_mark = 75;
+}
+
+// Clears the markers of buttons that the rectangle covers whole.
+void clear_covered_markers(GameState& game, int y1, int y2, int x1, int x2) {
+  const int dx = game.layout_dx, dy = game.layout_dy;
+  auto covers = [&](int left, int top, int right, int bottom) {
+    return x1 < left && x2 > right && y1 < top && y2 > bottom;
+  };
+  const int b = game.shown_button;
+  if ((is_one_of(b, {758, 759, 760}) && covers(dx + 261, dy + 251, dx + 433, dy + 334)) ||
+      (b == 762 && covers(dx + 231, dy + 251, dx + 405, dy + 334)) ||
+      ((b == 763 || b == 769) && covers(dx + 251, dy + 201, dx + 419, dy + 359)) ||
+      (b == 770 && covers(dx + 152, dy + 181, dx + 450, dy + 380)))
+    game.shown_button = 999;
+  if (covers(1, dy + 179, 147, dy + 255)) game.pic766_upper_on_screen = 0;
+}
+
+void offset_rect(const GameState& game, int& y1, int& y2, int& x1, int& x2) {
+  if (y2 - y1 > 500 && x2 - x1 > 500) {
+    x2 += 2 * game.layout_dx;
+    y2 += game.layout_dy_low;
+  } else if (y1 > 150 && y1 < 320 && !is_one_of(y1, {180, 183, 294})) {
+    const int shift = x1 > 400 ? 2 * game.layout_dx : x1 > 150 ? game.layout_dx : 0;
+    x1 += shift;
+    x2 += shift;
+  }
+  int shift = 0;
+  if (y1 > 320 || y1 == 292 || y1 == 294)
+    shift = game.layout_dy_low;
+  else if (y1 > 150 && y1 != 180 && y1 != 183)
+    shift = game.layout_dy;
+  y1 += shift;
+  y2 += shift;
+}
+
+// Poker texts follow the table's bands into the 1000 x 750 layout.
+void place_poker_text(const GameState& game, int& x, int& y) {
+  const int form_w = game.form->width(), form_h = game.form->height();
+  if (game.overlay_page == 5) {
+    x += game.layout_dx;
+    y += game.layout_dy;
+  } else if (y == 90 || y == 426) {
+    y += game.layout_dy_low;
+  } else {
+    const bool fixed_row = is_one_of(y, {54, 63, 107, 115, 128, 148, 374, 380, 392, 411, 438, 447});
+    const bool moves_x = (y > 150 && y < 370) || x > 740 || (game.game_id == GAME_DRAW && x > 675);
+    if (moves_x && !fixed_row) {
+      if (x > 480)
+        x += 2 * game.layout_dx;
+      else if (x > 90)
+        x += game.layout_dx;
+    }
+    if (y != form_h - 69) {
+      if (y > 370)
+        y += game.layout_dy_low;
+      else if (y > 150)
+        y += game.layout_dy;
+    }
+  }
+  if (x > form_w - 50) x = form_w - 98;
+}
+
+} // namespace
+
+TextColour text_colour(int code) {
+  switch (code) {
+  case 0:
+    return {0, 0, 0};
+  case 1:
+  case 6:
+    return {128, 0, 0};
+  case 4:
+    return {255, 0, 0};
+  case 5:
+    return {128, 0, 128};
+  case 14:
+    return {255, 255, 0};
+  default:
+    return {192, 220, 192};
+  }
+}
+
+void erase_rect(GameState& game, int y1, int y2, int x1, int x2) {
+  if (!game.form) return;
+  if (game.layout_dx == 0 && x2 > 808) return;
+  if (poker_cash_game(game)) {
+    if (game.hand_over != 0 &&
+        ((y1 == 180 && y2 == 241) || (y1 == 169 && y2 == 372) || (y1 == 292 && y2 == 356)))
+      return;
+    if (x1 > 149 && x2 < 444 && y1 > 158 && y2 < 374 && x2 - x1 > 250) {
+      if (slider_area_kept(game)) return;
+      put_slider_away(game);
+    }
+  }
+  const int form_w = game.form->width();
+  if (x1 == 0 && y1 == 0 && form_w > 1020 && form_w < 1200) x2 += 70;
+  clear_covered_markers(game, y1, y2, x1, x2);
+  offset_rect(game, y1, y2, x1, x2);
+
+  // Pieces never cross a grid line, so the tile pattern runs on unbroken; the bottom row
+  // y2 - 1 is left as it was.
+  plat::Canvas& canvas = game.form->canvas();
+  const int bottom = std::min(y2 - 1, canvas.height());
+  const int right = std::min(x2, canvas.width());
+  for (int a = std::max(y1, 0), b; a < bottom; a = b) {
+    b = std::min(bottom, (a / 50 + 1) * 50);
+    for (int c = std::max(x1, 0), d; c < right; c = d) {
+      d = std::min(right, (c / 50 + 1) * 50);
+      game.aux_code = b;
+      draw_picture(game, 779, c, a, d);
+      game.aux_code = 1;
+    }
+  }
+}
+
+void draw_text(GameState& game, int x, int y, const char* text, int colour, int size_step,
+               int font) {
+  if (!game.form) return;
+  if (game.game_id >= GAME_HOLDEM && game.game_id <= GAME_DRAW) place_poker_text(game, x, y);
+  if (game.game_id == GAME_BELA || game.game_id == GAME_TERTS) {
+    x += 3;
+    y -= 3;
+  }
+  plat::Canvas& canvas = game.form->canvas();
+  const TextColour c = text_colour(colour);
+  canvas.set_font_color(
+      {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b)});
+  if (font == 1) canvas.set_font_face("MS Serif");
+  if (font == 2) canvas.set_font_face("Times New Roman");
+  canvas.set_font_points(15 + size_step);
+  if (y == game.form->height() - 69 && game.form->width() > 1010) y += 3;
+  const std::string s = text ? text : "";
+  record_draw_call(DrawCall::text_call(s, x, y, colour, 15 + size_step, canvas.font_face()));
+  canvas.text_out(x, y, s);
+}
+
+void draw_number(GameState& game, int value, int strip, int x, int y, int step) {
+  if (poker_cash_game(game) && strip == 776 && value == 6) game.allin_flag = 1;
+  if (strip >= 775 && strip <= 778) {
+    game.aux_code = value;
+    draw_picture(game, strip, x, y, 0);
+  } else if ((strip >= 771 && strip <= 774) || strip == 7720) {
+    // Leading zeros are left out, inner zeros drawn.
+    for (long long place = 1000000000; place >= 1; place /= 10) {
+      if (place > value) continue;
+      game.aux_code = static_cast<int>((value / place) % 10);
+      draw_picture(game, strip, x, y, 0);
+      x += step;
+    }
+  }
+  game.aux_code = 1;
+}
