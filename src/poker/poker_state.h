@@ -34,13 +34,38 @@ struct PokerState {
   int allin_info[10][2] = {};
   int big_blind = 0;
   int initial_cash = 0;
-  int bet_structure = 1;  // 1 Limit, 2 Pot Limit, 3 No Limit
+  int bet_structure = 1; // 1 Limit, 2 Pot Limit, 3 No Limit
   int bet_structures_on = 0;
   int raise_cap = 0;
   int table_phase = 0;
   int poker_street = 0;
   int hand_over = 0;
-  int best_scores[10] = {};
+  // Per seat, the best pair, flush and straight score seen on the current street.
+  int best_scores[10][3] = {};
+
+  // Candidate five-card hands of every seat (two hole cards + three board cards in Omaha;
+  // the 21 Hold'em hands in indices 0..20), rebuilt at each deal.
+  SuitRank seat_combos[60][9][5];
+  SuitRank human_combos[60][5];
+
+  // Side pots of the last showdown: levels ascending (0 ends a short list), the seats
+  // reaching each level ([j][k]: j-th seat of level k, -1 once it lost), per level its
+  // chips and share, per seat its total, and per level and seat the winnings.
+  struct PotLevel {
+    int level_pot = 0;
+    int level_share = 0;
+    int seat_won = 0;
+  };
+  int pot_levels[10] = {};
+  int pot_eligible[10][10] = {};
+  PotLevel pot_table[10];
+  int pot_winnings[10][10] = {};
+  // Chips handed back by the split: a level nobody still in could win, and what folded
+  // seats put in above the highest level anybody still in reached.
+  int pot_refunds[10] = {};
+
+  // Largest positive rest among the seats in play, left by poker_bet_extremes(1).
+  int largest_rest = 0;
 
   // Analysers, in their construction order.
   AnalisBasic pairs_pool[63];

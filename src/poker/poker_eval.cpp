@@ -1,0 +1,305 @@
+#include "poker/poker_eval.h"
+
+#include "state/game_state.h"
+
+namespace {
+
+constexpr int kComboCount = 60;
+constexpr int kComputerSeats = 9;
+constexpr int kHuman = 9;
+constexpr int kBestFiveFirst = 10; // card_slots 10 + 5s .. 14 + 5s: seat s's best five
+constexpr int kBestFiveEnd = 60;
+
+// Omaha's two hole cards of pair p and three board cards of triple t; Hold'em uses the
+// same table for its first candidates.
+constexpr int kHolePairs[6][2] = {{0, 1}, {0, 2}, {1, 2}, {0, 3}, {1, 3}, {2, 3}};
+constexpr int kBoardTriples[10][3] = {{0, 1, 2}, {0, 1, 3}, {0, 2, 3}, {1, 2, 3}, {0, 1, 4},
+                                      {0, 2, 4}, {0, 3, 4}, {1, 2, 4}, {1, 3, 4}, {2, 3, 4}};
+
+int card_code(const SuitRank& c) {
+  return c.suit * 13 + c.rank;
+}
+int sort_key(const SuitRank& c, bool by_code) {
+  const int code = card_code(c);
+  return by_code ? code : code % 13;
+}
+
+int hole_count(const GameState& game) {
+  return game.game_id == GAME_HOLDEM ? 2 : 4;
+}
+
+// Cards of the current street's candidates: pre-flop only the hole cards.
+int combo_card_count(const GameState& game) {
+  return game.poker_street == 0 ? hole_count(game) : 5;
+}
+
+SuitRank* hole_row(GameState& game, int seat) {
+  return seat < kComputerSeats ? game.seat_cards[seat] : game.human_cards;
+}
+
+SuitRank* combo_row(GameState& game, int seat, int combo) {
+  return seat < kComputerSeats ? game.seat_combos[combo][seat] : game.human_combos[combo];
+}
+
+void clear_marks(AnalisBasic& an, int a) {
+  for (int i = 0; i < 5; ++i) an.marks[a][i] = 0;
+}
+
+void raise_to(int& best, int value) {
+  if (value > best) best = value;
+}
+
+} // namespace
+
+void poker_sort_row(SuitRank* cards, int n, bool by_code) {
+  // Already strictly descending: every pass would swap a card with itself.
+  bool sorted = true;
+  for (int i = 1; i < n && sorted; ++i) {
+    sorted = sort_key(cards[i - 1], by_code) > sort_key(cards[i], by_code);
+  }
+  if (sorted) return;
+  for (int k = 0; k < n; ++k) {
+    const int last = n - k - 1;
+    int low = 0;
+    for (int i = 1; i <= last; ++i) {
+      if (sort_key(cards[i], by_code) < sort_key(cards[low], by_code)) low = i;
+    }
+    const SuitRank tmp = cards[low];
+    cards[low] = cards[last];
+    cards[last] = tmp;
+  }
+}
+
+void holdem_build_combos(GameState& game) {
+  for (int seat = 0; seat <= kHuman; ++seat) {
+    const SuitRank* hole = hole_row(game, seat);
+    for (int p = 0; p < 6; ++p) {
+      for (int t = 0; t < 10; ++t) {
+        SuitRank* combo = combo_row(game, seat, p * 10 + t);
+        combo[0] = hole[kHolePairs[p][0]];
+        combo[1] = hole[kHolePairs[p][1]];
+        for (int i = 0; i < 3; ++i) combo[2 + i] = game.board_cards[kBoardTriples[t][i]];
+      }
+    }
+    if (game.game_id != GAME_HOLDEM) continue;
+    // One hole card with four board cards: candidate 10 + k leaves out board card 4 - k/2.
+    for (int k = 0; k < 10; ++k) {
+      SuitRank* combo = combo_row(game, seat, 10 + k);
+      combo[0] = hole[k % 2];
+      int at = 1;
+      for (int b = 0; b < 5; ++b) {
+        if (b != 4 - k / 2) combo[at++] = game.board_cards[b];
+      }
+    }
+    SuitRank* board_only = combo_row(game, seat, 20);
+    for (int b = 0; b < 5; ++b) board_only[b] = game.board_cards[b];
+    // Bring the six hands complete on the turn to indices 0..5.
+    for (int i = 0; i < 2; ++i) {
+      SuitRank* x = combo_row(game, seat, 4 + i);
+      SuitRank* y = combo_row(game, seat, 10 + i);
+      for (int j = 0; j < 5; ++j) {
+        const SuitRank tmp = x[j];
+        x[j] = y[j];
+        y[j] = tmp;
+      }
+    }
+  }
+}
+
+void poker_load_eval_cards(GameState& game, int from, int to) {
+  if (to - from < 2) {
+    for (int s = from; s < to; ++s) {
+      if (s < 0 || s > kHuman) continue;
+      for (int i = 0; i < 5; ++i)
+        game.seat_cards[s][i] = game.card_slots[kBestFiveFirst + 5 * s + i];
+    }
+    return;
+  }
+  for (int i = 0; i < 5; ++i)
+    game.human_cards[i] = game.card_slots[kBestFiveFirst + 5 * kHuman + i];
+}
+
+void poker_sort_cards(GameState& game, int from, int to, PokerSortStore store, int mode,
+                      int combo) {
+  int n = 5;
+  if (combo >= 60 && combo <= 62)
+    n = combo - 57;
+  else if (mode != 0)
+    n = hole_count(game);
+  if (store == SORT_CARD_SLOTS) {
+    poker_sort_row(game.card_slots, n, false);
+    return;
+  }
+  for (int s = from < 0 ? 0 : from; s < to && s <= kHuman; ++s) {
+    if (game.seat_out[s] != 0) continue;
+    if (mode == 0) {
+      if (s < kComputerSeats && combo >= 0 && combo < kComboCount) {
+        poker_sort_row(game.seat_combos[combo][s], n, false);
+      }
+    } else {
+      poker_sort_row(game.seat_cards[s], n, false);
+    }
+  }
+}
+
+void poker_sort_human_cards(GameState& game) {
+  poker_sort_row(game.human_cards, hole_count(game), false);
+}
+
+void poker_sort_seat_cards(GameState& game) {
+  for (int s = 0; s < kComputerSeats; ++s)
+    poker_sort_row(game.seat_cards[s], hole_count(game), true);
+}
+
+void holdem_sort_combo(GameState& game, int combo) {
+  if (combo < 0 || combo >= kComboCount) return;
+  poker_sort_row(game.human_combos[combo], combo_card_count(game), false);
+}
+
+void holdem_sort_all_combos(GameState& game, int combo) {
+  if (combo < 0 || combo >= kComboCount) return;
+  const int n = combo_card_count(game);
+  for (int s = 0; s < kComputerSeats; ++s) poker_sort_row(game.seat_combos[combo][s], n, true);
+}
+
+int holdem_combo_card_value(const GameState& game, int card, int combo) {
+  if (combo < 0 || combo >= kComboCount || card < 0 || card >= 5) return -1;
+  return card_code(game.human_combos[combo][card]);
+}
+
+int holdem_seat_combo_card_value(const GameState& game, int seat, int card, int combo) {
+  if (seat < 0 || seat >= kComputerSeats || combo < 0 || combo >= kComboCount || card < 0 ||
+      card >= 5) {
+    return -1;
+  }
+  return card_code(game.seat_combos[combo][seat][card]);
+}
+
+void holdem_evaluate_all(GameState& game) {
+  if (game.game_id != GAME_HOLDEM && game.game_id != GAME_OMAHA) return;
+  const int street = game.poker_street;
+  if (street < 1 || street > 3) return;
+
+  bool record = true;
+  for (int i = kBestFiveFirst; i < kBestFiveEnd && record; ++i) {
+    if (card_code(game.card_slots[i]) >= 0) record = false;
+  }
+
+  static constexpr int kHoldemT[3] = {1, 6, 21};
+  static constexpr int kOmahaT[3] = {1, 4, 10};
+  const bool holdem = game.game_id == GAME_HOLDEM;
+  const int combos_t = holdem ? kHoldemT[street - 1] : kOmahaT[street - 1];
+  const int pairs_p = holdem ? 1 : 6;
+  const bool river = street == 3;
+
+  for (int s = 0; s <= kHuman; ++s) {
+    if (game.folded[s] != 0) {
+      game.last_action[s] = 0;
+      if (game.allin_info[s][1] == 0) continue;
+    }
+    int best = 0;
+    int best_comb = 0;
+    int best_full = 0;
+    for (int t = 0; t < combos_t; ++t) {
+      for (int p = 0; p < pairs_p; ++p) {
+        const int c = p * 10 + t;
+        AnalisBasic& pairs = game.pairs_pool[c];
+        AnalisWithStrait& straights = game.straights_pool[c];
+        AnalisWithFlash& flushes = game.flushes_pool[c];
+        SuitRank* cards = combo_row(game, s, c);
+        auto sort_by_rank = [&] {
+          if (s < kComputerSeats)
+            poker_sort_cards(game, s, s + 1, SORT_SEAT_ROWS, 0, c);
+          else
+            holdem_sort_combo(game, c);
+        };
+
+        flushes.score[s] = 0;
+        straights.score[s] = 0;
+        sort_by_rank();
+        pairs.find_pairs(game, cards, s);
+        raise_to(game.best_scores[s][0], pairs.score[s]);
+        if (pairs.cat[s] < CAT_THREE) {
+          clear_marks(pairs, s);
+          holdem_sort_all_combos(game, c);
+          const int f = flushes.find_flush(game, cards, s);
+          sort_by_rank();
+          flushes.mark_keep_cards(game, cards, s);
+          raise_to(game.best_scores[s][1], flushes.score[s]);
+          if (f != 2) {
+            const int g = straights.find_straight(game, cards, s);
+            raise_to(game.best_scores[s][2], straights.score[s]);
+            if (f == 1 && g == 1) clear_marks(straights, s);
+            if (f == 0 && g == 0) {
+              pairs.cat[s] = 0;
+              clear_marks(pairs, s);
+              pairs.find_pairs(game, cards, s);
+            }
+          }
+        }
+
+        const int sp = pairs.score[s];
+        const int sf = flushes.score[s];
+        const int ss = straights.score[s];
+        const int kc = game.hand_key_comb[s];
+        const int kf = game.hand_key_full[s];
+        auto beats = [&](int v) {
+          return v > best || (v == best && (kc > best_comb || (kc == best_comb && kf > best_full)));
+        };
+        const bool sf_counts = !river || sf > 600;
+        const bool ss_counts = !river || ss > 600;
+        if (beats(sp) || (sf_counts && beats(sf)) || (ss_counts && beats(ss))) {
+          best = sp;
+          if (ss_counts && ss > best) best = ss;
+          if (sf_counts && sf > best) best = sf;
+          if (record) {
+            best_comb = kc;
+            best_full = kf;
+            for (int i = 0; i < 5; ++i) game.card_slots[kBestFiveFirst + 5 * s + i] = cards[i];
+          }
+        }
+      }
+    }
+  }
+}
+
+void holdem_analyse_human(GameState& game) {
+  game.pairs.find_pairs(game, game.human_cards, kHuman);
+  game.flushes.find_flush(game, game.human_cards, kHuman);
+  game.straights.find_straight(game, game.human_cards, kHuman);
+}
+
+void holdem_analyse_seat_row(GameState& game, int seat) {
+  if (seat < 0 || seat >= kComputerSeats) return;
+  AnalisBasic* all[3] = {&game.pairs, &game.straights, &game.flushes};
+  for (AnalisBasic* an : all) {
+    an->cat[seat] = 0;
+    an->score[seat] = 0;
+  }
+  SuitRank* row = game.seat_cards[seat];
+  game.pairs.find_pairs(game, row, seat);
+  if (game.pairs.cat[seat] >= CAT_THREE) return;
+  clear_marks(game.pairs, seat);
+  poker_sort_seat_cards(game);
+  const int f = game.flushes.find_flush(game, row, seat);
+  poker_sort_cards(game, 0, kComputerSeats, SORT_SEAT_ROWS, 1, 0);
+  game.flushes.mark_keep_cards(game, row, seat);
+  if (f == 2) return;
+  const int g = game.straights.find_straight(game, row, seat);
+  if (f == 1 && g == 1) clear_marks(game.straights, seat);
+  if (f == 0 && g == 0) {
+    game.pairs.cat[seat] = 0;
+    clear_marks(game.pairs, seat);
+    game.pairs.find_pairs(game, row, seat);
+  }
+}
+
+void holdem_evaluate_best_fives(GameState& game) {
+  poker_load_eval_cards(game, 0, kHuman);
+  holdem_analyse_human(game);
+  for (int s = 0; s < kComputerSeats; ++s) {
+    if (game.folded[s] != 0 && game.allin_info[s][0] == 0) continue;
+    poker_load_eval_cards(game, s, s + 1);
+    holdem_analyse_seat_row(game, s);
+  }
+}

@@ -1,0 +1,128 @@
+#include "poker/poker_limits.h"
+
+#include <cstdint>
+
+#include "state/game_state.h"
+
+namespace {
+
+constexpr int kSeats = 10;
+constexpr int kDrawSeats = 6;
+constexpr int kHuman = 9;
+constexpr int kLimit = 1;
+constexpr int kPotLimit = 2;
+constexpr int kNoLimit = 3;
+
+int64_t rest_of(const GameState& game, int s) {
+  return int64_t{game.cash[s]} - game.round_bets[s];
+}
+
+} // namespace
+
+int poker_bet_extremes(GameState& game, int which) {
+  game.largest_rest = 0;
+  if (game.game_id == GAME_DRAW) return dpoker_bet_extremes(game, which);
+  if (which == 0) {
+    int top = 0;
+    for (int s = 0; s < kSeats; ++s) {
+      if (game.round_bets[s] > top) top = game.round_bets[s];
+      if (game.prev_bets[s] > top) top = game.prev_bets[s];
+    }
+    return top;
+  }
+  int smallest = POKER_NO_STACK;
+  for (int s = 0; s < kSeats; ++s) {
+    if (game.seat_out[s] != 0 || game.folded[s] != 0) continue;
+    const int64_t r = rest_of(game, s);
+    if (r <= 0) continue;
+    if (r < smallest) smallest = static_cast<int>(r);
+    if (r > game.largest_rest) game.largest_rest = static_cast<int>(r);
+  }
+  return smallest;
+}
+
+int dpoker_bet_extremes(GameState& game, int which) {
+  if (which == 0) {
+    int top = 0;
+    for (int s = 0; s < kDrawSeats; ++s) {
+      if (game.round_bets[s] > top) top = game.round_bets[s];
+    }
+    return top;
+  }
+  int smallest = POKER_NO_STACK;
+  for (int s = 0; s < kDrawSeats; ++s) {
+    if (game.seat_out[s] != 0 || game.folded[s] != 0) continue;
+    const int64_t r = rest_of(game, s);
+    if (r > 0 && r < smallest) smallest = static_cast<int>(r);
+  }
+  return smallest;
+}
+
+int holdem_max_bet(GameState& game) {
+  // Stacks and pots of a large tournament make products beyond 32 bits: work in 64.
+  int64_t a = POKER_NO_STACK;
+  for (int s = 0; s < kSeats; ++s) {
+    if (game.folded[s] == 0 && rest_of(game, s) < a) a = rest_of(game, s);
+  }
+
+  const int structure = game.bet_structure;
+  const bool as_limit =
+      game.bet_structures_on == 0 || (structure != kPotLimit && structure != kNoLimit);
+  const int64_t human_rest = rest_of(game, kHuman);
+  int64_t c;
+  if (as_limit) {
+    c = game.raise_cap;
+  } else if (structure == kNoLimit) {
+    if (game.allin_info[kHuman][1] != 0)
+      c = 2 * a / 3;
+    else if (human_rest > 300)
+      c = 2 * (human_rest - 100) / 3;
+    else
+      c = 3 * a / 7;
+  } else {
+    a = int64_t{poker_bet_extremes(game, 0)} - game.street_base_bet;
+    c = 2 * a + game.pot;
+  }
+
+  const int64_t top = poker_bet_extremes(game, 0);
+  if (game.table_phase > 9 && (structure == kPotLimit || structure == kNoLimit)) {
+    if (game.bet_structures_on != 0 || game.cash[kHuman] - top < game.raise_cap) {
+      a = game.cash[kHuman] - top;
+      if (structure == kNoLimit) c = a;
+    }
+  }
+  if (a < game.big_blind) a = game.big_blind;
+  if (c < game.big_blind) c = game.big_blind;
+
+  if (game.table_phase < 10) {
+    a = POKER_NO_STACK;
+    for (int s = 0; s < kSeats; ++s) {
+      const int64_t left = game.cash[s] - top;
+      if (game.folded[s] == 0 && left > 0 && left < a) a = left;
+    }
+  }
+
+  if (game.aux_code == 7) {
+    int64_t m = 0;
+    for (int s = 0; s < kHuman; ++s) {
+      if (game.folded[s] == 0 && game.allin_info[s][0] == 0 && rest_of(game, s) > m)
+        m = rest_of(game, s);
+    }
+    if (m != 0 && m < a && m < c) return static_cast<int>(m);
+  }
+  const int64_t result = a < c ? a : c;
+  return static_cast<int>(result < POKER_NO_STACK ? result : POKER_NO_STACK);
+}
+
+int holdem_others_can_act(const GameState& game, int seat) {
+  bool any_allin = false;
+  bool other_active = false;
+  for (int s = 0; s < kSeats; ++s) {
+    if (s == seat) continue;
+    if (game.allin_info[s][0] != 0)
+      any_allin = true;
+    else if (game.folded[s] == 0)
+      other_active = true;
+  }
+  return !any_allin || other_active ? 1 : 0;
+}
