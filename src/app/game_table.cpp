@@ -5,12 +5,18 @@
 namespace {
 GameEntry g_entries[kGameCount + 1];
 bool g_present[kGameCount + 1] = {};
-}  // namespace
+} // namespace
 
 void register_game(int game_id, const GameEntry& entry) {
   if (game_id < 1 || game_id > kGameCount) return;
   g_entries[game_id] = entry;
   g_present[game_id] = true;
+}
+
+void unregister_game(int game_id) {
+  if (game_id < 1 || game_id > kGameCount) return;
+  g_entries[game_id] = GameEntry{};
+  g_present[game_id] = false;
 }
 
 const GameEntry* game_entry(int game_id) {

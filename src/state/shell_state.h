@@ -1,8 +1,15 @@
 // The table shell's fields of `game`: what the shell owns and the games read or write.
 #pragma once
+#include <cstdint>
+#include <string>
+
 #include "state/codes.h"
 
 class TForm1;
+namespace plat {
+class Label;
+class Shape;
+} // namespace plat
 
 struct ShellState {
   // The main form the game draws on; set when the form is created.
@@ -30,12 +37,15 @@ struct ShellState {
   int trump_suit = 0;
   int led_suit = 0;
   int trick_no = 0;
+  int trick_values[3] = {};
 
-  char player_name[13] = "Guest";
+  // The player's name holds at most 7 characters and the seat name 16; the buffers leave room
+  // for any character in UTF-8 (up to 4 bytes each).
+  char player_name[32] = "Guest";
   char opponent_name[13] = "";
   char opponent_name2[13] = "";
   char bela_opponent[13] = "";
-  char seat_name[18] = "";
+  char seat_name[72] = "";
   char text_buf[132] = "";
 
   // Table layout (800 x 592, or 1000 x 750 for poker on a wide screen).
@@ -49,6 +59,12 @@ struct ShellState {
   int laid_height = 0;
   int prev_laid_width = 0;
   int prev_laid_height = 0;
+  // The pot amount drawn as chips on the Hold'em/Omaha table.
+  int pot_chips_shown = 0;
+  // 16 while the poker options screen is drawn.
+  int page_code = 0;
+  // 1 while a launch goes on after the player turned the restore offer down.
+  int launch_declined = 0;
 
   // Drawing-layer markers.
   int shown_button = 999;
@@ -71,6 +87,20 @@ struct ShellState {
   int terts_set_pending = 0;
   int contracts[3] = {};
   int piq_exchange_count[2] = {};
+
+  // Tournament tables that start-up builds: the entrants' names, the names of those who went
+  // out, the blind clock, and the lobby's grid controls with the grid's geometry.
+  std::string trn_names[108];
+  std::string trn_out_names[100];
+  int64_t trn_clock_start = 0;
+  plat::Label* trn_name_labels[108] = {};
+  plat::Label* trn_chip_labels[108] = {};
+  plat::Label* trn_number_labels[18] = {};
+  plat::Label* trn_header_labels[18] = {};
+  plat::Shape* trn_table_shapes[18] = {};
+  int trn_grid_top = 0;
+  int trn_grid_bottom = 0;
+  int trn_frame_height = 0;
 };
 
 // Card-slot arrays shared by poker and Gin Rummy (accessors in table/services.h).

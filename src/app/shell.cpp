@@ -1,0 +1,775 @@
+#include "app/shell.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/game_table.h"
+#include "app/sdimain.h"
+#include "app/settings.h"
+#include "platform/platform.h"
+#include "state/game_state.h"
+#include "table/draw.h"
+#include "table/saves.h"
+#include "table/services.h"
+
+namespace {
+
+bool is_poker(int id) {
+  return id >= GAME_HOLDEM && id <= GAME_DRAW;
+}
+bool is_holdem(int id) {
+  return id == GAME_HOLDEM || id == GAME_OMAHA;
+}
+bool is_trick_or_gin(int id) {
+  return id >= GAME_PIQUET && id <= GAME_GIN;
+}
+
+template <size_t N> void set_text(char (&buf)[N], const std::string& text) {
+  std::snprintf(buf, N, "%s", text.c_str());
+}
+
+void notice(const std::string& text, const char* caption) {
+  plat::platform().message_box(text, caption, plat::MsgButtons::Ok);
+}
+
+// The tactic slider and the stake buttons of the Hold'em and Omaha table.
+void place_tactic_slider(GameState& game) {
+  TForm1& f = *game.form;
+  f.TrackBar2->set_left(game.layout_dx + 450);
+  f.TrackBar2->set_top(game.layout_dy + 183);
+}
+
+void place_stake_buttons(TForm1& f, int dx, int dy) {
+  const int lefts[] = {0, 450, 485, 520, 555};
+  for (int i = 1; i <= 4; ++i) {
+    f.Stak[i]->set_top(dy + 320);
+    f.Stak[i]->set_left(dx + lefts[i]);
+  }
+}
+
+void show_stake_buttons(GameState& game) {
+  TForm1& f = *game.form;
+  place_stake_buttons(f, game.layout_dx, game.layout_dy);
+  for (int i = 1; i <= 4; ++i) f.Stak[i]->show();
+}
+
+void draw_stake_selector(GameState& game, int colour) {
+  const GameEntry* e = game_entry(game.game_id);
+  if (e && e->draw_stake_selector) e->draw_stake_selector(game, colour);
+}
+
+void hide_bet_slider(GameState& game) {
+  TForm1& f = *game.form;
+  f.TrackBar1->hide();
+  game.bet_slider_on = 0;
+  f.TrackBar1->set_top(f.height() - 25);
+}
+
+// Seat spacing of the poker games from the window and screen sizes.
+void fit_seat_step(GameState& game, int screen_limit) {
+  TForm1& f = *game.form;
+  const bool draw = game.game_id == GAME_DRAW;
+  if (f.width() < 1010 && plat::platform().screen_width() > screen_limit)
+    game.seat_step = draw ? 275 : 185;
+  else if (f.width() > 1009 && (game.seat_step == 185 || game.seat_step == 275))
+    game.seat_step = draw ? f.width() * 1100 / 1000 / 5 : f.width() * 925 / 1000 / 5;
+}
+
+void sound_from_start_screen(GameState& game) {
+  game.sound_on = game.form->RadioButton2->checked() ? 0 : 1;
+}
+
+// --- leaving a game -----------------------------------------------------------------------
+
+void hide_holdem_widgets(GameState& game) {
+  TForm1& f = *game.form;
+  f.TrackBar1->hide();
+  f.TrackBar2->hide();
+  for (int i = 1; i <= 4; ++i) f.Stak[i]->hide();
+  game.bet_slider_on = 0;
+  f.TrackBar1->set_top(f.height() - 25);
+}
+
+void hide_piquet_controls(TForm1& f) {
+  static const char* const names[] = {"Quest_how", "One",    "two",        "three",     "four",
+                                      "five",      "six",    "seven",      "ref_terz",  "RefSet",
+                                      "RefAll",    "AnnAll", "Begin_game", "Open_capot"};
+  for (const char* name : names)
+    if (plat::Control* c = f.find(name)) c->hide();
+}
+
+// The automatic save of the game on the table. Runs at most once per session: the session
+// ends with it, so a second way out of the same game (the window closing after "Quit
+// Kelvaro") writes nothing more.
+void autosave_on_leave(GameState& game) {
+  const std::string file = autosave_name(game.game_id, game.player_name);
+  erase_rect(game, 0, 595, 0, 796);
+  draw_picture(game, 768, 282, 230, 0);
+  pause(game, 28, 0);
+  if (!is_guest_name(game.player_name)) {
+    pause(game, 28, 0);
+    if (const GameEntry* e = game_entry(game.game_id)) {
+      SaveResult r = write_game_file(game, *e, file);
+      if (!r.ok) notice("The game could not be saved to " + file + ".\n" + r.message, "Error");
+    }
+  }
+  game.session_on = 0;
+}
+
+// Steps shared by the three ways out of a game.
+void leave_table(GameState& game, bool erase_low_first) {
+  TForm1& f = *game.form;
+  if (is_holdem(game.game_id)) hide_holdem_widgets(game);
+  if (game.game_id == GAME_PIQUET) hide_piquet_controls(f);
+  // The name boxes belong to the game being left.
+  f.Panel6->hide();
+  f.Panel7->hide();
+  if (game.start_screen_on != 0) return;
+  if (erase_low_first) erase_rect(game, 0, 568, 0, 796);
+  erase_rect(game, 0, 595, 0, 796);
+  game.table_closed = 1;
+  if (game.session_on == 1) autosave_on_leave(game);
+}
+
+// --- launch -----------------------------------------------------------------------------
+
+// Restores the automatic save; false when the reader refused it (the game is untouched).
+bool restore_path(GameState& game, const GameEntry& e, const std::string& file) {
+  TForm1& f = *game.form;
+  const int id = game.game_id;
+  char old_name[sizeof game.opponent_name], old_name2[sizeof game.opponent_name2];
+  std::memcpy(old_name, game.opponent_name, sizeof old_name);
+  std::memcpy(old_name2, game.opponent_name2, sizeof old_name2);
+  set_text(game.opponent_name2, "Rur ");
+  set_text(game.opponent_name, "Zod ");
+  if (id != GAME_TERTS) f.use_menu(e.menu_bar);
+  SaveResult r = read_game_file(game, e, file);
+  if (!r.ok) {
+    std::memcpy(game.opponent_name, old_name, sizeof old_name);
+    std::memcpy(game.opponent_name2, old_name2, sizeof old_name2);
+    notice("The saved game " + file + " could not be restored.\n" + r.message +
+               "\nA new game starts instead.",
+           "Error");
+    return false;
+  }
+  if (id == GAME_TERTS) f.use_menu(e.menu_bar);
+
+  game.game_speed = is_poker(id) ? 24 : 14;
+  game.session_on = 1;
+  game.overlay_page = 0;
+  sound_from_start_screen(game);
+  if (is_poker(id) && plat::platform().screen_width() > 999) use_large_layout(game);
+  game.table_closed = 0;
+  if (is_poker(id)) {
+    game.table_request = 0;
+    if (e.after_restore) e.after_restore(game);
+    redraw_game(game);
+  } else if (e.repaint) {
+    e.repaint(game);
+  }
+  if (is_holdem(id)) {
+    place_tactic_slider(game);
+    f.TrackBar2->show();
+    show_stake_buttons(game);
+    draw_stake_selector(game, 13);
+  }
+  return true;
+}
+
+void fresh_path(GameState& game, const GameEntry& e, bool declined) {
+  TForm1& f = *game.form;
+  const int id = game.game_id;
+  if (is_poker(id) && plat::platform().screen_width() > 999) use_large_layout(game);
+  if (is_holdem(id)) {
+    place_tactic_slider(game);
+    f.TrackBar2->show();
+  }
+  sound_from_start_screen(game);
+  game.launch_declined = declined ? 1 : 0;
+  if (is_holdem(id)) {
+    show_stake_buttons(game);
+    f.use_menu(e.menu_bar);
+    game.game_speed = 24;
+    game.session_on = 1;
+    game.overlay_page = 0;
+    game.table_closed = 0;
+    if (e.enter) e.enter(game);
+    draw_stake_selector(game, 13);
+  } else if (id == GAME_DRAW) {
+    f.use_menu(e.menu_bar);
+    if (e.enter) e.enter(game);
+  } else {
+    for (int& v : game.trick_values) v = 0;
+    enter_game(game);
+  }
+  game.launch_declined = 0;
+}
+
+// The lobby's control tables and grid geometry, from the form layout.
+void fill_lobby_tables(GameState& game) {
+  TForm1& f = *game.form;
+  auto label = [&](const std::string& name) -> plat::Label* {
+    plat::Control* c = f.TournamentsPanel->find(name);
+    return c && c->kind() == plat::Kind::Label ? static_cast<plat::Label*>(c) : nullptr;
+  };
+  for (int e = 0; e < 108; ++e) {
+    std::string suffix = e < 100 ? std::to_string(e / 10 + 1) + std::to_string(e % 10 + 1)
+                                 : "11" + std::to_string(e - 99);
+    game.trn_name_labels[e] = label("PName" + suffix);
+    game.trn_chip_labels[e] = label("PScore" + suffix);
+  }
+  for (int k = 0; k < 18; ++k) {
+    game.trn_number_labels[k] = label("Tnumber" + std::to_string(k + 1));
+    game.trn_header_labels[k] = label("THeader" + std::to_string(k + 1));
+    plat::Control* s = f.TournamentsPanel->find("Shape" + std::to_string(k + 1));
+    game.trn_table_shapes[k] =
+        s && s->kind() == plat::Kind::Shape ? static_cast<plat::Shape*>(s) : nullptr;
+  }
+  if (plat::Shape* first = game.trn_table_shapes[0]) {
+    game.trn_grid_top = first->top();
+    game.trn_frame_height = first->height();
+  }
+  if (plat::Label* last = game.trn_chip_labels[107])
+    game.trn_grid_bottom = last->top() + last->height() + 5;
+}
+
+// The pot of the Hold'em and Omaha table as a column of chips.
+void draw_pot_chips(GameState& game) {
+  static const int values[] = {500, 200, 100, 50, 20, 10};
+  int a = game.pot_chips_shown;
+  const int step500 = a < 4000 ? 3 : a < 6000 ? 2 : 1;
+  int n = 0;
+  for (int j = 0; j < 6; ++j) {
+    while (a >= values[j]) {
+      if (!(j == 0 && n >= 22)) {
+        const int s = j == 0 ? step500 : 2;
+        draw_picture(game, 748, 150, 190 + n * s + 17 * j, j);
+        ++n;
+      }
+      a -= values[j];
+    }
+  }
+}
+
+void write_tactic_captions(GameState& game) {
+  draw_text(game, 450, 168, "Tactic", 7, -5, 2);
+  draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
+}
+
+int mode_marker(int play_mode) {
+  switch (play_mode) {
+  case MODE_DEMO:
+    return 743;
+  case MODE_TEST:
+    return 741;
+  case MODE_SHARPER:
+    return 744;
+  default:
+    return 742;
+  }
+}
+
+void start_screen_click(GameState& game, int x, int y) {
+  TForm1& f = *game.form;
+  plat::Platform& p = plat::platform();
+  const StartArea* area = start_screen_area(x, y);
+  if (area) {
+    if (!game_entry(area->game_id)) {
+      notice(std::string(area->caption) +
+                 " is not available in this version yet. Please choose another game.",
+             "Notice");
+      return;
+    }
+    game.game_id = area->game_id;
+    f.set_caption(area->caption);
+    if (is_holdem(area->game_id)) {
+      f.TournamentStart1->enabled = true;
+      f.changed();
+    }
+  }
+  if (on_table_size_strip(x, y) && p.screen_width() > 999) {
+    game.table_seats = table_size_at(x);
+    draw_table_size_strip(game);
+  }
+  if (area) {
+    launch_game(game);
+    game.table_closed = 0;
+  }
+  if (on_quit_area(x, y)) p.quit();
+}
+
+} // namespace
+
+// --- start-up ---------------------------------------------------------------------------
+
+void startup_sequence(GameState& game) {
+  TForm1& f = *game.form;
+  plat::Platform& p = plat::platform();
+  set_text(game.player_name, "Guest");
+  set_text(game.opponent_name2, "Guest");
+  set_text(game.seat_name, "Guest");
+  set_text(game.bela_opponent, "Diro");
+  game.session_on = 0;
+  game.trn_clock_start = p.now_seconds();
+  fill_lobby_tables(game);
+  game.game_speed = 0;
+  game.shown_button = 999;
+  // Each game's start-up part: the poker table's default session, Thousand's settings, ...
+  for (int id = 1; id <= kGameCount; ++id)
+    if (const GameEntry* e = game_entry(id); e && e->startup) e->startup(game);
+  seed_random(static_cast<long>(p.now_seconds()));
+  game.overlay_page = 0;
+  f.set_bounds((p.screen_width() - 800) / 2, (p.screen_height() - 600) / 2, 800, 592);
+  if (p.screen_width() < 1000) game.table_seats = 8;
+  if (p.file_exists("kng.ico")) f.set_icon("kng.ico");
+  f.TrackBar2->set_position(4);
+  show_start_screen(game);
+}
+
+// --- launch and new game ------------------------------------------------------------------
+
+void use_large_layout(GameState& game) {
+  TForm1& f = *game.form;
+  plat::Platform& p = plat::platform();
+  f.set_bounds((p.screen_width() - 1000) / 2, (p.screen_height() - 750 - 30) / 2, 1000, 750);
+  game.layout_dy_low = 145;
+  game.layout_dy = 70;
+  game.layout_dx = 100;
+  f.Panel1->set_left(82);
+  f.Panel1->set_top(72);
+  f.Panel3->set_left(324);
+  f.Panel3->set_top(215);
+}
+
+void launch_game(GameState& game) {
+  TForm1& f = *game.form;
+  f.Edit1->hide();
+  f.RadioButton1->hide();
+  f.RadioButton2->hide();
+  f.Label58->hide();
+  f.set_color(kClActiveBorder);
+  game.start_screen_on = 0;
+  if (game.game_speed != 0) return;
+
+  const int id = game.game_id;
+  const GameEntry* e = game_entry(id);
+  if (!e) return;
+  if (id >= GAME_DRAW) {
+    f.Panel1->set_left(2);
+    f.Panel1->set_top(2);
+    f.Panel3->set_left(244);
+    f.Panel3->set_top(145);
+    for (plat::Panel* panel : {f.Panel6, f.Panel7}) {
+      panel->set_left(275);
+      panel->set_top(200);
+    }
+  }
+  if (is_poker(id)) fit_seat_step(game, 1000);
+
+  const std::string file = autosave_name(id, game.player_name);
+  const bool offered = !is_guest_name(game.player_name) && plat::platform().file_exists(file);
+  bool restore = false;
+  if (offered)
+    restore = plat::platform().message_box(
+                  "Previously played game is saved. Would you like to restore this game?", "Offer",
+                  plat::MsgButtons::OkCancel) == plat::MsgResult::Ok;
+  if (restore && restore_path(game, *e, file)) return;
+  fresh_path(game, *e, offered);
+}
+
+void enter_game(GameState& game) {
+  TForm1& f = *game.form;
+  const GameEntry* e = game_entry(game.game_id);
+  if (!e) return;
+  switch (game.game_id) {
+  case GAME_PIQUET:
+    game.trump_suit = 12;
+    set_text(game.opponent_name, "Diro");
+    break;
+  case GAME_BEZIQUE:
+    set_text(game.opponent_name, "Diro");
+    break;
+  case GAME_THOUSAND:
+    game.trump_suit = 5;
+    break;
+  case GAME_BELA:
+    set_text(game.bela_opponent, "Diro");
+    break;
+  case GAME_TERTS:
+    set_text(game.opponent_name, "Diro");
+    break;
+  case GAME_GIN:
+    game.dealer = 0;
+    game.bet_made = 0;
+    game.last_raiser = 0;
+    game.page_code = 0;
+    for (int i = 0; i < 6; ++i) {
+      game.round_bets[i] = 0;
+      game.planned_bet_late[i] = 0;
+    }
+    break;
+  default:
+    return;
+  }
+  f.use_menu(e->menu_bar);
+  if (e->enter) e->enter(game);
+  if (game.game_id == GAME_PIQUET || game.game_id == GAME_BEZIQUE) f.nadp(1);
+}
+
+void restart_game(GameState& game) {
+  const GameEntry* e = game_entry(game.game_id);
+  if (e && e->new_game) e->new_game(game);
+}
+
+// --- repaint ------------------------------------------------------------------------------
+
+void redraw_game(GameState& game) {
+  TForm1& f = *game.form;
+  plat::Platform& p = plat::platform();
+  const int id = game.game_id;
+  const GameEntry* e = game_entry(id);
+  game.shown_button = 999;
+
+  if (game.table_request > 1 && is_holdem(id) && e && e->new_session) {
+    game.table_request = 3;
+    e->new_session(game);
+    game.table_request = 0;
+    return;
+  }
+
+  const bool size_changed = game.laid_width != game.prev_laid_width ||
+                            (f.width() != game.laid_width && f.width() != game.prev_laid_width);
+  if (size_changed && game.laid_width != 0 && p.screen_width() > 1010) {
+    if (f.width() >= 1010 || id == GAME_DRAW) {
+      game.layout_dy_low = game.laid_height - 600;
+      game.layout_dy = (game.laid_height - 600) / 2;
+      game.layout_dx = (game.laid_width - 800) / 2;
+      game.seat_step = f.width() * game.seat_step * 5 / 1000 / 5;
+    } else {
+      const bool wide = f.width() > 900;
+      game.layout_dy_low = wide ? 145 : 0;
+      game.layout_dy = wide ? 70 : 0;
+      game.layout_dx = wide ? 100 : 0;
+      game.seat_step = id == GAME_DRAW ? 275 : 185;
+    }
+    const int mx = (game.laid_width - game.prev_laid_width) / 2;
+    const int my = (game.laid_height - game.prev_laid_height) / 2;
+    for (plat::Panel* panel : {f.Panel6, f.Panel7}) {
+      panel->set_left(panel->left() + mx);
+      panel->set_top(panel->top() + my - 30);
+    }
+    f.Panel3->set_left(f.Panel3->left() + mx);
+    f.Panel3->set_top(f.Panel3->top() + my);
+    if (p.screen_width() > f.width() + 50 || p.screen_height() > f.height() + 50) {
+      f.set_left((p.screen_width() - f.width()) / 2);
+      f.set_top((p.screen_height() - f.height() - 30) / 2);
+    }
+    if (f.width() != game.laid_width && f.width() != game.prev_laid_width)
+      game.laid_width = f.width();
+    if (f.height() != game.laid_height && f.height() != game.prev_laid_height)
+      game.laid_height = f.height();
+    game.prev_laid_width = game.laid_width;
+    game.prev_laid_height = game.laid_height;
+  }
+
+  if (game.start_screen_on == 1) show_start_screen(game);
+  if (game.game_speed == 0 || !e) return;
+
+  if (is_poker(id)) fit_seat_step(game, 1010);
+
+  if (game.overlay_page != 0 && is_poker(id)) {
+    if (game.overlay_page == 5 && e->options_screen) {
+      const int kept = game.page_code;
+      game.page_code = 16;
+      e->options_screen(game);
+      game.page_code = kept;
+    }
+    return;
+  }
+  if (is_trick_or_gin(id)) {
+    if (e->repaint) e->repaint(game);
+    return;
+  }
+  erase_rect(game, 0, 581, 0, 796);
+  if (e->repaint) e->repaint(game);
+}
+
+void paint_table(GameState& game) {
+  if (game.table_closed != 0) {
+    if (game.start_screen_on == 1 && game.overlay_page == 0) show_start_screen(game);
+    return;
+  }
+  const int id = game.game_id;
+  if (is_trick_or_gin(id)) {
+    const GameEntry* e = game_entry(id);
+    if (e && e->repaint) e->repaint(game);
+    return;
+  }
+  if (!is_poker(id)) return;
+  redraw_game(game);
+  if (is_holdem(id) && game.table_phase != 5) draw_pot_chips(game);
+}
+
+void resize_table(GameState& game) {
+  TForm1& f = *game.form;
+  plat::Platform& p = plat::platform();
+  const int id = game.game_id;
+  if ((p.screen_width() > 1050 || p.screen_height() > 800) && id <= GAME_DRAW) {
+    hide_bet_slider(game);
+    game.laid_width = f.width();
+    game.laid_height = f.height();
+    place_tactic_slider(game);
+    const bool changed =
+        game.laid_width != game.prev_laid_width || game.laid_height != game.prev_laid_height;
+    if (game.table_closed == 0 && changed && game.laid_width != 0 && game.laid_height != 0) {
+      int dy = 0, dx = 0;
+      if (f.width() >= 1010) {
+        dy = (game.laid_height - 600) / 2;
+        dx = (game.laid_width - 800) / 2;
+      } else if (f.width() > 900) {
+        dy = 70;
+        dx = 100;
+      }
+      if (is_holdem(id)) {
+        write_tactic_captions(game);
+        place_stake_buttons(f, dx, dy);
+      }
+      redraw_game(game);
+      if (game.tournament_on == 0 && id != GAME_DRAW) draw_stake_selector(game, 13);
+    }
+  }
+  if (f.width() > 830 && is_trick_or_gin(id) && game.session_on == 1)
+    f.set_bounds((p.screen_width() - 800) / 2, 0, 800, 585);
+}
+
+// --- the mouse ----------------------------------------------------------------------------
+
+void dispatch_click(GameState& game, int x, int y) {
+  TForm1& f = *game.form;
+  if (f.panel_open()) return;
+  if (game.start_screen_on == 1) {
+    start_screen_click(game, x, y);
+    return;
+  }
+  const GameEntry* e = game_entry(game.game_id);
+  if (!e) return;
+  if (is_holdem(game.game_id) && game.overlay_page == 5) {
+    const int max_seats = plat::platform().screen_width() > 999 ? 10 : 8;
+    if (e->options_click) e->options_click(game, x, y + 10, max_seats);
+    return;
+  }
+  if (e->click) e->click(game, x, y + e->click_dy);
+}
+
+// --- saves and leaving ----------------------------------------------------------------------
+
+void open_name_panel(GameState& game, bool restore) {
+  TForm1& f = *game.form;
+  if (game.tournament_on == 1) {
+    notice(restore ? "Restore option isn't available in tournaments. Play tournaments without "
+                     "pauses."
+                   : "Save option isn't available in tournaments. Play tournaments without "
+                     "pauses.",
+           "Notice");
+    return;
+  }
+  if (game.start_screen_on == 1 || f.panel_open()) return;
+  plat::Panel* panel = restore ? f.Panel6 : f.Panel7;
+  panel->set_left((f.width() - panel->width()) / 2);
+  panel->set_top((f.height() - panel->height()) / 2 - 30);
+  panel->show();
+}
+
+void named_save(GameState& game) {
+  TForm1& f = *game.form;
+  std::string file, why;
+  if (!named_save_file(f.Edit3->text(), file, why)) {
+    notice(why, "Error");
+    return;
+  }
+  f.Panel7->hide();
+  const GameEntry* e = game_entry(game.game_id);
+  if (!e || game.start_screen_on == 1 || game.game_speed == 0) return;
+  SaveResult r = write_game_file(game, *e, file);
+  if (!r.ok) notice("The game could not be saved to " + file + ".\n" + r.message, "Error");
+}
+
+void named_restore(GameState& game) {
+  TForm1& f = *game.form;
+  std::string file, why;
+  if (!named_save_file(f.Edit4->text(), file, why)) {
+    notice(why, "Error");
+    return;
+  }
+  f.Panel6->hide();
+  const GameEntry* e = game_entry(game.game_id);
+  if (!e || game.start_screen_on == 1 || game.game_speed == 0) return;
+  if (!plat::platform().file_exists(file)) return;
+  SaveResult r = read_game_file(game, *e, file);
+  if (!r.ok) {
+    notice("The game could not be restored from " + file + ".\n" + r.message, "Error");
+    return;
+  }
+  if (is_poker(game.game_id))
+    redraw_game(game);
+  else if (game.game_id != GAME_THOUSAND && e->repaint)
+    e->repaint(game);
+}
+
+void close_program(GameState& game) {
+  leave_table(game, true);
+  game.game_speed = 0;
+  plat::platform().quit();
+}
+
+void exit_current_game(GameState& game) {
+  TForm1& f = *game.form;
+  plat::Platform& p = plat::platform();
+  if (game.start_screen_on == 1) {
+    p.quit();
+    return;
+  }
+  leave_table(game, false);
+  f.set_caption("Kelvaro");
+  game.layout_dy_low = game.layout_dy = game.layout_dx = 0;
+  f.set_bounds((p.screen_width() - 800) / 2, (p.screen_height() - 600) / 2, 800, 592);
+  game.table_request = 2;
+  game.game_id = GAME_HOLDEM;
+  game.session_on = 0;
+  erase_rect(game, 0, 595, 0, 796);
+  game.aux_code = 1;
+  show_start_screen(game);
+  game.game_speed = 0;
+  for (int& v : game.last_action) v = -1;
+  for (int& v : game.to_act) v = 0;
+}
+
+void quit_program(GameState& game) {
+  TForm1& f = *game.form;
+  hide_piquet_controls(f);
+  const bool was_start_screen = game.start_screen_on == 1;
+  game.start_screen_on = 0;
+  f.Edit1->hide();
+  f.RadioButton1->hide();
+  f.RadioButton2->hide();
+  f.Label58->hide();
+  f.TrackBar1->hide();
+  f.TrackBar2->hide();
+  for (int i = 1; i <= 4; ++i) f.Stak[i]->hide();
+  if (!was_start_screen && game.session_on == 1) autosave_on_leave(game);
+  plat::platform().quit();
+}
+
+// --- small commands -------------------------------------------------------------------------
+
+void speed_up(GameState& game) {
+  if (game.start_screen_on == 1) return;
+  if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+  draw_picture(game, 747, 0, 0, 0);
+}
+
+void speed_down(GameState& game) {
+  if (game.start_screen_on == 1) return;
+  if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+  struct Marks {
+    int speed_x, speed_y, mode_x, mode_y;
+  };
+  // Speed marker places of the trick games (code 737) and of their mode markers.
+  static const Marks trick[] = {
+      {649, 285, 734, 342}, // Piquet
+      {599, 280, 684, 337}, // Bezique
+      {518, 285, 603, 342}, // Thousand
+      {519, 285, 604, 342}, // Bela
+      {569, 285, 654, 342}, // Terts
+  };
+  switch (game.game_id) {
+  case GAME_HOLDEM:
+  case GAME_OMAHA:
+    draw_picture(game, 765, 741, 377, 0);
+    break;
+  case GAME_DRAW:
+    draw_picture(game, 765, 741, 301, 0);
+    break;
+  case GAME_GIN:
+    draw_picture(game, 765, 720, 339, 0);
+    break;
+  case GAME_PIQUET:
+  case GAME_BEZIQUE:
+  case GAME_THOUSAND:
+  case GAME_BELA:
+  case GAME_TERTS: {
+    const Marks& m = trick[game.game_id - GAME_PIQUET];
+    draw_game_picture(game, 737, m.speed_x, m.speed_y);
+    draw_game_picture(game, mode_marker(game.play_mode), m.mode_x, m.mode_y);
+    break;
+  }
+  default:
+    break;
+  }
+  draw_picture(game, 747, 0, 0, 0);
+}
+
+void toggle_sound(GameState& game) {
+  if (game.start_screen_on == 1) return;
+  const int on = game.sound_on == 1 ? 0 : 1;
+  game.sound_on = on;
+  game.sound_result = on;
+  const int picture = on ? 110 : 111;
+  const int code = on ? 10 : 11;
+  switch (game.game_id) {
+  case GAME_HOLDEM:
+  case GAME_OMAHA:
+    if (plat::platform().screen_width() > 899)
+      draw_picture(game, picture, 755, 381, 0);
+    else
+      draw_picture(game, picture, 695, 361, 0);
+    break;
+  case GAME_DRAW:
+    draw_picture(game, picture, 695, 341, 0);
+    break;
+  case GAME_GIN:
+    draw_picture(game, picture, 686, 491, 0);
+    break;
+  case GAME_PIQUET:
+    draw_game_picture(game, code, 606, 486);
+    break;
+  case GAME_BEZIQUE:
+    draw_game_picture(game, code, 552, 375);
+    break;
+  case GAME_THOUSAND:
+    draw_game_picture(game, code, 491, 481);
+    break;
+  case GAME_BELA:
+    draw_game_picture(game, code, 686, 491);
+    break;
+  case GAME_TERTS:
+    draw_game_picture(game, code, 530, 380);
+    break;
+  default:
+    break;
+  }
+}
+
+void set_player_name(GameState& game, const std::string& text) {
+  set_text(game.player_name, utf8_prefix(text, 7));
+  set_text(game.seat_name, utf8_prefix(text, 16));
+}
+
+void open_setup(GameState& game) {
+  TForm1& f = *game.form;
+  if (game.start_screen_on == 1 || f.panel_open()) return;
+  const GameEntry* e = game_entry(game.game_id);
+  // Without an options screen the overlay would block the table for good.
+  if (!is_poker(game.game_id) || !e || !e->options_screen) return;
+  f.Panel1->hide();
+  game.overlay_page = 5;
+  game.page_code = 16;
+  if (is_holdem(game.game_id)) hide_holdem_widgets(game);
+  e->options_screen(game);
+  game.page_code = 0;
+}
+
+void open_mail_link() {
+  plat::platform().open_url(std::string("mailto:") + kContactMail);
+}

@@ -1,0 +1,111 @@
+#include "table/saves.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#ifdef __unix__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include "state/codes.h"
+
+namespace {
+
+bool is_control(unsigned char c) {
+  return c < 0x20 || c == 0x7f;
+}
+bool is_separator(char c) {
+  return c == '/' || c == '\\';
+}
+
+// Pushes the written bytes to the disk before the rename makes them the save.
+void sync_file(const std::string& path) {
+#ifdef __unix__
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+#else
+  (void)path;
+#endif
+}
+
+} // namespace
+
+char save_letter(int game_id) {
+  static const char letters[] = "hodpbyctr";
+  if (game_id < 1 || game_id > kGameCount) return 0;
+  return letters[game_id - 1];
+}
+
+bool is_guest_name(const char* name) {
+  return name && name[0] == 'G' && (name[1] == 'u' || name[1] == 'U') &&
+         (name[2] == 'e' || name[2] == 'E');
+}
+
+std::string utf8_prefix(const std::string& text, size_t chars) {
+  size_t seen = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    bool starts_char = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    if (starts_char) {
+      if (seen == chars) return text.substr(0, i);
+      ++seen;
+    }
+  }
+  return text;
+}
+
+bool named_save_file(const std::string& typed, std::string& file, std::string& why) {
+  std::string name = utf8_prefix(typed, 8);
+  bool bad = name.empty() || name[0] == '.' || name[0] == '-';
+  for (char c : name)
+    if (is_separator(c) || is_control(static_cast<unsigned char>(c))) bad = true;
+  if (bad) {
+    why = "Please enter a file name of 1 to 8 symbols without \"/\", \"\\\" or control "
+          "characters, not beginning with \".\" or \"-\".";
+    file.clear();
+    return false;
+  }
+  file = name + ".mmr";
+  why.clear();
+  return true;
+}
+
+std::string autosave_name(int game_id, const char* player_name) {
+  std::string name;
+  char letter = save_letter(game_id);
+  if (letter) name += letter;
+  for (char c : utf8_prefix(player_name ? player_name : "", 7))
+    name += (is_separator(c) || is_control(static_cast<unsigned char>(c))) ? '_' : c;
+  return name + ".lft";
+}
+
+SaveResult write_game_file(GameState& game, const GameEntry& entry, const std::string& file) {
+  if (!entry.save) return SaveResult::failure("This game cannot be saved.");
+  const std::string temp = file + ".part";
+  std::error_code ec;
+  std::filesystem::remove(temp, ec);
+  SaveResult r = entry.save(game, temp);
+  if (r.ok && !std::filesystem::is_regular_file(temp, ec))
+    r = SaveResult::failure("Nothing was written.");
+  if (r.ok) {
+    sync_file(temp);
+    std::filesystem::rename(temp, file, ec);
+    if (ec) r = SaveResult::failure(ec.message());
+  }
+  if (!r.ok) {
+    std::filesystem::remove(temp, ec);
+    if (r.message.empty()) r.message = "The file could not be written.";
+  }
+  return r;
+}
+
+SaveResult read_game_file(GameState& game, const GameEntry& entry, const std::string& file) {
+  if (!entry.load) return SaveResult::failure("This game cannot be restored.");
+  SaveResult r = entry.load(game, file);
+  if (!r.ok && r.message.empty()) r.message = "The file could not be read.";
+  return r;
+}

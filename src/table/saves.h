@@ -1,0 +1,31 @@
+// Save-file names and the safe writing of saved games.
+#pragma once
+#include <string>
+
+#include "app/game_table.h"
+
+struct GameState;
+
+// The letter that starts a game's automatic save, or 0 for no game.
+char save_letter(int game_id);
+
+// The guest takes no automatic save: "G", then "u" or "U", then "e" or "E".
+bool is_guest_name(const char* name);
+
+// The first `chars` characters of a UTF-8 text (a character never split).
+std::string utf8_prefix(const std::string& text, size_t chars);
+
+// The named save's file: the first 8 characters of the typed name and ".mmr". Returns false
+// and says why when the name could leave the working folder, hide its file or is empty.
+bool named_save_file(const std::string& typed, std::string& file, std::string& why);
+
+// The automatic save's file: the game letter, the first 7 characters of the player's name
+// (path separators and control characters made "_") and ".lft".
+std::string autosave_name(int game_id, const char* player_name);
+
+// Writes `file` through the game's writer: into a temporary file first, which replaces the
+// old save only when the writer succeeded, so a failed save keeps the previous file.
+SaveResult write_game_file(GameState& game, const GameEntry& entry, const std::string& file);
+
+// Reads `file` through the game's reader.
+SaveResult read_game_file(GameState& game, const GameEntry& entry, const std::string& file);
