@@ -6,6 +6,7 @@
 #include "art.h"
 #include "asset_list.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -100,10 +101,19 @@ void game_button(QPainter& p, const Area& a) {
   p.setBrush(gloss);
   p.drawRoundedRect(QRectF(face.left() + 2, face.top() + 1, face.width() - 4, face.height() / 2), 5,
                     5);
-  const QRectF icon(face.left() + 4, face.center().y() - 8, 14, 16);
+  const QRectF icon(face.left() + 4, face.center().y() - 6, 11, 12);
   suit_glyph(p, a.suit, icon, a.suit >= 2 ? QColor(235, 90, 90) : kBrassLight);
-  const QRectF text = face.adjusted(20, 0, -3, 0);
+  const QRectF text = face.adjusted(18, 0, -4, 0);
   const QString t = QString::fromUtf8(a.title);
+  const int space = t.indexOf(QLatin1Char(' '));
+  if (QFontMetricsF(serif(16)).horizontalAdvance(t) > text.width() && space > 0) {
+    // Two lines rather than a cramped one.
+    const QRectF top(text.left(), text.top() + 2, text.width(), text.height() / 2 - 1);
+    const QRectF bottom(text.left(), text.center().y() - 1, text.width(), text.height() / 2 - 1);
+    caption(p, top, t.left(space), serif(15), kCream);
+    caption(p, bottom, t.mid(space + 1), serif(15), kCream);
+    return;
+  }
   caption(p, text, t, fit(serif(16), t, text.width(), 16), kCream);
 }
 
@@ -158,17 +168,34 @@ void paint_start_screen(QPainter& p, const QImage&, const std::vector<QImage>& c
   side_label(p, QRectF(150, 88, 420, 26), QStringLiteral("nine card games at one table"),
              Qt::AlignHCenter);
 
-  // A fan of the royal flush.
-  const int fan[5] = {8, 9, 10, 11, 12}; // ten to ace of spades
+  // A small card table in the middle with a fan of the royal flush in hearts.
+  const QRectF oval(196, 122, 328, 190);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 90));
+  p.drawEllipse(oval.translated(3, 4));
+  QLinearGradient rim(oval.topLeft(), oval.bottomRight());
+  rim.setColorAt(0, kBrassLight);
+  rim.setColorAt(0.5, kBrass);
+  rim.setColorAt(1, kBrassDark);
+  p.setBrush(rim);
+  p.drawEllipse(oval);
+  QRadialGradient baize(oval.center(), oval.width() * 0.55);
+  baize.setColorAt(0, QColor(44, 140, 84));
+  baize.setColorAt(1, QColor(14, 70, 40));
+  p.setBrush(baize);
+  p.drawEllipse(oval.adjusted(6, 6, -6, -6));
+  p.setPen(QPen(QColor(214, 170, 72, 120), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(oval.adjusted(12, 12, -12, -12));
+  const int fan[5] = {47, 48, 49, 50, 51}; // ten to ace of hearts
   for (int i = 0; i < 5; ++i) {
-    const double angle = (i - 2) * 12.0;
+    const double angle = (i - 2) * 13.0;
     const double rad = angle * M_PI / 180.0;
-    const QPointF pivot(360, 330);
-    const QPointF at(pivot.x() + std::sin(rad) * 120, pivot.y() - std::cos(rad) * 120);
-    draw_card(p, cards, fan[i] + 39, at, angle); // hearts
+    const QPointF pivot(360, 420);
+    const QPointF at(pivot.x() + std::sin(rad) * 225, pivot.y() - std::cos(rad) * 225);
+    draw_card(p, cards, fan[i], at, angle);
   }
-  // Suit row under the fan.
-  for (int s = 0; s < 4; ++s) suit_tile(p, s, QRectF(306 + 28 * s, 282, 22, 22));
+  for (int s = 0; s < 4; ++s) suit_tile(p, s, QRectF(308 + 27 * s, 268, 22, 22));
 
   // Labels beside the start-screen widgets (sound choice at y 337, name box and mail link at
   // y 391 in picture coordinates).
@@ -334,6 +361,15 @@ Painter parchment(double radius = 12) {
     p.setPen(QPen(QColor(180, 140, 60, 140), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(full(img).adjusted(8.5, 8.5, -8.5, -8.5), radius - 6, radius - 6);
+    if (img.width() < 120 || img.height() < 100) return;
+    // Faint suit marks in the corners, clear of the middle where the table writes.
+    const double w = img.width(), h = img.height();
+    const QPointF corners[4] = {{14, 14}, {w - 24, 14}, {14, h - 24}, {w - 24, h - 24}};
+    for (int s = 0; s < 4; ++s) {
+      QColor c = suit_colour(s);
+      c.setAlpha(70);
+      suit_glyph(p, s, QRectF(corners[s], QSizeF(10, 10)), c);
+    }
   };
 }
 
@@ -888,7 +924,7 @@ const std::map<std::string, Painter>& painters() {
                   {{36, 42, "Tricks"}, {80, 50, "Deal"}, {140, 50, "Total"}, {208, 34, "Games"}});
     };
     t["knp33.bmp"] = [](QPainter& p, const QImage& i, const std::vector<QImage>&) {
-      score_panel(p, i, {{30, 44, "Games"}, {86, 50, "Deal"}, {140, 50, "Total"}});
+      score_panel(p, i, {{34, 40, "Games"}, {94, 50, "Deal"}, {148, 48, "Total"}});
     };
     t["knp33_.bmp"] = [](QPainter& p, const QImage& i, const std::vector<QImage>&) {
       score_panel(p, i, {{14, 56, "Bid"}, {76, 56, "Deal"}, {138, 50, "Total"}});

@@ -50,6 +50,11 @@ public:
   }
 
   std::vector<float> take() {
+    // Keep every sound at the same comfortable peak, well clear of clipping.
+    float peak = 0;
+    for (float v : samples_) peak = std::max(peak, std::abs(v));
+    if (peak > 0)
+      for (float& v : samples_) v *= 0.8f / peak;
     // Gentle fade at the very end so nothing clicks.
     const size_t fade = std::min<size_t>(samples_.size(), kSoundRate / 200);
     for (size_t i = 0; i < fade; ++i)
