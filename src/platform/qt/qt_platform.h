@@ -1,0 +1,53 @@
+// The desktop services of the program on Qt: message boxes, sound, clocks, the screen,
+// the mail link and quitting.
+#pragma once
+#include <QElapsedTimer>
+#include <QPointer>
+#include <map>
+#include <memory>
+
+#include "platform/platform.h"
+
+class QSoundEffect;
+
+namespace plat {
+
+class FormWindow;
+
+class QtPlatform : public Platform {
+public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  MsgResult message_box(const std::string& text, const std::string& caption,
+                        MsgButtons buttons) override;
+  bool play_sound(const std::string& file, bool async) override;
+  void stop_sound() override;
+  uint32_t tick_ms() override;
+  int64_t now_seconds() override;
+  void wait_ms(uint32_t ms) override;
+  void flush() override;
+  int screen_width() override;
+  int screen_height() override;
+  bool open_url(const std::string& url) override;
+  void quit() override;
+
+  // The window that pauses and boxes show and belong to (set by attach_qt_window).
+  void set_window(FormWindow* w);
+  FormWindow* window() const;
+
+  // Sounds whose length cannot be learnt stop being waited for after this long.
+  static constexpr int kLongestSoundMs = 30000;
+
+private:
+  QSoundEffect* effect_for(const std::string& path);
+  void after_handlers();
+
+  QElapsedTimer clock_;
+  QPointer<FormWindow> window_;
+  std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
+  QSoundEffect* playing_ = nullptr;
+  bool quit_requested_ = false;
+};
+
+} // namespace plat
