@@ -1,0 +1,116 @@
+// Gin Rummy: the human (side 1, analysis row 5) against the computer "Zod " (side 0, row 0).
+#pragma once
+#include <string>
+
+#include "app/game_table.h"
+#include "state/codes.h"
+
+struct GameState;
+
+// Plugs Gin Rummy into the shell's game table.
+void gin_register();
+
+// --- cards -------------------------------------------------------------------------------
+// Card code suit x 13 + rank, rank 0 the ace (low only) .. 12 the king; -14 an empty slot.
+inline int gin_rank(int code) {
+  return code < 0 ? -1 : code % 13;
+}
+inline int gin_suit(int code) {
+  return code < 0 ? -1 : code / 13;
+}
+// Points a card counts: ace 1 .. nine 9, ten to king 10; nothing for an empty slot.
+inline int gin_card_value(int code) {
+  if (code < 0) return 0;
+  int r = code % 13;
+  return r <= 8 ? r + 1 : 10;
+}
+inline int gin_slot_code(const SuitRank& s) {
+  return (s.suit < 0 || s.rank < 0) ? -14 : s.suit * 13 + s.rank;
+}
+inline SuitRank gin_slot_of(int code) {
+  return code < 0 ? SuitRank{} : SuitRank{code / 13, code % 13};
+}
+
+// The card row of an analysis row: 0 the computer's hand, 5 the human's, 2..4 work rows.
+SuitRank* gin_cards(GameState& game, int row);
+// The history slot of the current hand (the per-hand lists hold 50 hands).
+int gin_hand_slot(const GameState& game);
+// The card at the top of the discard pile (pile slot 0 while the draw count is 0).
+int gin_pile_top(const GameState& game);
+
+// --- state and deal ----------------------------------------------------------------------
+void gin_enter(GameState& game);
+void gin_start(GameState& game);
+void gin_next_hand(GameState& game);
+void gin_reset_hand(GameState& game);
+void gin_deal(GameState& game);
+void gin_build_stock(GameState& game, int from);
+void gin_count_draw(GameState& game);
+// Draws the stock as card backs.
+void gin_draw_stock(GameState& game);
+// Erases the human's hand area and draws its n cards (slot 0 rightmost).
+void gin_draw_human_hand(GameState& game, int n, bool with_pauses);
+
+// --- turn flow ---------------------------------------------------------------------------
+void gin_click(GameState& game, int x, int y);
+
+// --- meld analysis -----------------------------------------------------------------------
+void gin_analyse_melds(GameState& game, int count, int row);
+void gin_find_runs(GameState& game, int row, int count);
+void gin_find_sets(GameState& game, int row, int count);
+void gin_sort_seat_by_code(GameState& game, int count, int seat);
+void gin_sort_hand_by_code(GameState& game, int count);
+void gin_sort_seat_by_rank(GameState& game, int count, int seat);
+void gin_sort_hand_by_rank(GameState& game, int count);
+void gin_reanalyse_hand(GameState& game, int side, int count);
+void gin_best_melds(GameState& game, int side);
+// Clears a side's meld-table rows (side 0 computer, 1 human).
+void gin_clear_meld_rows(GameState& game, int side);
+
+// --- knock, overlaps, deadwood, lay-off --------------------------------------------------
+void gin_evaluate_knock(GameState& game, int side, int count);
+void gin_resolve_overlaps(GameState& game, int side, int count);
+int gin_count_deadwood(GameState& game, int n);
+// Lays the defender's (analysis row) cards off onto the knocker's (side) best melds.
+void gin_lay_off(GameState& game, int defender_row, int knocker_side);
+// Adds (+1) or removes (-1) the low-card bonus on the set marks of a row's first n cards.
+void gin_low_card_bonus(GameState& game, int row, int n, int delta);
+
+// --- computer ----------------------------------------------------------------------------
+void gin_computer_turn(GameState& game);
+
+// --- scoring -----------------------------------------------------------------------------
+// Scores the current hand after a standing knock by `knocker_side` and returns the kind.
+int gin_score_hand(GameState& game, int knocker_side);
+void gin_show_hand_result(GameState& game, int kind);
+void gin_check_game_end(GameState& game);
+void gin_check_match_end(GameState& game);
+void gin_draw_scores(GameState& game);
+// The game and match end texts of a shown result.
+void gin_draw_game_texts(GameState& game);
+void gin_continue_bookkeeping(GameState& game);
+
+// Game end figures for the current hand, from the game totals plus the hand's points
+// (or, with `credited`, from totals that already include them).
+struct GinGameEnd {
+  int total[2];        // game totals including this hand
+  bool ended;          // a side reached 100
+  int winner;          // side of the winner when ended
+  int game_score[2];   // the game scores (loser 0) when ended
+  int match_points[2]; // earlier game totals plus this game's score
+};
+GinGameEnd gin_game_end(const GameState& game, bool credited);
+// Result kind of a shown hand, read back from its deadwood and points (0 when none fits).
+int gin_kind_from_history(const GameState& game);
+
+// --- drawing -----------------------------------------------------------------------------
+void gin_redraw(GameState& game);
+void gin_show_analysis(GameState& game, int flag);
+
+// --- save file ---------------------------------------------------------------------------
+inline constexpr int kGinSaveValues = 1089;
+SaveResult gin_save_game(GameState& game, const std::string& path);
+SaveResult gin_load_game(GameState& game, const std::string& path);
+// Checks that the live cards (both hands, the pile, the stock) are the 52 cards once each.
+// Returns an empty text when they are, else what is wrong.
+std::string gin_check_cards(const GameState& game);

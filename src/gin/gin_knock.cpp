@@ -1,0 +1,248 @@
+// Knock evaluation: clean marks, cards claimed by a set and a run, deadwood and the lay-off.
+#include "gin/gin_internal.h"
+
+namespace {
+
+// Position of a code in a side's best list, or -1.
+int best_list_position(const GameState& game, int side, int code) {
+  for (int k = 0; k < 10; ++k) {
+    const int c = game.gin_best_lists[k][side];
+    if (c < 0) return -1;
+    if (c == code) return k;
+  }
+  return -1;
+}
+
+// Keeps only the marks that agree with the side's chosen melds.
+void clean_marks(GameState& game, int side) {
+  const int row = gin_row_of_side(side);
+  int* set = gin_set_marks(game, row);
+  int* run = gin_run_marks(game, row);
+  const int run_start = game.gin_run_start[side];
+  for (int slot = 0; slot < 10; ++slot) {
+    const int pos = best_list_position(game, side, gin_code_at(game, row, slot));
+    if (pos < 0) {
+      run[slot] = set[slot] = 0;
+    } else if (run_start < 0 || pos < run_start) {
+      run[slot] = 0;
+    } else {
+      set[slot] = 0;
+    }
+  }
+}
+
+int best_list_value(const GameState& game, int side) {
+  int sum = 0;
+  for (int k = 0; k < 10 && game.gin_best_lists[k][side] >= 0; ++k)
+    sum += gin_card_value(game.gin_best_lists[k][side]);
+  return sum;
+}
+
+} // namespace
+
+void gin_evaluate_knock(GameState& game, int side, int count) {
+  const int row = side == kGinHumanRow ? kGinHumanRow : kGinComputerRow;
+  const int bside = gin_side_of_row(row);
+  if (count == 10) {
+    gin_best_melds(game, bside);
+    int hand = 0;
+    for (int slot = 0; slot < 10; ++slot) hand += gin_card_value(gin_code_at(game, row, slot));
+    if (hand - best_list_value(game, bside) <= 10) {
+      gin_best_melds(game, 1 - bside);
+      clean_marks(game, bside);
+      clean_marks(game, 1 - bside);
+    }
+  }
+  gin_resolve_overlaps(game, row, count);
+
+  // A run card's pair partner and a set card's two-card sequence partner are no melds.
+  const SuitRank* cards = gin_cards(game, row);
+  int* set = gin_set_marks(game, row);
+  int* run = gin_run_marks(game, row);
+  for (int i = 0; i < count; ++i) {
+    if (run[i] > 1 && set[i] == 1) {
+      set[i] = 0;
+      if (i > 0 && cards[i - 1].rank == cards[i].rank) set[i - 1] = 0;
+      if (i + 1 < count && cards[i + 1].rank == cards[i].rank) set[i + 1] = 0;
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    if (run[i] == 1 && set[i] > 1) {
+      run[i] = 0;
+      for (int j = 0; j < count; ++j)
+        if (j != i && cards[j].suit == cards[i].suit &&
+            (cards[j].rank == cards[i].rank + 1 || cards[j].rank == cards[i].rank - 1))
+          run[j] = 0;
+    }
+  }
+}
+
+void gin_resolve_overlaps(GameState& game, int side, int count) {
+  const int row = side == kGinHumanRow ? kGinHumanRow : kGinComputerRow;
+  const int bside = gin_side_of_row(row);
+  if (count < 0 || count > 11) return;
+  int* P = gin_set_marks(game, row);
+  int* R = gin_run_marks(game, row);
+  const SuitRank* hand = gin_cards(game, row);
+  // Work copies: the cards in seat row 2, the marks in local rows.
+  SuitRank* W = game.seat_cards[2];
+  int P1[11], R1[11];
+  for (int i = 0; i < count; ++i) {
+    W[i] = hand[i];
+    P1[i] = P[i];
+    R1[i] = R[i];
+  }
+  auto face = [&](int i) { return W[i].rank + 1; };
+
+  // Overlap cards: in a set and in a run at once.
+  constexpr int kMax = 4;
+  int faces[kMax];
+  int k = 0;
+  bool repeat = false;
+  int four_slot = -1;
+  int prev_face = -100;
+  for (int i = 0; i < count; ++i) {
+    if (!(P1[i] > 1 && R1[i] > 1)) continue;
+    if (face(i) == prev_face && four_slot < 0) {
+      repeat = true;
+      continue;
+    }
+    if (k < kMax) faces[k++] = face(i);
+    if (P1[i] >= 3) four_slot = i;
+    prev_face = face(i);
+  }
+
+  // Cut a long run where it shares an end card with a set; otherwise offer the run as an option.
+  const int* cat = game.straights.cat + 15 * bside;
+  int options[kMax][2];
+  int m = 0;
+  bool cut = false;
+  auto drop_from_runs = [&](int suit, int f) {
+    for (int j = 0; j < count; ++j)
+      if (W[j].suit == suit && face(j) == f) R1[j] = R[j] = 0;
+  };
+  for (int i = 0; i < count; ++i) {
+    for (int s = 0; s < 3; ++s) {
+      if (!(P1[i] > 1 && R1[i] > 1)) break;
+      const int* sum = cat + 5 * s;
+      if (sum[0] == 0) continue;
+      const int top = sum[1], low = sum[2], suit = sum[3];
+      const int f = face(i);
+      if (suit != W[i].suit || f < low || f > top) continue;
+      const int span = top - low;
+      if (span >= 3 && span <= 5 && k < 2 && !repeat) {
+        if (top - f >= 3 && f - low <= 1) {
+          R1[i] = R[i] = 0;
+          if (f - low == 1) drop_from_runs(suit, low);
+          cut = true;
+        } else if (f - low >= 3 && top - f <= 1) {
+          R1[i] = R[i] = 0;
+          if (top - f == 1) drop_from_runs(suit, top);
+          cut = true;
+        }
+      }
+      if (!cut && m < kMax) {
+        options[m][0] = suit * 13 + low - 1;
+        options[m][1] = suit * 13 + top - 1;
+        ++m;
+      }
+    }
+  }
+
+  if (four_slot >= 0 && k < 2 && m < 2 && R[four_slot] > 1) P[four_slot] = 0;
+
+  if (k >= 1 && m >= 1) {
+    int best_dead = -1;
+    int bestP[11], bestR[11];
+    for (int a = 0; a < (1 << k); ++a) {
+      for (int b = 0; b < (1 << m); ++b) {
+        int P2[11], R2[11];
+        for (int i = 0; i < count; ++i) {
+          P2[i] = P[i];
+          R2[i] = R[i];
+        }
+        for (int t = 0; t < k; ++t)
+          if (!(a & (1 << t)))
+            for (int i = 0; i < count; ++i)
+              if (face(i) == faces[t]) P2[i] = 0;
+        for (int u = 0; u < m; ++u)
+          if (!(b & (1 << u)))
+            for (int i = 0; i < count; ++i) {
+              const int c = gin_slot_code(W[i]);
+              if (c >= options[u][0] && c <= options[u][1]) R2[i] = 0;
+            }
+        const int first = count < 10 ? count : 10;
+        bool clash = false;
+        int dead = 0;
+        for (int i = 0; i < first; ++i) {
+          clash = clash || (P2[i] > 1 && R2[i] > 1);
+          if (P2[i] < 2 && R2[i] < 2) dead += gin_card_value(gin_slot_code(W[i]));
+        }
+        if (clash) continue;
+        if (best_dead < 0 || dead < best_dead) {
+          best_dead = dead;
+          for (int i = 0; i < count; ++i) {
+            bestP[i] = P2[i];
+            bestR[i] = R2[i];
+          }
+        }
+      }
+    }
+    if (best_dead >= 0)
+      for (int i = 0; i < count; ++i) {
+        P[i] = bestP[i];
+        R[i] = bestR[i];
+      }
+  }
+}
+
+int gin_count_deadwood(GameState& game, int n) {
+  const int h = gin_hand_slot(game);
+  const int slots = n == 44 ? 11 : 10;
+  for (int side = 0; side < 2; ++side) {
+    const int row = gin_row_of_side(side);
+    const int* set = gin_set_marks(game, row);
+    const int* run = gin_run_marks(game, row);
+    int dead = 0;
+    for (int i = 0; i < slots; ++i)
+      if (run[i] < 2 && set[i] < 2) dead += gin_card_value(gin_code_at(game, row, i));
+    game.gin_history[side][h] = dead;
+  }
+  return 1;
+}
+
+void gin_lay_off(GameState& game, int defender_row, int knocker_side) {
+  const SuitRank* d = gin_cards(game, defender_row);
+  int* set = gin_set_marks(game, defender_row);
+  const int* run = gin_run_marks(game, defender_row);
+  const int run_start = game.gin_run_start[knocker_side];
+  auto list = [&](int k) { return game.gin_best_lists[k][knocker_side]; };
+  // The defender's slot holding a card, or -1.
+  auto find = [&](int suit, int rank) {
+    for (int j = 0; j < 10; ++j)
+      if (d[j].suit == suit && d[j].rank == rank) return j;
+    return -1;
+  };
+
+  for (int i = 0; i < 10; ++i) {
+    if (d[i].rank < 0) continue;
+    const int set_end = run_start < 0 ? 10 : run_start;
+    for (int k = 0; k < set_end && k < 10 && list(k) >= 0; ++k)
+      if (run[i] < 2 && gin_rank(list(k)) == d[i].rank) set[i] = 9;
+    if (run_start < 0) continue;
+    for (int k = run_start; k < 10 && list(k) >= 0; ++k) {
+      const int c = list(k);
+      if (!(set[i] < 2 && gin_suit(c) == d[i].suit)) continue;
+      const int below = d[i].rank == gin_rank(c) - 1;
+      const int above = d[i].rank == gin_rank(c) + 1;
+      if (!below && !above) continue;
+      set[i] = 9;
+      const int step = below ? -1 : 1;
+      for (int r = d[i].rank + step; r >= 0 && r <= 12; r += step) {
+        const int j = find(d[i].suit, r);
+        if (j < 0 || set[j] > 1) break;
+        set[j] = 9;
+      }
+    }
+  }
+}

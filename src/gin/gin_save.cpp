@@ -1,0 +1,252 @@
+// The Gin Rummy save file: 1089 blank-separated integers in a fixed order.
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gin/gin_internal.h"
+
+namespace {
+
+// Calls f(int&) for every value of the file, in the file's order.
+template <typename State, typename F> void visit_fields(State& game, F&& f) {
+  auto pair = [&](auto& s) {
+    f(s.suit);
+    f(s.rank);
+  };
+  for (int row = 0; row <= 4; ++row)
+    for (auto& s : game.seat_cards[row]) pair(s);
+  for (int slot = 0; slot <= 10; ++slot) pair(game.human_cards[slot]);
+  for (int slot = 0; slot < 52; ++slot) pair(game.card_slots[slot]);
+  f(game.gin_draw_source);
+  for (auto& s : game.board_cards) pair(s);
+  f(game.gin_phase);
+  for (int row = 0; row <= 5; ++row)
+    for (auto& v : game.pairs.marks[row]) f(v);
+  for (int row = 0; row <= 5; ++row)
+    for (auto& v : game.straights.marks[row]) f(v);
+  for (auto& v : game.pairs.cat) f(v);
+  for (auto& v : game.straights.cat) f(v);
+  for (auto& side : game.gin_history)
+    for (auto& v : side) f(v);
+  f(game.gin_hand_no);
+  f(game.gin_game_no);
+  for (int i = 0; i < 6; ++i) {
+    f(game.round_bets[i]);
+    f(game.gin_wins[i]);
+    f(game.gin_tallies[i]);
+  }
+  f(game.gin_first_player);
+  f(game.gin_draw_count);
+  f(game.gin_upcard_offer);
+}
+
+bool in(int v, int lo, int hi) {
+  return lo <= v && v <= hi;
+}
+
+// Reads the file's values; false with a reason when it is not a list of 1089 integers.
+bool read_values(const std::string& path, std::vector<int>& values, std::string& why) {
+  FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) {
+    why = "File don't exist";
+    return false;
+  }
+  std::string text;
+  char buf[4096];
+  size_t n;
+  bool too_long = false;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    text.append(buf, n);
+    if (text.size() > 64 * 1024) {
+      too_long = true;
+      break;
+    }
+  }
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    why = "The saved game could not be read.";
+    return false;
+  }
+  if (too_long) {
+    why = "This file is not a Gin Rummy saved game: it is far too long.";
+    return false;
+  }
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == text.size()) break;
+    size_t j = i;
+    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    const std::string token = text.substr(i, j - i);
+    i = j;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(token.c_str(), &end, 10);
+    if (end == token.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+      why = "This file is not a Gin Rummy saved game: it holds \"" + token.substr(0, 20) +
+            "\" where a number belongs.";
+      return false;
+    }
+    if (values.size() == kGinSaveValues) {
+      why = "This file is not a Gin Rummy saved game: it holds more values than one.";
+      return false;
+    }
+    values.push_back(static_cast<int>(v));
+  }
+  if (values.size() != kGinSaveValues) {
+    why = "The saved game is incomplete: it holds " + std::to_string(values.size()) + " of " +
+          std::to_string(kGinSaveValues) + " values.";
+    return false;
+  }
+  return true;
+}
+
+// Everything but the cards: counts, phases and indexes in range, values that cannot overflow.
+std::string check_ranges(const GameState& g) {
+  auto pair_ok = [](const SuitRank& s) {
+    return (s.suit == -1 && s.rank == -1) || (in(s.suit, 0, 3) && in(s.rank, 0, 12));
+  };
+  for (int row = 0; row <= 4; ++row)
+    for (const auto& s : g.seat_cards[row])
+      if (!pair_ok(s)) return "a card of the computer's rows is not a card";
+  for (int slot = 0; slot <= 10; ++slot)
+    if (!pair_ok(g.human_cards[slot])) return "a card of your hand is not a card";
+  for (int slot = 0; slot < 52; ++slot)
+    if (!pair_ok(g.card_slots[slot])) return "a card of the discard pile is not a card";
+  for (const auto& s : g.board_cards)
+    if (!pair_ok(s)) return "a card of the stock is not a card";
+  if (!in(g.gin_draw_source, 0, 2)) return "the draw source is out of range";
+  if (g.gin_phase != 0 && g.gin_phase != 2 && g.gin_phase != 5) return "the phase is out of range";
+  if (!in(g.gin_draw_count, 0, 30)) return "the draw count is out of range";
+  if (!in(g.gin_upcard_offer, 0, 1) || !in(g.gin_first_player, 0, 1))
+    return "a turn flag is out of range";
+  if (!in(g.gin_hand_no, 0, kGinHandSlots - 1) || !in(g.gin_game_no, 0, kGinGameSlots - 1))
+    return "the hand or game number is out of range";
+  for (int row = 0; row <= 5; ++row)
+    for (int slot = 0; slot < 27; ++slot) {
+      const bool gin_row = (row == 0 || row == 4 || row == 5) && slot <= 10;
+      const int lo = gin_row ? 0 : -1000, hi = gin_row ? 12 : 1000;
+      if (!in(g.pairs.marks[row][slot], lo, hi) || !in(g.straights.marks[row][slot], lo, hi))
+        return "a meld mark is out of range";
+    }
+  for (int i = 0; i < 30; ++i)
+    if (!in(g.pairs.cat[i], -1000000, 1000000) || !in(g.straights.cat[i], -1000, 1000))
+      return "a run summary is out of range";
+  for (const auto& side : g.gin_history)
+    for (int v : side)
+      if (!in(v, -1000000, 1000000)) return "a score is out of range";
+  for (int i = 0; i < 6; ++i)
+    if (!in(g.round_bets[i], -1000000, 1000000) || !in(g.gin_wins[i], 0, 1000000) ||
+        !in(g.gin_tallies[i], 0, 1000000))
+      return "a count of hands, games or matches is out of range";
+  return {};
+}
+
+// What the file does not hold, rebuilt so that play goes on as it would have.
+void rebuild_after_load(GameState& game) {
+  gin_clear_meld_rows(game, 0);
+  gin_clear_meld_rows(game, 1);
+  for (auto& r : game.gin_best_lists) r[0] = r[1] = -1;
+  game.gin_run_start[0] = game.gin_run_start[1] = -1;
+  game.gin_knock_flag = 0;
+  game.gin_hand_pending = game.gin_bonus_pending = 0;
+  game.gin_game_result = game.gin_match_result = 0;
+  if (game.gin_phase != 5) return;
+  // A result was on view: its points are still to be credited at the continue, and the end
+  // of the game or match it brought is still to be stored.
+  game.gin_result_kind = gin_kind_from_history(game);
+  game.gin_result_shown = 1;
+  game.gin_hand_pending = 1;
+  const GinGameEnd end = gin_game_end(game, false);
+  if (end.ended) {
+    game.gin_bonus_pending = 1;
+    game.gin_game_result = end.total[1] >= 100 ? 2 : 1;
+    if (end.match_points[1] >= 500)
+      game.gin_match_result = 1;
+    else if (end.match_points[0] >= 500)
+      game.gin_match_result = 2;
+  }
+}
+
+} // namespace
+
+std::string gin_check_cards(const GameState& g) {
+  const int dc = g.gin_draw_count;
+  if (!in(dc, 0, 30)) return "the draw count is out of range";
+  bool seen[52] = {};
+  int count = 0;
+  std::string why;
+  auto add = [&](const SuitRank& s, const char* where) {
+    const int code = gin_slot_code(s);
+    if (code < 0 || code >= 52) {
+      if (why.empty()) why = std::string("a card is missing from ") + where;
+      return;
+    }
+    if (seen[code]) {
+      if (why.empty()) why = std::string("a card of ") + where + " is there twice";
+      return;
+    }
+    seen[code] = true;
+    ++count;
+  };
+  for (int i = 0; i < 10; ++i) add(g.seat_cards[0][i], "the computer's hand");
+  for (int i = 0; i < 10; ++i) add(g.human_cards[i], "your hand");
+  if (dc == 0) {
+    if (!(g.card_slots[0] == g.board_cards[0]))
+      return "the up-card is not the first card of the stock";
+  } else {
+    for (int i = 0; i < dc; ++i) add(g.card_slots[i], "the discard pile");
+  }
+  for (int i = dc; i < 32; ++i) add(g.board_cards[i], "the stock");
+  if (!why.empty()) return why;
+  if (count != 52) return "the cards in play are not a whole pack";
+  if (g.gin_draw_source == 1 && !(g.human_cards[10] == g.board_cards[dc]))
+    return "your drawn card is not the top of the stock";
+  if (g.gin_draw_source == 2 && !(g.human_cards[10] == g.card_slots[dc > 0 ? dc - 1 : 0]))
+    return "your drawn card is not the top of the discard pile";
+  return {};
+}
+
+SaveResult gin_save_game(GameState& game, const std::string& path) {
+  std::string text;
+  text.reserve(kGinSaveValues * 4);
+  visit_fields(game, [&](int& v) {
+    text += std::to_string(v);
+    text += ' ';
+  });
+  FILE* f = std::fopen(path.c_str(), "w+");
+  if (!f) return SaveResult::failure("The game could not be saved to " + path + ".");
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!ok || !closed) return SaveResult::failure("The game could not be saved to " + path + ".");
+  return SaveResult::success();
+}
+
+SaveResult gin_load_game(GameState& game, const std::string& path) {
+  std::vector<int> values;
+  values.reserve(kGinSaveValues);
+  std::string why;
+  if (!read_values(path, values, why)) return SaveResult::failure(why);
+
+  // Check the whole file on a copy of the game before the game itself is touched.
+  auto trial = std::make_unique<GameState>(game);
+  size_t k = 0;
+  visit_fields(*trial, [&](int& v) { v = values[k++]; });
+  why = check_ranges(*trial);
+  if (why.empty()) why = gin_check_cards(*trial);
+  if (!why.empty())
+    return SaveResult::failure("This Gin Rummy saved game is damaged (" + why +
+                               ") and was not restored.");
+
+  k = 0;
+  visit_fields(game, [&](int& v) { v = values[k++]; });
+  rebuild_after_load(game);
+  gin_redraw(game);
+  return SaveResult::success();
+}
