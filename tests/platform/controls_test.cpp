@@ -10,7 +10,7 @@ TEST(Controls, TrackBarRunsChangeHandlerOnlyWhenPositionChanges) {
   bar.set_position(100);
   bar.set_position(100);
   EXPECT_EQ(calls, 1);
-  bar.set_position(99999);  // clamped to max
+  bar.set_position(99999); // clamped to max
   EXPECT_EQ(bar.position(), bar.max());
   EXPECT_EQ(calls, 2);
 }

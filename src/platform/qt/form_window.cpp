@@ -46,7 +46,9 @@ QString item_text(const MenuItem& item) {
 // The first enabled, visible item under `item` whose shortcut is `key`.
 MenuItem* find_combination(MenuItem& item, QKeyCombination key) {
   if (!item.enabled || !item.visible) return nullptr;
-  if (!item.shortcut.empty() && qtb::shortcut_combination(item.shortcut) == key) return &item;
+  if (!item.shortcut.empty() && qtb::shortcut_combination(item.shortcut) == key &&
+      key.toCombined() != 0)
+    return &item;
   for (auto& i : item.items)
     if (MenuItem* f = find_combination(*i, key)) return f;
   return nullptr;
@@ -402,7 +404,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
   if (w->window() != this) return false;
   auto* ke = static_cast<QKeyEvent*>(e);
   MenuBar* bar = form_.menu();
-  if (!bar) return false;
+  if (!bar || ke->key() == 0 || ke->key() == Qt::Key_unknown) return false;
   const QKeyCombination key = qtb::press_combination(ke->key(), ke->modifiers());
   MenuItem* hit = nullptr;
   for (auto& i : bar->items)

@@ -115,10 +115,11 @@ int virtual_key(int k, bool keypad) {
 }
 
 QKeyCombination shortcut_combination(const std::string& text) {
-  if (text.empty()) return {};
+  const QKeyCombination none = QKeyCombination::fromCombined(0);
+  if (text.empty()) return none;
   QKeySequence seq =
       QKeySequence::fromString(QString::fromStdString(text), QKeySequence::PortableText);
-  if (seq.isEmpty() || seq[0].key() == Qt::Key_unknown) return {};
+  if (seq.isEmpty() || seq[0].key() == Qt::Key_unknown) return none;
   return seq[0];
 }
 

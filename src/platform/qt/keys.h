@@ -10,7 +10,7 @@ namespace plat::qtb {
 // 112.. F1..); `keypad` picks the numeric pad's digit codes. 0 when the key has none.
 int virtual_key(int qt_key, bool keypad = false);
 
-// The key combination a shortcut text stands for; an empty combination when it names none.
+// The key combination a shortcut text stands for; combined value 0 when it names none.
 QKeyCombination shortcut_combination(const std::string& text);
 
 // The combination a key press makes, with the modifiers that shortcuts use.
