@@ -10,10 +10,9 @@
 #include "app/sdimain.h"
 #include "app/shell.h"
 #include "platform/platform.h"
+#include "poker/poker_limits.h"
 #include "state/game_state.h"
 #include "table/services.h"
-
-int poker_bet_extremes(GameState& game, int which);
 
 namespace {
 
@@ -99,20 +98,16 @@ void draw_felt(GameState& game, const std::string& file, int x1, int y1, int x2,
 
 void draw_strip_cell(GameState& game, const std::string& file, int id, int x, int y) {
   const int cell_width = strip_cell_width(game, id == 7720 ? 772 : id);
+  // A cell outside the picture copies nothing; keep the arithmetic inside int.
+  const int left = static_cast<int>(std::clamp<long long>(
+      static_cast<long long>(game.aux_code) * cell_width, -cell_width, 1 << 20));
   int w = 0, h = 0;
   if (!game.form->canvas().picture_size(file, w, h)) {
-    log_call(DrawCall::copy(file, 0, 0, cell_width, 0, x, y));
+    log_call(DrawCall::copy(file, left, 0, cell_width, 0, x, y));
     report_missing(file);
     return;
   }
-  // A cell outside the picture copies nothing; keep the arithmetic inside int.
-  const long long left = static_cast<long long>(game.aux_code) * cell_width;
-  if (left < 0 || left >= w) {
-    log_call(
-        DrawCall::copy(file, static_cast<int>(std::clamp<long long>(left, -1, w)), 0, 0, h, x, y));
-    return;
-  }
-  copy_part(game, file, static_cast<int>(left), 0, cell_width, h, x, y);
+  copy_part(game, file, left, 0, cell_width, h, x, y);
 }
 
 struct GaugePlace {
