@@ -295,6 +295,8 @@ namespace {
 struct Placed {
   const char* file;
   int x, y;
+  int cell_width = 0; // strips: one cell of this width
+  int cell = 0;
 };
 
 void write_layout(const std::string& name, std::initializer_list<Placed> pictures,
@@ -307,6 +309,8 @@ void write_layout(const std::string& name, std::initializer_list<Placed> picture
     for (int tx = 0; tx < 800; tx += 50) p.drawImage(tx, ty, felt);
   for (const Placed& pic : pictures) {
     QImage img = load(pic.file).convertToFormat(QImage::Format_ARGB32);
+    if (pic.cell_width > 0)
+      img = img.copy(pic.cell * pic.cell_width, 0, pic.cell_width, img.height());
     for (int yy = 0; yy < img.height(); ++yy)
       for (int xx = 0; xx < img.width(); ++xx)
         if (is_teal(img.pixel(xx, yy))) img.setPixel(xx, yy, qRgba(0, 0, 0, 0));
@@ -337,12 +341,14 @@ TEST(Assets, LayoutSnapshots) {
   write_layout("assets_bet_area",
                {{"knp15.bmp", 0, 178},
                 {"pot.bmp", 56, 200},
-                {"big_dig_.bmp", 48, 220},
+                {"big_dig_.bmp", 58, 220, 10, 4},
+                {"big_dig_.bmp", 68, 220, 10, 5},
+                {"big_dig_.bmp", 78, 220, 10, 0},
                 {"bet4_.bmp", 151, 176},
                 {"bet44.bmp", 151, 326},
                 {"bet3__.bmp", 337, 324},
                 {"knp38.bmp", 741, 377},
-                {"lin.bmp", 759, 419},
+                {"lin.bmp", 759, 475, 7, 0},
                 {"mirror1.bmp", 623, 178},
                 {"matiuk.bmp", 695, 361}},
                {QRect(151, 324, 119, 21), QRect(151, 345, 119, 20), QRect(265, 324, 65, 38),
@@ -350,4 +356,41 @@ TEST(Assets, LayoutSnapshots) {
                 QRect(168, 193, 15, 14), QRect(183, 193, 17, 14), QRect(385, 193, 24, 14),
                 QRect(409, 193, 27, 14), QRect(650, 184, 100, 45), QRect(650, 224, 100, 45),
                 QRect(650, 264, 100, 45), QRect(746, 369, 33, 31), QRect(746, 500, 33, 34)});
+  // A trick-game table (Bezique's places): trump plaque, score panels with digits, speed and
+  // mode panel with its gauge at speed 14, lead and sound markers, the next-deal button and a
+  // hand of cards laid 22 pixels apart.
+  write_layout("assets_trick_table",
+               {{"knp15b.bmp", 670, 0},
+                {"Spad1.bmp", 724, 22},
+                {"trsuit.bmp", 650, 69},
+                {"knp33b.bmp", 384, 2},
+                {"big_dig.bmp", 434, 44, 12, 3},
+                {"big_dig.bmp", 476, 44, 12, 6},
+                {"big_dig.bmp", 488, 44, 12, 0},
+                {"big_dig.bmp", 536, 44, 12, 2},
+                {"big_dig.bmp", 548, 44, 12, 4},
+                {"big_dig.bmp", 560, 44, 12, 5},
+                {"big_dig.bmp", 610, 44, 12, 1},
+                {"knp33b.bmp", 308, 420},
+                {"big_dig.bmp", 358, 461, 12, 2},
+                {"big_dig.bmp", 403, 461, 12, 1},
+                {"big_dig.bmp", 415, 461, 12, 2},
+                {"big_dig.bmp", 427, 461, 12, 0},
+                {"big_dig.bmp", 535, 461, 12, 2},
+                {"knp38_.bmp", 599, 280},
+                {"tr_game.bmp", 684, 337},
+                {"lin.bmp", 634, 431, 7, 0},
+                {"Lead.bmp", 270, 25},
+                {"matiuk.bmp", 552, 375},
+                {"knp11a.bmp", 8, 410},
+                {"card_spa.bmp", 190, 110},
+                {"card_spk.bmp", 212, 110},
+                {"card_hr7.bmp", 234, 110},
+                {"card_h10.bmp", 256, 110},
+                {"cardj_dm.bmp", 278, 110},
+                {"card_shr.bmp", 190, 250},
+                {"card_shr.bmp", 212, 250},
+                {"knp11c.bmp", 301, 300},
+                {"Hear1.bmp", 427, 309}},
+               {});
 }

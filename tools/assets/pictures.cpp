@@ -379,16 +379,24 @@ Painter leather(double radius = 12) {
   };
 }
 
-// The betting-structure selector: three rows matching the click rows of the table.
+// The betting-structure selector: the table frames the chosen option at (15..96, 21..43) plus
+// 38 pixels per row, so the three captions sit in those boxes.
 void paint_structure(QPainter& p, const QImage& img, const std::vector<QImage>&) {
   parchment_panel(p, full(img), 12);
+  caption(p, QRectF(6, 3, 100, 16), QStringLiteral("Betting"), serif(13, true, true),
+          QColor(120, 84, 26), false);
   const char* const names[3] = {"Limit", "Pot Limit", "No Limit"};
   for (int k = 0; k < 3; ++k) {
-    const QRectF row(12, 11 + 40 * k, img.width() - 24, 30);
+    const QRectF row(17, 23 + 38 * k, 78, 19);
     p.setPen(QPen(QColor(180, 140, 60), 1));
-    p.setBrush(QColor(255, 255, 255, 90));
-    p.drawRoundedRect(row, 6, 6);
-    caption(p, row, QString::fromLatin1(names[k]), serif(16), kInk, false);
+    p.setBrush(QColor(255, 255, 255, 110));
+    p.drawRoundedRect(row, 5, 5);
+    caption(p, row, QString::fromLatin1(names[k]), serif(14), kInk, false);
+  }
+  for (int s = 0; s < 4; ++s) {
+    QColor c = suit_colour(s);
+    c.setAlpha(110);
+    suit_glyph(p, s, QRectF(104, 24 + 24 * s, 14, 14), c);
   }
 }
 
@@ -405,6 +413,63 @@ void score_panel(QPainter& p, const QImage& img, std::initializer_list<Field> fi
     caption(p, QRectF(f.x, 12, f.w, 20), QString::fromLatin1(f.label), serif(13), kInk, false);
     display_well(p, QRectF(f.x, 37, f.w, 22), 3);
   }
+}
+
+// ---- trick-game panels ------------------------------------------------------------------
+// Each button sits under the click area its game tests (in the panel's own pixels).
+
+const QColor kGreenTop(40, 120, 70), kGreenBottom(12, 56, 32);
+const QColor kGreyTop(90, 90, 96), kGreyBottom(40, 40, 46);
+
+// Bela, first bidding round: "play" and "pass" under the up-card's suit icons.
+void paint_bela_round1(QPainter& p, const QImage& img, const std::vector<QImage>&) {
+  parchment_panel(p, full(img), 10);
+  button(p, QRectF(27, 18, 63, 62), QString(), 14, kGreenTop, kGreenBottom);
+  caption(p, QRectF(27, 20, 63, 22), QStringLiteral("Play"), serif(15), kCream);
+  button(p, QRectF(27, 82, 63, 50), QStringLiteral("Pass"), 15, kGreyTop, kGreyBottom);
+}
+
+// Bela, second round: one slot per suit that can still be named, and "pass" below.
+void paint_bela_round2(QPainter& p, const QImage& img, const std::vector<QImage>&) {
+  parchment_panel(p, full(img), 10);
+  caption(p, QRectF(0, 2, img.width(), 18), QStringLiteral("Name the trump"), serif(13, true, true),
+          QColor(120, 84, 26), false);
+  for (int k = 0; k < 3; ++k) {
+    const QRectF slot(33 + 58 * k, 21, 55, 59);
+    p.setPen(QPen(QColor(180, 140, 60), 1));
+    p.setBrush(QColor(255, 255, 255, 120));
+    p.drawRoundedRect(slot.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+  }
+  button(p, QRectF(33, 84, 170, 46), QStringLiteral("Pass"), 16, kGreyTop, kGreyBottom);
+}
+
+// Thousand: the auction (bid above, pass below) and the contract (+5 / -5 above, confirm below).
+void paint_thousand_auction(QPainter& p, const QImage& img, const std::vector<QImage>&) {
+  leather_panel(p, full(img), 12);
+  button(p, QRectF(33, 7, 108, 52), QStringLiteral("Bid"), 20, kGreenTop, kGreenBottom);
+  button(p, QRectF(33, 63, 108, 57), QStringLiteral("Pass"), 20, kGreyTop, kGreyBottom);
+}
+
+void paint_thousand_contract(QPainter& p, const QImage& img, const std::vector<QImage>&) {
+  leather_panel(p, full(img), 12);
+  button(p, QRectF(33, 7, 53, 52), QStringLiteral("+5"), 20, kGreenTop, kGreenBottom);
+  button(p, QRectF(88, 7, 53, 52), QStringLiteral("-5"), 20, kGreyTop, kGreyBottom);
+  button(p, QRectF(33, 62, 108, 58), QStringLiteral("Play"), 20);
+}
+
+// Bezique's declaration menu: two columns of 110 pixels from x 20, rows of 42 from y 37; only
+// the first two rows can be chosen.
+void paint_meld_menu(QPainter& p, const QImage& img, const std::vector<QImage>&) {
+  parchment_panel(p, full(img), 12);
+  caption(p, QRectF(0, 6, img.width(), 24), QStringLiteral("Declare"), serif(18, true, true),
+          QColor(120, 84, 26), false);
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 2; ++col) {
+      const QRectF cell(22 + 112 * col, 34 + 42 * row, 106, 38);
+      p.setPen(QPen(QColor(180, 140, 60, row < 2 ? 255 : 110), 1));
+      p.setBrush(QColor(255, 255, 255, row < 2 ? 130 : 50));
+      p.drawRoundedRect(cell.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
 }
 
 // ---- buttons and notices ----------------------------------------------------------------
@@ -454,22 +519,28 @@ Painter notice(const char* line1, const char* line2, double px, bool light) {
   };
 }
 
-// A banner with a ribbon-like gold frame for the street names and results.
-Painter banner(const char* text, const char* sub, int suit) {
+// A banner with a gold frame for the street names and results, inside `area` of the picture
+// (the rest stays transparent) or the whole picture when `area` is empty.
+Painter banner(const char* text, const char* sub, int suit, QRectF area = QRectF()) {
   return [=](QPainter& p, const QImage& img, const std::vector<QImage>&) {
-    const QRectF r = full(img);
-    leather_panel(p, r, 14);
+    const QRectF r = area.isEmpty() ? full(img) : area;
+    leather_panel(p, r, std::min(14.0, r.height() / 4));
     const QString t = QString::fromUtf8(text);
-    const double top = sub ? r.height() * 0.12 : 0;
+    const double top = r.top() + (sub ? r.height() * 0.1 : 0);
     const double h = sub ? r.height() * 0.55 : r.height();
-    caption(p, QRectF(0, top, r.width(), h), t, fit(serif(40, true, true), t, r.width() - 40, 40),
-            kBrassLight);
-    if (sub)
-      caption(p, QRectF(0, r.height() * 0.64, r.width(), r.height() * 0.24), QString::fromUtf8(sub),
-              serif(15, false, true), kCream);
+    const double px = std::min(40.0, r.height() * (sub ? 0.42 : 0.55));
+    caption(p, QRectF(r.left(), top, r.width(), h), t,
+            fit(serif(px, true, true), t, r.width() - (suit >= 0 ? 44 : 16), px), kBrassLight);
+    if (sub) {
+      const QString u = QString::fromUtf8(sub);
+      const double spx = std::min(15.0, r.height() * 0.19);
+      caption(p, QRectF(r.left(), r.top() + r.height() * 0.62, r.width(), r.height() * 0.26), u,
+              fit(serif(spx, false, true), u, r.width() - 12, spx), kCream);
+    }
     if (suit >= 0) {
-      suit_tile(p, suit, QRectF(10, r.height() / 2 - 9, 18, 18));
-      suit_tile(p, (suit + 3) % 4, QRectF(r.width() - 28, r.height() / 2 - 9, 18, 18));
+      const double y = r.center().y() - 9;
+      suit_tile(p, suit, QRectF(r.left() + 10, y, 18, 18));
+      suit_tile(p, (suit + 3) % 4, QRectF(r.right() - 28, y, 18, 18));
     }
   };
 }
@@ -848,7 +919,7 @@ const std::map<std::string, Painter>& painters() {
     t["pass.bmp"] = green_button("PASS", 26);
     t["cntn.bmp"] = simple_button("Continue", 16);
     t["bet1.bmp"] = notice("Your turn", "choose your bet", 28, false);
-    t["cannot.bmp"] = notice("Cannot knock", "deadwood is over 10", 24, true);
+    t["cannot.bmp"] = notice("Cannot knock", "deadwood is over 10", 22, true);
     t["kn11a.bmp"] = paint_next_hand;
     t["knp11a.bmp"] = simple_button("Next deal", 24);
     t["knp362.bmp"] = limit_block("Call");
@@ -856,7 +927,7 @@ const std::map<std::string, Painter>& painters() {
     t["flop.bmp"] = banner("Flop", nullptr, 0);
     t["turn.bmp"] = banner("Turn", nullptr, 1);
     t["river.bmp"] = banner("River", nullptr, 2);
-    t["sorry.bmp"] = banner("Sorry!", "better luck next time", -1);
+    t["sorry.bmp"] = banner("Sorry!", "better luck next time", -1, QRectF(20, 20, 101, 72));
     t["winnr.bmp"] = banner("You win!", "congratulations", 3);
     t["winner.bmp"] = [](QPainter& p, const QImage& i, const std::vector<QImage>&) {
       plate(p, full(i), QStringLiteral("WINNER"), 15);
@@ -912,22 +983,22 @@ const std::map<std::string, Painter>& painters() {
     t["knp11f.bmp"] = notice("Deal conceded", "the declarer gives up this deal", 30, false);
     t["knp11e.bmp"] = notice("Saving game...", "please wait", 30, false);
     t["drop.bmp"] = paint_cross;
-    t["knp23.bmp"] = parchment();
-    t["knp35.bmp"] = parchment();
-    t["knp36.bmp"] = parchment();
-    t["knp25.bmp"] = parchment();
-    t["knp27.bmp"] = parchment();
+    t["knp23.bmp"] = paint_bela_round1;
+    t["knp35.bmp"] = paint_thousand_auction;
+    t["knp36.bmp"] = paint_thousand_contract;
+    t["knp25.bmp"] = paint_bela_round2;
+    t["knp27.bmp"] = paint_meld_menu;
     t["knp11c.bmp"] = parchment(10);
     t["knp15b.bmp"] = parchment(10);
     t["knp33b.bmp"] = [](QPainter& p, const QImage& i, const std::vector<QImage>&) {
       score_panel(p, i,
-                  {{36, 42, "Tricks"}, {80, 50, "Deal"}, {140, 50, "Total"}, {208, 34, "Games"}});
+                  {{40, 36, "Tricks"}, {82, 50, "Deal"}, {144, 52, "Total"}, {206, 36, "Won"}});
     };
     t["knp33.bmp"] = [](QPainter& p, const QImage& i, const std::vector<QImage>&) {
-      score_panel(p, i, {{34, 40, "Games"}, {94, 50, "Deal"}, {148, 48, "Total"}});
+      score_panel(p, i, {{34, 40, "Won"}, {94, 50, "Points"}, {148, 48, "Total"}});
     };
     t["knp33_.bmp"] = [](QPainter& p, const QImage& i, const std::vector<QImage>&) {
-      score_panel(p, i, {{14, 56, "Bid"}, {76, 56, "Deal"}, {138, 50, "Total"}});
+      score_panel(p, i, {{28, 48, "Bid"}, {92, 48, "Deal"}, {148, 48, "Total"}});
     };
     // Strips.
     t["digits.bmp"] = small_digits(QColor(236, 236, 220));
