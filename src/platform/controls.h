@@ -11,13 +11,24 @@
 namespace plat {
 
 enum class Kind {
-  Form, Label, Panel, Button, Edit, CheckBox, RadioButton, TrackBar, ProgressBar, ListBox,
-  RichEdit, Shape, Image
+  Form,
+  Label,
+  Panel,
+  Button,
+  Edit,
+  CheckBox,
+  RadioButton,
+  TrackBar,
+  ProgressBar,
+  ListBox,
+  RichEdit,
+  Shape,
+  Image
 };
 
 struct Font {
   std::string face = "System";
-  int height = -13;  // negative: character height in pixels; positive: cell height
+  int height = -13; // negative: character height in pixels; positive: cell height
   Color color{0, 0, 0};
   bool bold = false, italic = false, underline = false;
   bool operator==(const Font&) const = default;
@@ -29,8 +40,8 @@ class Control;
 class ControlPeer {
 public:
   virtual ~ControlPeer() = default;
-  virtual void sync() = 0;          // a property changed
-  virtual void detach() = 0;        // the control is going away
+  virtual void sync() = 0;   // a property changed
+  virtual void detach() = 0; // the control is going away
 };
 
 class Control {
@@ -49,33 +60,66 @@ public:
   int top() const { return top_; }
   int width() const { return width_; }
   int height() const { return height_; }
-  void set_left(int v) { left_ = v; changed(); }
-  void set_top(int v) { top_ = v; changed(); }
-  void set_width(int v) { width_ = v; changed(); }
-  void set_height(int v) { height_ = v; changed(); }
+  void set_left(int v) {
+    left_ = v;
+    changed();
+  }
+  void set_top(int v) {
+    top_ = v;
+    changed();
+  }
+  void set_width(int v) {
+    width_ = v;
+    changed();
+  }
+  void set_height(int v) {
+    height_ = v;
+    changed();
+  }
   void set_bounds(int l, int t, int w, int h);
 
   bool visible() const { return visible_; }
-  void set_visible(bool v) { visible_ = v; changed(); }
+  void set_visible(bool v) {
+    visible_ = v;
+    changed();
+  }
   void show() { set_visible(true); }
   void hide() { set_visible(false); }
   // Visible and every parent visible.
   bool showing() const;
   bool enabled() const { return enabled_; }
-  void set_enabled(bool v) { enabled_ = v; changed(); }
+  void set_enabled(bool v) {
+    enabled_ = v;
+    changed();
+  }
 
   // Caption of labels, buttons, panels, check and radio buttons; the text of an edit.
   const std::string& caption() const { return caption_; }
-  void set_caption(const std::string& s) { caption_ = s; changed(); }
+  void set_caption(const std::string& s) {
+    caption_ = s;
+    changed();
+  }
 
   const Font& font() const { return font_; }
-  void set_font(const Font& f) { font_ = f; changed(); }
+  void set_font(const Font& f) {
+    font_ = f;
+    changed();
+  }
   Color color() const { return color_; }
-  void set_color(Color c) { color_ = c; changed(); }
+  void set_color(Color c) {
+    color_ = c;
+    changed();
+  }
   bool transparent() const { return transparent_; }
-  void set_transparent(bool v) { transparent_ = v; changed(); }
+  void set_transparent(bool v) {
+    transparent_ = v;
+    changed();
+  }
   bool hand_cursor() const { return hand_cursor_; }
-  void set_hand_cursor(bool v) { hand_cursor_ = v; changed(); }
+  void set_hand_cursor(bool v) {
+    hand_cursor_ = v;
+    changed();
+  }
 
   // Events. Backends and tests raise them through the calls below.
   std::function<void()> on_click;
@@ -136,7 +180,7 @@ public:
   std::function<void()> on_change;
   std::function<void(int key)> on_key_up;
   void key_up(int key);
-  int max_length = 0;  // 0: no limit
+  int max_length = 0; // 0: no limit
 };
 
 class CheckBox : public Control {
@@ -181,7 +225,10 @@ public:
       : Control(Kind::ProgressBar, std::move(name), parent) {}
   int min = 0, max = 100;
   int position() const { return position_; }
-  void set_position(int v) { position_ = v; changed(); }
+  void set_position(int v) {
+    position_ = v;
+    changed();
+  }
 
 private:
   int position_ = 0;
@@ -229,7 +276,7 @@ public:
       : name(std::move(name)), caption(std::move(caption)), shortcut(std::move(shortcut)) {}
   std::string name;
   std::string caption;
-  std::string shortcut;  // "F4", "Ctrl+F10", "Ctrl+S", "Ins", or empty
+  std::string shortcut; // "F4", "Ctrl+F10", "Ctrl+S", "Ins", or empty
   bool enabled = true;
   bool checked = false;
   bool visible = true;
@@ -258,9 +305,9 @@ public:
 class FormPeer {
 public:
   virtual ~FormPeer() = default;
-  virtual void sync() = 0;          // caption, size, place, icon, colour, menu changed
+  virtual void sync() = 0; // caption, size, place, icon, colour, menu changed
   virtual void control_added(Control& c) = 0;
-  virtual void invalidate() = 0;    // a repaint is wanted: raise on_paint from the event loop
+  virtual void invalidate() = 0; // a repaint is wanted: raise on_paint from the event loop
 };
 
 class Form : public Control {
@@ -271,21 +318,28 @@ public:
   // Outer bounds are left/top/width/height; the client area is what the canvas shows.
   int client_width() const;
   int client_height() const;
-  static constexpr int kFrameWidth = 16;    // outer width - client width
-  static constexpr int kFrameHeight = 58;   // outer height - client height (caption + menu)
+  // A classic desktop frame: 4-pixel borders, a 19-pixel caption and a 19-pixel menu line.
+  // The tables draw down to y 539 in an 800 x 585 window, which this leaves on view.
+  static constexpr int kFrameWidth = 8;   // outer width - client width
+  static constexpr int kFrameHeight = 46; // outer height - client height (caption + menu)
 
   Canvas& canvas() { return canvas_; }
 
   const std::string& icon() const { return icon_; }
-  void set_icon(const std::string& file) { icon_ = file; changed(); }
+  void set_icon(const std::string& file) {
+    icon_ = file;
+    changed();
+  }
 
   MenuBar* menu() const { return menu_; }
   // Only this bar's shortcuts are live.
-  void set_menu(MenuBar* bar) { menu_ = bar; changed(); }
+  void set_menu(MenuBar* bar) {
+    menu_ = bar;
+    changed();
+  }
 
   // Controls are owned by the form; the returned pointer lives as long as the form.
-  template <class T>
-  T* make(const std::string& name, Control* parent = nullptr) {
+  template <class T> T* make(const std::string& name, Control* parent = nullptr) {
     auto c = std::make_unique<T>(name, parent ? parent : this);
     T* raw = c.get();
     owned_.push_back(std::move(c));
@@ -328,4 +382,4 @@ private:
   int invalidate_count_ = 0;
 };
 
-}  // namespace plat
+} // namespace plat

@@ -252,7 +252,7 @@ TEST_F(QtWindowTest, ResizeDuringAHandlerWaitsForItToReturn) {
   run_until([&] { return !log.empty(); });
   EXPECT_EQ(window->client()->size(),
             QSize(800 - plat::Form::kFrameWidth, 592 - plat::Form::kFrameHeight));
-  EXPECT_EQ(log, (std::vector<std::string>{"resize 784x534"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"resize 792x546"}));
   EXPECT_EQ(form->width(), 800);
 }
 
