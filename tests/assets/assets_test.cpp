@@ -393,4 +393,30 @@ TEST(Assets, LayoutSnapshots) {
                 {"knp11c.bmp", 301, 300},
                 {"Hear1.bmp", 427, 309}},
                {});
+  // Poker seats: name plate with its name cell and stake, an action box with the bets cell and
+  // amount, the cash box with its digits, the name above a seat, a hand name, the winner plate,
+  // chip stacks and the player-count column.
+  write_layout("assets_poker_seat",
+               {{"alm.bmp", 100, 100},           {"names.bmp", 114, 104, 37, 1},
+                {"newdig3.bmp", 158, 103, 6, 2}, {"newdig3.bmp", 165, 103, 6, 5},
+                {"newdig3.bmp", 172, 103, 6, 0}, {"alm.bmp", 100, 140},
+                {"bets.bmp", 126, 143, 37, 1},   {"newdig1.bmp", 148, 143, 6, 4},
+                {"newdig1.bmp", 155, 143, 6, 0}, {"alum_tr1.bmp", 220, 100},
+                {"digits.bmp", 236, 109, 6, 1},  {"digits.bmp", 243, 109, 6, 5},
+                {"digits.bmp", 250, 109, 6, 0},  {"digits.bmp", 257, 109, 6, 0},
+                {"names1.bmp", 49, 82, 37, 4},   {"combin.bmp", 300, 150, 100, 3},
+                {"winner.bmp", 300, 200},        {"chips2_.bmp", 420, 100},
+                {"chips3_.bmp", 436, 100},       {"chips4_.bmp", 452, 100},
+                {"chips5_.bmp", 468, 100},       {"chips6_.bmp", 484, 100},
+                {"chips7_.bmp", 500, 100},       {"coin.bmp", 530, 140},
+                {"f_hand2.bmp", 560, 140},       {"nm_pl.bmp", 733, 190},
+                {"enim.bmp", 747, 230},          {"digits.bmp", 767, 239, 6, 8},
+                {"enim.bmp", 747, 265},          {"digits.bmp", 767, 274, 6, 9},
+                {"enim.bmp", 747, 300},          {"digits.bmp", 767, 309, 6, 1},
+                {"digits.bmp", 774, 309, 6, 0},  {"card_spa.bmp", 100, 260},
+                {"card_hra.bmp", 120, 260},      {"card_shr.bmp", 220, 260},
+                {"card_shr.bmp", 240, 260},      {"max_bet1.bmp", 648, 454},
+                {"min_bet1.bmp", 648, 404},      {"flop.bmp", 261, 380},
+                {"sorry.bmp", 230, 250},         {"winnr.bmp", 430, 250}},
+               {QRect(230, 230, 120, 111)});
 }

@@ -88,7 +88,7 @@ inline constexpr PictureSize kPictures[] = {
     {"winner.bmp", 100, 22},
     {"f_hand2.bmp", 24, 24},
     {"fhand2.bmp", 24, 24},
-    {"b1_.bmp", 188, 34},
+    {"b1_.bmp", 215, 32},
     {"max_bet1.bmp", 130, 45},
     {"min_bet1.bmp", 130, 45},
     {"alm.bmp", 94, 18},

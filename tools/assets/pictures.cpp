@@ -373,12 +373,6 @@ Painter parchment(double radius = 12) {
   };
 }
 
-Painter leather(double radius = 12) {
-  return [radius](QPainter& p, const QImage& img, const std::vector<QImage>&) {
-    leather_panel(p, full(img), radius);
-  };
-}
-
 // The betting-structure selector: the table frames the chosen option at (15..96, 21..43) plus
 // 38 pixels per row, so the three captions sit in those boxes.
 void paint_structure(QPainter& p, const QImage& img, const std::vector<QImage>&) {
@@ -927,14 +921,14 @@ const std::map<std::string, Painter>& painters() {
     t["flop.bmp"] = banner("Flop", nullptr, 0);
     t["turn.bmp"] = banner("Turn", nullptr, 1);
     t["river.bmp"] = banner("River", nullptr, 2);
-    t["sorry.bmp"] = banner("Sorry!", "better luck next time", -1, QRectF(20, 20, 101, 72));
+    t["sorry.bmp"] = banner("Sorry!", "you lose", -1, QRectF(20, 20, 101, 72));
     t["winnr.bmp"] = banner("You win!", "congratulations", 3);
     t["winner.bmp"] = [](QPainter& p, const QImage& i, const std::vector<QImage>&) {
       plate(p, full(i), QStringLiteral("WINNER"), 15);
     };
     t["f_hand2.bmp"] = paint_dealer_button;
     t["fhand2.bmp"] = paint_dealer_button;
-    t["b1_.bmp"] = leather(8);
+    t["b1_.bmp"] = parchment(8);
     t["max_bet1.bmp"] = cap_plate("Max bet");
     t["min_bet1.bmp"] = cap_plate("Min bet");
     t["alm.bmp"] = paint_display_plate;
