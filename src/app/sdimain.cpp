@@ -38,17 +38,18 @@ TForm1::TForm1(GameState& g) : plat::Form("Form1"), game(g) {
   set_color(kClGreen);
   set_font(make_font("System", -13));
 
+  // Later controls lie over earlier ones: the table's widgets first, then the lobby, the help
+  // panel and the small panels that open over everything.
+  build_start_widgets();
+  build_poker_widgets();
+  build_lobby();
   Panel1 = make<plat::Panel>("Panel1");
   Panel1->set_bounds(0, 0, 791, 527);
   Panel1->set_color(kClCream);
   Panel1->hide();
   for (int i = 1; i <= 28; ++i) Labels[i] = make<plat::Label>("Label" + std::to_string(i), Panel1);
   Image1 = make<plat::Image>("Image1", Panel1);
-
   build_panels();
-  build_start_widgets();
-  build_poker_widgets();
-  build_lobby();
   build_menus();
   wire_events();
 
@@ -69,6 +70,7 @@ void TForm1::build_panels() {
   Panel3 = place(make<plat::Panel>("Panel3"), 255, 230, 316, 230);
   Panel3->hide();
   AboutTitle = place(make<plat::Label>("AboutTitle", Panel3), 2, 2, 312, 20, "  About");
+  AboutTitle->auto_size = false;
   AboutTitle->set_transparent(false);
   AboutTitle->set_color({0, 0, 128});
   AboutTitle->set_font(make_font("Arial", -13, {255, 255, 255}, true));

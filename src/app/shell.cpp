@@ -322,7 +322,9 @@ void startup_sequence(GameState& game) {
   game.overlay_page = 0;
   f.set_bounds((p.screen_width() - 800) / 2, (p.screen_height() - 600) / 2, 800, 592);
   if (p.screen_width() < 1000) game.table_seats = 8;
-  if (p.file_exists("kng.ico")) f.set_icon("kng.ico");
+  // The icon is optional: without the file the window keeps the desktop's default.
+  const std::string& dir = f.canvas().picture_dir();
+  if (p.file_exists(dir.empty() ? "kng.ico" : dir + "/kng.ico")) f.set_icon("kng.ico");
   f.TrackBar2->set_position(4);
   show_start_screen(game);
 }

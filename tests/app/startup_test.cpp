@@ -49,7 +49,6 @@ TEST_F(StartupTest, EndsOnTheStartScreenAsTheGuest) {
   EXPECT_EQ(game().trn_clock_start, platform().now_seconds());
   EXPECT_EQ(form().menu(), form().MainMenu9);
   EXPECT_EQ(form().TrackBar2->position(), 4);
-  EXPECT_EQ(form().icon(), ""); // no kng.ico in the working folder
   EXPECT_TRUE(form().Edit1->visible());
   EXPECT_TRUE(form().RadioButton2->checked());
   EXPECT_FALSE(form().RadioButton1->checked());
@@ -64,9 +63,15 @@ TEST_F(StartupTest, EndsOnTheStartScreenAsTheGuest) {
 }
 
 TEST_F(StartupTest, LoadsTheIconWhenItIsThere) {
-  write_file("kng.ico", "icon");
   form().activate();
   EXPECT_EQ(form().icon(), "kng.ico");
+}
+
+TEST_F(StartupTest, StartsWithoutTheIcon) {
+  form().canvas().set_picture_dir(headless().work_dir());
+  form().activate();
+  EXPECT_EQ(form().icon(), "");
+  EXPECT_EQ(game().start_screen_on, 1);
 }
 
 TEST_F(StartupTest, FillsTheLobbyTables) {

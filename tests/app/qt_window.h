@@ -1,0 +1,61 @@
+// The real Qt window over a test's form: waiting for the event loop, clicks, keys and grabs.
+#pragma once
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "platform/qt/form_window.h"
+
+// Runs the event loop until `done` holds or `ms` have passed; returns `done`.
+inline bool wait_until(const std::function<bool()>& done, int ms = 10000) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// Lets the event loop run for a moment (paints, deferred syncs).
+inline void settle(int ms = 100) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// A left click on the table at client coordinates, as the mouse gives it.
+inline void click_table(plat::FormWindow* w, int x, int y) {
+  QWidget* c = w->client();
+  const QPointF local(x, y);
+  const QPointF global = c->mapToGlobal(local);
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(c, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(c, &release);
+}
+
+inline void press_key(plat::FormWindow* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods);
+  QApplication::sendEvent(w, &release);
+}
+
+// The titles of the window's menu bar, joined with "|".
+inline std::string menu_titles(plat::FormWindow* w) {
+  QStringList titles;
+  for (QAction* a : w->menuBar()->actions()) titles << a->text().remove('&');
+  return titles.join("|").toStdString();
+}
+
+// The whole window, menu bar and controls included, to build/snapshots/<name>.png.
+inline bool grab_window(plat::FormWindow* w, const std::string& name) {
+  QPixmap pm = w->grab();
+  return pm.save(QString::fromStdString(std::string(KV_SNAPSHOT_DIR) + "/" + name + ".png"));
+}
