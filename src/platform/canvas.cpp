@@ -24,12 +24,15 @@ long long file_stamp(const std::string& path) {
 
 QString font_family_for(const std::string& face) {
   if (face == "Times New Roman") return QStringLiteral("Liberation Serif");
-  if (face == "MS Serif") return QStringLiteral("DejaVu Serif");
+  // The tables' small serif face is a narrow one: its long prompt lines must fit their band.
+  if (face == "MS Serif") return QStringLiteral("Liberation Serif");
   if (face == "Arial") return QStringLiteral("Liberation Sans");
   if (face == "Courier New") return QStringLiteral("Liberation Mono");
   if (face == "System" || face.empty()) return QStringLiteral("DejaVu Sans");
   return QString::fromStdString(face);
 }
+
+int font_stretch_for(const std::string& face) { return face == "MS Serif" ? 90 : 100; }
 
 // Pictures are cached decoded; a changed file on disk is read again, so the result is the
 // same as loading the file at every draw.
@@ -62,6 +65,7 @@ const CachedPicture* CanvasImpl::load(const std::string& file) {
 
 void CanvasImpl::update_font() {
   font = QFont(font_family_for(face));
+  font.setStretch(font_stretch_for(face));
   // Points at 96 dots per inch, whatever the screen says, so layouts match everywhere.
   font.setPixelSize(std::max(1, (points * 96 + 36) / 72));
   font.setBold(bold);

@@ -35,5 +35,7 @@ struct CanvasImpl {
 
 // The installed face that stands in for a face name the tables use.
 QString font_family_for(const std::string& face);
+// Its horizontal stretch in percent.
+int font_stretch_for(const std::string& face);
 
 }  // namespace plat

@@ -452,6 +452,14 @@ TEST_P(PromptTest, WritesTheMessage) {
   }
   EXPECT_EQ(said, c.want);
 
+  // The next message felts over the band only, so every line must end inside it.
+  const int band_right = c.game_id == GAME_THOUSAND ? 328 : 319;
+  for (const DrawCall& d : of_kind(DrawCall::Text)) {
+    canvas().set_font_face(d.face);
+    canvas().set_font_points(d.points);
+    EXPECT_LE(d.x + canvas().text_width(d.what), band_right) << d.what;
+  }
+
   // The band is felted over first, and only the band.
   const int bottom = c.game_id == GAME_THOUSAND ? 493 : 483;
   const int right = c.game_id == GAME_THOUSAND ? 328 : 319;
