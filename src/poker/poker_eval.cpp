@@ -1,5 +1,6 @@
 #include "poker/poker_eval.h"
 
+#include "poker/analis/card_decode.h"
 #include "state/game_state.h"
 
 namespace {
@@ -21,7 +22,7 @@ int card_code(const SuitRank& c) {
 }
 int sort_key(const SuitRank& c, bool by_code) {
   const int code = card_code(c);
-  return by_code ? code : code % 13;
+  return by_code ? code : poker_decode::rank_of(code);
 }
 
 int hole_count(const GameState& game) {
@@ -52,21 +53,27 @@ void raise_to(int& best, int value) {
 } // namespace
 
 void poker_sort_row(SuitRank* cards, int n, bool by_code) {
-  // Already strictly descending: every pass would swap a card with itself.
+  constexpr int kMaxRow = 62;
+  if (n > kMaxRow) n = kMaxRow;
+  int key[kMaxRow];
   bool sorted = true;
-  for (int i = 1; i < n && sorted; ++i) {
-    sorted = sort_key(cards[i - 1], by_code) > sort_key(cards[i], by_code);
+  for (int i = 0; i < n; ++i) {
+    key[i] = sort_key(cards[i], by_code);
+    sorted = sorted && (i == 0 || key[i - 1] > key[i]);
   }
+  // Already strictly descending: every pass would swap a card with itself.
   if (sorted) return;
-  for (int k = 0; k < n; ++k) {
-    const int last = n - k - 1;
+  for (int last = n - 1; last > 0; --last) {
     int low = 0;
     for (int i = 1; i <= last; ++i) {
-      if (sort_key(cards[i], by_code) < sort_key(cards[low], by_code)) low = i;
+      if (key[i] < key[low]) low = i;
     }
-    const SuitRank tmp = cards[low];
+    const SuitRank card = cards[low];
     cards[low] = cards[last];
-    cards[last] = tmp;
+    cards[last] = card;
+    const int k = key[low];
+    key[low] = key[last];
+    key[last] = k;
   }
 }
 
@@ -191,6 +198,9 @@ void holdem_evaluate_all(GameState& game) {
   const int combos_t = holdem ? kHoldemT[street - 1] : kOmahaT[street - 1];
   const int pairs_p = holdem ? 1 : 6;
   const bool river = street == 3;
+  // Per candidate, the computer seats whose copy this call has already put in card-code
+  // order and not touched since: sorting them again would change nothing.
+  unsigned code_sorted[kComboCount] = {};
 
   for (int s = 0; s <= kHuman; ++s) {
     if (game.folded[s] != 0) {
@@ -208,22 +218,50 @@ void holdem_evaluate_all(GameState& game) {
         AnalisWithFlash& flushes = game.flushes_pool[c];
         SuitRank* cards = combo_row(game, s, c);
         auto sort_by_rank = [&] {
-          if (s < kComputerSeats)
+          if (s < kComputerSeats) {
             poker_sort_cards(game, s, s + 1, SORT_SEAT_ROWS, 0, c);
-          else
+            code_sorted[c] &= ~(1u << s);
+          } else {
             holdem_sort_combo(game, c);
+          }
+        };
+        // holdem_sort_all_combos, skipping the copies known to be in order already.
+        auto sort_all_by_code = [&] {
+          for (int k = 0; k < kComputerSeats; ++k) {
+            if (code_sorted[c] & (1u << k)) continue;
+            poker_sort_row(game.seat_combos[c][k], 5, true);
+            code_sorted[c] |= 1u << k;
+          }
         };
 
         flushes.score[s] = 0;
         straights.score[s] = 0;
+        // A copy already in card-code order sorts back to itself, and its rank sort to the
+        // row the rank sort below leaves: keep that order aside instead of sorting the row
+        // twice more.
+        const bool had_code_order = s < kComputerSeats && (code_sorted[c] & (1u << s)) != 0;
+        SuitRank by_code[5];
+        if (had_code_order) {
+          for (int i = 0; i < 5; ++i) by_code[i] = cards[i];
+        }
         sort_by_rank();
         pairs.find_pairs(game, cards, s);
         raise_to(game.best_scores[s][0], pairs.score[s]);
         if (pairs.cat[s] < CAT_THREE) {
+          int pair_marks[5];
+          for (int i = 0; i < 5; ++i) pair_marks[i] = pairs.marks[s][i];
           clear_marks(pairs, s);
-          holdem_sort_all_combos(game, c);
-          const int f = flushes.find_flush(game, cards, s);
-          sort_by_rank();
+          int f;
+          if (had_code_order) {
+            code_sorted[c] |= 1u << s; // leaves our own row alone
+            sort_all_by_code();
+            code_sorted[c] &= ~(1u << s);
+            f = flushes.find_flush(game, by_code, s);
+          } else {
+            sort_all_by_code();
+            f = flushes.find_flush(game, cards, s);
+            sort_by_rank();
+          }
           flushes.mark_keep_cards(game, cards, s);
           raise_to(game.best_scores[s][1], flushes.score[s]);
           if (f != 2) {
@@ -231,9 +269,9 @@ void holdem_evaluate_all(GameState& game) {
             raise_to(game.best_scores[s][2], straights.score[s]);
             if (f == 1 && g == 1) clear_marks(straights, s);
             if (f == 0 && g == 0) {
-              pairs.cat[s] = 0;
-              clear_marks(pairs, s);
-              pairs.find_pairs(game, cards, s);
+              // Nothing but the pairs: analysing the same ranks again would give back the
+              // category, score and keys still in place, and the marks cleared above.
+              for (int i = 0; i < 5; ++i) pairs.marks[s][i] = pair_marks[i];
             }
           }
         }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "poker/analis/card_decode.h"
 #include "state/game_state.h"
 
 AnalisBasic::AnalisBasic() {
@@ -38,8 +39,8 @@ Row load_row(const SuitRank* cards, int n) {
   for (int i = 0; i < n; ++i) {
     const int code = cards[i].suit * 13 + cards[i].rank;
     row.code[i] = code;
-    row.rank[i] = code % 13;
-    row.suit[i] = code / 13;
+    row.rank[i] = poker_decode::rank_of(code);
+    row.suit[i] = poker_decode::suit_of(code);
   }
   return row;
 }

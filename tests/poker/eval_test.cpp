@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "poker/poker_eval.h"
+#include "poker/poker_pots.h"
+#include "poker_cards.h"
+
+using poker_test::cards;
+using poker_test::code;
+using poker_test::fresh_game;
+
+namespace {
+
+constexpr int kSeats = 10;
+
+SuitRank* hole_row(GameState& game, int seat) {
+  return seat < 9 ? game.seat_cards[seat] : game.human_cards;
+}
+
+SuitRank* combo_row(GameState& game, int seat, int c) {
+  return seat < 9 ? game.seat_combos[c][seat] : game.human_combos[c];
+}
+
+void clear_eval_slots(GameState& game) {
+  for (SuitRank& slot : game.card_slots) slot = {-1, -1};
+}
+
+// Deals four hole cards to every seat and five board cards, as the deal does: distinct
+// cards, hole cards sorted by rank, candidates built.
+struct Deal {
+  SuitRank hole[kSeats][4];
+  SuitRank board[5];
+};
+
+Deal deal(GameState& game, std::mt19937& rng) {
+  std::vector<int> deck(52);
+  for (int i = 0; i < 52; ++i) deck[i] = i;
+  std::shuffle(deck.begin(), deck.end(), rng);
+  Deal d;
+  int next = 0;
+  for (int s = 0; s < kSeats; ++s) {
+    SuitRank* row = hole_row(game, s);
+    for (int i = 0; i < 4; ++i) row[i] = {deck[next] / 13, deck[next] % 13}, ++next;
+    poker_sort_row(row, game.game_id == GAME_HOLDEM ? 2 : 4, false);
+    for (int i = 0; i < 4; ++i) d.hole[s][i] = row[i];
+  }
+  for (int i = 0; i < 5; ++i) {
+    game.board_cards[i] = {deck[next] / 13, deck[next] % 13};
+    d.board[i] = game.board_cards[i];
+    ++next;
+  }
+  holdem_build_combos(game);
+  return d;
+}
+
+// ---- An independent ranking of five-card hands, for the cross-check. ----
+// Category in the top bits (0 high card .. 8 straight flush), then the ranks that decide
+// ties, most important first.
+uint64_t rank_five(const SuitRank* c) {
+  int count[13] = {};
+  bool flush = true;
+  for (int i = 0; i < 5; ++i) {
+    ++count[c[i].rank];
+    flush = flush && c[i].suit == c[0].suit;
+  }
+  std::vector<std::pair<int, int>> groups; // (count, rank)
+  for (int r = 12; r >= 0; --r) {
+    if (count[r] > 0) groups.push_back({count[r], r});
+  }
+  std::stable_sort(groups.begin(), groups.end(), [](auto x, auto y) { return x.first > y.first; });
+  int straight_top = -1;
+  if (groups.size() == 5) {
+    if (groups[0].second - groups[4].second == 4) straight_top = groups[0].second;
+    if (groups[0].second == 12 && groups[1].second == 3) straight_top = 3;
+  }
+  int category;
+  if (straight_top >= 0 && flush)
+    category = 8;
+  else if (groups[0].first == 4)
+    category = 7;
+  else if (groups[0].first == 3 && groups[1].first == 2)
+    category = 6;
+  else if (flush)
+    category = 5;
+  else if (straight_top >= 0)
+    category = 4;
+  else if (groups[0].first == 3)
+    category = 3;
+  else if (groups[0].first == 2 && groups[1].first == 2)
+    category = 2;
+  else if (groups[0].first == 2)
+    category = 1;
+  else
+    category = 0;
+  uint64_t value = static_cast<uint64_t>(category) << 40;
+  if (straight_top >= 0) return value | static_cast<uint64_t>(straight_top);
+  int shift = 20;
+  for (auto [n, r] : groups) {
+    value |= static_cast<uint64_t>(r) << shift;
+    shift -= 4;
+  }
+  return value;
+}
+
+// Best five of what a seat may use: Hold'em any five of its two and the board so far,
+// Omaha exactly two of its four and three of the board so far.
+uint64_t brute_best(const Deal& d, int seat, int board_count, bool omaha) {
+  std::vector<SuitRank> hole(d.hole[seat], d.hole[seat] + (omaha ? 4 : 2));
+  std::vector<SuitRank> board(d.board, d.board + board_count);
+  uint64_t best = 0;
+  SuitRank five[5];
+  if (omaha) {
+    for (size_t a = 0; a < 4; ++a)
+      for (size_t b = a + 1; b < 4; ++b)
+        for (int x = 0; x < board_count; ++x)
+          for (int y = x + 1; y < board_count; ++y)
+            for (int z = y + 1; z < board_count; ++z) {
+              five[0] = hole[a], five[1] = hole[b];
+              five[2] = board[x], five[3] = board[y], five[4] = board[z];
+              best = std::max(best, rank_five(five));
+            }
+    return best;
+  }
+  std::vector<SuitRank> all = hole;
+  all.insert(all.end(), board.begin(), board.end());
+  const int n = static_cast<int>(all.size());
+  for (int mask = 0; mask < (1 << n); ++mask) {
+    if (__builtin_popcount(mask) != 5) continue;
+    int k = 0;
+    for (int i = 0; i < n; ++i) {
+      if (mask & (1 << i)) five[k++] = all[i];
+    }
+    best = std::max(best, rank_five(five));
+  }
+  return best;
+}
+
+int max_best_score(const GameState& game, int s) {
+  return std::max({game.best_scores[s][0], game.best_scores[s][1], game.best_scores[s][2]});
+}
+
+int final_score(const GameState& game, int s) {
+  return std::max({game.pairs.score[s], game.straights.score[s], game.flushes.score[s]});
+}
+
+bool is_draw_score(int score) {
+  return score >= 400 && score < 600;
+}
+
+// The cross-check of the evaluation against the brute-force ranking. The analysers rank
+// by their own categories on purpose in these places, which the check leaves out:
+//  - before the river, four cards to a straight (400 + top) or a flush (500 + top) count
+//    as hands and outrank high cards and pairs below jacks, and the seat's recorded best
+//    five is then the draw, not its best made hand: seats whose best score of the street
+//    is a draw take no part in the comparison on the flop and the turn; the same holds
+//    for a draw that only the final evaluation of the recorded five finds (the human's
+//    candidates are searched in rank order, where his four suited cards need not stand
+//    together);
+//  - on the river draws score nothing, and the ranking must agree for every seat, ties
+//    (split pots) included.
+void cross_check(int game_id, int deals, unsigned seed) {
+  std::mt19937 rng(seed);
+  auto game = fresh_game(game_id);
+  const bool omaha = game_id == GAME_OMAHA;
+  int compared = 0;
+  for (int n = 0; n < deals; ++n) {
+    const Deal d = deal(*game, rng);
+    for (int street = 1; street <= 3; ++street) {
+      game->poker_street = street;
+      for (int s = 0; s < kSeats; ++s) {
+        game->folded[s] = 0;
+        game->allin_info[s][0] = game->allin_info[s][1] = 0;
+        game->seat_out[s] = 0;
+        for (int& b : game->best_scores[s]) b = 0;
+      }
+      clear_eval_slots(*game);
+      holdem_evaluate_all(*game);
+      holdem_evaluate_best_fives(*game);
+
+      std::set<int> contenders;
+      for (int s = 0; s < kSeats; ++s) {
+        if (!is_draw_score(max_best_score(*game, s)) && !is_draw_score(final_score(*game, s))) {
+          contenders.insert(s);
+        }
+      }
+      if (street == 3) {
+        ASSERT_EQ(contenders.size(), size_t{kSeats});
+      }
+      if (contenders.size() < 2) continue;
+
+      uint64_t top = 0;
+      std::set<int> expected;
+      for (int s : contenders) {
+        const uint64_t v = brute_best(d, s, street + 2, omaha);
+        if (v > top) expected.clear(), top = v;
+        if (v == top) expected.insert(s);
+      }
+
+      for (int s = 0; s < kSeats; ++s) {
+        const bool in = contenders.count(s) != 0;
+        game->round_bets[s] = in ? 100 : 0;
+        game->folded[s] = in ? 0 : 1;
+        game->cash[s] = 1000;
+      }
+      holdem_settle_pots(*game);
+      std::set<int> winners;
+      for (int s = 0; s < kSeats; ++s) {
+        if (game->pot_table[s].seat_won > 0) winners.insert(s);
+      }
+      ASSERT_EQ(winners, expected) << "deal " << n << " street " << street;
+      ++compared;
+    }
+  }
+  // The flop and turn exclusions must leave most of the streets compared.
+  EXPECT_GT(compared, deals * 2);
+}
+
+TEST(EvaluateCrossCheck, HoldemAgreesWithBruteForce) {
+  cross_check(GAME_HOLDEM, 1500, 11);
+}
+
+TEST(EvaluateCrossCheck, OmahaAgreesWithBruteForce) {
+  cross_check(GAME_OMAHA, 1500, 23);
+}
+
+// The candidates complete on a street are exactly the five-card hands the rules allow.
+TEST(Candidates, CompleteHandsPerStreet) {
+  struct Case {
+    int game_id;
+    int street;
+    int expected; // distinct legal hands
+  } cases[] = {
+      {GAME_HOLDEM, 1, 1}, {GAME_HOLDEM, 2, 6}, {GAME_HOLDEM, 3, 21},
+      {GAME_OMAHA, 1, 6},  {GAME_OMAHA, 2, 24}, {GAME_OMAHA, 3, 60},
+  };
+  std::mt19937 rng(5);
+  for (const Case& c : cases) {
+    auto game = fresh_game(c.game_id);
+    const Deal d = deal(*game, rng);
+    const int holes = c.game_id == GAME_HOLDEM ? 2 : 4;
+    const int board_count = c.street + 2;
+    const int t_count = c.game_id == GAME_HOLDEM ? c.expected : c.expected / 6;
+    const int p_count = c.game_id == GAME_HOLDEM ? 1 : 6;
+    for (int seat : {0, 9}) {
+      std::set<std::set<int>> hands;
+      for (int t = 0; t < t_count; ++t) {
+        for (int p = 0; p < p_count; ++p) {
+          const SuitRank* five = combo_row(*game, seat, p * 10 + t);
+          std::set<int> hand;
+          int from_hole = 0;
+          for (int i = 0; i < 5; ++i) {
+            hand.insert(code(five[i]));
+            for (int h = 0; h < holes; ++h) from_hole += five[i] == d.hole[seat][h];
+            bool known = false;
+            for (int h = 0; h < holes; ++h) known |= five[i] == d.hole[seat][h];
+            for (int b = 0; b < board_count; ++b) known |= five[i] == d.board[b];
+            EXPECT_TRUE(known) << "candidate " << p * 10 + t << " uses an unseen card";
+          }
+          if (c.game_id == GAME_OMAHA) {
+            EXPECT_EQ(from_hole, 2);
+          }
+          hands.insert(hand);
+        }
+      }
+      EXPECT_EQ(hands.size(), static_cast<size_t>(c.expected))
+          << "game " << c.game_id << " street " << c.street;
+    }
+  }
+}
+
+void set_deal(GameState& game, int seat, const char* hole, const char* board) {
+  auto h = cards(hole);
+  for (size_t i = 0; i < h.size(); ++i) hole_row(game, seat)[i] = h[i];
+  auto b = cards(board);
+  for (size_t i = 0; i < b.size(); ++i) game.board_cards[i] = b[i];
+}
+
+TEST(Evaluate, OmahaBoardFlushNeedsTwoHoleCardsOfTheSuit) {
+  auto game = fresh_game(GAME_OMAHA);
+  set_deal(*game, 0, "As Kd Qc Js", "2h 5h 7h 9h Jh");
+  set_deal(*game, 1, "Ah 3h 4c 4d", "2h 5h 7h 9h Jh");
+  holdem_build_combos(*game);
+  game->poker_street = 3;
+  clear_eval_slots(*game);
+  holdem_evaluate_all(*game);
+  EXPECT_LT(game->best_scores[0][1], 1400);
+  EXPECT_EQ(game->best_scores[1][1], 1412);
+}
+
+TEST(Evaluate, FoldedSeatsSkippedUnlessAllInWithAShare) {
+  auto game = fresh_game(GAME_HOLDEM);
+  set_deal(*game, 0, "As Ad", "Ah 5h 7c 9d Js");
+  set_deal(*game, 1, "Ks Kd", "Ah 5h 7c 9d Js");
+  set_deal(*game, 2, "Qs Qd", "Ah 5h 7c 9d Js");
+  holdem_build_combos(*game);
+  game->poker_street = 3;
+  game->folded[0] = 1;
+  game->last_action[0] = 20;
+  game->folded[1] = 1;
+  game->allin_info[1][0] = 2;
+  game->allin_info[1][1] = 300;
+  clear_eval_slots(*game);
+  holdem_evaluate_all(*game);
+  EXPECT_EQ(game->last_action[0], 0);
+  EXPECT_EQ(game->best_scores[0][0], 0);
+  EXPECT_EQ(game->best_scores[1][0], 611);
+  EXPECT_EQ(game->best_scores[2][0], 610);
+  EXPECT_EQ(game->card_slots[10].rank, -1); // seat 0 records nothing
+  EXPECT_GE(game->card_slots[15].rank, 0);
+}
+
+TEST(Evaluate, BestFiveRecordedOncePerStreetWithTheBetterKeys) {
+  auto game = fresh_game(GAME_HOLDEM);
+  // Pair of aces either way; the king kicker beats the queen kicker.
+  set_deal(*game, 0, "Ah Kd", "As Qc 7d 4s 2c");
+  holdem_build_combos(*game);
+  game->poker_street = 3;
+  clear_eval_slots(*game);
+  holdem_evaluate_all(*game);
+  const auto recorded = cards("Ah As Kd Qc 7d");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(game->card_slots[10 + i].rank, recorded[i].rank) << i;
+
+  // A second evaluation on the same street leaves the recorded cards alone.
+  game->card_slots[14] = poker_test::card("3h");
+  holdem_evaluate_all(*game);
+  EXPECT_EQ(game->card_slots[14], poker_test::card("3h"));
+  EXPECT_EQ(game->best_scores[0][0], 612);
+}
+
+} // namespace
