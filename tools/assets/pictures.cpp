@@ -106,7 +106,7 @@ void game_button(QPainter& p, const Area& a) {
   const QRectF text = face.adjusted(18, 0, -4, 0);
   const QString t = QString::fromUtf8(a.title);
   const int space = t.indexOf(QLatin1Char(' '));
-  if (QFontMetricsF(serif(16)).horizontalAdvance(t) > text.width() && space > 0) {
+  if (fit(serif(16), t, text.width(), 16).pixelSize() < 14 && space > 0) {
     // Two lines rather than a cramped one.
     const QRectF top(text.left(), text.top() + 2, text.width(), text.height() / 2 - 1);
     const QRectF bottom(text.left(), text.center().y() - 1, text.width(), text.height() / 2 - 1);
@@ -201,6 +201,9 @@ void paint_start_screen(QPainter& p, const QImage&, const std::vector<QImage>& c
   // y 391 in picture coordinates).
   side_label(p, QRectF(100, 333, 102, 26), QStringLiteral("Sound:"), Qt::AlignRight);
   side_label(p, QRectF(80, 387, 124, 26), QStringLiteral("Your name:"), Qt::AlignRight);
+
+  side_label(p, QRectF(100, 420, 420, 24), QStringLiteral("Choose a game to start"),
+             Qt::AlignHCenter);
 
   // Quit.
   button(p, QRectF(580, 410, 120, 26), QStringLiteral("Quit"), 16);
