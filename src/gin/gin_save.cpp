@@ -196,7 +196,20 @@ std::string gin_check_cards(const GameState& g) {
     ++count;
   };
   for (int i = 0; i < 10; ++i) add(g.seat_cards[0][i], "the computer's hand");
-  for (int i = 0; i < 10; ++i) add(g.human_cards[i], "your hand");
+  // While the human holds a drawn card it is one of its eleven; it is counted where it was
+  // drawn from.
+  int drawn = -1;
+  if (g.gin_draw_source == 1) drawn = gin_slot_code(g.board_cards[dc]);
+  if (g.gin_draw_source == 2) drawn = gin_slot_code(g.card_slots[dc > 0 ? dc - 1 : 0]);
+  bool drawn_found = false;
+  for (int i = 0; i < (drawn >= 0 ? 11 : 10); ++i) {
+    if (!drawn_found && gin_slot_code(g.human_cards[i]) == drawn) {
+      drawn_found = true;
+      continue;
+    }
+    add(g.human_cards[i], "your hand");
+  }
+  if (g.gin_draw_source != 0 && !drawn_found) return "your drawn card is not where it came from";
   if (dc == 0) {
     if (!(g.card_slots[0] == g.board_cards[0]))
       return "the up-card is not the first card of the stock";
@@ -206,10 +219,6 @@ std::string gin_check_cards(const GameState& g) {
   for (int i = dc; i < 32; ++i) add(g.board_cards[i], "the stock");
   if (!why.empty()) return why;
   if (count != 52) return "the cards in play are not a whole pack";
-  if (g.gin_draw_source == 1 && !(g.human_cards[10] == g.board_cards[dc]))
-    return "your drawn card is not the top of the stock";
-  if (g.gin_draw_source == 2 && !(g.human_cards[10] == g.card_slots[dc > 0 ? dc - 1 : 0]))
-    return "your drawn card is not the top of the discard pile";
   return {};
 }
 

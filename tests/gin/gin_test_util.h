@@ -59,6 +59,7 @@ protected:
   void SetUp() override {
     g.game_id = GAME_GIN;
     g.start_screen_on = 0;
+    seed_random(20261217);
     std::snprintf(g.seat_name, sizeof g.seat_name, "%s", "Tester");
   }
 

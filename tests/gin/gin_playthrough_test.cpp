@@ -1,0 +1,184 @@
+// Whole matches played through the table: a small bot clicks for the human against the computer
+// and every click is checked for lost or doubled cards and consistent scores.
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "gin_test_util.h"
+
+using namespace gintest;
+
+namespace {
+
+class GinPlaythrough : public GinTable {
+protected:
+  std::mt19937 rng;
+  int matches = 0;
+  int knocks_refused = 0, results = 0, continues = 0, saves = 0, turnovers = 0;
+  int kinds[7] = {};
+
+  bool chance(int percent) { return static_cast<int>(rng() % 100) < percent; }
+
+  // The human's deadwood after discarding `slot` from the eleven cards, from the marks of the
+  // eleven-card analysis (approximate: good enough to decide when to knock).
+  int deadwood_without(int slot) {
+    int dead = 0;
+    for (int i = 0; i < 11; ++i)
+      if (i != slot && set_marks(g, 5)[i] < 2 && run_marks(g, 5)[i] < 2)
+        dead += gin_card_value(gin_slot_code(g.human_cards[i]));
+    return dead;
+  }
+
+  void check(const std::string& after) {
+    SCOPED_TRACE(after);
+    ASSERT_EQ(gin_check_cards(g), "");
+    ASSERT_TRUE(g.gin_phase == 0 || g.gin_phase == 2 || g.gin_phase == 5);
+    if (g.gin_phase == 0) {
+      ASSERT_TRUE(g.gin_upcard_offer == 1 && g.gin_draw_count == 0);
+    }
+    const int held = g.gin_draw_source != 0 ? 11 : 10;
+    for (int i = 0; i < 11; ++i) {
+      ASSERT_EQ(gin_slot_code(g.human_cards[i]) >= 0, i < held) << "human slot " << i;
+      ASSERT_EQ(gin_slot_code(g.seat_cards[0][i]) >= 0, i < 10) << "computer slot " << i;
+    }
+    if (g.gin_draw_source != 0) {
+      ASSERT_EQ(g.gin_phase, 2);
+    }
+    const int h = gin_hand_slot(g);
+    const int ph = g.gin_history[1][50 + h], pc = g.gin_history[0][50 + h];
+    if (g.gin_phase == 5) {
+      ASSERT_EQ(g.gin_hand_pending, 1);
+      ASSERT_TRUE(g.gin_result_kind >= 1 && g.gin_result_kind <= 6);
+      ASSERT_TRUE((ph > 0) != (pc > 0)) << ph << " " << pc;
+      const int derived = gin_kind_from_history(g);
+      ASSERT_TRUE(derived == g.gin_result_kind || (g.gin_result_kind == 6 && derived == 1));
+      if (g.gin_hand_no < 49) {
+        ASSERT_EQ(g.gin_wins[0] + g.gin_wins[5], g.gin_hand_no + 1);
+      }
+      const GinGameEnd end = gin_game_end(g, false);
+      ASSERT_EQ(g.gin_bonus_pending, end.ended ? 1 : 0);
+      ASSERT_EQ(g.gin_game_result != 0, end.ended);
+    } else {
+      ASSERT_EQ(g.gin_hand_pending, 0);
+      ASSERT_EQ(g.gin_game_result, 0);
+    }
+    ASSERT_EQ(g.gin_tallies[1] + g.gin_tallies[2], matches);
+  }
+
+  // A save written now reads back, in a fresh state, to the very same file.
+  void check_save_round_trip() {
+    const std::string text = saved("round.mmr");
+    GameState* other = new GameState();
+    other->form = g.form;
+    other->game_id = GAME_GIN;
+    const SaveResult r = gin_load_game(*other, "round.mmr");
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(gin_save_game(*other, "round2.mmr").ok);
+    std::ifstream in("round2.mmr");
+    std::stringstream back;
+    back << in.rdbuf();
+    ASSERT_EQ(back.str(), text);
+    delete other;
+    ++saves;
+    gin_redraw(g); // the other state drew on the same table
+  }
+
+  void step() {
+    if (chance(1)) {
+      // A stray click anywhere on the table.
+      click(static_cast<int>(rng() % 800), static_cast<int>(rng() % 600));
+      return;
+    }
+    if (g.gin_phase == 5) {
+      const int game_result = g.gin_game_result, match_result = g.gin_match_result;
+      ++results;
+      ++kinds[g.gin_result_kind];
+      if (chance(20)) {
+        const std::string before = saved("before.mmr");
+        gin_redraw(g);
+        ASSERT_EQ(saved("before.mmr"), before) << "a repaint changed the game";
+      }
+      click_continue();
+      ++continues;
+      if (match_result != 0) ++matches;
+      if (game_result != 0) {
+        ASSERT_EQ(g.gin_hand_no, 0);
+      }
+      return;
+    }
+    if (g.gin_phase == 0) {
+      if (chance(50))
+        click_pile();
+      else
+        click_pass();
+      return;
+    }
+    if (g.gin_draw_source == 0) {
+      if (chance(3)) {
+        const size_t boxes = hg.platform().boxes.size();
+        click_discard_slot(static_cast<int>(rng() % 10));
+        ASSERT_EQ(hg.platform().boxes.size(), boxes + 1);
+        return;
+      }
+      if (chance(30))
+        click_pile();
+      else
+        click_stock();
+      return;
+    }
+    if (chance(2)) {
+      const size_t boxes = hg.platform().boxes.size();
+      click_stock();
+      ASSERT_EQ(hg.platform().boxes.size(), boxes + 1);
+      return;
+    }
+    // Throw the highest unmatched card, or any card when all are matched.
+    int slot = static_cast<int>(rng() % 11);
+    for (int i = 0; i < 11; ++i)
+      if (set_marks(g, 5)[i] < 2 && run_marks(g, 5)[i] < 2) {
+        slot = i;
+        break;
+      }
+    if ((deadwood_without(slot) <= 10 && chance(80)) || chance(3)) {
+      click_knock();
+      const int hand = g.gin_hand_no;
+      click_discard_slot(slot);
+      if (g.gin_phase != 5 || g.gin_hand_no != hand) ++knocks_refused;
+      return;
+    }
+    click_discard_slot(slot);
+  }
+};
+
+// Two matches keep the test program quick; KV_GIN_MATCHES=n plays n (a soak run).
+TEST_F(GinPlaythrough, SeededMatches) {
+  const char* env = std::getenv("KV_GIN_MATCHES");
+  const int kSeeds = env ? std::max(1, std::atoi(env)) : 2;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    rng.seed(seed);
+    start(seed * 7919, seed % 2);
+    const int target = matches + 1;
+    const int save_at = static_cast<int>(rng() % 40);
+    for (int clicks = 0; matches < target && clicks < 6000; ++clicks) {
+      if (clicks == save_at) {
+        ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
+      }
+      const int dc = g.gin_draw_count, phase = g.gin_phase;
+      ASSERT_NO_FATAL_FAILURE(step());
+      if (phase == 2 && g.gin_phase != 5 && g.gin_draw_count < dc) ++turnovers;
+      ASSERT_NO_FATAL_FAILURE(
+          check("seed " + std::to_string(seed) + " click " + std::to_string(clicks)));
+    }
+    EXPECT_EQ(matches, target) << "seed " << seed << " did not finish a match";
+  }
+  EXPECT_GT(results, 10);
+  EXPECT_EQ(saves, kSeeds);
+  if (env) {
+    printf("hands %d, refused knocks %d, stock turnovers %d, kinds:", results, knocks_refused,
+           turnovers);
+    for (int k = 1; k <= 6; ++k) printf(" %d", kinds[k]);
+    printf("\n");
+  }
+}
+
+} // namespace

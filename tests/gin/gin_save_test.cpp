@@ -1,0 +1,163 @@
+// The save file: exact round trips, restoring a shown result, and damaged files refused.
+#include <functional>
+#include <memory>
+
+#include "gin_test_util.h"
+
+using namespace gintest;
+
+namespace {
+
+class GinSave : public GinTable {
+protected:
+  std::vector<std::string> tokens(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string t; in >> t;) out.push_back(t);
+    return out;
+  }
+  void write(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
+  std::string join(const std::vector<std::string>& t) {
+    std::string s;
+    for (const auto& v : t) s += v + " ";
+    return s;
+  }
+  // A second game state drawing on the same form, as a fresh program would hold it.
+  std::unique_ptr<GameState> other() {
+    auto o = std::make_unique<GameState>();
+    o->form = g.form;
+    o->game_id = GAME_GIN;
+    return o;
+  }
+  void knock_hand() {
+    fixed_hand("9s 9c 9d 3d 4d 5d Jh Th 6c Kd", "5h 6h 7h 8h Qs Qc Qd Ac 2c 7s", "2d", "Kc");
+    click_stock();
+    click_knock();
+    discard(card("Kc"));
+    ASSERT_EQ(g.gin_phase, 5);
+  }
+};
+
+TEST_F(GinSave, MidTurnRoundTripAndPlayOn) {
+  start(7);
+  if (g.gin_upcard_offer) click_pass();
+  ASSERT_EQ(g.gin_phase, 2);
+  click_stock();
+  ASSERT_EQ(g.gin_draw_source, 1);
+  const std::string text = saved("mid.mmr");
+  EXPECT_EQ(tokens(text).size(), static_cast<size_t>(kGinSaveValues));
+
+  auto o = other();
+  const SaveResult loaded = gin_load_game(*o, "mid.mmr");
+  ASSERT_TRUE(loaded.ok) << loaded.message;
+  EXPECT_TRUE(gin_save_game(*o, "again.mmr").ok);
+  std::ifstream in("again.mmr");
+  std::stringstream again;
+  again << in.rdbuf();
+  EXPECT_EQ(again.str(), text);
+
+  // The restored game discards at once and plays on.
+  EXPECT_EQ(o->gin_draw_source, 1);
+  gin_click(*o, 10 + 20 * 10 + 10, 470);
+  EXPECT_EQ(o->gin_draw_source, 0);
+  EXPECT_EQ(gin_check_cards(*o), "");
+}
+
+TEST_F(GinSave, RestoredResultContinuesTheGame) {
+  g.gin_hand_no = 2;
+  g.gin_game_no = 1;
+  g.gin_history[1][101] = 40;
+  g.gin_history[0][101] = 55;
+  g.gin_history[1][100] = 180; // the game before, won by the human
+  g.gin_history[0][50] = 30;   // the earlier hands of this game
+  g.gin_history[1][51] = 25;
+  knock_hand();
+  const int kind = g.gin_result_kind, hand_points = g.gin_history[1][52];
+  ASSERT_GT(hand_points, 0);
+  ASSERT_TRUE(gin_save_game(g, "result.mmr").ok);
+
+  // A fresh program restores it and the player continues.
+  auto o = other();
+  ASSERT_TRUE(gin_load_game(*o, "result.mmr").ok);
+  EXPECT_EQ(o->gin_phase, 5);
+  EXPECT_EQ(o->gin_result_kind, kind);
+  gin_click(*o, 475, 400);
+  EXPECT_EQ(o->gin_hand_no, 3);
+  EXPECT_EQ(o->gin_game_no, 1);
+  EXPECT_EQ(o->gin_history[1][101], 40 + hand_points);
+  EXPECT_EQ(o->gin_history[1][100], 180);
+  EXPECT_EQ(o->gin_history[0][101], 55);
+  EXPECT_NE(o->gin_phase, 5);
+}
+
+TEST_F(GinSave, RestoredGameEndingResultStoresTheGameScore) {
+  g.gin_history[1][100] = 90;
+  knock_hand(); // the human's 26 points end the game 116 to 0
+  ASSERT_EQ(g.gin_game_result, 2);
+  ASSERT_TRUE(gin_save_game(g, "end.mmr").ok);
+  gin_click(g, 475, 400);
+  const int stored = g.gin_history[1][100];
+  EXPECT_EQ(stored, 2 * (116 + 25 + 100));
+
+  auto o = other();
+  ASSERT_TRUE(gin_load_game(*o, "end.mmr").ok);
+  gin_click(*o, 475, 400);
+  EXPECT_EQ(o->gin_history[1][100], stored);
+  EXPECT_EQ(o->gin_game_no, 1);
+  EXPECT_EQ(o->gin_hand_no, 0);
+}
+
+TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
+  start(11);
+  const std::string good = saved("good.mmr");
+  const auto t = tokens(good);
+  ASSERT_EQ(t.size(), static_cast<size_t>(kGinSaveValues));
+  // Token positions: seat rows 0..269, human 270..291, pile 292..395, draw source 396,
+  // stock 397..460, phase 461, set marks 462.., hand 1066, game 1067, first 1086, draw count 1087.
+  auto with = [&](std::function<void(std::vector<std::string>&)> change) {
+    auto c = t;
+    change(c);
+    return join(c);
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"truncated", with([](auto& c) { c.resize(1000); })},
+      {"one value short", with([](auto& c) { c.pop_back(); })},
+      {"one value more", with([](auto& c) { c.push_back("0"); })},
+      {"garbage", "GIN SAVE v1 hello world"},
+      {"a word among the numbers", with([](auto& c) { c[500] = "x1"; })},
+      {"a huge number", with([](auto& c) { c[500] = "99999999999999999999"; })},
+      {"a suit out of range", with([](auto& c) { c[0] = "7"; })},
+      {"a rank out of range", with([](auto& c) { c[271] = "13"; })},
+      {"half an empty slot", with([](auto& c) { c[270] = "-1"; })},
+      {"a card twice", with([](auto& c) { c[270] = c[0], c[271] = c[1]; })},
+      {"draw count past the stock", with([](auto& c) { c[1087] = "31"; })},
+      {"negative draw count", with([](auto& c) { c[1087] = "-1"; })},
+      {"draw source", with([](auto& c) { c[396] = "3"; })},
+      {"phase", with([](auto& c) { c[461] = "3"; })},
+      {"hand number", with([](auto& c) { c[1066] = "50"; })},
+      {"game number", with([](auto& c) { c[1067] = "9"; })},
+      {"first player", with([](auto& c) { c[1086] = "2"; })},
+      {"a meld mark", with([](auto& c) { c[462] = "100000"; })},
+  };
+  for (const auto& c : cases) {
+    write("bad.mmr", c.text);
+    hg.platform().boxes.clear();
+    const SaveResult r = gin_load_game(g, "bad.mmr");
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_FALSE(r.message.empty()) << c.what;
+    EXPECT_EQ(saved("after.mmr"), good) << c.what;
+  }
+  const SaveResult missing = gin_load_game(g, "no-such-file.mmr");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.message, "File don't exist");
+  EXPECT_EQ(saved("after.mmr"), good);
+  // The good file itself still loads.
+  EXPECT_TRUE(gin_load_game(g, "good.mmr").ok);
+}
+
+} // namespace
