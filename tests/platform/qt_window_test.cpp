@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -211,6 +213,8 @@ TEST_F(QtWindowTest, StartUpHandlerRunsOnceAtTheFirstShowing) {
   window->show();
   run_events();
   EXPECT_EQ(activations, 1);
+  // With no menu bar the client area still has the form's client size.
+  EXPECT_EQ(window->client()->size(), QSize(400, 300));
 }
 
 TEST_F(QtWindowTest, CloseDuringAHandlerWaitsForItToReturn) {
@@ -331,6 +335,11 @@ TEST_F(QtWindowTest, ServicesRefuseWhatTheyCannotDo) {
   EXPECT_FALSE(platform.play_sound("no-such-sound.wav", false));
   EXPECT_FALSE(platform.play_sound("no-such-sound.wav", true));
   EXPECT_FALSE(platform.play_sound("", true));
+  // A real file plays exactly when there is a device to play it on.
+  const bool device = !QMediaDevices::audioOutputs().isEmpty();
+  EXPECT_EQ(platform.play_sound(KV_ASSET_DIR "/ping.wav", false), device);
+  EXPECT_EQ(platform.play_sound(KV_ASSET_DIR "/ping.wav", true), device);
+  platform.stop_sound();
   // Only mail and web links open; never a local file or program.
   EXPECT_FALSE(platform.open_url("file:///etc/passwd"));
   EXPECT_FALSE(platform.open_url("/usr/bin/xterm"));

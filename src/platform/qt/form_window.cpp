@@ -118,6 +118,11 @@ FormWindow::FormWindow(Form& form, QtPlatform* platform)
     : form_(form), platform_(platform), client_(new ClientArea(form, *this)) {
   setCentralWidget(client_);
   menuBar()->setNativeMenuBar(false);
+  // The menu line keeps one height whichever bar it shows, none included, so that switching
+  // bars never resizes the client area.
+  menuBar()->addAction(QStringLiteral("Game"));
+  menuBar()->setMinimumHeight(menuBar()->sizeHint().height());
+  menuBar()->clear();
   paint_timer_.setSingleShot(true);
   paint_timer_.setInterval(0);
   connect(&paint_timer_, &QTimer::timeout, this, [this] { run_paint(); });
@@ -200,22 +205,19 @@ void FormWindow::after_handlers() {
 
 // --- geometry -----------------------------------------------------------------------------
 
-bool FormWindow::take_echo(std::deque<std::pair<QSize, qint64>>& q, const QSize& v) {
-  const qint64 now = QDateTime::currentMSecsSinceEpoch();
-  while (!q.empty() && now - q.front().second > kEchoMs) q.pop_front();
-  if (q.empty()) return false;
-  for (size_t i = 0; i < q.size(); ++i)
-    if (q[i].first == v) {
-      q.erase(q.begin(), q.begin() + static_cast<long>(i) + 1);
-      return true;
-    }
-  // Not what we asked for, while an answer is still due: a step on the way, not the user.
-  return true;
+bool FormWindow::settling(qint64& asked_at, bool matches_model) {
+  if (matches_model) {
+    asked_at = 0;
+    return true;
+  }
+  // Not what the form says while an answer to our own request is still due: a step on the
+  // way, not the user.
+  return asked_at != 0 && QDateTime::currentMSecsSinceEpoch() - asked_at <= kEchoMs;
 }
 
 void FormWindow::client_resized() {
-  if (syncing_) return;
-  if (take_echo(asked_sizes_, client_->size())) return;
+  const QSize model(form_.client_width(), form_.client_height());
+  if (settling(size_asked_at_, client_->size() == model)) return;
   geometry_pending_ = true;
   // A resize that arrives while a handler runs is dealt with when it returns.
   if (!gate().busy()) gate().run(this, [] {});
@@ -223,8 +225,7 @@ void FormWindow::client_resized() {
 
 void FormWindow::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
-  if (syncing_) return;
-  if (take_echo(asked_places_, QSize(pos().x(), pos().y()))) return;
+  if (settling(place_asked_at_, pos() == QPoint(form_.left(), form_.top()))) return;
   geometry_pending_ = true;
   if (!gate().busy()) gate().run(this, [] {});
 }
@@ -244,14 +245,13 @@ void FormWindow::apply_geometry() {
   const QPoint place(form_.left(), form_.top());
   if (client_->size() != client || !isVisible()) {
     const int extra = isVisible() ? height() - client_->height() : menuBar()->sizeHint().height();
-    if (client_->size() != client)
-      asked_sizes_.emplace_back(client, QDateTime::currentMSecsSinceEpoch());
+    if (client_->size() != client) size_asked_at_ = QDateTime::currentMSecsSinceEpoch();
     syncing_ = true;
     resize(client.width(), client.height() + extra);
     syncing_ = false;
   }
   if (pos() != place) {
-    asked_places_.emplace_back(QSize(place.x(), place.y()), QDateTime::currentMSecsSinceEpoch());
+    place_asked_at_ = QDateTime::currentMSecsSinceEpoch();
     syncing_ = true;
     move(place);
     syncing_ = false;

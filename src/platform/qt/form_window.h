@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QRegion>
 #include <QTimer>
-#include <deque>
 #include <vector>
 
 #include "platform/controls.h"
@@ -80,7 +79,8 @@ private:
   void fill_menu(QMenu* menu, MenuItem& item);
   void apply_geometry();
   void pull_geometry();
-  bool take_echo(std::deque<std::pair<QSize, qint64>>& q, const QSize& v);
+  // Whether a size or place the window system reports is the answer to our own request.
+  bool settling(qint64& asked_at, bool matches_model);
   void collect(MenuItem& item, std::vector<MenuItem*>& out);
   std::vector<MenuItem*> live_items();
 
@@ -98,9 +98,9 @@ private:
   bool geometry_pending_ = false;
   bool syncing_ = false;
   QSize reported_client_{-1, -1};
-  // Sizes and places we asked for that the window system has not confirmed yet.
-  std::deque<std::pair<QSize, qint64>> asked_sizes_;
-  std::deque<std::pair<QSize, qint64>> asked_places_;
+  // When we last asked the window system for a size or a place (0: nothing asked).
+  qint64 size_asked_at_ = 0;
+  qint64 place_asked_at_ = 0;
   MenuBar* shown_bar_ = nullptr;
   std::vector<MenuItem*> shown_items_;
   std::vector<std::pair<MenuItem*, QAction*>> actions_;

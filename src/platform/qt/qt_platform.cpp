@@ -90,6 +90,8 @@ QSoundEffect* QtPlatform::effect_for(const std::string& path) {
 }
 
 bool QtPlatform::play_sound(const std::string& file, bool async) {
+  // The waits below keep the table on screen; nothing else reaches the game meanwhile.
+  qtb::HandlerGate::Scope scope;
   stop_sound();
   if (file.empty() || !file_exists(file)) return false;
   if (QMediaDevices::audioOutputs().isEmpty()) return false;
@@ -107,7 +109,6 @@ bool QtPlatform::play_sound(const std::string& file, bool async) {
   playing_ = fx;
   if (async) return true;
   flush();
-  qtb::HandlerGate::Scope scope;
   nested_wait(
       500, [fx] { return fx->isPlaying(); }, fx, SIGNAL(playingChanged()));
   nested_wait(
