@@ -246,6 +246,38 @@ TEST_F(WidgetGateTest, NobodyToRaiseAgainstShowsTheNoMoreRaisesPlate) {
   EXPECT_TRUE(plate);
 }
 
+TEST_F(WidgetGateTest, RaiseCapReachedShowsTheNoMoreRaisesPlate) {
+  struct Case {
+    int cap, own, other;
+    bool plate;
+  } cases[] = {{2, 2, 0, true}, {2, 1, 0, false}, {4, 2, 2, true}, {4, 2, 1, false}};
+  game().round_bets[9] = 40;
+  for (const Case& c : cases) {
+    log.clear();
+    game().raise_cap = c.cap;
+    game().bets_this_round[9] = c.own;
+    game().bets_this_round[4] = c.other;
+    draw_picture(game(), 770, 151, 176, 0);
+    bool plate = false;
+    for (const DrawCall& d : log) plate = plate || d.what == "nomrrs.bmp";
+    EXPECT_EQ(plate, c.plate) << "cap " << c.cap << " own " << c.own << " other " << c.other;
+  }
+}
+
+TEST_F(WidgetGateTest, DealerButtonCopiesTheSliderAmount) {
+  form().TrackBar1->set_position(640);
+  game().round_bets[9] = 40;
+  draw_picture(game(), 728, 151, 190, 0);
+  EXPECT_STREQ(game().text_buf, "640");
+  std::vector<std::string> pictures;
+  for (const DrawCall& d : of_kind(DrawCall::Picture)) pictures.push_back(d.what);
+  EXPECT_EQ(pictures, (std::vector<std::string>{"bet44.bmp", "bet_2.bmp"}));
+  log.clear();
+  game().round_bets[3] = 200; // something to call: no check companion
+  draw_picture(game(), 728, 151, 190, 0);
+  EXPECT_EQ(log.size(), 1u);
+}
+
 TEST_F(WidgetGateTest, AmountBarAfterBetsRepaintsTheTableOnce) {
   game().bar_redraw_mark = 0;
   game().bets_this_round[2] = 2;
