@@ -351,11 +351,13 @@ TEST(Assets, LayoutSnapshots) {
                 {"lin.bmp", 759, 475, 7, 0},
                 {"mirror1.bmp", 623, 178},
                 {"matiuk.bmp", 695, 361}},
-               {QRect(151, 324, 119, 21), QRect(151, 345, 119, 20), QRect(265, 324, 65, 38),
-                QRect(256, 325, 62, 49), QRect(337, 355, 103, 21), QRect(155, 193, 13, 14),
-                QRect(168, 193, 15, 14), QRect(183, 193, 17, 14), QRect(385, 193, 24, 14),
-                QRect(409, 193, 27, 14), QRect(650, 184, 100, 45), QRect(650, 224, 100, 45),
-                QRect(650, 264, 100, 45), QRect(746, 369, 33, 31), QRect(746, 500, 33, 34)});
+               {QRect(151, 324, 119, 21), QRect(151, 345, 119, 24), QRect(270, 315, 48, 49),
+                QRect(337, 345, 103, 21), QRect(155, 189, 13, 14),  QRect(168, 189, 15, 14),
+                QRect(183, 189, 17, 14),  QRect(385, 189, 24, 14),  QRect(409, 189, 27, 14),
+                QRect(168, 214, 53, 60),  QRect(221, 214, 76, 60),  QRect(297, 214, 62, 60),
+                QRect(359, 214, 63, 60),  QRect(168, 275, 53, 39),  QRect(359, 275, 63, 39),
+                QRect(650, 184, 100, 45), QRect(650, 224, 100, 45), QRect(650, 264, 100, 45),
+                QRect(746, 369, 33, 31),  QRect(746, 500, 33, 34)});
   // A trick-game table (Bezique's places): trump plaque, score panels with digits, speed and
   // mode panel with its gauge at speed 14, lead and sound markers, the next-deal button and a
   // hand of cards laid 22 pixels apart.

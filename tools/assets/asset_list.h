@@ -99,7 +99,7 @@ inline constexpr PictureSize kPictures[] = {
     {"pot.bmp", 40, 16},
     {"amoun.bmp", 56, 16},
     {"knp15.bmp", 148, 78},
-    {"bet3__.bmp", 100, 30},
+    {"bet3__.bmp", 100, 21},
     {"bet4_.bmp", 290, 200},
     {"bet3.bmp", 265, 200},
     {"bet44.bmp", 185, 45},

@@ -654,37 +654,35 @@ Painter limit_block(const char* call) {
   };
 }
 
-// The amount bar at (151, 176) used under Pot Limit and No Limit. The top band carries the
-// bet slider and its labels (written in black), the multiples on its left end and the pot and
-// all-in buttons on its right end; the bottom row repeats the action buttons, Confirm, the
-// amount box and Clear.
+// The amount bar at (151, 176) used under Pot Limit and No Limit, laid out under its clicks:
+// the top band carries the bet slider and its labels (written in black), the multiples at its
+// left end and the pot and all-in buttons at its right end; below it the two rows of raise
+// steps; at the bottom Call and Fold, Confirm, the amount box and Clear.
 void paint_amount_bar(QPainter& p, const QImage& img, const std::vector<QImage>&) {
   const QRectF r = full(img);
   leather_panel(p, r, 12);
-  parchment_panel(p, QRectF(2, 0, r.width() - 4, 33), 6);
+  parchment_panel(p, QRectF(2, 0, r.width() - 4, 30), 6);
   const char* const mult[3] = {"2x", "4x", "8x"};
   const double mx[4] = {4, 17, 32, 49};
   for (int i = 0; i < 3; ++i)
-    button(p, QRectF(mx[i], 17, mx[i + 1] - mx[i] - 1, 15), QString::fromLatin1(mult[i]), 9,
-           QColor(40, 120, 70), QColor(12, 56, 32));
-  button(p, QRectF(234, 17, 23, 15), QStringLiteral("Pot"), 9, QColor(40, 120, 70),
-         QColor(12, 56, 32));
-  button(p, QRectF(258, 17, 28, 15), QStringLiteral("All-in"), 8);
-  caption(p, QRectF(10, 40, r.width() - 20, 28), QStringLiteral("Raise"), serif(24, true, true),
-          kBrassLight);
-  caption(p, QRectF(10, 70, r.width() - 20, 20), QStringLiteral("set the amount with the slider"),
-          serif(13, false, true), kCream);
-  caption(p, QRectF(10, 90, r.width() - 20, 20),
-          QStringLiteral("or the buttons above, then Confirm"), serif(13, false, true), kCream);
-  for (int s = 0; s < 4; ++s) suit_tile(p, s, QRectF(108 + 20 * s, 118, 16, 16));
-  button(p, QRectF(0, 150, 113, 20), QStringLiteral("Call"), 14, QColor(40, 120, 70),
-         QColor(12, 56, 32));
-  button(p, QRectF(0, 171, 113, 24), QStringLiteral("Fold"), 14, QColor(90, 90, 96),
-         QColor(40, 40, 46));
-  button(p, QRectF(115, 150, 64, 46), QStringLiteral("Confirm"), 13);
-  display_well(p, QRectF(186, 148, 100, 30), 4);
-  button(p, QRectF(186, 180, 100, 19), QStringLiteral("Clear"), 12, QColor(90, 90, 96),
-         QColor(40, 40, 46));
+    button(p, QRectF(mx[i], 14, mx[i + 1] - mx[i] - 1, 14), QString::fromLatin1(mult[i]), 9,
+           kGreenTop, kGreenBottom);
+  button(p, QRectF(234, 14, 23, 14), QStringLiteral("Pot"), 9, kGreenTop, kGreenBottom);
+  button(p, QRectF(258, 14, 28, 14), QStringLiteral("All-in"), 8);
+  const char* const steps[8] = {"+10", "+20", "+50", "+100", "+200", "+500", "+1000", "+2000"};
+  const double cols[5] = {17, 70, 146, 208, 271};
+  const double rows[3] = {37, 98, 138};
+  for (int i = 0; i < 8; ++i) {
+    const int c = i % 4, row = i / 4;
+    const QRectF b(cols[c] + 2, rows[row] + 2, cols[c + 1] - cols[c] - 4,
+                   rows[row + 1] - rows[row] - 4);
+    button(p, b, QString::fromLatin1(steps[i]), row == 0 ? 17 : 15, kGreenTop, kGreenBottom);
+  }
+  button(p, QRectF(0, 148, 118, 21), QStringLiteral("Call"), 14, kGreenTop, kGreenBottom);
+  button(p, QRectF(0, 170, 118, 24), QStringLiteral("Fold"), 14, kGreyTop, kGreyBottom);
+  button(p, QRectF(120, 140, 48, 48), QStringLiteral("OK"), 17);
+  display_well(p, QRectF(186, 148, 100, 21), 4);
+  button(p, QRectF(186, 171, 100, 19), QStringLiteral("Clear"), 12, kGreyTop, kGreyBottom);
 }
 
 void paint_amount_box(QPainter& p, const QImage& img, const std::vector<QImage>&) {
@@ -695,21 +693,25 @@ void paint_amount_box(QPainter& p, const QImage& img, const std::vector<QImage>&
   p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 3, 3);
 }
 
-// Draw Poker's stake panel: eight stakes, Clear and Confirm.
+// Draw Poker's stake panel at (200, 166): eight stakes in the columns and rows its clicks are
+// split by, Clear and Confirm at the bottom, and room on the right for the amount box.
 void paint_stake_panel(QPainter& p, const QImage& img, const std::vector<QImage>&) {
   const QRectF r = full(img);
   leather_panel(p, r, 12);
-  caption(p, QRectF(0, 8, r.width(), 26), QStringLiteral("Your raise"), serif(20, true, true),
+  caption(p, QRectF(0, 6, r.width(), 28), QStringLiteral("Your raise"), serif(20, true, true),
           kBrassLight);
   const char* const stakes[8] = {"10", "20", "30", "40", "50", "100", "200", "500"};
+  const double cols[5] = {9, 61, 137, 199, 261};
+  const double rows[3] = {39, 105, 152};
   for (int i = 0; i < 8; ++i) {
-    const double x = 14 + (i % 4) * 60, y = 42 + (i / 4) * 46;
-    QRectF chip(x, y, 52, 40);
-    button(p, chip, QString::fromLatin1(stakes[i]), 16, QColor(40, 120, 70), QColor(12, 56, 32));
+    const int c = i % 4, row = i / 4;
+    const QRectF chip(cols[c] + 2, rows[row] + 2, cols[c + 1] - cols[c] - 4,
+                      rows[row + 1] - rows[row] - 4);
+    button(p, chip, QString::fromLatin1(stakes[i]), 17, kGreenTop, kGreenBottom);
   }
-  button(p, QRectF(14, 142, 110, 44), QStringLiteral("Clear"), 16, QColor(90, 90, 96),
-         QColor(40, 40, 46));
-  button(p, QRectF(134, 142, 117, 44), QStringLiteral("Confirm"), 16);
+  button(p, QRectF(9, 168, 86, 29), QStringLiteral("Clear"), 15, kGreyTop, kGreyBottom);
+  button(p, QRectF(98, 156, 61, 41), QStringLiteral("Confirm"), 12);
+  caption(p, QRectF(166, 156, 94, 18), QStringLiteral("Amount"), serif(13, false, true), kCream);
 }
 
 void paint_next_hand(QPainter& p, const QImage&, const std::vector<QImage>&) {
