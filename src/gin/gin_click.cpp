@@ -107,6 +107,9 @@ bool human_knock(GameState& game) {
   gin_lay_off(game, kGinComputerRow, 1);
   gin_count_deadwood(game, 10);
   erase_rect(game, 170, 370, 200, 480);
+  // The pressed knock button would show through the result's rows of cards.
+  erase_rect(game, 319, 395, 29, 160);
+  game.gin_knock_flag = 0;
   game.gin_result_shown = 0;
   gin_show_hand_result(game, gin_score_hand(game, 1));
   gin_check_game_end(game);

@@ -55,7 +55,7 @@ void gin_redraw(GameState& game) {
 
   if (game.gin_phase == 2 && game.gin_draw_source != 0 && game.gin_knock_flag == 0)
     draw_picture(game, 56, 15, 180, 0);
-  if (game.gin_knock_flag) draw_picture(game, 55, 30, 320, 0);
+  if (game.gin_knock_flag && !result) draw_picture(game, 55, 30, 320, 0);
 
   draw_picture(game, 765, 720, 339, 0);
   draw_picture(game, 747, 0, 0, 0);

@@ -65,22 +65,14 @@ protected:
     ASSERT_EQ(g.gin_tallies[1] + g.gin_tallies[2], matches);
   }
 
-  // A save written now reads back, in a fresh state, to the very same file.
+  // A save written now reads back, in a fresh state, to the very same file; the match then
+  // goes on from the restored file.
   void check_save_round_trip() {
-    const std::string text = saved("round.mmr");
-    GameState* other = new GameState();
-    other->form = g.form;
-    other->game_id = GAME_GIN;
-    const SaveResult r = gin_load_game(*other, "round.mmr");
+    saved("round.mmr");
+    ASSERT_NO_FATAL_FAILURE(expect_round_trip("round.mmr"));
+    const SaveResult r = gin_load_game(g, "round.mmr");
     ASSERT_TRUE(r.ok) << r.message;
-    ASSERT_TRUE(gin_save_game(*other, "round2.mmr").ok);
-    std::ifstream in("round2.mmr");
-    std::stringstream back;
-    back << in.rdbuf();
-    ASSERT_EQ(back.str(), text);
-    delete other;
     ++saves;
-    gin_redraw(g); // the other state drew on the same table
   }
 
   void step() {

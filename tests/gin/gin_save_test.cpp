@@ -22,13 +22,6 @@ protected:
     for (const auto& v : t) s += v + " ";
     return s;
   }
-  // A second game state drawing on the same form, as a fresh program would hold it.
-  std::unique_ptr<GameState> other() {
-    auto o = std::make_unique<GameState>();
-    o->form = g.form;
-    o->game_id = GAME_GIN;
-    return o;
-  }
   void knock_hand() {
     fixed_hand("9s 9c 9d 3d 4d 5d Jh Th 6c Kd", "5h 6h 7h 8h Qs Qc Qd Ac 2c 7s", "2d", "Kc");
     click_stock();
@@ -47,14 +40,9 @@ TEST_F(GinSave, MidTurnRoundTripAndPlayOn) {
   const std::string text = saved("mid.mmr");
   EXPECT_EQ(tokens(text).size(), static_cast<size_t>(kGinSaveValues));
 
-  auto o = other();
-  const SaveResult loaded = gin_load_game(*o, "mid.mmr");
-  ASSERT_TRUE(loaded.ok) << loaded.message;
-  EXPECT_TRUE(gin_save_game(*o, "again.mmr").ok);
-  std::ifstream in("again.mmr");
-  std::stringstream again;
-  again << in.rdbuf();
-  EXPECT_EQ(again.str(), text);
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("mid.mmr"));
+  auto o = other_state();
+  ASSERT_TRUE(gin_load_game(*o, "mid.mmr").ok);
 
   // The restored game discards at once and plays on.
   EXPECT_EQ(o->gin_draw_source, 1);
@@ -77,7 +65,7 @@ TEST_F(GinSave, RestoredResultContinuesTheGame) {
   ASSERT_TRUE(gin_save_game(g, "result.mmr").ok);
 
   // A fresh program restores it and the player continues.
-  auto o = other();
+  auto o = other_state();
   ASSERT_TRUE(gin_load_game(*o, "result.mmr").ok);
   EXPECT_EQ(o->gin_phase, 5);
   EXPECT_EQ(o->gin_result_kind, kind);
@@ -99,7 +87,7 @@ TEST_F(GinSave, RestoredGameEndingResultStoresTheGameScore) {
   const int stored = g.gin_history[1][100];
   EXPECT_EQ(stored, 2 * (116 + 25 + 100));
 
-  auto o = other();
+  auto o = other_state();
   ASSERT_TRUE(gin_load_game(*o, "end.mmr").ok);
   gin_click(*o, 475, 400);
   EXPECT_EQ(o->gin_history[1][100], stored);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,6 +49,13 @@ inline int slot_of(const SuitRank* row, int n, int code) {
 
 inline void put(SuitRank* row, const std::vector<int>& codes) {
   for (size_t i = 0; i < codes.size(); ++i) row[i] = gin_slot_of(codes[i]);
+}
+
+inline std::string read_file(const std::string& file) {
+  std::ifstream in(file);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 // A Gin Rummy table on the headless platform.
@@ -115,10 +123,22 @@ protected:
   // The whole saved state as text.
   std::string saved(const std::string& file = "state.txt") {
     EXPECT_TRUE(gin_save_game(g, file).ok);
-    std::ifstream in(file);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return read_file(file);
+  }
+  // A second game state drawing on the same form, as a fresh program would hold it.
+  std::unique_ptr<GameState> other_state() {
+    auto o = std::make_unique<GameState>();
+    o->form = g.form;
+    o->game_id = GAME_GIN;
+    return o;
+  }
+  // The file reads back, in a fresh state, to the very same file.
+  void expect_round_trip(const std::string& file) {
+    auto o = other_state();
+    const SaveResult r = gin_load_game(*o, file);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(gin_save_game(*o, file + ".again").ok);
+    EXPECT_EQ(read_file(file + ".again"), read_file(file));
   }
 };
 
