@@ -411,7 +411,7 @@ TEST(Assets, LayoutSnapshots) {
                 {"chips3_.bmp", 436, 100},       {"chips4_.bmp", 452, 100},
                 {"chips5_.bmp", 468, 100},       {"chips6_.bmp", 484, 100},
                 {"chips7_.bmp", 500, 100},       {"coin.bmp", 530, 140},
-                {"f_hand2.bmp", 560, 140},       {"nm_pl.bmp", 733, 190},
+                {"f_hand2.bmp", 560, 140},       {"nm_pl.bmp", 733, 240},
                 {"enim.bmp", 747, 230},          {"digits.bmp", 767, 239, 6, 8},
                 {"enim.bmp", 747, 265},          {"digits.bmp", 767, 274, 6, 9},
                 {"enim.bmp", 747, 300},          {"digits.bmp", 767, 309, 6, 1},

@@ -107,7 +107,7 @@ inline constexpr PictureSize kPictures[] = {
     {"bet47.bmp", 185, 45},
     {"bet_2.bmp", 185, 45},
     {"enim.bmp", 40, 33},
-    {"nm_pl.bmp", 58, 22},
+    {"nm_pl.bmp", 14, 64},
     {"dealer3.bmp", 64, 20},
     {"dead1_.bmp", 76, 20},
     {"lay4_.bmp", 76, 20},

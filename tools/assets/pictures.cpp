@@ -957,8 +957,15 @@ const std::map<std::string, Painter>& painters() {
     };
     t["bet47.bmp"] = simple_button("Raise", 20);
     t["enim.bmp"] = paint_seat_count;
+    // A tall label left of the player-count buttons (it is drawn 14 pixels left of them).
     t["nm_pl.bmp"] = [](QPainter& p, const QImage& i, const std::vector<QImage>&) {
-      plate(p, full(i), QStringLiteral("Players"), 13);
+      plate(p, full(i), QString(), 12);
+      p.save();
+      p.translate(i.width() / 2.0, i.height() / 2.0);
+      p.rotate(-90);
+      caption(p, QRectF(-i.height() / 2.0, -i.width() / 2.0, i.height(), i.width()),
+              QStringLiteral("Players"), serif(11), kBrassLight);
+      p.restore();
     };
     t["dealer3.bmp"] = [](QPainter& p, const QImage& i, const std::vector<QImage>&) {
       plate(p, full(i), QStringLiteral("Dealer"), 14);
