@@ -83,11 +83,19 @@ TEST_F(LaunchTest, PokerRestoreUsesTheLargeWindowOnAWideScreen) {
   EXPECT_EQ(form().Stak4->top(), 390);
 }
 
-TEST_F(LaunchTest, PokerKeepsTheSmallWindowOnA999Screen) {
-  platform().screen_w = 999;
-  start(GAME_DRAW);
-  EXPECT_EQ(form().width(), 800);
-  EXPECT_EQ(game().layout_dx, 0);
+TEST_F(LaunchTest, PokerWindowSizeFollowsTheScreenWidth) {
+  const struct { int screen_w, width, dx; } cases[] = {{999, 800, 0}, {1000, 1000, 100}};
+  for (auto& c : cases) {
+    HeadlessGame hg;
+    replug();
+    hg.platform().screen_w = c.screen_w;
+    hg.form().activate();
+    int x = 0, y = 0;
+    start_area_point(GAME_DRAW, x, y);
+    hg.form().mouse_down(x, y);
+    EXPECT_EQ(hg.form().width(), c.width) << c.screen_w;
+    EXPECT_EQ(hg.game().layout_dx, c.dx) << c.screen_w;
+  }
 }
 
 TEST_F(LaunchTest, GuestNamesGetNoOffer) {
