@@ -3,7 +3,7 @@
 // "transparent". Also writes a contact sheet of every picture for review.
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -284,6 +284,7 @@ TEST(Assets, ContactSheet) {
     p.drawText(at[i].x(), at[i].y() + img.height() + 11, QString::fromStdString(items[i].file));
   }
   p.end();
+  QDir().mkpath(QStringLiteral(KV_SNAPSHOT_DIR));
   const std::string out = std::string(KV_SNAPSHOT_DIR) + "/assets_sheet.png";
   EXPECT_TRUE(sheet.save(QString::fromStdString(out)));
 }
@@ -320,6 +321,7 @@ void write_layout(const std::string& name, std::initializer_list<Placed> picture
   p.setBrush(Qt::NoBrush);
   for (const QRect& r : clicks) p.drawRect(r);
   p.end();
+  QDir().mkpath(QStringLiteral(KV_SNAPSHOT_DIR));
   table.save(QString::fromStdString(std::string(KV_SNAPSHOT_DIR) + "/" + name + ".png"));
 }
 
