@@ -68,42 +68,42 @@ uint64_t rank_five(const SuitRank* c) {
     ++count[c[i].rank];
     flush = flush && c[i].suit == c[0].suit;
   }
-  std::vector<std::pair<int, int>> groups; // (count, rank)
-  for (int r = 12; r >= 0; --r) {
-    if (count[r] > 0) groups.push_back({count[r], r});
+  // Groups of equal rank, largest group first, then higher rank first.
+  int group_count[5];
+  int group_rank[5];
+  int groups = 0;
+  for (int n = 4; n >= 1; --n) {
+    for (int r = 12; r >= 0; --r) {
+      if (count[r] == n) group_count[groups] = n, group_rank[groups++] = r;
+    }
   }
-  std::stable_sort(groups.begin(), groups.end(), [](auto x, auto y) { return x.first > y.first; });
   int straight_top = -1;
-  if (groups.size() == 5) {
-    if (groups[0].second - groups[4].second == 4) straight_top = groups[0].second;
-    if (groups[0].second == 12 && groups[1].second == 3) straight_top = 3;
+  if (groups == 5) {
+    if (group_rank[0] - group_rank[4] == 4) straight_top = group_rank[0];
+    if (group_rank[0] == 12 && group_rank[1] == 3) straight_top = 3;
   }
   int category;
   if (straight_top >= 0 && flush)
     category = 8;
-  else if (groups[0].first == 4)
+  else if (group_count[0] == 4)
     category = 7;
-  else if (groups[0].first == 3 && groups[1].first == 2)
+  else if (group_count[0] == 3 && group_count[1] == 2)
     category = 6;
   else if (flush)
     category = 5;
   else if (straight_top >= 0)
     category = 4;
-  else if (groups[0].first == 3)
+  else if (group_count[0] == 3)
     category = 3;
-  else if (groups[0].first == 2 && groups[1].first == 2)
+  else if (group_count[0] == 2 && group_count[1] == 2)
     category = 2;
-  else if (groups[0].first == 2)
+  else if (group_count[0] == 2)
     category = 1;
   else
     category = 0;
   uint64_t value = static_cast<uint64_t>(category) << 40;
   if (straight_top >= 0) return value | static_cast<uint64_t>(straight_top);
-  int shift = 20;
-  for (auto [n, r] : groups) {
-    value |= static_cast<uint64_t>(r) << shift;
-    shift -= 4;
-  }
+  for (int g = 0; g < groups; ++g) value |= static_cast<uint64_t>(group_rank[g]) << (20 - 4 * g);
   return value;
 }
 
