@@ -1,0 +1,81 @@
+// Gin Rummy: the best-melds search on its worst hand, the computer's whole turn and a full
+// repaint of the table.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "gin/gin.h"
+#include "headless_fixture.h"
+#include "table/services.h"
+
+namespace {
+
+SuitRank slot(int suit, int rank) {
+  return SuitRank{suit, rank};
+}
+
+class GinBench {
+public:
+  GinBench() {
+    GameState& g = hg.game();
+    g.game_id = GAME_GIN;
+    g.start_screen_on = 0;
+    seed_random(4242);
+    gin_enter(g);
+  }
+  GameState& game() { return hg.game(); }
+
+private:
+  HeadlessGame hg;
+};
+
+// A run of seven hearts and the four sevens: 15 run rows and 6 set rows, the most a hand of
+// ten cards can hold (the search takes the first 20).
+void BM_GinBestMeldsWorstCase(benchmark::State& state) {
+  GinBench b;
+  GameState& g = b.game();
+  gin_reset_hand(g);
+  for (int r = 0; r < 7; ++r) g.human_cards[r] = slot(3, r);
+  for (int s = 0; s < 3; ++s) g.human_cards[7 + s] = slot(s, 6);
+  gin_reanalyse_hand(g, 5, 10);
+  int rows = 0;
+  for (int r = 40; r < 80; ++r) rows += g.gin_meld_table[r][0] >= 0;
+  state.counters["meld_rows"] = rows;
+  for (auto _ : state) {
+    gin_best_melds(g, 1);
+    benchmark::DoNotOptimize(g.gin_best_lists[0][1]);
+  }
+}
+BENCHMARK(BM_GinBestMeldsWorstCase)->Unit(benchmark::kMicrosecond);
+
+// The computer's turn from a dealt position: draw, discard and knock check, with its drawing
+// (pauses cost nothing on the headless platform).
+void BM_GinComputerTurn(benchmark::State& state) {
+  GinBench b;
+  GameState& g = b.game();
+  if (g.gin_upcard_offer) gin_click(g, 100, 300); // pass the up-card
+  const auto start = std::make_unique<GameState>(g);
+  for (auto _ : state) {
+    state.PauseTiming();
+    static_cast<GinState&>(g) = *start;
+    static_cast<CardSlotState&>(g) = *start;
+    g.pairs = start->pairs;
+    g.straights = start->straights;
+    g.gin_phase = 2;
+    state.ResumeTiming();
+    gin_computer_turn(g);
+  }
+}
+BENCHMARK(BM_GinComputerTurn)->Unit(benchmark::kMicrosecond);
+
+// A full repaint of the table mid-hand (the human holding eleven cards).
+void BM_GinRepaint(benchmark::State& state) {
+  GinBench b;
+  GameState& g = b.game();
+  if (g.gin_upcard_offer) gin_click(g, 100, 300);
+  gin_click(g, 250, 250); // draw from the stock
+  for (auto _ : state) gin_redraw(g);
+}
+BENCHMARK(BM_GinRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
