@@ -36,6 +36,9 @@ struct Font {
 
 class Control;
 
+// Text boxes and lists start white; every other control starts in the button-face grey.
+inline constexpr Color kWindowColor{255, 255, 255};
+
 // What a backend attaches to a control to mirror it.
 class ControlPeer {
 public:
@@ -173,7 +176,9 @@ public:
 // 48..57 digits, 65..90 letters, 112..123 F1..F12).
 class Edit : public Control {
 public:
-  Edit(std::string name, Control* parent) : Control(Kind::Edit, std::move(name), parent) {}
+  Edit(std::string name, Control* parent) : Control(Kind::Edit, std::move(name), parent) {
+    color_ = kWindowColor;
+  }
   const std::string& text() const { return caption_; }
   // Runs on_change when the text differs, as typing does.
   void set_text(const std::string& s);
@@ -236,7 +241,9 @@ private:
 
 class ListBox : public Control {
 public:
-  ListBox(std::string name, Control* parent) : Control(Kind::ListBox, std::move(name), parent) {}
+  ListBox(std::string name, Control* parent) : Control(Kind::ListBox, std::move(name), parent) {
+    color_ = kWindowColor;
+  }
   std::vector<std::string> items;
   int item_index = -1;
   void items_changed() { changed(); }
@@ -244,7 +251,9 @@ public:
 
 class RichEdit : public Control {
 public:
-  RichEdit(std::string name, Control* parent) : Control(Kind::RichEdit, std::move(name), parent) {}
+  RichEdit(std::string name, Control* parent) : Control(Kind::RichEdit, std::move(name), parent) {
+    color_ = kWindowColor;
+  }
   std::vector<std::string> lines;
   void lines_changed() { changed(); }
 };

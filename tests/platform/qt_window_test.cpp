@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTimer>
+#include <filesystem>
 
 #include "platform/qt/control_peers.h"
 #include "platform/qt/keys.h"
@@ -363,4 +364,74 @@ TEST(QtKeys, VirtualKeyCodesAndShortcutTexts) {
   EXPECT_EQ(plat::qtb::shortcut_combination("Ctrl+F10"),
             QKeyCombination(Qt::ControlModifier, Qt::Key_F10));
   EXPECT_EQ(plat::qtb::shortcut_combination("").toCombined(), 0);
+}
+
+// The controls as the player sees them over the felt, for review in build/snapshots.
+TEST_F(QtWindowTest, ControlsSnapshot) {
+  form->set_bounds(20, 20, 520 + plat::Form::kFrameWidth, 300 + plat::Form::kFrameHeight);
+  form->on_paint = [&] {
+    for (int y = 0; y < 300; y += 50)
+      for (int x = 0; x < 520; x += 50) form->canvas().draw_picture("fon.bmp", x, y);
+  };
+  plat::Font yellow{"Times New Roman", -16, {255, 255, 0}, true};
+  auto* on = form->make<plat::RadioButton>("On");
+  on->set_bounds(20, 20, 50, 20);
+  on->set_caption("On");
+  on->set_font(yellow);
+  on->set_transparent(true);
+  auto* off = form->make<plat::RadioButton>("Off");
+  off->set_bounds(80, 20, 50, 20);
+  off->set_caption("Off");
+  off->set_font(yellow);
+  off->set_transparent(true);
+  off->set_checked(true);
+  auto* link = form->make<plat::Label>("Link");
+  link->set_bounds(150, 20, 96, 20);
+  link->set_caption("Send e-mail");
+  link->set_font({"Arial", -16, {255, 255, 0}, true, true, true});
+  auto* slider = form->make<plat::TrackBar>("Slider");
+  slider->set_bounds(20, 60, 200, 12);
+  slider->set_max(100);
+  slider->set_position(30);
+  const char* stakes[] = {"20", "40", "100", "200"};
+  for (int i = 0; i < 4; ++i) {
+    auto* b = form->make<plat::Button>(std::string("Stak") + stakes[i]);
+    b->set_bounds(20 + 35 * i, 90, 29, 20);
+    b->set_caption(stakes[i]);
+  }
+  auto* panel = form->make<plat::Panel>("Save");
+  panel->set_bounds(260, 60, 225, 74);
+  auto* prompt = form->make<plat::Label>("Prompt", panel);
+  prompt->set_bounds(10, 6, 200, 16);
+  prompt->set_caption("Please enter file name");
+  auto* name = form->make<plat::Edit>("Name", panel);
+  name->set_bounds(10, 26, 100, 21);
+  name->set_text("Myhand1");
+  auto* save = form->make<plat::Button>("SaveButton", panel);
+  save->set_bounds(120, 26, 90, 25);
+  save->set_caption("Save");
+  auto* list = form->make<plat::ListBox>("Ranking");
+  list->set_bounds(20, 130, 200, 80);
+  list->items = {"1  Pilot  4200", "2  Werner  3100", "3  Guest  2000"};
+  list->item_index = 2;
+  auto* progress = form->make<plat::ProgressBar>("Progress");
+  progress->set_bounds(20, 225, 200, 16);
+  progress->set_position(60);
+  auto* check = form->make<plat::CheckBox>("Check");
+  check->set_bounds(260, 150, 120, 20);
+  check->set_caption("Open capot");
+  check->set_checked(true);
+  auto* shape = form->make<plat::Shape>("Frame");
+  shape->set_bounds(260, 180, 120, 60);
+  shape->shape = plat::ShapeKind::RoundRect;
+  shape->brush_clear = true;
+  shape->pen = {255, 255, 0};
+  auto* bar = form->make_menu_bar("Bar");
+  bar->add("Game", "Game")->add("New", "New game", "F4");
+  bar->add("Help", "Help");
+  form->set_menu(bar);
+  open();
+  EXPECT_EQ(window->client()->size(), QSize(520, 300));
+  std::filesystem::create_directories(KV_SNAPSHOT_DIR);
+  EXPECT_TRUE(window->grab().save(KV_SNAPSHOT_DIR "/qt_controls.png"));
 }

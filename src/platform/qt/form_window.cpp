@@ -79,7 +79,8 @@ private:
 ClientArea::ClientArea(Form& form, FormWindow& window)
     : QWidget(&window), form_(form), window_(window) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setFocusPolicy(Qt::ClickFocus);
+  // A click on the table leaves the keyboard focus where it was (in the name box, say).
+  setFocusPolicy(Qt::NoFocus);
 }
 
 void ClientArea::paintEvent(QPaintEvent* e) {
