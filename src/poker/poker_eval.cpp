@@ -52,13 +52,17 @@ void raise_to(int& best, int value) {
 
 } // namespace
 
-void poker_sort_row(SuitRank* cards, int n, bool by_code) {
-  constexpr int kMaxRow = 62;
+namespace {
+
+// The selection sort itself; with N fixed the compiler unrolls the five-card case that the
+// evaluation runs hundreds of times per street.
+template <int N, bool ByCode> void selection_sort(SuitRank* cards, int n) {
+  constexpr int kMaxRow = N;
   if (n > kMaxRow) n = kMaxRow;
   int key[kMaxRow];
   bool sorted = true;
   for (int i = 0; i < n; ++i) {
-    key[i] = sort_key(cards[i], by_code);
+    key[i] = sort_key(cards[i], ByCode);
     sorted = sorted && (i == 0 || key[i - 1] > key[i]);
   }
   // Already strictly descending: every pass would swap a card with itself.
@@ -74,6 +78,21 @@ void poker_sort_row(SuitRank* cards, int n, bool by_code) {
     const int k = key[low];
     key[low] = key[last];
     key[last] = k;
+  }
+}
+
+} // namespace
+
+void poker_sort_row(SuitRank* cards, int n, bool by_code) {
+  if (n == 5) {
+    if (by_code)
+      selection_sort<5, true>(cards, 5);
+    else
+      selection_sort<5, false>(cards, 5);
+  } else if (by_code) {
+    selection_sort<62, true>(cards, n);
+  } else {
+    selection_sort<62, false>(cards, n);
   }
 }
 
