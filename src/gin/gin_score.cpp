@@ -107,6 +107,7 @@ void draw_hands_by_category(GameState& game, bool fresh) {
       {730, 280, 420}, {732, 252, 340}, {731, 252, 365}, {729, 280, 455}};
   static const int kComputerLabelY[4] = {50, 104, 77, 15};
   static const int kLabelPicture[4] = {730, 732, 731, 729};
+  if (fresh) gin_play(game, kGinCardSound, 7);
   for (int slot = 0; slot < 10; ++slot) {
     const int* l = kHumanLabel[category(game, kGinHumanRow, slot)];
     draw_picture(game, l[0], l[1], l[2], 0);
