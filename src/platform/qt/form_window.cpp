@@ -265,9 +265,11 @@ void FormWindow::sync_form() {
   if (syncing_) return;
   setWindowTitle(qstr(form_.caption()));
   const std::string& icon = form_.icon();
-  if (!icon.empty()) {
+  if (!icon.empty() && icon != shown_icon_) {
+    shown_icon_ = icon;
     const std::string dir = form_.canvas().picture_dir();
     QIcon ic(qstr(dir.empty() ? icon : dir + "/" + icon));
+    // A missing or unreadable icon file leaves the window's icon as it was.
     if (!ic.isNull()) setWindowIcon(ic);
   }
   QPalette pal = client_->palette();

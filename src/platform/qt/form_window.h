@@ -102,6 +102,7 @@ private:
   qint64 size_asked_at_ = 0;
   qint64 place_asked_at_ = 0;
   MenuBar* shown_bar_ = nullptr;
+  std::string shown_icon_;
   std::vector<MenuItem*> shown_items_;
   std::vector<std::pair<MenuItem*, QAction*>> actions_;
 };
