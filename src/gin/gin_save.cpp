@@ -128,22 +128,19 @@ std::string check_ranges(const GameState& g) {
     return "a turn flag is out of range";
   if (!in(g.gin_hand_no, 0, kGinHandSlots - 1) || !in(g.gin_game_no, 0, kGinGameSlots - 1))
     return "the hand or game number is out of range";
-  for (int row = 0; row <= 5; ++row)
-    for (int slot = 0; slot < 27; ++slot) {
-      const bool gin_row = (row == 0 || row == 4 || row == 5) && slot <= 10;
-      const int lo = gin_row ? 0 : -1000, hi = gin_row ? 12 : 1000;
-      if (!in(g.pairs.marks[row][slot], lo, hi) || !in(g.straights.marks[row][slot], lo, hi))
+  // The marks and run summaries Gin Rummy reads; the other analyser entries and the poker
+  // values the file carries along are the poker table's business.
+  for (int row : {0, 4, 5})
+    for (int slot = 0; slot < 10; ++slot)
+      if (!in(g.pairs.marks[row][slot], 0, 12) || !in(g.straights.marks[row][slot], 0, 12))
         return "a meld mark is out of range";
-    }
-  for (int i = 0; i < 30; ++i)
-    if (!in(g.pairs.cat[i], -1000000, 1000000) || !in(g.straights.cat[i], -1000, 1000))
-      return "a run summary is out of range";
+  for (int v : g.straights.cat)
+    if (!in(v, -1000, 1000)) return "a run summary is out of range";
   for (const auto& side : g.gin_history)
     for (int v : side)
       if (!in(v, -1000000, 1000000)) return "a score is out of range";
   for (int i = 0; i < 6; ++i)
-    if (!in(g.round_bets[i], -1000000, 1000000) || !in(g.gin_wins[i], 0, 1000000) ||
-        !in(g.gin_tallies[i], 0, 1000000))
+    if (!in(g.gin_wins[i], 0, 1000000) || !in(g.gin_tallies[i], 0, 1000000))
       return "a count of hands, games or matches is out of range";
   return {};
 }
