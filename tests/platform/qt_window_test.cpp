@@ -322,7 +322,7 @@ TEST_F(QtWindowTest, MessageBoxShowsTheTextAndReturnsTheAnswer) {
     timer->start(10);
   };
   answer(QMessageBox::Cancel);
-  EXPECT_EQ(platform.message_box("Previously played game is saved.\nRestore it?", "Offer",
+  EXPECT_EQ(platform.message_box("Previously played game is saved.\r\nRestore it?", "Offer",
                                  plat::MsgButtons::OkCancel),
             plat::MsgResult::Cancel);
   EXPECT_EQ(seen_text, "Previously played game is saved.\nRestore it?");

@@ -66,8 +66,10 @@ MsgResult QtPlatform::message_box(const std::string& text, const std::string& ca
                                   MsgButtons buttons) {
   flush();
   QWidget* parent = window_ && window_->isVisible() ? window_.data() : nullptr;
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
-                  QString::fromStdString(text), QMessageBox::NoButton, parent);
+  QString body = QString::fromStdString(text);
+  body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), body, QMessageBox::NoButton,
+                  parent);
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   QPushButton* cancel = nullptr;
