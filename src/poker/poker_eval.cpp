@@ -50,10 +50,6 @@ void raise_to(int& best, int value) {
   if (value > best) best = value;
 }
 
-} // namespace
-
-namespace {
-
 // The selection sort itself; with N fixed the compiler unrolls the five-card case that the
 // evaluation runs hundreds of times per street.
 template <int N, bool ByCode> void selection_sort(SuitRank* cards, int n) {
@@ -81,14 +77,39 @@ template <int N, bool ByCode> void selection_sort(SuitRank* cards, int n) {
   }
 }
 
+// Five cards with distinct keys have one descending order, which the selection sort
+// reaches too: place each card by the number of larger keys, without a data-dependent
+// branch. Equal keys (ranks of a pair) keep the selection sort and its own order.
+template <bool ByCode> void sort_five(SuitRank* cards) {
+  int key[5];
+  for (int i = 0; i < 5; ++i) key[i] = sort_key(cards[i], ByCode);
+  if (key[0] > key[1] && key[1] > key[2] && key[2] > key[3] && key[3] > key[4]) return;
+  int place[5] = {};
+  bool equal = false;
+  for (int i = 1; i < 5; ++i) {
+    for (int j = 0; j < i; ++j) {
+      place[i] += key[j] > key[i];
+      place[j] += key[i] > key[j];
+      equal |= key[i] == key[j];
+    }
+  }
+  if (equal) {
+    selection_sort<5, ByCode>(cards, 5);
+    return;
+  }
+  SuitRank sorted[5];
+  for (int i = 0; i < 5; ++i) sorted[place[i]] = cards[i];
+  for (int i = 0; i < 5; ++i) cards[i] = sorted[i];
+}
+
 } // namespace
 
 void poker_sort_row(SuitRank* cards, int n, bool by_code) {
   if (n == 5) {
     if (by_code)
-      selection_sort<5, true>(cards, 5);
+      sort_five<true>(cards);
     else
-      selection_sort<5, false>(cards, 5);
+      sort_five<false>(cards);
   } else if (by_code) {
     selection_sort<62, true>(cards, n);
   } else {
