@@ -34,6 +34,8 @@ int gin_pile_top(const GameState& game) {
 
 void gin_draw_stock(GameState& game) {
   const int dc = game.gin_draw_count;
+  // Cleared first, so that the stock shrinks on the table as it is drawn.
+  erase_rect(game, 170, 310, 210, 355);
   for (int i = 0; i <= 29 - dc; ++i)
     draw_picture(game, PIC_CARD_BACK, 276 - 2 * (dc + i), 205 - (dc + i), 0);
 }

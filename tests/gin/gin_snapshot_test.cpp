@@ -9,9 +9,12 @@ using GinSnapshot = GinTable;
 
 TEST_F(GinSnapshot, MidHandAndResult) {
   g.sound_on = 1;
-  start(21, 0);
-  if (g.gin_upcard_offer) click_pass();
+  start(21, 1);
+  ASSERT_EQ(g.gin_upcard_offer, 1);
+  hg.snapshot("gin_upcard_offer");
+  click_pass();
   ASSERT_EQ(g.gin_phase, 2);
+  hg.snapshot("gin_human_to_draw");
   click_stock();
   ASSERT_EQ(g.gin_draw_source, 1);
   hg.snapshot("gin_mid_hand");
