@@ -333,3 +333,44 @@ TEST(Evaluate, BestFiveRecordedOncePerStreetWithTheBetterKeys) {
 }
 
 } // namespace
+
+namespace {
+
+// The sort is a selection sort: among the first n - k cards the first one with the
+// smallest key changes place with card n - k - 1. Its order among equal ranks is part of
+// what the analysers see (which pair card stands first, which card a flush draw leaves
+// out), so every shortcut in poker_sort_row must end where this does.
+void reference_sort(SuitRank* cards, int n, bool by_code) {
+  auto key = [&](const SuitRank& c) { return by_code ? code(c) : code(c) % 13; };
+  for (int k = 0; k < n; ++k) {
+    int low = 0;
+    for (int i = 1; i < n - k; ++i) {
+      if (key(cards[i]) < key(cards[low])) low = i;
+    }
+    std::swap(cards[low], cards[n - k - 1]);
+  }
+}
+
+TEST(SortRow, MatchesTheSelectionSortOnEqualRanksToo) {
+  std::mt19937 rng(31);
+  for (int round = 0; round < 20000; ++round) {
+    const int n = round % 3 == 0 ? 2 + static_cast<int>(rng() % 4) : 5;
+    const bool by_code = rng() % 2 == 0;
+    std::vector<int> deck(52);
+    for (int i = 0; i < 52; ++i) deck[i] = i;
+    std::shuffle(deck.begin(), deck.end(), rng);
+    SuitRank row[5];
+    SuitRank expected[5];
+    for (int i = 0; i < n; ++i) {
+      // Mostly few ranks, so that pairs and trips are common; now and then an empty slot.
+      const int c = rng() % 9 == 0 ? -14 : deck[i] % 4 * 13 + deck[i] % 5;
+      row[i] = expected[i] = c < 0 ? SuitRank{-1, -1} : SuitRank{c / 13, c % 13};
+    }
+    poker_sort_row(row, n, by_code);
+    reference_sort(expected, n, by_code);
+    for (int i = 0; i < n; ++i)
+      ASSERT_EQ(row[i], expected[i]) << "round " << round << " card " << i;
+  }
+}
+
+} // namespace
