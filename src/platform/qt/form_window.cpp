@@ -115,8 +115,7 @@ void ClientArea::resizeEvent(QResizeEvent* e) {
 
 // --- window -----------------------------------------------------------------------------
 
-FormWindow::FormWindow(Form& form, QtPlatform* platform)
-    : form_(form), platform_(platform), client_(new ClientArea(form, *this)) {
+FormWindow::FormWindow(Form& form) : form_(form), client_(new ClientArea(form, *this)) {
   setCentralWidget(client_);
   menuBar()->setNativeMenuBar(false);
   // The menu line keeps one height whichever bar it shows, none included, so that switching
@@ -418,7 +417,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 FormWindow* attach_qt_window(Form& form, QtPlatform* platform) {
-  auto* w = new FormWindow(form, platform);
+  auto* w = new FormWindow(form);
   form.set_form_peer(std::make_unique<QtFormPeer>(w));
   for (Control* c : form.all_controls()) w->add_control(*c);
   w->sync_form();

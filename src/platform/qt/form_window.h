@@ -38,7 +38,7 @@ private:
 class FormWindow : public QMainWindow {
   Q_OBJECT
 public:
-  FormWindow(Form& form, QtPlatform* platform);
+  explicit FormWindow(Form& form);
   ~FormWindow() override;
 
   Form& form() { return form_; }
@@ -85,7 +85,6 @@ private:
   std::vector<MenuItem*> live_items();
 
   Form& form_;
-  QtPlatform* platform_;
   ClientArea* client_;
   QTimer paint_timer_;
   bool paint_pending_ = false;
