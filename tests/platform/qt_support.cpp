@@ -81,5 +81,5 @@ QtWindowTest::~QtWindowTest() {
 void QtWindowTest::open() {
   window = plat::attach_qt_window(*form, &platform);
   window->show();
-  run_events(60);
+  EXPECT_TRUE(run_until([&] { return window->idle(); })) << "the window never settled";
 }

@@ -51,6 +51,9 @@ public:
   void request_paint(const QRegion& erase);
   void request_full_paint();
 
+  // The start-up handler has run and no paint of the form is waiting.
+  bool idle() const { return activated_ && !paint_pending_; }
+
   // Mirrors the form's caption, place, size, icon, colour and menu bar.
   void sync_form();
   void add_control(Control& c);
