@@ -68,6 +68,30 @@ void BM_GinComputerTurn(benchmark::State& state) {
 }
 BENCHMARK(BM_GinComputerTurn)->Unit(benchmark::kMicrosecond);
 
+// The reckoning inside a computer turn without its drawing: the analyses and evaluations of
+// the ten cards, of the eleven with the pile top and with the stock top, and the knock check.
+void BM_GinTurnReckoning(benchmark::State& state) {
+  GinBench b;
+  GameState& g = b.game();
+  for (auto _ : state) {
+    gin_reanalyse_hand(g, 0, 10);
+    gin_evaluate_knock(g, 0, 10);
+    for (int trial = 0; trial < 2; ++trial) {
+      g.seat_cards[0][10] = g.board_cards[5 + trial];
+      gin_reanalyse_hand(g, 0, 11);
+      gin_evaluate_knock(g, 0, 11);
+      gin_count_deadwood(g, 44);
+    }
+    g.seat_cards[0][10] = SuitRank{};
+    gin_clear_meld_rows(g, 0);
+    gin_reanalyse_hand(g, 0, 10);
+    gin_evaluate_knock(g, 0, 10);
+    gin_count_deadwood(g, 10);
+    benchmark::DoNotOptimize(g.gin_history[0][0]);
+  }
+}
+BENCHMARK(BM_GinTurnReckoning)->Unit(benchmark::kMicrosecond);
+
 // A full repaint of the table mid-hand (the human holding eleven cards).
 void BM_GinRepaint(benchmark::State& state) {
   GinBench b;
