@@ -14,7 +14,7 @@ class GinPlaythrough : public GinTable {
 protected:
   std::mt19937 rng;
   int matches = 0;
-  int knocks_refused = 0, results = 0, continues = 0, saves = 0, turnovers = 0;
+  int knocks_refused = 0, results = 0, continues = 0, saves = 0;
   int kinds[7] = {};
 
   bool chance(int percent) { return static_cast<int>(rng() % 100) < percent; }
@@ -76,6 +76,10 @@ protected:
   }
 
   void step() {
+    if (chance(1) && chance(50)) {
+      gin_next_hand(g); // "New game"
+      return;
+    }
     if (chance(1)) {
       // A stray click anywhere on the table.
       click(static_cast<int>(rng() % 800), static_cast<int>(rng() % 600));
@@ -155,9 +159,7 @@ TEST_F(GinPlaythrough, SeededMatches) {
       if (clicks == save_at) {
         ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
       }
-      const int dc = g.gin_draw_count, phase = g.gin_phase;
       ASSERT_NO_FATAL_FAILURE(step());
-      if (phase == 2 && g.gin_phase != 5 && g.gin_draw_count < dc) ++turnovers;
       ASSERT_NO_FATAL_FAILURE(
           check("seed " + std::to_string(seed) + " click " + std::to_string(clicks)));
     }
