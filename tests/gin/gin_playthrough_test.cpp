@@ -168,8 +168,7 @@ TEST_F(GinPlaythrough, SeededMatches) {
   EXPECT_GT(results, 10);
   EXPECT_EQ(saves, kSeeds);
   if (env) {
-    printf("hands %d, refused knocks %d, stock turnovers %d, kinds:", results, knocks_refused,
-           turnovers);
+    printf("hands %d, refused knocks %d, kinds:", results, knocks_refused);
     for (int k = 1; k <= 6; ++k) printf(" %d", kinds[k]);
     printf("\n");
   }
