@@ -3,24 +3,57 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <cstdlib>
-#include <filesystem>
+#include <algorithm>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "platform/canvas_impl.h"
 
 namespace plat {
 
 namespace {
-QRgb rgb(Color c) { return qRgb(c.r, c.g, c.b); }
-
-long long file_stamp(const std::string& path) {
-  std::error_code ec;
-  auto t = std::filesystem::last_write_time(path, ec);
-  if (ec) return -1;
-  auto size = std::filesystem::file_size(path, ec);
-  if (ec) return -1;
-  return static_cast<long long>(t.time_since_epoch().count()) ^ static_cast<long long>(size);
+QRgb rgb(Color c) {
+  return qRgb(c.r, c.g, c.b);
 }
-}  // namespace
+
+// One stat call: a picture is read again only when its file changed.
+long long file_stamp(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'007LL +
+         static_cast<long long>(st.st_mtim.tv_nsec) * 31 + static_cast<long long>(st.st_size);
+}
+
+// Clips a w x h block at (dx, dy) of a source at (sx, sy) to both images.
+struct Blit {
+  int sx, sy, dx, dy, w, h;
+  bool clip(int src_w, int src_h, int dst_w, int dst_h) {
+    if (sx < 0) {
+      dx -= sx;
+      w += sx;
+      sx = 0;
+    }
+    if (sy < 0) {
+      dy -= sy;
+      h += sy;
+      sy = 0;
+    }
+    if (dx < 0) {
+      sx -= dx;
+      w += dx;
+      dx = 0;
+    }
+    if (dy < 0) {
+      sy -= dy;
+      h += dy;
+      dy = 0;
+    }
+    w = std::min({w, src_w - sx, dst_w - dx});
+    h = std::min({h, src_h - sy, dst_h - dy});
+    return w > 0 && h > 0;
+  }
+};
+} // namespace
 
 QString font_family_for(const std::string& face) {
   if (face == "Times New Roman") return QStringLiteral("Liberation Serif");
@@ -32,7 +65,9 @@ QString font_family_for(const std::string& face) {
   return QString::fromStdString(face);
 }
 
-int font_stretch_for(const std::string& face) { return face == "MS Serif" ? 90 : 100; }
+int font_stretch_for(const std::string& face) {
+  return face == "MS Serif" ? 90 : 100;
+}
 
 // Pictures are cached decoded; a changed file on disk is read again, so the result is the
 // same as loading the file at every draw.
@@ -82,8 +117,12 @@ Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasImpl>()) {
 
 Canvas::~Canvas() = default;
 
-int Canvas::width() const { return d_->image.width(); }
-int Canvas::height() const { return d_->image.height(); }
+int Canvas::width() const {
+  return d_->image.width();
+}
+int Canvas::height() const {
+  return d_->image.height();
+}
 
 void Canvas::ensure_size(int width, int height) {
   if (width <= d_->image.width() && height <= d_->image.height()) return;
@@ -101,7 +140,9 @@ void Canvas::set_picture_dir(const std::string& dir) {
   d_->picture_dir = dir;
   d_->cache.clear();
 }
-const std::string& Canvas::picture_dir() const { return d_->picture_dir; }
+const std::string& Canvas::picture_dir() const {
+  return d_->picture_dir;
+}
 
 bool Canvas::picture_size(const std::string& file, int& w, int& h) {
   const CachedPicture* pic = d_->load(file);
@@ -111,12 +152,20 @@ bool Canvas::picture_size(const std::string& file, int& w, int& h) {
   return true;
 }
 
+// Plain scanline copies: a painter per picture costs far more than the copy itself.
 bool Canvas::draw_picture(const std::string& file, int x, int y) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
-  QPainter p(&d_->image);
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.drawImage(x, y, pic->image);
+  QImage& dst = d_->image;
+  Blit b{0, 0, x, y, pic->image.width(), pic->image.height()};
+  if (b.clip(pic->image.width(), pic->image.height(), dst.width(), dst.height())) {
+    for (int row = 0; row < b.h; ++row) {
+      auto* from = reinterpret_cast<const QRgb*>(pic->image.constScanLine(b.sy + row)) + b.sx;
+      auto* to = reinterpret_cast<QRgb*>(dst.scanLine(b.dy + row)) + b.dx;
+      for (int col = 0; col < b.w; ++col)
+        if (qAlpha(from[col]) != 0) to[col] = from[col] | 0xFF000000u;
+    }
+  }
   ++d_->generation;
   return true;
 }
@@ -125,13 +174,15 @@ bool Canvas::copy_picture_rect(const std::string& file, int sx, int sy, int w, i
                                int dy) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
-  // Clip the source to the picture; the destination keeps the same offset.
-  int x0 = std::max(sx, 0), y0 = std::max(sy, 0);
-  int x1 = std::min(sx + w, pic->opaque.width()), y1 = std::min(sy + h, pic->opaque.height());
-  if (x1 <= x0 || y1 <= y0) return true;
-  QPainter p(&d_->image);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  p.drawImage(QPoint(dx + (x0 - sx), dy + (y0 - sy)), pic->opaque, QRect(x0, y0, x1 - x0, y1 - y0));
+  // The part of the cell outside the picture is clipped; the rest keeps its offset.
+  QImage& dst = d_->image;
+  Blit b{sx, sy, dx, dy, w, h};
+  if (b.clip(pic->opaque.width(), pic->opaque.height(), dst.width(), dst.height())) {
+    for (int row = 0; row < b.h; ++row)
+      std::memcpy(reinterpret_cast<QRgb*>(dst.scanLine(b.dy + row)) + b.dx,
+                  reinterpret_cast<const QRgb*>(pic->opaque.constScanLine(b.sy + row)) + b.sx,
+                  static_cast<size_t>(b.w) * sizeof(QRgb));
+  }
   ++d_->generation;
   return true;
 }
@@ -140,8 +191,12 @@ void Canvas::set_font_face(const std::string& face) {
   d_->face = face;
   d_->update_font();
 }
-const std::string& Canvas::font_face() const { return d_->face; }
-void Canvas::set_font_color(Color c) { d_->font_color = c; }
+const std::string& Canvas::font_face() const {
+  return d_->face;
+}
+void Canvas::set_font_color(Color c) {
+  d_->font_color = c;
+}
 void Canvas::set_font_points(int points) {
   d_->points = points;
   d_->update_font();
@@ -169,8 +224,12 @@ int Canvas::text_width(const std::string& text) {
   return fm.horizontalAdvance(QString::fromUtf8(text.c_str()));
 }
 
-void Canvas::set_pen_color(Color c) { d_->pen = c; }
-Color Canvas::pen_color() const { return d_->pen; }
+void Canvas::set_pen_color(Color c) {
+  d_->pen = c;
+}
+Color Canvas::pen_color() const {
+  return d_->pen;
+}
 void Canvas::move_to(int x, int y) {
   d_->pen_x = x;
   d_->pen_y = y;
@@ -202,7 +261,9 @@ void Canvas::line_to(int x, int y) {
   ++d_->generation;
 }
 
-void Canvas::set_brush_color(Color c) { d_->brush = c; }
+void Canvas::set_brush_color(Color c) {
+  d_->brush = c;
+}
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
@@ -222,7 +283,11 @@ bool Canvas::save_png(const std::string& path) const {
   return d_->image.save(QString::fromStdString(path), "PNG");
 }
 
-uint64_t Canvas::generation() const { return d_->generation; }
-CanvasImpl& Canvas::impl() { return *d_; }
+uint64_t Canvas::generation() const {
+  return d_->generation;
+}
+CanvasImpl& Canvas::impl() {
+  return *d_;
+}
 
-}  // namespace plat
+} // namespace plat

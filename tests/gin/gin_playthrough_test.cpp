@@ -51,7 +51,12 @@ protected:
       ASSERT_TRUE(g.gin_result_kind >= 1 && g.gin_result_kind <= 6);
       ASSERT_TRUE((ph > 0) != (pc > 0)) << ph << " " << pc;
       const int derived = gin_kind_from_history(g);
-      ASSERT_TRUE(derived == g.gin_result_kind || (g.gin_result_kind == 6 && derived == 1));
+      // An undercut of a gin hand scores exactly like gin: the saved values cannot tell them
+      // apart, for either side.
+      ASSERT_TRUE(derived == g.gin_result_kind || (g.gin_result_kind == 6 && derived == 1) ||
+                  (g.gin_result_kind == 3 && derived == 4))
+          << "kind " << g.gin_result_kind << " derived " << derived << " hand " << h << " dc "
+          << g.gin_history[0][h] << " dh " << g.gin_history[1][h] << " pc " << pc << " ph " << ph;
       if (g.gin_hand_no < 49) {
         ASSERT_EQ(g.gin_wins[0] + g.gin_wins[5], g.gin_hand_no + 1);
       }
@@ -146,15 +151,16 @@ protected:
   }
 };
 
-// Two matches keep the test program quick; KV_GIN_MATCHES=n plays n (a soak run).
+// A dozen matches keep the test program quick; KV_GIN_MATCHES=n plays n (a soak run).
 TEST_F(GinPlaythrough, SeededMatches) {
   const char* env = std::getenv("KV_GIN_MATCHES");
-  const int kSeeds = env ? std::max(1, std::atoi(env)) : 2;
+  const int kSeeds = env ? std::max(1, std::atoi(env)) : 12;
   for (int seed = 1; seed <= kSeeds; ++seed) {
     rng.seed(seed);
     start(seed * 7919, seed % 2);
     const int target = matches + 1;
     const int save_at = static_cast<int>(rng() % 40);
+    const int saves_before = saves;
     for (int clicks = 0; matches < target && clicks < 6000; ++clicks) {
       if (clicks == save_at) {
         ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
@@ -164,6 +170,10 @@ TEST_F(GinPlaythrough, SeededMatches) {
           check("seed " + std::to_string(seed) + " click " + std::to_string(clicks)));
     }
     EXPECT_EQ(matches, target) << "seed " << seed << " did not finish a match";
+    // A match that ended before the chosen click is saved at its end instead.
+    if (saves == saves_before) {
+      ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
+    }
   }
   EXPECT_GT(results, 10);
   EXPECT_EQ(saves, kSeeds);
