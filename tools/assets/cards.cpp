@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QSvgRenderer>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,15 +28,60 @@ QString element_id(int code) {
                                           QLatin1String(ranks[code % 13]));
 }
 
-QImage render_element(QSvgRenderer& svg, const QString& id, int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
+// An element's bounds take in the full boxes of its corner glyphs, which reach past the card on
+// some cards and not on others, and a few court figures paint past the card's right edge. So each
+// element is rendered large and cut to one card-sized box from the top-left corner of what it
+// paints; the box size comes from a plain pip card.
+struct Painted {
+  QImage big;
+  double scale = 1; // pixels per document unit
+  QRect area;       // what the element paints, in pixels of `big`
+};
+
+Painted render_large(QSvgRenderer& svg, const QString& id) {
+  Painted out;
+  const QRectF bounds = svg.transformForElement(id).mapRect(svg.boundsOnElement(id));
+  out.scale = 4.0 * kv_assets::kCardWidth / std::max(1.0, bounds.width());
+  const int big_w = std::max(1, static_cast<int>(bounds.width() * out.scale + 0.5));
+  const int big_h = std::max(1, static_cast<int>(bounds.height() * out.scale + 0.5));
+  out.big = QImage(big_w, big_h, QImage::Format_ARGB32_Premultiplied);
+  out.big.fill(Qt::transparent);
+  QPainter p(&out.big);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  svg.render(&p, id, QRectF(0, 0, w, h));
+  svg.render(&p, id, QRectF(0, 0, big_w, big_h));
   p.end();
-  return img;
+  int x0 = big_w, y0 = big_h, x1 = -1, y1 = -1;
+  for (int y = 0; y < big_h; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(out.big.constScanLine(y));
+    for (int x = 0; x < big_w; ++x)
+      if (qAlpha(line[x]) > 8) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  }
+  out.area = x1 < x0 ? QRect(0, 0, big_w, big_h) : QRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+  return out;
+}
+
+QImage render_element(QSvgRenderer& svg, const QString& id, QSizeF card, int w, int h) {
+  const Painted p = render_large(svg, id);
+  const QRect box(p.area.topLeft(), QSize(static_cast<int>(card.width() * p.scale + 0.5),
+                                          static_cast<int>(card.height() * p.scale + 0.5)));
+  QImage cut(box.size(), QImage::Format_ARGB32_Premultiplied);
+  cut.fill(Qt::transparent);
+  QPainter painter(&cut);
+  painter.drawImage(QPoint(0, 0), p.big, box);
+  painter.end();
+  return cut.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The size of a card in document units, from what a plain pip card paints.
+QSizeF card_size(QSvgRenderer& svg) {
+  const Painted p = render_large(svg, QStringLiteral("spade_2"));
+  return QSizeF(p.area.width() / p.scale, p.area.height() / p.scale);
 }
 
 } // namespace
@@ -46,9 +94,10 @@ std::vector<QImage> render_cards() {
     if (!QFile::exists(file)) continue;
     QSvgRenderer svg(file);
     if (!svg.isValid() || !svg.elementExists(QStringLiteral("back"))) continue;
+    const QSizeF card = card_size(svg);
     for (int code = 0; code < 52; ++code)
-      cards.push_back(render_element(svg, element_id(code), kCardWidth, kCardHeight));
-    cards.push_back(render_element(svg, QStringLiteral("back"), kCardWidth, kCardHeight));
+      cards.push_back(render_element(svg, element_id(code), card, kCardWidth, kCardHeight));
+    cards.push_back(render_element(svg, QStringLiteral("back"), card, kCardWidth, kCardHeight));
     return cards;
   }
   return cards;
