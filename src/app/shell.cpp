@@ -447,7 +447,10 @@ void redraw_game(GameState& game) {
       game.layout_dy_low = game.laid_height - 600;
       game.layout_dy = (game.laid_height - 600) / 2;
       game.layout_dx = (game.laid_width - 800) / 2;
-      game.seat_step = f.width() * game.seat_step * 5 / 1000 / 5;
+      // Scaled from the small table's spacing, not from the last one: a window dragged
+      // through many widths would otherwise compound the factor and push seats off the table.
+      const int small_step = id == GAME_DRAW ? 275 : 185;
+      game.seat_step = f.width() * small_step * 5 / 1000 / 5;
     } else {
       const bool wide = f.width() > 900;
       game.layout_dy_low = wide ? 145 : 0;

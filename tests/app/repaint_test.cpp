@@ -117,6 +117,29 @@ TEST_F(RepaintTest, DrawPokerInTheLargeWindowKeepsItsSeatStep) {
   EXPECT_EQ(game().seat_step, 275);
 }
 
+// Dragging the window edge sends one resize per width on the way; the spacing at a width
+// must not depend on the widths passed through before it.
+TEST_F(RepaintTest, SeatStepFollowsTheWidthWithoutDrifting) {
+  const struct {
+    int game_id, step_1200, step_1300;
+  } cases[] = {{GAME_HOLDEM, 222, 240}, {GAME_DRAW, 330, 357}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.game_id);
+    start(c.game_id);
+    game().table_request = 0;
+    const int widths[] = {1200, 1300, 1200, 1300, 1250, 1200};
+    for (int w : widths) {
+      form().set_bounds(0, 0, w, 900);
+      form().resize();
+    }
+    EXPECT_EQ(game().seat_step, c.step_1200);
+    form().set_bounds(0, 0, 1300, 900);
+    form().resize();
+    EXPECT_EQ(game().seat_step, c.step_1300);
+    form().Quit1Click();
+  }
+}
+
 TEST_F(RepaintTest, TrickGamesAreHeldAtTheSmallWindow) {
   start(GAME_GIN);
   form().set_bounds(0, 0, 1280, 1000);
