@@ -85,9 +85,12 @@ void seed_random(long seed) {
   generator().seed(static_cast<std::mt19937::result_type>(seed));
 }
 
+// A negative n draws from 0 to -n - 1, as the remainder of a non-negative number by n does;
+// the computer players' sums can come out negative and rely on that.
 int pick_random(int n) {
-  if (n <= 0) return 0;
-  std::uniform_int_distribution<int> dist(0, n - 1);
+  if (n == 0) return 0;
+  const int top = n > 0 ? n - 1 : (n == INT_MIN ? INT_MAX : -n - 1);
+  std::uniform_int_distribution<int> dist(0, top);
   return dist(generator());
 }
 

@@ -42,8 +42,18 @@ TEST_F(TableTest, LongPauseIsFortyFiveUnits) {
 
 TEST(RandomTest, StaysInRangeAndRepeatsFromASeed) {
   EXPECT_EQ(pick_random(0), 0);
-  EXPECT_EQ(pick_random(-7), 0);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(pick_random(1), 0);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(pick_random(-1), 0);
+  // A negative n draws like its magnitude.
+  bool seen_negative[7] = {};
+  for (int i = 0; i < 400; ++i) {
+    int r = pick_random(-7);
+    ASSERT_GE(r, 0);
+    ASSERT_LT(r, 7);
+    seen_negative[r] = true;
+  }
+  for (bool s : seen_negative) EXPECT_TRUE(s);
+  EXPECT_GE(pick_random(INT_MIN), 0);
   seed_random(12345);
   std::vector<int> first;
   bool seen[10] = {};
