@@ -374,3 +374,154 @@ TEST(SortRow, MatchesTheSelectionSortOnEqualRanksToo) {
 }
 
 } // namespace
+
+namespace {
+
+// The evaluation of a street step by step through the public sorts and analysers, with no
+// shortcut: the street evaluation must leave exactly the state this leaves, the order of
+// every candidate row included (later calls and the showdown start from it).
+void plain_evaluate_all(GameState& game) {
+  const int street = game.poker_street;
+  const bool holdem = game.game_id == GAME_HOLDEM;
+  const int t_count = holdem ? (street == 1   ? 1
+                                : street == 2 ? 6
+                                              : 21)
+                             : (street == 1   ? 1
+                                : street == 2 ? 4
+                                              : 10);
+  const int p_count = holdem ? 1 : 6;
+  bool record = true;
+  for (int i = 10; i < 60; ++i) record = record && code(game.card_slots[i]) < 0;
+  for (int s = 0; s < kSeats; ++s) {
+    if (game.folded[s] != 0) {
+      game.last_action[s] = 0;
+      if (game.allin_info[s][1] == 0) continue;
+    }
+    int best = 0;
+    int best_comb = 0;
+    int best_full = 0;
+    for (int t = 0; t < t_count; ++t) {
+      for (int p = 0; p < p_count; ++p) {
+        const int c = p * 10 + t;
+        AnalisBasic& pairs = game.pairs_pool[c];
+        AnalisWithStrait& straights = game.straights_pool[c];
+        AnalisWithFlash& flushes = game.flushes_pool[c];
+        SuitRank* row = combo_row(game, s, c);
+        auto sort_by_rank = [&] {
+          if (s < 9)
+            poker_sort_cards(game, s, s + 1, SORT_SEAT_ROWS, 0, c);
+          else
+            holdem_sort_combo(game, c);
+        };
+        flushes.score[s] = 0;
+        straights.score[s] = 0;
+        sort_by_rank();
+        pairs.find_pairs(game, row, s);
+        game.best_scores[s][0] = std::max(game.best_scores[s][0], pairs.score[s]);
+        if (pairs.cat[s] < CAT_THREE) {
+          for (int i = 0; i < 5; ++i) pairs.marks[s][i] = 0;
+          holdem_sort_all_combos(game, c);
+          const int f = flushes.find_flush(game, row, s);
+          sort_by_rank();
+          flushes.mark_keep_cards(game, row, s);
+          game.best_scores[s][1] = std::max(game.best_scores[s][1], flushes.score[s]);
+          if (f != 2) {
+            const int g = straights.find_straight(game, row, s);
+            game.best_scores[s][2] = std::max(game.best_scores[s][2], straights.score[s]);
+            if (f == 1 && g == 1)
+              for (int i = 0; i < 5; ++i) straights.marks[s][i] = 0;
+            if (f == 0 && g == 0) {
+              pairs.cat[s] = 0;
+              for (int i = 0; i < 5; ++i) pairs.marks[s][i] = 0;
+              pairs.find_pairs(game, row, s);
+            }
+          }
+        }
+        const int sp = pairs.score[s];
+        const int sf = flushes.score[s];
+        const int ss = straights.score[s];
+        const int kc = game.hand_key_comb[s];
+        const int kf = game.hand_key_full[s];
+        auto beats = [&](int v) {
+          return v > best || (v == best && (kc > best_comb || (kc == best_comb && kf > best_full)));
+        };
+        const bool sf_counts = street < 3 || sf > 600;
+        const bool ss_counts = street < 3 || ss > 600;
+        if (beats(sp) || (sf_counts && beats(sf)) || (ss_counts && beats(ss))) {
+          best = sp;
+          if (ss_counts && ss > best) best = ss;
+          if (sf_counts && sf > best) best = sf;
+          if (record) {
+            best_comb = kc;
+            best_full = kf;
+            for (int i = 0; i < 5; ++i) game.card_slots[10 + 5 * s + i] = row[i];
+          }
+        }
+      }
+    }
+  }
+}
+
+void expect_same_analyser(const AnalisBasic& a, const AnalisBasic& b, const char* what, int c) {
+  for (int s = 0; s < kSeats; ++s) {
+    ASSERT_EQ(a.cat[s], b.cat[s]) << what << " " << c << " seat " << s;
+    ASSERT_EQ(a.score[s], b.score[s]) << what << " " << c << " seat " << s;
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(a.marks[s][i], b.marks[s][i]) << what << " " << c;
+  }
+}
+
+void expect_same_evaluation(const GameState& a, const GameState& b) {
+  for (int s = 0; s < kSeats; ++s) {
+    for (int k = 0; k < 3; ++k) ASSERT_EQ(a.best_scores[s][k], b.best_scores[s][k]) << s;
+    ASSERT_EQ(a.hand_key_comb[s], b.hand_key_comb[s]) << s;
+    ASSERT_EQ(a.hand_key_full[s], b.hand_key_full[s]) << s;
+    ASSERT_EQ(a.last_action[s], b.last_action[s]) << s;
+  }
+  for (int i = 0; i < 62; ++i) ASSERT_EQ(a.card_slots[i], b.card_slots[i]) << "slot " << i;
+  for (int c = 0; c < 60; ++c) {
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_EQ(a.human_combos[c][i], b.human_combos[c][i]) << "human candidate " << c;
+      for (int s = 0; s < 9; ++s)
+        ASSERT_EQ(a.seat_combos[c][s][i], b.seat_combos[c][s][i]) << "candidate " << c;
+    }
+    expect_same_analyser(a.pairs_pool[c], b.pairs_pool[c], "pairs", c);
+    expect_same_analyser(a.straights_pool[c], b.straights_pool[c], "straights", c);
+    expect_same_analyser(a.flushes_pool[c], b.flushes_pool[c], "flushes", c);
+    for (int s = 0; s < kSeats; ++s) ASSERT_EQ(a.flushes_pool[c].odd[s], b.flushes_pool[c].odd[s]);
+  }
+}
+
+// Random deals, folds, all-ins and empty seats over all three streets, with a second call
+// on a street now and then (the one that records nothing).
+TEST(EvaluateShortcuts, SameStateAsThePlainEvaluation) {
+  std::mt19937 rng(77);
+  for (int round = 0; round < 300; ++round) {
+    auto game = fresh_game(round % 2 == 0 ? GAME_OMAHA : GAME_HOLDEM);
+    deal(*game, rng);
+    for (int s = 0; s < kSeats; ++s) {
+      const int kind = static_cast<int>(rng() % 6);
+      game->folded[s] = kind <= 1 ? 1 : 0;
+      game->allin_info[s][1] = kind == 1 ? 200 : 0;
+      game->seat_out[s] = kind == 0 && s < 9 && rng() % 2 == 0 ? 1 : 0;
+      game->last_action[s] = 7;
+    }
+    auto plain = std::make_unique<GameState>(*game);
+    for (int street = 1; street <= 3; ++street) {
+      for (int call = 0; call < (rng() % 3 == 0 ? 2 : 1); ++call) {
+        game->poker_street = plain->poker_street = street;
+        if (call == 0) {
+          clear_eval_slots(*game);
+          clear_eval_slots(*plain);
+        }
+        holdem_evaluate_all(*game);
+        plain_evaluate_all(*plain);
+        expect_same_evaluation(*game, *plain);
+        if (HasFatalFailure()) {
+          FAIL() << "round " << round << " street " << street << " call " << call;
+        }
+      }
+    }
+  }
+}
+
+} // namespace
