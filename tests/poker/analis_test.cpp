@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "poker/analis/analis.h"
+#include "poker/poker_pots.h"
 #include "poker_cards.h"
 
 using poker_test::cards;
@@ -154,6 +155,32 @@ TEST(AnalisWheel, DrawPokerWheelLosesTiesToHigherStraights) {
   }
   EXPECT_LT(game->hand_key_full[0], game->hand_key_full[1]);
   EXPECT_LT(game->hand_key_full[2], game->hand_key_full[3]);
+}
+
+// Draw Poker's showdown breaks ties between equal scores by hand_key_comb first: a wheel
+// must not win there either, against a plain straight or a higher straight flush.
+TEST(AnalisWheel, DrawPokerShowdownWheelLoses) {
+  struct Duel {
+    const char* wheel;
+    const char* other;
+  } duels[] = {{"Ad 5c 4s 3h 2d", "Kd Qc Js Th 9d"}, {"Ac 5c 4c 3c 2c", "7h 6h 5h 4h 3h"}};
+  for (const Duel& d : duels) {
+    auto game = fresh_game(GAME_DRAW);
+    const char* rows[2] = {d.wheel, d.other};
+    for (int a = 0; a < 2; ++a) {
+      auto row = cards(rows[a]);
+      game->pairs.cat[a] = 0;
+      game->pairs.score_pairs(*game, row.data(), a);
+      game->flushes.score_flush(*game, row.data(), a, 1);
+      game->straights.score_straight(*game, row.data(), a, 1);
+      game->round_bets[a] = 100;
+      game->cash[a] = 1000;
+    }
+    for (int a = 2; a < 6; ++a) game->folded[a] = 1;
+    dpoker_settle_pots(*game);
+    EXPECT_EQ(game->pot_table[0].seat_won, 0) << d.wheel;
+    EXPECT_EQ(game->pot_table[1].seat_won, 200) << d.other;
+  }
 }
 
 TEST(AnalisFiveCard, BandsAndDraws) {

@@ -86,6 +86,14 @@ void write_run_keys(GameState& game, const Row& row, int a) {
   game.hand_key_full[a] = key;
 }
 
+// Draw Poker ties between straights go by the keys of score_pairs: no combination cards
+// (comb 0) and the ranks as kickers. The wheel keeps that shape with its ace played low;
+// a combination key of its own would put it above every other straight.
+void write_five_card_wheel_keys(GameState& game, const Row& row, int a) {
+  game.hand_key_comb[a] = 0;
+  game.hand_key_full[a] = run_key(row);
+}
+
 int band(int top) {
   return top < 5 ? 0 : (top < 9 ? 1 : 2);
 }
@@ -317,9 +325,7 @@ int AnalisWithStrait::score_straight(GameState& game, const SuitRank* cards, int
   // Scored from what these five cards hold, not from a category left by an earlier call.
   if (result == 2) {
     score[a] = 1300;
-    // Draw Poker breaks ties between straights by the keys of score_pairs, which read the
-    // wheel's ace as high.
-    if (is_wheel(row)) write_run_keys(game, row, a);
+    if (is_wheel(row)) write_five_card_wheel_keys(game, row, a);
   } else if (result == 1 && phase < 4) {
     score[a] = 400;
   }
@@ -350,7 +356,7 @@ int AnalisWithFlash::score_flush(GameState& game, const SuitRank* cards, int a, 
   const int result = flush_scan(*this, row, a, ScanRules{});
   if (result == 2) {
     score[a] = made_flush_score(row, false);
-    if (is_wheel(row) && straight_test(row)) write_run_keys(game, row, a);
+    if (is_wheel(row) && straight_test(row)) write_five_card_wheel_keys(game, row, a);
   } else if (result == 1 && phase < 4) {
     score[a] = 500;
   }
