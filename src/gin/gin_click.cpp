@@ -97,6 +97,8 @@ bool human_knock(GameState& game) {
     pause(game, 20, 0);
     pause(game, 20, 0);
     erase_rect(game, 260, 360, 10, 187);
+    // The knock is off: the pressed button goes as well, not only its upper part.
+    erase_rect(game, 319, 395, 29, 160);
     for (auto& r : game.gin_best_lists) r[1] = -1;
     gin_clear_meld_rows(game, 1);
     game.gin_knock_flag = 0;

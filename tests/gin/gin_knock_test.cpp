@@ -105,6 +105,11 @@ TEST_P(GinHumanKnock, KnockThroughTheTable) {
     EXPECT_EQ(g.gin_knock_flag, 0);
     EXPECT_NE(g.gin_phase, 5);
     EXPECT_EQ(gin_check_cards(g), "");
+    // No part of the pressed knock button is left on the felt.
+    for (int y : {330, 370, 386}) {
+      const plat::Color px = hg.canvas().pixel(90, y);
+      EXPECT_GT(px.g, px.r) << "knock button still shown at y " << y;
+    }
     return;
   }
   ASSERT_EQ(g.gin_phase, 5);
