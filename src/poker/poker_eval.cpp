@@ -1,5 +1,9 @@
 #include "poker/poker_eval.h"
 
+#include <array>
+#include <cstdint>
+#include <utility>
+
 #include "poker/analis/card_decode.h"
 #include "state/game_state.h"
 
@@ -77,29 +81,48 @@ template <int N, bool ByCode> void selection_sort(SuitRank* cards, int n) {
   }
 }
 
-// Five cards with distinct keys have one descending order, which the selection sort
-// reaches too: place each card by the number of larger keys, without a data-dependent
-// branch. Equal keys (ranks of a pair) keep the selection sort and its own order.
+// The selection sort's comparisons see only how the five keys compare, and a key's place in
+// that comparison is fixed by how many of the five keys are larger (equal keys counting
+// alike). So for each such count per card (base 5, card 0 lowest) this table holds which
+// card the selection sort leaves at each place, ties included.
+using FiveOrder = std::array<std::uint8_t, 5>;
+constexpr std::array<FiveOrder, 5 * 5 * 5 * 5 * 5> kFiveOrders = [] {
+  std::array<FiveOrder, 5 * 5 * 5 * 5 * 5> table{};
+  for (int index = 0; index < static_cast<int>(table.size()); ++index) {
+    int key[5];
+    int from[5];
+    for (int i = 0, rest = index; i < 5; ++i, rest /= 5) {
+      key[i] = -(rest % 5);
+      from[i] = i;
+    }
+    for (int last = 4; last > 0; --last) {
+      int low = 0;
+      for (int i = 1; i <= last; ++i) {
+        if (key[i] < key[low]) low = i;
+      }
+      std::swap(key[low], key[last]);
+      std::swap(from[low], from[last]);
+    }
+    for (int i = 0; i < 5; ++i) table[index][i] = static_cast<std::uint8_t>(from[i]);
+  }
+  return table;
+}();
+
 template <bool ByCode> void sort_five(SuitRank* cards) {
   int key[5];
   for (int i = 0; i < 5; ++i) key[i] = sort_key(cards[i], ByCode);
   if (key[0] > key[1] && key[1] > key[2] && key[2] > key[3] && key[3] > key[4]) return;
-  int place[5] = {};
-  bool equal = false;
+  int larger[5] = {};
   for (int i = 1; i < 5; ++i) {
     for (int j = 0; j < i; ++j) {
-      place[i] += key[j] > key[i];
-      place[j] += key[i] > key[j];
-      equal |= key[i] == key[j];
+      larger[i] += key[j] > key[i];
+      larger[j] += key[i] > key[j];
     }
   }
-  if (equal) {
-    selection_sort<5, ByCode>(cards, 5);
-    return;
-  }
-  SuitRank sorted[5];
-  for (int i = 0; i < 5; ++i) sorted[place[i]] = cards[i];
-  for (int i = 0; i < 5; ++i) cards[i] = sorted[i];
+  const FiveOrder& from =
+      kFiveOrders[larger[0] + 5 * (larger[1] + 5 * (larger[2] + 5 * (larger[3] + 5 * larger[4])))];
+  const SuitRank in[5] = {cards[0], cards[1], cards[2], cards[3], cards[4]};
+  for (int i = 0; i < 5; ++i) cards[i] = in[from[i]];
 }
 
 } // namespace

@@ -373,6 +373,20 @@ TEST(SortRow, MatchesTheSelectionSortOnEqualRanksToo) {
   }
 }
 
+// Five ranks out of five values give every way five keys can compare, ties of all shapes
+// included; the suits tell equal ranks apart.
+TEST(SortRow, EveryPatternOfFiveRanksEndsAsTheSelectionSort) {
+  for (int pattern = 0; pattern < 5 * 5 * 5 * 5 * 5; ++pattern) {
+    SuitRank row[5];
+    SuitRank expected[5];
+    for (int i = 0, rest = pattern; i < 5; ++i, rest /= 5)
+      row[i] = expected[i] = SuitRank{i % 4, 2 + rest % 5};
+    poker_sort_row(row, 5, false);
+    reference_sort(expected, 5, false);
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(row[i], expected[i]) << "pattern " << pattern;
+  }
+}
+
 } // namespace
 
 namespace {
