@@ -1,6 +1,7 @@
 #include "poker/poker_eval.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -245,6 +246,60 @@ int holdem_seat_combo_card_value(const GameState& game, int seat, int card, int 
   return card_code(game.seat_combos[combo][seat][card]);
 }
 
+namespace {
+
+// Every computer seat's copy of each candidate in card-code order, as this call first sorted
+// it. A copy's cards only change places during a call, and cards with distinct codes have
+// one descending order, so sorting a copy by code again ends in the order kept here: put it
+// back instead of sorting.
+class CodeOrders {
+public:
+  // holdem_sort_all_combos for candidate c, leaving the seats in `skip` as they stand.
+  void sort_all(GameState& game, int c, unsigned skip) {
+    constexpr unsigned kAllSeats = (1u << kComputerSeats) - 1;
+    for (unsigned left = kAllSeats & ~(in_order_[c] | skip); left != 0; left &= left - 1) {
+      const int k = std::countr_zero(left);
+      const unsigned bit = 1u << k;
+      SuitRank* row = game.seat_combos[c][k];
+      Kept& kept = kept_[c][k];
+      if ((known_[c] & bit) != 0) {
+        for (int i = 0; i < 5; ++i) row[i] = {kept.suit[i], kept.rank[i]};
+      } else {
+        poker_sort_row(row, 5, true);
+        // Equal codes of unequal cards (no real deal has them) could come out in another
+        // order next time: such a copy is sorted every time.
+        bool one_order = true;
+        for (int i = 1; i < 5; ++i) {
+          if (card_code(row[i - 1]) == card_code(row[i]) && !(row[i - 1] == row[i]))
+            one_order = false;
+        }
+        if (!one_order) continue;
+        for (int i = 0; i < 5; ++i) {
+          kept.suit[i] = row[i].suit;
+          kept.rank[i] = row[i].rank;
+        }
+        known_[c] |= bit;
+      }
+      in_order_[c] |= bit;
+    }
+  }
+  // The copy of `seat` may have changed places since.
+  void moved(int c, int seat) { in_order_[c] &= ~(1u << seat); }
+  bool in_order(int c, int seat) const { return (in_order_[c] & (1u << seat)) != 0; }
+
+private:
+  // Plain ints: a whole call's worth of SuitRanks would first be filled with empty cards.
+  struct Kept {
+    int suit[5];
+    int rank[5];
+  };
+  Kept kept_[kComboCount][kComputerSeats];
+  unsigned known_[kComboCount] = {};
+  unsigned in_order_[kComboCount] = {};
+};
+
+} // namespace
+
 void holdem_evaluate_all(GameState& game) {
   if (game.game_id != GAME_HOLDEM && game.game_id != GAME_OMAHA) return;
   const int street = game.poker_street;
@@ -261,9 +316,7 @@ void holdem_evaluate_all(GameState& game) {
   const int combos_t = holdem ? kHoldemT[street - 1] : kOmahaT[street - 1];
   const int pairs_p = holdem ? 1 : 6;
   const bool river = street == 3;
-  // Per candidate, the computer seats whose copy this call has already put in card-code
-  // order and not touched since: sorting them again would change nothing.
-  unsigned code_sorted[kComboCount] = {};
+  CodeOrders code_orders;
 
   for (int s = 0; s <= kHuman; ++s) {
     if (game.folded[s] != 0) {
@@ -283,17 +336,9 @@ void holdem_evaluate_all(GameState& game) {
         auto sort_by_rank = [&] {
           if (s < kComputerSeats) {
             poker_sort_cards(game, s, s + 1, SORT_SEAT_ROWS, 0, c);
-            code_sorted[c] &= ~(1u << s);
+            code_orders.moved(c, s);
           } else {
             holdem_sort_combo(game, c);
-          }
-        };
-        // holdem_sort_all_combos, skipping the copies known to be in order already.
-        auto sort_all_by_code = [&] {
-          for (int k = 0; k < kComputerSeats; ++k) {
-            if (code_sorted[c] & (1u << k)) continue;
-            poker_sort_row(game.seat_combos[c][k], 5, true);
-            code_sorted[c] |= 1u << k;
           }
         };
 
@@ -302,7 +347,7 @@ void holdem_evaluate_all(GameState& game) {
         // A copy already in card-code order sorts back to itself, and its rank sort to the
         // row the rank sort below leaves: keep that order aside instead of sorting the row
         // twice more.
-        const bool had_code_order = s < kComputerSeats && (code_sorted[c] & (1u << s)) != 0;
+        const bool had_code_order = s < kComputerSeats && code_orders.in_order(c, s);
         SuitRank by_code[5];
         if (had_code_order) {
           for (int i = 0; i < 5; ++i) by_code[i] = cards[i];
@@ -316,12 +361,10 @@ void holdem_evaluate_all(GameState& game) {
           clear_marks(pairs, s);
           int f;
           if (had_code_order) {
-            code_sorted[c] |= 1u << s; // leaves our own row alone
-            sort_all_by_code();
-            code_sorted[c] &= ~(1u << s);
+            code_orders.sort_all(game, c, 1u << s); // leaves our own row alone
             f = flushes.find_flush(game, by_code, s);
           } else {
-            sort_all_by_code();
+            code_orders.sort_all(game, c, 0);
             f = flushes.find_flush(game, cards, s);
             sort_by_rank();
           }
