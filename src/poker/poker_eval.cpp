@@ -333,12 +333,16 @@ void holdem_evaluate_all(GameState& game) {
         AnalisWithStrait& straights = game.straights_pool[c];
         AnalisWithFlash& flushes = game.flushes_pool[c];
         SuitRank* cards = combo_row(game, s, c);
+        // poker_sort_cards for the seat's own copy (holdem_sort_combo for the human's), which
+        // leaves an empty seat's copy as it stands.
         auto sort_by_rank = [&] {
           if (s < kComputerSeats) {
-            poker_sort_cards(game, s, s + 1, SORT_SEAT_ROWS, 0, c);
-            code_orders.moved(c, s);
+            if (game.seat_out[s] == 0) {
+              poker_sort_row(cards, 5, false);
+              code_orders.moved(c, s);
+            }
           } else {
-            holdem_sort_combo(game, c);
+            poker_sort_row(cards, 5, false);
           }
         };
 
