@@ -403,6 +403,7 @@ void TForm1::Button6Click() {
 }
 void TForm1::Edit3KeyUp(int key) {
   if (key == 13) named_save(game);
+  if (key == 27) Panel7->hide(); // Esc, as the Cancel button
 }
 void TForm1::Button8Click() {
   Panel7->hide();
@@ -412,6 +413,7 @@ void TForm1::Button5Click() {
 }
 void TForm1::Edit4KeyUp(int key) {
   if (key == 13) named_restore(game);
+  if (key == 27) Panel6->hide(); // Esc, as the Cancel button
 }
 void TForm1::Button7Click() {
   Panel6->hide();

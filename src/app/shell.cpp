@@ -584,6 +584,7 @@ void open_name_panel(GameState& game, bool restore) {
   panel->set_left((f.width() - panel->width()) / 2);
   panel->set_top((f.height() - panel->height()) / 2 - 30);
   panel->show();
+  (restore ? f.Edit4 : f.Edit3)->focus_and_select();
 }
 
 void named_save(GameState& game) {

@@ -186,6 +186,15 @@ public:
   std::function<void(int key)> on_key_up;
   void key_up(int key);
   int max_length = 0; // 0: no limit
+  // Puts the keyboard in the box with its text selected, so typing replaces it.
+  void focus_and_select() {
+    ++focus_requests_;
+    changed();
+  }
+  int focus_requests() const { return focus_requests_; }
+
+private:
+  int focus_requests_ = 0;
 };
 
 class CheckBox : public Control {

@@ -161,6 +161,22 @@ TEST_F(CommandsTest, PanelsDoNotOpenOnTheStartScreenOrOverEachOther) {
   EXPECT_FALSE(form().Panel6->visible());
 }
 
+TEST_F(CommandsTest, OpenPanelTakesTheKeyboardAndEscClosesIt) {
+  start(GAME_GIN);
+  for (bool restore : {false, true}) {
+    plat::Panel* panel = restore ? form().Panel6 : form().Panel7;
+    plat::Edit* box = restore ? form().Edit4 : form().Edit3;
+    const int asked = box->focus_requests();
+    restore ? form().Restore1Click() : form().Save1Click();
+    EXPECT_EQ(box->focus_requests(), asked + 1);
+    box->key_up(27);
+    EXPECT_FALSE(panel->visible());
+  }
+  EXPECT_TRUE(g_test_game.saves.empty());
+  EXPECT_TRUE(g_test_game.loads.empty());
+  EXPECT_TRUE(platform().boxes.empty());
+}
+
 TEST_F(CommandsTest, NamedSaveAndRestoreGoThroughTheGame) {
   start(GAME_GIN);
   game().deal_no = 11;

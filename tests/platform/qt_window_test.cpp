@@ -147,6 +147,38 @@ TEST_F(QtWindowTest, UserInputReachesTheControlsAndTheTable) {
   EXPECT_FALSE(static_cast<QRadioButton*>(plat::control_widget(*off))->isChecked());
 }
 
+TEST_F(QtWindowTest, AskedFocusPutsTheKeyboardInTheBoxWithItsTextSelected) {
+  auto* panel = form->make<plat::Panel>("Panel7");
+  panel->set_bounds(100, 50, 225, 74);
+  panel->hide();
+  auto* edit = form->make<plat::Edit>("Edit3", panel);
+  edit->set_bounds(8, 43, 92, 21);
+  edit->set_text("Myhand1");
+  auto* other = form->make<plat::Edit>("Edit1");
+  other->set_bounds(10, 10, 100, 20);
+  open();
+  auto* line = static_cast<QLineEdit*>(plat::control_widget(*edit));
+  auto* other_line = static_cast<QLineEdit*>(plat::control_widget(*other));
+  other_line->setFocus();
+
+  panel->show();
+  edit->focus_and_select();
+  run_events();
+  EXPECT_EQ(window->focusWidget(), line);
+  EXPECT_EQ(line->selectedText(), "Myhand1");
+
+  // Typing replaces the old name rather than adding to it.
+  send_key(line, Qt::Key_Z, 0, "z");
+  run_events();
+  EXPECT_EQ(edit->text(), "z");
+
+  // Other changes to the box leave the keyboard where the player put it.
+  other_line->setFocus();
+  edit->set_text("again");
+  run_events();
+  EXPECT_EQ(window->focusWidget(), other_line);
+}
+
 TEST_F(QtWindowTest, InputThatArrivesDuringAPauseWaitsForTheHandlerToEnd) {
   auto* button = form->make<plat::Button>("Stak1");
   button->set_bounds(300, 200, 40, 20);

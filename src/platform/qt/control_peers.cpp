@@ -310,6 +310,15 @@ public:
     w->setVisible(c_.visible());
     shown_once_ = true;
 
+    if (c_.kind() == Kind::Edit) {
+      const int asked = static_cast<Edit&>(c_).focus_requests();
+      if (asked != focus_seen_) {
+        focus_seen_ = asked;
+        w->setFocus(Qt::OtherFocusReason);
+        static_cast<QLineEdit*>(w)->selectAll();
+      }
+    }
+
     // A control that leaves the table uncovers it: the form repaints that part.
     if (was_shown && !c_.visible() && c_.parent() && c_.parent()->kind() == Kind::Form)
       win_.request_paint(QRegion(old_rect));
@@ -328,6 +337,7 @@ private:
   FormWindow& win_;
   QPointer<QWidget> w_;
   bool shown_once_ = false;
+  int focus_seen_ = 0;
 };
 
 QWidget* make_widget(Control& c, FormWindow& win, QWidget* parent) {
