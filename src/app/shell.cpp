@@ -611,7 +611,11 @@ void named_restore(GameState& game) {
   f.Panel6->hide();
   const GameEntry* e = game_entry(game.game_id);
   if (!e || game.start_screen_on == 1 || game.game_speed == 0) return;
-  if (!plat::platform().file_exists(file)) return;
+  // A mistyped name must not look like a restore that worked.
+  if (!plat::platform().file_exists(file)) {
+    notice("File don't exist", "Not found");
+    return;
+  }
   SaveResult r = read_game_file(game, *e, file);
   if (!r.ok) {
     notice("The game could not be restored from " + file + ".\n" + r.message, "Error");

@@ -198,14 +198,18 @@ TEST_F(CommandsTest, NamedSaveAndRestoreGoThroughTheGame) {
   EXPECT_TRUE(platform().boxes.empty());
 }
 
-TEST_F(CommandsTest, RestoringAMissingNameDoesNothing) {
+TEST_F(CommandsTest, RestoringAMissingNameSaysSoAndKeepsTheGame) {
   start(GAME_GIN);
+  game().deal_no = 6;
   form().Restore1Click();
   form().Edit4->set_text("nothere");
   form().Edit4->key_up(13);
   EXPECT_FALSE(form().Panel6->visible());
   EXPECT_TRUE(g_test_game.loads.empty());
-  EXPECT_TRUE(platform().boxes.empty());
+  EXPECT_EQ(game().deal_no, 6);
+  ASSERT_EQ(platform().boxes.size(), 1u);
+  EXPECT_EQ(platform().boxes[0].text, "File don't exist");
+  EXPECT_EQ(platform().boxes[0].caption, "Not found");
 }
 
 TEST_F(CommandsTest, UnsafeOrEmptyNamesAreRefusedAndThePanelStays) {
