@@ -781,5 +781,8 @@ void open_setup(GameState& game) {
 }
 
 void open_mail_link() {
-  plat::platform().open_url(std::string("mailto:") + kContactMail);
+  // Without a mail program the click would otherwise do nothing at all.
+  if (!plat::platform().open_url(std::string("mailto:") + kContactMail))
+    notice(std::string("No mail program could be opened. Please write to ") + kContactMail + ".",
+           "Notice");
 }

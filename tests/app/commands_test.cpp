@@ -114,6 +114,14 @@ TEST_F(CommandsTest, MailLinkOpensTheContactAddress) {
   EXPECT_TRUE(form().Label58->hand_cursor());
   form().Label58->mouse_leave();
   EXPECT_EQ(form().Label58->font().color, kClYellow);
+  EXPECT_TRUE(platform().boxes.empty());
+
+  // Without a mail program the player is told where to write instead.
+  platform().url_opens = false;
+  form().Label58->click();
+  ASSERT_EQ(platform().boxes.size(), 1u);
+  EXPECT_EQ(platform().boxes[0].caption, "Notice");
+  EXPECT_NE(platform().boxes[0].text.find(kContactMail), std::string::npos);
 }
 
 TEST_F(CommandsTest, SetupOpensThePokerOptionsScreen) {

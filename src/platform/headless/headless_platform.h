@@ -26,13 +26,16 @@ public:
   void stop_sound() override { ++stops; }
   uint32_t tick_ms() override { return clock_ms; }
   int64_t now_seconds() override { return epoch_seconds + clock_ms / 1000; }
-  void wait_ms(uint32_t ms) override { clock_ms += ms + 1; waited_ms += ms + 1; }
+  void wait_ms(uint32_t ms) override {
+    clock_ms += ms + 1;
+    waited_ms += ms + 1;
+  }
   void flush() override { ++flushes; }
   int screen_width() override { return screen_w; }
   int screen_height() override { return screen_h; }
   bool open_url(const std::string& url) override {
     urls.push_back(url);
-    return true;
+    return url_opens;
   }
   void quit() override { quit_requested = true; }
 
@@ -43,6 +46,7 @@ public:
   std::vector<std::string> urls;
   std::string sound_dir = ".";
   bool audio_device = true;
+  bool url_opens = true; // false: no program takes the link
   int stops = 0;
   int flushes = 0;
   uint32_t clock_ms = 1000;
@@ -52,4 +56,4 @@ public:
   bool quit_requested = false;
 };
 
-}  // namespace plat
+} // namespace plat
