@@ -4,6 +4,7 @@
 
 #include "app/game_table.h"
 #include "app/shell.h"
+#include "platform/platform.h"
 #include "state/game_state.h"
 
 TForm1* Form1 = nullptr;
@@ -59,6 +60,16 @@ TForm1::TForm1(GameState& g) : plat::Form("Form1"), game(g) {
   // Each game wires its own menu items and panels.
   for (int id = 1; id <= kGameCount; ++id)
     if (const GameEntry* e = game_entry(id); e && e->wire_menu) e->wire_menu(*this);
+
+  // A help item whose pages are not in this version answers rather than doing nothing.
+  for (plat::MenuBar* bar : MainMenu)
+    if (plat::MenuItem* help = bar ? bar->find("Help") : nullptr)
+      for (auto& item : help->items)
+        if (!item->on_click && item->items.empty())
+          item->on_click = [] {
+            plat::platform().message_box("The help pages are not available in this version yet.",
+                                         "Notice", plat::MsgButtons::Ok);
+          };
 }
 
 TForm1::~TForm1() {

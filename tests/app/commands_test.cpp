@@ -124,6 +124,19 @@ TEST_F(CommandsTest, MailLinkOpensTheContactAddress) {
   EXPECT_NE(platform().boxes[0].text.find(kContactMail), std::string::npos);
 }
 
+TEST_F(CommandsTest, HelpItemsWithoutPagesAnswerWithANotice) {
+  for (auto [bar, item] : {std::pair{form().MainMenu9, "Help3"}, {form().MainMenu7, "Help1"}}) {
+    platform().boxes.clear();
+    bar->find(item)->trigger();
+    ASSERT_EQ(platform().boxes.size(), 1u) << bar->name << " " << item;
+    EXPECT_EQ(platform().boxes[0].caption, "Notice");
+  }
+  platform().boxes.clear();
+  form().MainMenu9->find("About1")->trigger();
+  EXPECT_TRUE(platform().boxes.empty());
+  EXPECT_TRUE(form().Panel3->visible());
+}
+
 TEST_F(CommandsTest, SetupOpensThePokerOptionsScreen) {
   static int drawn_with_code = -1;
   GameEntry e = test_game_entry(GAME_DRAW);
