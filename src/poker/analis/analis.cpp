@@ -33,15 +33,25 @@ struct Row {
   int suit[kMaxCards];
 };
 
-Row load_row(const SuitRank* cards, int n) {
-  Row row;
-  row.n = n;
+// The `Count` of the row loops below: the five cards of every street after the flop as a
+// count known at compile time, so that the loops unroll; 0 for any other row (row.n).
+template <int Count> void load_cards(Row& row, const SuitRank* cards) {
+  const int n = Count > 0 ? Count : row.n;
   for (int i = 0; i < n; ++i) {
     const int code = cards[i].suit * 13 + cards[i].rank;
     row.code[i] = code;
     row.rank[i] = poker_decode::rank_of(code);
     row.suit[i] = poker_decode::suit_of(code);
   }
+}
+
+Row load_row(const SuitRank* cards, int n) {
+  Row row;
+  row.n = n;
+  if (n == kMaxCards)
+    load_cards<kMaxCards>(row, cards);
+  else
+    load_cards<0>(row, cards);
   return row;
 }
 
@@ -121,7 +131,9 @@ int pair_family_score(int cat, int top, int full_edge) {
 
 // Groups of equal neighbouring ranks, their category, score and keys. Shared by the
 // street and the five-card method; neither clears what the other expects to keep.
-void pairs_core(AnalisBasic& an, GameState& game, const Row& row, int a, int full_edge) {
+template <int Count>
+void pairs_core_of(AnalisBasic& an, GameState& game, const Row& row, int a, int full_edge) {
+  const int n = Count > 0 ? Count : row.n;
   int top = row.rank[0];
   int steps = 0;
   auto close_group = [&](int group_rank) {
@@ -138,7 +150,7 @@ void pairs_core(AnalisBasic& an, GameState& game, const Row& row, int a, int ful
     if (next < CAT_TWO_PAIRS || steps == 2) top = group_rank;
     steps = 0;
   };
-  for (int j = 1; j < row.n; ++j) {
+  for (int j = 1; j < n; ++j) {
     const bool equal = row.rank[j] == row.rank[j - 1];
     if (equal) {
       an.marks[a][j - 1] = 1;
@@ -147,22 +159,29 @@ void pairs_core(AnalisBasic& an, GameState& game, const Row& row, int a, int ful
     }
     if (steps > 0 && !equal)
       close_group(row.rank[j - 1]);
-    else if (steps > 0 && j == row.n - 1)
+    else if (steps > 0 && j == n - 1)
       close_group(row.rank[j]);
   }
   an.score[a] = pair_family_score(an.cat[a], top, full_edge);
 
   int comb = 0;
-  for (int i = 0; i < row.n; ++i) {
+  for (int i = 0; i < n; ++i) {
     if (an.marks[a][i] != 0 && row.rank[i] >= 0)
       comb = comb != 0 ? comb * 100 + row.rank[i] : row.rank[i];
   }
   int full = comb;
-  for (int i = 0; i < row.n; ++i) {
+  for (int i = 0; i < n; ++i) {
     if (an.marks[a][i] == 0) full = full * 100 + row.rank[i];
   }
   game.hand_key_comb[a] = comb;
   game.hand_key_full[a] = full;
+}
+
+void pairs_core(AnalisBasic& an, GameState& game, const Row& row, int a, int full_edge) {
+  if (row.n == kMaxCards)
+    pairs_core_of<kMaxCards>(an, game, row, a, full_edge);
+  else
+    pairs_core_of<0>(an, game, row, a, full_edge);
 }
 
 void clear_marks(AnalisBasic& an, int a) {
@@ -205,11 +224,13 @@ ScanRules street_rules(const GameState& game) {
 
 // Runs of consecutive ranks: four in a row (three in Omaha pre-flop) make a draw, five or
 // the wheel a straight. Writes the category and marks of what it finds; 0, 1 or 2.
-int straight_scan(AnalisBasic& an, const Row& row, int a, const ScanRules& rules) {
+template <int Count>
+int straight_scan_of(AnalisBasic& an, const Row& row, int a, const ScanRules& rules) {
   int result = 0;
   int run = 0;
   int gaps = 0;
-  for (int j = 1; j < row.n; ++j) {
+  const int n = Count > 0 ? Count : row.n;
+  for (int j = 1; j < n; ++j) {
     const int d = row.rank[j - 1] - row.rank[j];
     if (d == 1) {
       ++run;
@@ -239,11 +260,13 @@ int straight_scan(AnalisBasic& an, const Row& row, int a, const ScanRules& rules
 }
 
 // Runs of one suit: four make a draw (odd = the card outside it), five a flush.
-int flush_scan(AnalisWithFlash& an, const Row& row, int a, const ScanRules& rules) {
+template <int Count>
+int flush_scan_of(AnalisWithFlash& an, const Row& row, int a, const ScanRules& rules) {
   int result = 0;
   int run = 0;
   int groups = 0;
-  for (int j = 1; j < row.n; ++j) {
+  const int n = Count > 0 ? Count : row.n;
+  for (int j = 1; j < n; ++j) {
     if (row.suit[j] == row.suit[j - 1]) {
       ++run;
       if (run == 1) ++groups;
@@ -271,6 +294,16 @@ int flush_scan(AnalisWithFlash& an, const Row& row, int a, const ScanRules& rule
     result = an.cat[a] == CAT_FLUSH ? 2 : 1;
   }
   return result;
+}
+
+int straight_scan(AnalisBasic& an, const Row& row, int a, const ScanRules& rules) {
+  if (row.n == kMaxCards) return straight_scan_of<kMaxCards>(an, row, a, rules);
+  return straight_scan_of<0>(an, row, a, rules);
+}
+
+int flush_scan(AnalisWithFlash& an, const Row& row, int a, const ScanRules& rules) {
+  if (row.n == kMaxCards) return flush_scan_of<kMaxCards>(an, row, a, rules);
+  return flush_scan_of<0>(an, row, a, rules);
 }
 
 } // namespace
