@@ -113,15 +113,16 @@ template <bool ByCode> void sort_five(SuitRank* cards) {
   int key[5];
   for (int i = 0; i < 5; ++i) key[i] = sort_key(cards[i], ByCode);
   if (key[0] > key[1] && key[1] > key[2] && key[2] > key[3] && key[3] > key[4]) return;
-  int larger[5] = {};
+  // The table index: each card's count of larger keys, in base 5.
+  constexpr int kWeight[5] = {1, 5, 25, 125, 625};
+  int index = 0;
   for (int i = 1; i < 5; ++i) {
     for (int j = 0; j < i; ++j) {
-      larger[i] += key[j] > key[i];
-      larger[j] += key[i] > key[j];
+      index += (key[j] > key[i]) * kWeight[i];
+      index += (key[i] > key[j]) * kWeight[j];
     }
   }
-  const FiveOrder& from =
-      kFiveOrders[larger[0] + 5 * (larger[1] + 5 * (larger[2] + 5 * (larger[3] + 5 * larger[4])))];
+  const FiveOrder& from = kFiveOrders[index];
   const SuitRank in[5] = {cards[0], cards[1], cards[2], cards[3], cards[4]};
   for (int i = 0; i < 5; ++i) cards[i] = in[from[i]];
 }
@@ -265,7 +266,7 @@ public:
       if ((known_[c] & bit) != 0) {
         for (int i = 0; i < 5; ++i) row[i] = {kept.suit[i], kept.rank[i]};
       } else {
-        poker_sort_row(row, 5, true);
+        sort_five<true>(row);
         // Equal codes of unequal cards (no real deal has them) could come out in another
         // order next time: such a copy is sorted every time.
         bool one_order = true;
@@ -338,11 +339,11 @@ void holdem_evaluate_all(GameState& game) {
         auto sort_by_rank = [&] {
           if (s < kComputerSeats) {
             if (game.seat_out[s] == 0) {
-              poker_sort_row(cards, 5, false);
+              sort_five<false>(cards);
               code_orders.moved(c, s);
             }
           } else {
-            poker_sort_row(cards, 5, false);
+            sort_five<false>(cards);
           }
         };
 
