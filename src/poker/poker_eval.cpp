@@ -85,8 +85,12 @@ template <int N, bool ByCode> void selection_sort(SuitRank* cards, int n) {
 // The selection sort's comparisons see only how the five keys compare, and a key's place in
 // that comparison is fixed by how many of the five keys are larger (equal keys counting
 // alike). So for each such count per card (base 5, card 0 lowest) this table holds which
-// card the selection sort leaves at each place, ties included.
-using FiveOrder = std::array<std::uint8_t, 5>;
+// card the selection sort leaves at each place, ties included, and whether the five keys
+// all differ.
+struct FiveOrder {
+  std::uint8_t from[5];
+  bool distinct;
+};
 constexpr std::array<FiveOrder, 5 * 5 * 5 * 5 * 5> kFiveOrders = [] {
   std::array<FiveOrder, 5 * 5 * 5 * 5 * 5> table{};
   for (int index = 0; index < static_cast<int>(table.size()); ++index) {
@@ -104,15 +108,21 @@ constexpr std::array<FiveOrder, 5 * 5 * 5 * 5 * 5> kFiveOrders = [] {
       std::swap(key[low], key[last]);
       std::swap(from[low], from[last]);
     }
-    for (int i = 0; i < 5; ++i) table[index][i] = static_cast<std::uint8_t>(from[i]);
+    unsigned counts_seen = 0;
+    for (int i = 0; i < 5; ++i) {
+      table[index].from[i] = static_cast<std::uint8_t>(from[i]);
+      counts_seen |= 1u << -key[i];
+    }
+    table[index].distinct = counts_seen == 0x1f;
   }
   return table;
 }();
 
-template <bool ByCode> void sort_five(SuitRank* cards) {
+// Returns whether the five keys all differ: then every order of these cards sorts to this.
+template <bool ByCode> bool sort_five(SuitRank* cards) {
   int key[5];
   for (int i = 0; i < 5; ++i) key[i] = sort_key(cards[i], ByCode);
-  if (key[0] > key[1] && key[1] > key[2] && key[2] > key[3] && key[3] > key[4]) return;
+  if (key[0] > key[1] && key[1] > key[2] && key[2] > key[3] && key[3] > key[4]) return true;
   // The table index: each card's count of larger keys, in base 5.
   constexpr int kWeight[5] = {1, 5, 25, 125, 625};
   int index = 0;
@@ -122,9 +132,10 @@ template <bool ByCode> void sort_five(SuitRank* cards) {
       index += (key[i] > key[j]) * kWeight[j];
     }
   }
-  const FiveOrder& from = kFiveOrders[index];
+  const FiveOrder& order = kFiveOrders[index];
   const SuitRank in[5] = {cards[0], cards[1], cards[2], cards[3], cards[4]};
-  for (int i = 0; i < 5; ++i) cards[i] = in[from[i]];
+  for (int i = 0; i < 5; ++i) cards[i] = in[order.from[i]];
+  return order.distinct;
 }
 
 } // namespace
@@ -249,10 +260,9 @@ int holdem_seat_combo_card_value(const GameState& game, int seat, int card, int 
 
 namespace {
 
-// Every computer seat's copy of each candidate in card-code order, as this call first sorted
-// it. A copy's cards only change places during a call, and cards with distinct codes have
-// one descending order, so sorting a copy by code again ends in the order kept here: put it
-// back instead of sorting.
+// Every computer seat's copy of each candidate in card-code order. A copy's cards only change
+// places during a call, and cards with distinct codes have one descending order, so a copy
+// that leaves that order to be sorted by rank can later be put back instead of sorted again.
 class CodeOrders {
 public:
   // holdem_sort_all_combos for candidate c, leaving the seats in `skip` as they stand.
@@ -262,30 +272,31 @@ public:
       const int k = std::countr_zero(left);
       const unsigned bit = 1u << k;
       SuitRank* row = game.seat_combos[c][k];
-      Kept& kept = kept_[c][k];
       if ((known_[c] & bit) != 0) {
+        const Kept& kept = kept_[c][k];
         for (int i = 0; i < 5; ++i) row[i] = {kept.suit[i], kept.rank[i]};
-      } else {
-        sort_five<true>(row);
-        // Equal codes of unequal cards (no real deal has them) could come out in another
-        // order next time: such a copy is sorted every time.
-        bool one_order = true;
-        for (int i = 1; i < 5; ++i) {
-          if (card_code(row[i - 1]) == card_code(row[i]) && !(row[i - 1] == row[i]))
-            one_order = false;
-        }
-        if (!one_order) continue;
-        for (int i = 0; i < 5; ++i) {
-          kept.suit[i] = row[i].suit;
-          kept.rank[i] = row[i].rank;
-        }
-        known_[c] |= bit;
+        in_order_[c] |= bit;
+      } else if (sort_five<true>(row)) {
+        in_order_[c] |= bit;
       }
-      in_order_[c] |= bit;
+      // Equal codes (never two real cards) may sort to another order next time: such a copy
+      // is sorted every time.
     }
   }
-  // The copy of `seat` may have changed places since.
-  void moved(int c, int seat) { in_order_[c] &= ~(1u << seat); }
+  // The copy of `seat` is about to change places: keep its code order if it stands in it.
+  void leaving(const GameState& game, int c, int seat) {
+    const unsigned bit = 1u << seat;
+    if ((in_order_[c] & bit) == 0) return;
+    in_order_[c] &= ~bit;
+    if ((known_[c] & bit) != 0) return;
+    const SuitRank* row = game.seat_combos[c][seat];
+    Kept& kept = kept_[c][seat];
+    for (int i = 0; i < 5; ++i) {
+      kept.suit[i] = row[i].suit;
+      kept.rank[i] = row[i].rank;
+    }
+    known_[c] |= bit;
+  }
   bool in_order(int c, int seat) const { return (in_order_[c] & (1u << seat)) != 0; }
 
 private:
@@ -339,8 +350,8 @@ void holdem_evaluate_all(GameState& game) {
         auto sort_by_rank = [&] {
           if (s < kComputerSeats) {
             if (game.seat_out[s] == 0) {
+              code_orders.leaving(game, c, s);
               sort_five<false>(cards);
-              code_orders.moved(c, s);
             }
           } else {
             sort_five<false>(cards);
