@@ -73,7 +73,7 @@ inline constexpr PictureSize kPictures[] = {
     {"knock.bmp", 125, 70},
     {"declar.bmp", 125, 70},
     {"pass.bmp", 125, 70},
-    {"cntn.bmp", 90, 33},
+    {"cntn.bmp", 70, 28},
     {"bet1.bmp", 177, 100},
     {"cannot.bmp", 156, 90},
     {"kn11a.bmp", 262, 146},

@@ -916,7 +916,7 @@ const std::map<std::string, Painter>& painters() {
     t["knock.bmp"] = simple_button("KNOCK", 26);
     t["declar.bmp"] = pressed_button("KNOCKED", 22);
     t["pass.bmp"] = green_button("PASS", 26);
-    t["cntn.bmp"] = simple_button("Continue", 16);
+    t["cntn.bmp"] = simple_button("Continue", 15);
     t["bet1.bmp"] = notice("Your turn", "choose your bet", 28, false);
     t["cannot.bmp"] = notice("Cannot knock", "deadwood is over 10", 22, true);
     t["kn11a.bmp"] = paint_next_hand;
