@@ -15,7 +15,7 @@ struct Color {
 // The transparent colour of every picture file.
 inline constexpr Color kTeal{0, 128, 128};
 
-struct CanvasImpl;  // lives in the platform layer's sources only
+struct CanvasImpl; // lives in the platform layer's sources only
 
 class Canvas {
 public:
@@ -42,7 +42,7 @@ public:
   bool copy_picture_rect(const std::string& file, int sx, int sy, int w, int h, int dx, int dy);
 
   // Text at its top-left corner on a transparent background.
-  void set_font_face(const std::string& face);  // "MS Serif", "Times New Roman", "Arial", ...
+  void set_font_face(const std::string& face); // "MS Serif", "Times New Roman", "Arial", ...
   const std::string& font_face() const;
   void set_font_color(Color c);
   void set_font_points(int points);
@@ -57,7 +57,7 @@ public:
   void line_to(int x, int y);
 
   void set_brush_color(Color c);
-  void fill_rect(int x1, int y1, int x2, int y2);  // x2, y2 exclusive
+  void fill_rect(int x1, int y1, int x2, int y2); // x2, y2 exclusive
 
   Color pixel(int x, int y) const;
   bool save_png(const std::string& path) const;
@@ -70,4 +70,4 @@ private:
   std::unique_ptr<CanvasImpl> d_;
 };
 
-}  // namespace plat
+} // namespace plat

@@ -38,4 +38,4 @@ QString font_family_for(const std::string& face);
 // Its horizontal stretch in percent.
 int font_stretch_for(const std::string& face);
 
-}  // namespace plat
+} // namespace plat

@@ -49,7 +49,9 @@ Control* Control::find(const std::string& name) {
   return nullptr;
 }
 
-void Control::set_peer(std::unique_ptr<ControlPeer> p) { peer_ = std::move(p); }
+void Control::set_peer(std::unique_ptr<ControlPeer> p) {
+  peer_ = std::move(p);
+}
 
 void Control::changed() {
   if (peer_) peer_->sync();
@@ -145,7 +147,7 @@ MenuItem* find_key(MenuItem& item, const std::string& key) {
     if (MenuItem* f = find_key(*i, key)) return f;
   return nullptr;
 }
-}  // namespace
+} // namespace
 
 MenuItem* MenuBar::find_shortcut(const std::string& key) {
   for (auto& i : items)
@@ -163,8 +165,12 @@ Form::~Form() {
   if (form_peer_) form_peer_.reset();
 }
 
-int Form::client_width() const { return std::max(0, width_ - kFrameWidth); }
-int Form::client_height() const { return std::max(0, height_ - kFrameHeight); }
+int Form::client_width() const {
+  return std::max(0, width_ - kFrameWidth);
+}
+int Form::client_height() const {
+  return std::max(0, height_ - kFrameHeight);
+}
 
 std::vector<MenuBar*> Form::menu_bars() const {
   std::vector<MenuBar*> out;
@@ -207,7 +213,9 @@ void Form::invalidate() {
   if (form_peer_) form_peer_->invalidate();
 }
 
-void Form::set_form_peer(std::unique_ptr<FormPeer> p) { form_peer_ = std::move(p); }
+void Form::set_form_peer(std::unique_ptr<FormPeer> p) {
+  form_peer_ = std::move(p);
+}
 
 std::vector<Control*> Form::all_controls() const {
   std::vector<Control*> out;
@@ -215,10 +223,10 @@ std::vector<Control*> Form::all_controls() const {
   return out;
 }
 
-}  // namespace plat
+} // namespace plat
 
 namespace plat {
 void Form::changed() {
   if (form_peer_) form_peer_->sync();
 }
-}  // namespace plat
+} // namespace plat

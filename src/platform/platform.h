@@ -50,4 +50,4 @@ public:
 Platform& platform();
 void set_platform(Platform* p);
 
-}  // namespace plat
+} // namespace plat

@@ -47,7 +47,8 @@ void write_snapshot(plat::Canvas& canvas, const std::string& name, int width, in
   QImage& img = canvas.impl().image;
   int w = width > 0 ? std::min(width, img.width()) : img.width();
   int h = height > 0 ? std::min(height, img.height()) : img.height();
-  img.copy(0, 0, w, h).save(QString::fromStdString(std::string(KV_SNAPSHOT_DIR) + "/" + name + ".png"));
+  img.copy(0, 0, w, h)
+      .save(QString::fromStdString(std::string(KV_SNAPSHOT_DIR) + "/" + name + ".png"));
 }
 
 void HeadlessGame::snapshot(const std::string& name, int width, int height) {

@@ -19,4 +19,4 @@ bool HeadlessPlatform::play_sound(const std::string& file, bool async) {
   return true;
 }
 
-}  // namespace plat
+} // namespace plat
