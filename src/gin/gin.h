@@ -100,8 +100,9 @@ struct GinGameEnd {
   int match_points[2]; // earlier game totals plus this game's score
 };
 GinGameEnd gin_game_end(const GameState& game, bool credited);
-// Result kind of a shown hand, read back from its deadwood and points (0 when none fits).
-int gin_kind_from_history(const GameState& game);
+// Result kind of a shown hand, read back from its deadwood and points (0 when none fits);
+// `preferred` is taken when it fits the numbers.
+int gin_kind_from_history(const GameState& game, int preferred = 0);
 
 // --- drawing -----------------------------------------------------------------------------
 void gin_redraw(GameState& game);

@@ -94,9 +94,10 @@ void gin_resolve_overlaps(GameState& game, int side, int count) {
   }
   auto face = [&](int i) { return W[i].rank + 1; };
 
-  // Overlap cards: in a set and in a run at once.
-  constexpr int kMax = 4;
-  int faces[kMax];
+  // Overlap cards: in a set and in a run at once. Eleven-card hands can hold an overlap in
+  // every slot, so the lists have room for one entry per slot (and per run summary).
+  constexpr int kSlots = 11, kOptions = 3 * kSlots;
+  int faces[kSlots];
   int k = 0;
   bool repeat = false;
   int four_slot = -1;
@@ -107,14 +108,14 @@ void gin_resolve_overlaps(GameState& game, int side, int count) {
       repeat = true;
       continue;
     }
-    if (k < kMax) faces[k++] = face(i);
+    faces[k++] = face(i);
     if (P1[i] >= 3) four_slot = i;
     prev_face = face(i);
   }
 
   // Cut a long run where it shares an end card with a set; otherwise offer the run as an option.
   const int* cat = game.straights.cat + 15 * bside;
-  int options[kMax][2];
+  int options[kOptions][2];
   int m = 0;
   bool cut = false;
   auto drop_from_runs = [&](int suit, int f) {
@@ -141,7 +142,7 @@ void gin_resolve_overlaps(GameState& game, int side, int count) {
           cut = true;
         }
       }
-      if (!cut && m < kMax) {
+      if (!cut && m < kOptions) {
         options[m][0] = suit * 13 + low - 1;
         options[m][1] = suit * 13 + top - 1;
         ++m;
@@ -152,24 +153,52 @@ void gin_resolve_overlaps(GameState& game, int side, int count) {
   if (four_slot >= 0 && k < 2 && m < 2 && R[four_slot] > 1) P[four_slot] = 0;
 
   if (k >= 1 && m >= 1) {
+    // Every keep pattern of the entries is tried in counting order, the first with the least
+    // deadwood winning. An entry can repeat (a face after a four, a run met by several
+    // overlap cards): a face or run is given up unless all its entries are kept, so only the
+    // distinct ones need trying, each at the first pattern number that keeps exactly them.
+    struct Entry {
+      int lo, hi;
+      unsigned long long bits;
+    };
+    Entry set_faces[kSlots], runs[kOptions];
+    int nf = 0, nr = 0;
+    auto add = [](Entry* list, int& n, int lo, int hi, unsigned long long bit) {
+      for (int j = 0; j < n; ++j)
+        if (list[j].lo == lo && list[j].hi == hi) {
+          list[j].bits |= bit;
+          return;
+        }
+      list[n++] = {lo, hi, bit};
+    };
+    for (int t = 0; t < k; ++t) add(set_faces, nf, faces[t], faces[t], 1ULL << t);
+    for (int u = 0; u < m; ++u) add(runs, nr, options[u][0], options[u][1], 1ULL << u);
+
     int best_dead = -1;
+    unsigned long long best_a = 0, best_b = 0;
     int bestP[11], bestR[11];
-    for (int a = 0; a < (1 << k); ++a) {
-      for (int b = 0; b < (1 << m); ++b) {
+    for (int fa = 0; fa < (1 << nf); ++fa) {
+      unsigned long long a = 0;
+      for (int j = 0; j < nf; ++j)
+        if (fa & (1 << j)) a |= set_faces[j].bits;
+      for (int rb = 0; rb < (1 << nr); ++rb) {
+        unsigned long long b = 0;
+        for (int j = 0; j < nr; ++j)
+          if (rb & (1 << j)) b |= runs[j].bits;
         int P2[11], R2[11];
         for (int i = 0; i < count; ++i) {
           P2[i] = P[i];
           R2[i] = R[i];
         }
-        for (int t = 0; t < k; ++t)
-          if (!(a & (1 << t)))
+        for (int j = 0; j < nf; ++j)
+          if (!(fa & (1 << j)))
             for (int i = 0; i < count; ++i)
-              if (face(i) == faces[t]) P2[i] = 0;
-        for (int u = 0; u < m; ++u)
-          if (!(b & (1 << u)))
+              if (face(i) == set_faces[j].lo) P2[i] = 0;
+        for (int j = 0; j < nr; ++j)
+          if (!(rb & (1 << j)))
             for (int i = 0; i < count; ++i) {
               const int c = gin_slot_code(W[i]);
-              if (c >= options[u][0] && c <= options[u][1]) R2[i] = 0;
+              if (c >= runs[j].lo && c <= runs[j].hi) R2[i] = 0;
             }
         const int first = count < 10 ? count : 10;
         bool clash = false;
@@ -179,8 +208,11 @@ void gin_resolve_overlaps(GameState& game, int side, int count) {
           if (P2[i] < 2 && R2[i] < 2) dead += gin_card_value(gin_slot_code(W[i]));
         }
         if (clash) continue;
-        if (best_dead < 0 || dead < best_dead) {
+        const bool earlier = a < best_a || (a == best_a && b < best_b);
+        if (best_dead < 0 || dead < best_dead || (dead == best_dead && earlier)) {
           best_dead = dead;
+          best_a = a;
+          best_b = b;
           for (int i = 0; i < count; ++i) {
             bestP[i] = P2[i];
             bestR[i] = R2[i];

@@ -157,7 +157,7 @@ void rebuild_after_load(GameState& game) {
   if (game.gin_phase != 5) return;
   // A result was on view: its points are still to be credited at the continue, and the end
   // of the game or match it brought is still to be stored.
-  game.gin_result_kind = gin_kind_from_history(game);
+  game.gin_result_kind = gin_kind_from_history(game, game.gin_result_kind);
   game.gin_result_shown = 1;
   game.gin_hand_pending = 1;
   const GinGameEnd end = gin_game_end(game, false);

@@ -194,20 +194,26 @@ int gin_score_hand(GameState& game, int knocker_side) {
   return kind;
 }
 
-int gin_kind_from_history(const GameState& game) {
+int gin_kind_from_history(const GameState& game, int preferred) {
   const int h = gin_hand_slot(game);
   const int dc = game.gin_history[0][h], dh = game.gin_history[1][h];
   const int pc = game.gin_history[0][kGinHandSlots + h],
             ph = game.gin_history[1][kGinHandSlots + h];
-  if (ph > 0 && pc == 0) {
-    if (ph == dc - dh && dh > 0) return 2;
-    if (dh == 0 && ph == dc + 25) return 1;
-    if (ph == dc - dh + 25) return 6;
-  } else if (pc > 0 && ph == 0) {
-    if (pc == dh - dc && dc > 0) return 5;
-    if (dc == 0 && pc == dh + 25) return 4;
-    if (pc == dh - dc + 25) return 3;
-  }
+  const bool human_scored = ph > 0 && pc == 0, computer_scored = pc > 0 && ph == 0;
+  const bool fits[7] = {
+      false,
+      human_scored && dh == 0 && ph == dc + 25,
+      human_scored && dh > 0 && ph == dc - dh,
+      computer_scored && ph == 0 && pc == dh - dc + 25,
+      computer_scored && dc == 0 && pc == dh + 25,
+      computer_scored && dc > 0 && pc == dh - dc,
+      human_scored && ph == dc - dh + 25,
+  };
+  // An undercut of a gin hand scores exactly like gin, so the numbers alone cannot always
+  // tell the two apart: the kind the program last showed wins when it fits.
+  if (preferred >= 1 && preferred <= 6 && fits[preferred]) return preferred;
+  for (int kind : {2, 1, 6, 5, 4, 3})
+    if (fits[kind]) return kind;
   return 0;
 }
 

@@ -38,6 +38,30 @@ TEST_F(GinKnock, OverlapResolutionKeepsTheBetterMelds) {
   }
 }
 
+// Eleven cards of sets and runs crossing everywhere: more overlap entries than a ten-card
+// hand can hold, every one of which may be given up.
+TEST_F(GinKnock, ElevenCardOverlapsWeighEveryMeld) {
+  struct Case {
+    const char* hand;
+    int deadwood;
+  };
+  const Case cases[] = {
+      {"8h 9c 8d Th Jd 9s 9h Ts 8s Td 9d", 9},
+      {"9h Td Jc 8s Th Qd Qc Jh Tc Jd Qs", 17},
+      {"9d Td 9s 8h 8c Th 9c Ts Tc 8s Jd", 18},
+  };
+  for (const auto& c : cases) {
+    gin_reset_hand(g);
+    put(g.seat_cards[0], cards(c.hand));
+    gin_reanalyse_hand(g, 0, 11);
+    gin_evaluate_knock(g, 0, 11);
+    gin_count_deadwood(g, 44);
+    EXPECT_EQ(deadwood(0), c.deadwood) << c.hand;
+    for (int i = 0; i < 10; ++i)
+      EXPECT_FALSE(set_marks(g, 0)[i] > 1 && run_marks(g, 0)[i] > 1) << c.hand << " slot " << i;
+  }
+}
+
 TEST_F(GinKnock, CountDeadwoodCountsElevenCardsOnlyWith44) {
   gin_reset_hand(g);
   put(g.human_cards, cards("Ks 2c 4d 6h 8s Tc Qd 3h 5s 7c 9d"));
@@ -139,6 +163,7 @@ TEST_F(GinKnock, ResultKindsAndPoints) {
   const Case cases[] = {
       {1, 0, 31, 1, 56, 0}, {1, 7, 30, 2, 23, 0}, {1, 8, 8, 3, 0, 25},   {1, 9, 4, 3, 0, 30},
       {0, 0, 12, 4, 37, 0}, {0, 5, 40, 5, 35, 0}, {0, 10, 10, 6, 0, 25}, {0, 6, 2, 6, 0, 29},
+      {0, 5, 0, 6, 0, 30}, // scores exactly as the human's gin against 5 would
   };
   for (const auto& c : cases) {
     g.gin_history[c.knocker][0] = c.knocker_dead;
@@ -146,7 +171,10 @@ TEST_F(GinKnock, ResultKindsAndPoints) {
     EXPECT_EQ(gin_score_hand(g, c.knocker), c.kind);
     EXPECT_EQ(g.gin_history[c.knocker][50], c.knocker_points);
     EXPECT_EQ(g.gin_history[1 - c.knocker][50], c.defender_points);
-    EXPECT_EQ(gin_kind_from_history(g), c.kind);
+    EXPECT_EQ(gin_kind_from_history(g, c.kind), c.kind);
+    const bool like_gin = c.kind == 6 && c.defender_dead == 0;
+    EXPECT_EQ(gin_kind_from_history(g), like_gin ? 1 : c.kind);
+    EXPECT_EQ(gin_kind_from_history(g, like_gin ? 2 : 0), like_gin ? 1 : c.kind);
   }
 }
 

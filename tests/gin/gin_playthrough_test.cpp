@@ -50,13 +50,14 @@ protected:
       ASSERT_EQ(g.gin_hand_pending, 1);
       ASSERT_TRUE(g.gin_result_kind >= 1 && g.gin_result_kind <= 6);
       ASSERT_TRUE((ph > 0) != (pc > 0)) << ph << " " << pc;
+      // An undercut of a gin hand scores exactly like gin: the saved values alone cannot tell
+      // them apart, for either side, but the kind on view is kept when it fits.
       const int derived = gin_kind_from_history(g);
-      // An undercut of a gin hand scores exactly like gin: the saved values cannot tell them
-      // apart, for either side.
       ASSERT_TRUE(derived == g.gin_result_kind || (g.gin_result_kind == 6 && derived == 1) ||
                   (g.gin_result_kind == 3 && derived == 4))
           << "kind " << g.gin_result_kind << " derived " << derived << " hand " << h << " dc "
           << g.gin_history[0][h] << " dh " << g.gin_history[1][h] << " pc " << pc << " ph " << ph;
+      ASSERT_EQ(gin_kind_from_history(g, g.gin_result_kind), g.gin_result_kind);
       if (g.gin_hand_no < 49) {
         ASSERT_EQ(g.gin_wins[0] + g.gin_wins[5], g.gin_hand_no + 1);
       }
