@@ -56,8 +56,9 @@ void settle_pots(GameState& game, int seats) {
     ++levels;
   }
 
-  // Winners of a share are paid in seat order from the dealer's left.
-  const int first = ((game.dealer % seats) + seats + 1) % seats;
+  // Winners of a share are paid in seat order from the button's left. `dealer` already is
+  // that seat (the blinds start there; the button is drawn at the seat before it).
+  const int first = ((game.dealer % seats) + seats) % seats;
 
   for (int k = 0; k < levels; ++k) {
     const int base = k > 0 ? game.pot_levels[k - 1] : 0;

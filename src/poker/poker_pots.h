@@ -5,7 +5,8 @@ struct GameState;
 
 // Ten seats (Hold'em, Omaha) and six seats (Draw Poker). Each level of the contributions of
 // the seats still in goes to the best hand among the seats that reached it; an uneven
-// share's odd chips go one each to its winners from the dealer's left, and chips nobody
-// still in could win go back to the seats that put them in, so the table keeps its chips.
+// share's odd chips go one each to its winners from `dealer` on (the button's left), and
+// chips nobody still in could win go back to the seats that put them in, so the table keeps
+// its chips.
 void holdem_settle_pots(GameState& game);
 void dpoker_settle_pots(GameState& game);

@@ -95,19 +95,27 @@ TEST_P(SidePotTies, SharesAndKeys) {
 }
 
 const TieCase kTies[] = {
-    // 251 chips split two ways: the odd chip goes to the first winner left of the dealer.
-    {"OddChipLeftOfDealerSeat9",
+    // 251 chips split two ways: the odd chip goes to the first winner from `dealer` on, the
+    // seat left of the button.
+    {"OddChipFromDealerSeat9",
      {100, 0, 0, 611, 1111, 111110},
      {100, 0, 0, 611, 1111, 111110},
      51,
      9,
      126,
      125},
-    {"OddChipLeftOfDealerSeat0",
+    {"OddChipFromDealerSeat0",
      {100, 0, 0, 611, 1111, 111110},
      {100, 0, 0, 611, 1111, 111110},
      51,
      0,
+     126,
+     125},
+    {"OddChipFromDealerSeat1",
+     {100, 0, 0, 611, 1111, 111110},
+     {100, 0, 0, 611, 1111, 111110},
+     51,
+     1,
      125,
      126},
     {"HigherCombKeyTakesAll",
