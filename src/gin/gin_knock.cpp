@@ -95,9 +95,24 @@ void gin_resolve_overlaps(GameState& game, int side, int count) {
   auto face = [&](int i) { return W[i].rank + 1; };
 
   // Overlap cards: in a set and in a run at once. Eleven-card hands can hold an overlap in
-  // every slot, so the lists have room for one entry per slot (and per run summary).
+  // every slot, so there is room for one entry per slot (and per run summary). A face or run
+  // is listed once, with one bit for each of its entries in the order they were found: it is
+  // given up unless all its entries are kept.
+  struct Entry {
+    int lo, hi;
+    unsigned long long bits;
+  };
   constexpr int kSlots = 11, kOptions = 3 * kSlots;
-  int faces[kSlots];
+  Entry set_faces[kSlots], runs[kOptions];
+  int nf = 0, nr = 0;
+  auto add = [](Entry* list, int& n, int lo, int hi, unsigned long long bit) {
+    for (int j = 0; j < n; ++j)
+      if (list[j].lo == lo && list[j].hi == hi) {
+        list[j].bits |= bit;
+        return;
+      }
+    list[n++] = {lo, hi, bit};
+  };
   int k = 0;
   bool repeat = false;
   int four_slot = -1;
@@ -108,14 +123,13 @@ void gin_resolve_overlaps(GameState& game, int side, int count) {
       repeat = true;
       continue;
     }
-    faces[k++] = face(i);
+    add(set_faces, nf, face(i), face(i), 1ULL << k++);
     if (P1[i] >= 3) four_slot = i;
     prev_face = face(i);
   }
 
   // Cut a long run where it shares an end card with a set; otherwise offer the run as an option.
   const int* cat = game.straights.cat + 15 * bside;
-  int options[kOptions][2];
   int m = 0;
   bool cut = false;
   auto drop_from_runs = [&](int suit, int f) {
@@ -142,11 +156,8 @@ void gin_resolve_overlaps(GameState& game, int side, int count) {
           cut = true;
         }
       }
-      if (!cut && m < kOptions) {
-        options[m][0] = suit * 13 + low - 1;
-        options[m][1] = suit * 13 + top - 1;
-        ++m;
-      }
+      if (!cut && m < kOptions)
+        add(runs, nr, suit * 13 + low - 1, suit * 13 + top - 1, 1ULL << m++);
     }
   }
 
@@ -154,26 +165,8 @@ void gin_resolve_overlaps(GameState& game, int side, int count) {
 
   if (k >= 1 && m >= 1) {
     // Every keep pattern of the entries is tried in counting order, the first with the least
-    // deadwood winning. An entry can repeat (a face after a four, a run met by several
-    // overlap cards): a face or run is given up unless all its entries are kept, so only the
-    // distinct ones need trying, each at the first pattern number that keeps exactly them.
-    struct Entry {
-      int lo, hi;
-      unsigned long long bits;
-    };
-    Entry set_faces[kSlots], runs[kOptions];
-    int nf = 0, nr = 0;
-    auto add = [](Entry* list, int& n, int lo, int hi, unsigned long long bit) {
-      for (int j = 0; j < n; ++j)
-        if (list[j].lo == lo && list[j].hi == hi) {
-          list[j].bits |= bit;
-          return;
-        }
-      list[n++] = {lo, hi, bit};
-    };
-    for (int t = 0; t < k; ++t) add(set_faces, nf, faces[t], faces[t], 1ULL << t);
-    for (int u = 0; u < m; ++u) add(runs, nr, options[u][0], options[u][1], 1ULL << u);
-
+    // deadwood winning; only the distinct faces and runs need trying, each at the first
+    // pattern number that keeps exactly them.
     int best_dead = -1;
     unsigned long long best_a = 0, best_b = 0;
     int bestP[11], bestR[11];

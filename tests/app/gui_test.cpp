@@ -54,39 +54,39 @@ protected:
 TEST_F(GuiTest, StartScreenGameMenuAndBack) {
   TForm1& form = *form_;
   GameState& game = *game_;
-  ASSERT_TRUE(wait_until([&] { return form.menu() == form.MainMenu9; }));
-  ASSERT_TRUE(wait_until([&] { return menu_titles(window_) == "Game|Help"; }));
+  ASSERT_TRUE(run_until([&] { return form.menu() == form.MainMenu9; }, 10000));
+  ASSERT_TRUE(run_until([&] { return menu_titles(window_) == "Game|Help"; }, 10000));
   EXPECT_EQ(window_->windowTitle().toStdString(), "Kelvaro");
   EXPECT_EQ(window_->client()->width(), form.client_width());
-  settle();
+  run_events(100);
   EXPECT_TRUE(grab_window(window_, "shell_gui_start_screen"));
 
   // A click outside every area changes nothing.
   click_table(window_, 400, 480);
-  settle();
+  run_events(100);
   EXPECT_EQ(game.start_screen_on, 1);
 
   // Bela's area on the start screen.
   click_table(window_, 687, 230);
-  ASSERT_TRUE(wait_until([&] { return game.start_screen_on == 0; }));
+  ASSERT_TRUE(run_until([&] { return game.start_screen_on == 0; }, 10000));
   EXPECT_EQ(game.game_id, GAME_BELA);
   EXPECT_EQ(g_test_game.enters, 1);
-  ASSERT_TRUE(wait_until([&] { return menu_titles(window_) == "Game|Options|Help"; }));
+  ASSERT_TRUE(run_until([&] { return menu_titles(window_) == "Game|Options|Help"; }, 10000));
   EXPECT_EQ(window_->windowTitle().toStdString(), "Quorvel Bela (Claberjas)");
   EXPECT_EQ(form.menu(), form.MainMenu4);
 
   // Its shortcuts are live: F5 speeds up; a click on the table reaches the game, y + 45.
   const int speed = game.game_speed;
   press_key(window_, Qt::Key_F5);
-  ASSERT_TRUE(wait_until([&] { return game.game_speed == speed + speed / 5; }));
+  ASSERT_TRUE(run_until([&] { return game.game_speed == speed + speed / 5; }, 10000));
   click_table(window_, 300, 300);
-  ASSERT_TRUE(wait_until([&] { return !g_test_game.clicks.empty(); }));
+  ASSERT_TRUE(run_until([&] { return !g_test_game.clicks.empty(); }, 10000));
   EXPECT_EQ(g_test_game.clicks[0], std::make_pair(300, 345));
 
   // "Exit current game" (F10) returns to the start screen; the guest is not saved.
   press_key(window_, Qt::Key_F10);
-  ASSERT_TRUE(wait_until([&] { return game.start_screen_on == 1; }));
-  ASSERT_TRUE(wait_until([&] { return menu_titles(window_) == "Game|Help"; }));
+  ASSERT_TRUE(run_until([&] { return game.start_screen_on == 1; }, 10000));
+  ASSERT_TRUE(run_until([&] { return menu_titles(window_) == "Game|Help"; }, 10000));
   EXPECT_EQ(game.session_on, 0);
   EXPECT_EQ(game.game_speed, 0);
   EXPECT_TRUE(g_test_game.saves.empty());

@@ -1,31 +1,15 @@
 // The real Qt window over a test's form: waiting for the event loop, clicks, keys and grabs.
 #pragma once
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStringList>
-#include <functional>
 #include <string>
 
 #include "platform/qt/form_window.h"
-
-// Runs the event loop until `done` holds or `ms` have passed; returns `done`.
-inline bool wait_until(const std::function<bool()>& done, int ms = 10000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
-
-// Lets the event loop run for a moment (paints, deferred syncs).
-inline void settle(int ms = 100) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+#include "qt_app.h"
 
 // A left click on the table at client coordinates, as the mouse gives it.
 inline void click_table(plat::FormWindow* w, int x, int y) {

@@ -11,8 +11,8 @@ protected:
   plat::FormWindow* show_window() {
     plat::FormWindow* w = plat::attach_qt_window(form(), nullptr);
     w->show();
-    EXPECT_TRUE(wait_until([&] { return form().menu() == form().MainMenu9; }));
-    settle();
+    EXPECT_TRUE(run_until([&] { return form().menu() == form().MainMenu9; }, 10000));
+    run_events(100);
     return w;
   }
 };
@@ -27,7 +27,7 @@ TEST_F(SnapshotTest, StartScreenCanvas) {
 TEST_F(SnapshotTest, AboutPanelOnTheStartScreen) {
   plat::FormWindow* w = show_window();
   form().About1Click();
-  settle();
+  run_events(100);
   EXPECT_TRUE(form().Panel3->visible());
   EXPECT_EQ(form().Panel3->left(), (800 - 316) / 2);
   EXPECT_EQ(form().Panel3->top(), (592 - 230) / 2);
@@ -43,17 +43,17 @@ TEST_F(SnapshotTest, SaveAndRestorePanelsOverAGame) {
   int x = 0, y = 0;
   start_area_point(GAME_GIN, x, y);
   click_table(w, x, y);
-  ASSERT_TRUE(wait_until([&] { return game().start_screen_on == 0; }));
-  settle();
+  ASSERT_TRUE(run_until([&] { return game().start_screen_on == 0; }, 10000));
+  run_events(100);
   form().shortcut("F2");
-  settle();
+  run_events(100);
   ASSERT_TRUE(form().Panel7->visible());
   EXPECT_EQ(form().Panel7->left(), (800 - 225) / 2);
   EXPECT_EQ(form().Panel7->top(), (592 - 74) / 2 - 30);
   EXPECT_TRUE(grab_window(w, "shell_save_panel"));
   form().Button8Click();
   form().shortcut("F3");
-  settle();
+  run_events(100);
   ASSERT_TRUE(form().Panel6->visible());
   EXPECT_TRUE(grab_window(w, "shell_restore_panel"));
   form().Button7Click();

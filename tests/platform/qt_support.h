@@ -11,13 +11,10 @@
 #include "platform/controls.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_platform.h"
+#include "qt_app.h"
 
 class QWidget;
 
-// Runs the event loop for `ms` milliseconds.
-void run_events(int ms = 40);
-// Runs the event loop until `done` holds (true) or `ms` milliseconds have passed (false).
-bool run_until(const std::function<bool()>& done, int ms = 5000);
 // Queues a left click (press and release) on `w` at `p`, as the window system would.
 void post_click(QWidget* w, QPoint p);
 // Sends a key press and release to `w`.
