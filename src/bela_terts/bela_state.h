@@ -1,0 +1,4 @@
+// Bela's fields of `game`.
+#pragma once
+
+struct BelaState {};

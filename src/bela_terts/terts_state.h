@@ -1,0 +1,4 @@
+// Terts's fields of `game`.
+#pragma once
+
+struct TertsState {};

@@ -1,0 +1,4 @@
+// Bezique's fields of `game`.
+#pragma once
+
+struct BeziqueState {};

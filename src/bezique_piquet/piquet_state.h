@@ -1,0 +1,4 @@
+// Piquet's fields of `game`.
+#pragma once
+
+struct PiquetState {};

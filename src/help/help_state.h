@@ -1,0 +1,4 @@
+// The help pages' fields of `game`.
+#pragma once
+
+struct HelpState {};

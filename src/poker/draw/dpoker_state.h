@@ -1,0 +1,4 @@
+// Draw Poker's fields of `game`.
+#pragma once
+
+struct DrawPokerState {};

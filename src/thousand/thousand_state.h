@@ -1,0 +1,4 @@
+// Thousand's fields of `game`.
+#pragma once
+
+struct ThousandState {};

@@ -1,0 +1,4 @@
+// The poker tournaments' fields of `game`.
+#pragma once
+
+struct TournamentState {};
