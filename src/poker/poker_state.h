@@ -20,7 +20,8 @@ struct PokerState {
   int chips_level[10] = {};
   int planned_bet[10] = {};
   int planned_bet_late[10] = {};
-  char bet_texts[10][5] = {};
+  // Room for any amount a seat can bet (the shown text is the amount in decimal).
+  char bet_texts[10][12] = {};
   SuitRank pocket_cards[9][4];
   int board_pair_scores[3] = {};
   int board_straight_code = 0;
