@@ -13,6 +13,7 @@
 #include "headless_fixture.h"
 #include "poker/holdem/holdem.h"
 #include "poker/holdem/holdem_engine_pending.h"
+#include "poker/poker_eval.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/services.h"
@@ -45,6 +46,51 @@ inline long long table_chips(const GameState& g) {
   long long sum = 0;
   for (int s = 0; s < 10; ++s) sum += g.cash[s];
   return sum;
+}
+
+// Hole cards of a seat (9 the human) as the deal leaves them: the seat's row, its copy and
+// the evaluation slots.
+inline void give(GameState& g, int seat, const std::vector<std::string>& names) {
+  for (size_t i = 0; i < 4; ++i) {
+    const SuitRank c = i < names.size() ? card(names[i]) : SuitRank{};
+    if (seat == 9) {
+      g.human_cards[i] = c;
+      g.human_cards[11 + i] = c;
+    } else {
+      g.seat_cards[seat][i] = c;
+      g.pocket_cards[seat][i] = c;
+    }
+  }
+}
+
+inline void board(GameState& g, const std::vector<std::string>& names) {
+  for (size_t i = 0; i < 5; ++i) g.board_cards[i] = card(names.at(i));
+  holdem_build_combos(g);
+}
+
+// Distinct random cards for every seat that is in and the board.
+inline void deal_random(GameState& g) {
+  bool used[52] = {};
+  auto draw = [&]() {
+    int c;
+    do c = pick_random(52);
+    while (used[c]);
+    used[c] = true;
+    return SuitRank{c / 13, c % 13};
+  };
+  for (int s = 0; s < 10; ++s) {
+    if (g.seat_out[s] != 0) continue;
+    for (int i = 0; i < 4; ++i) {
+      const SuitRank c = draw();
+      if (s == 9) {
+        g.human_cards[i] = g.human_cards[11 + i] = c;
+      } else {
+        g.seat_cards[s][i] = g.pocket_cards[s][i] = c;
+      }
+    }
+  }
+  for (int i = 0; i < 5; ++i) g.board_cards[i] = draw();
+  holdem_build_combos(g);
 }
 
 // A Hold'em table on the headless platform, drawing logged.

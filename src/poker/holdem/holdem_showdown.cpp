@@ -91,13 +91,15 @@ void even_out_all_ins(GameState& game) {
         seat = s;
       }
     if (at_a == 1 && game.allin_info[seat][0] != kExcessReturned) {
-      // Down to what anybody else put in: a folded seat's chips above the next all-in were
-      // called by this seat and stay in the pot.
-      int below = 0;
+      // Only what nobody matched goes back: a folded seat's chips up to this all-in were
+      // called by it and stay in the pot.
+      int matched = 0;
       for (int s = 0; s < 10; ++s)
-        if (s != seat && game.round_bets[s] < a) below = std::max(below, game.round_bets[s]);
-      game.round_bets[seat] = below;
-      game.prev_bets[seat] = below;
+        if (s != seat) matched = std::max(matched, std::min(game.round_bets[s], a));
+      if (matched < a) {
+        game.round_bets[seat] = matched;
+        game.prev_bets[seat] = matched;
+      }
     }
   }
   const int old_pot = game.pot;
