@@ -28,7 +28,7 @@ protected:
       g.seat_out[s] = in ? 0 : 1;
       g.cash[s] = in ? 4000 : 0;
       g.opp_selected[s] = in ? 1 : 0;
-      holdem_joining_record(g.profiles[s], s);
+      holdem_joining_record(s, g.profiles[s]);
       if (!in) poker_fill_opponent(g.profiles[s], 10, 4, 10, "Nobody ");
     }
     for (int k = 9; k < 12; ++k) g.opp_selected[k] = 0;
@@ -125,7 +125,7 @@ TEST_F(HoldemOptions, RemovingAndAddingAnOpponentMovesPlayersAndSeats) {
 }
 
 TEST_F(HoldemOptions, RemovingANameOnTwoSeatsEmptiesBoth) {
-  holdem_joining_record(g.profiles[6], 2);
+  holdem_joining_record(2, g.profiles[6]);
   click_opponent(2);
   EXPECT_EQ(g.seat_out[2], 1);
   EXPECT_EQ(g.seat_out[6], 1);

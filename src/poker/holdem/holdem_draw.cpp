@@ -63,7 +63,8 @@ void draw_chip_row(GameState& game, long long amount, int x, int yc, int spacing
   }
 }
 
-// A seat's action cell and its amount, as the table painter draws it.
+// A seat's action cell and its amount, as the table painter draws it. A bet nobody can answer
+// any more shows as a call.
 void draw_action_cell(GameState& game, int seat, int x, int y) {
   const int cy = y - 4;
   const bool fits = !all_in(game, seat) &&
@@ -76,7 +77,9 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
   }
   const bool preflop = game.poker_street == 0;
   const long a = parse_long(game.bet_texts[seat]);
-  switch (game.last_action[seat]) {
+  int action = game.last_action[seat];
+  if (seat < 9 && action > 5 && holdem_others_can_act(game, seat) == 0) action = 5;
+  switch (action) {
   case 0:
     draw_number(game, 4, 776, x + 16, cy, 0);
     break;
@@ -204,8 +207,6 @@ void poker_draw_nameplate(GameState& game, int seat) {
     draw_number(game, k, 777, x0 + 39, poker_top_row(seat) ? y0 - 17 : y0 + 27, 37);
   }
   const int amount = shown_contribution(game, seat);
-  if (game.round_bets[seat] != 0 && game.round_bets[seat] != game.prev_bets[seat])
-    game.prev_bets[seat] = game.round_bets[seat];
   draw_text(game, x0 - 1, y0 + 2, "                                 Total:", 6, -6, 2);
   game.deal_no = seat;
   draw_number(game, amount, 772,
@@ -273,7 +274,6 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   int m = 0;
   if (seat < 100) {
     for (int b : game.bets_this_round) m += b;
-    game.chips_level[seat] = m;
   } else {
     seat -= 100;
     m = game.chips_level[seat];
@@ -328,26 +328,19 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     const int rest = game.cash[s] - game.round_bets[s];
     const bool short_stack =
         rest < game.big_blind || (rest <= game.big_blind && game.players_in < 3);
-    if (short_stack && (s != 9 || rest == 0)) {
-      // A seat that folded keeps out of the pot whatever it has left.
-      if (game.hand_over == 0 && game.allin_count == 0 &&
-          (game.folded[s] == 0 || all_in(game, s))) {
-        game.round_bets[s] = game.cash[s];
-        holdem_set_all_in(game, s);
-        game.allin_count += 1;
-      }
-      continue;
-    }
+    if (short_stack && (s != 9 || rest == 0)) continue;
     const int d = rest < 100 ? 24 : rest < 1000 ? 20 : rest < 10000 ? 16 : rest < 100000 ? 12 : 7;
     draw_number(game, rest, 771, bx + 110 + d, by + 9, 7);
   }
-  if ((bets > 0 || game.table_phase == 5) && game.pot < shown)
-    game.pot = static_cast<int>(std::min<long long>(shown, 2000000000));
+  // The figure never shows less than the bets on the table.
+  int pot = game.pot;
+  if ((bets > 0 || game.table_phase == 5) && pot < shown)
+    pot = static_cast<int>(std::min<long long>(shown, 2000000000));
   if (game.pic766_upper_on_screen == 0) {
     draw_picture(game, 766, 0, 178, 0);
     draw_picture(game, 753, 56, 200, 0);
   }
-  draw_number(game, game.pot, 773, pot_figure_x(game.pot), 220, 10);
+  draw_number(game, pot, 773, pot_figure_x(pot), 220, 10);
   const int top = poker_bet_extremes(game, 0);
   if (game.round_bets[9] < top && game.folded[9] == 0) {
     draw_picture(game, 766, 0, 264, 0);
@@ -436,10 +429,6 @@ void holdem_draw_table(GameState& game) {
     poker_draw_seat_chips(game, x - 8, y - 7, s + 100);
     draw_picture(game, 745, x - 8, y - 7, 0);
     set_text(game.text_buf, "     ");
-    if (s < 9 && holdem_others_can_act(game, s) == 0 && game.last_action[s] > 5) {
-      game.last_action[s] = 5;
-      game.bet_texts[s][0] = '\0';
-    }
     if (s != 9 || human_cell_here(game)) draw_action_cell(game, s, x, y);
   }
 

@@ -28,7 +28,28 @@ void holdem_seat_opponents(GameState&) {}
 void holdem_new_session(GameState&) {}
 void holdem_toggle_opponent(GameState&, int, int) {}
 void holdem_reduce_players(GameState&, int) {}
-void holdem_joining_record(OpponentProfile& r, int k) {
+void holdem_status_update(GameState& game) {
+  for (int s = 0; s < 10; ++s) {
+    if (game.seat_out[s] != 0 || game.folded[s] != 0) continue;
+    const int rest = game.cash[s] - game.round_bets[s];
+    const bool short_stack =
+        rest < game.big_blind || (rest <= game.big_blind && game.players_in < 3);
+    if (short_stack && (s != 9 || rest == 0) && game.hand_over == 0 && game.allin_count == 0) {
+      game.round_bets[s] = game.cash[s];
+      holdem_set_all_in(game, s);
+      ++game.allin_count;
+    }
+  }
+  int t = 0, b = 0;
+  for (int s = 0; s < 10; ++s) {
+    if (game.seat_out[s] != 0) continue;
+    t += game.table_phase == 5 ? game.prev_bets[s] : game.round_bets[s];
+    b += game.round_bets[s];
+  }
+  if ((b > 0 || game.table_phase == 5) && game.pot < t) game.pot = t;
+}
+void holdem_next_hand(GameState&) {}
+void holdem_joining_record(int k, OpponentProfile& r) {
   static const struct {
     const char* name;
     int a, b, c;

@@ -21,4 +21,6 @@ void holdem_seat_opponents(GameState& game);
 void holdem_new_session(GameState& game);
 void holdem_toggle_opponent(GameState& game, int k, int limit);
 void holdem_reduce_players(GameState& game, int n);
-void holdem_joining_record(OpponentProfile& record, int k);
+void holdem_joining_record(int k, OpponentProfile& record);
+void holdem_status_update(GameState& game);
+void holdem_next_hand(GameState& game);

@@ -77,6 +77,12 @@ bool raising(const GameState& game) {
   return game.poker_street == 0 && game.bets_this_round[9] == 1;
 }
 
+// The status panel as play redraws it, with the bookkeeping that goes with it.
+void status_in_play(GameState& game) {
+  holdem_status_update(game);
+  poker_draw_status(game, 0);
+}
+
 void draw_human_chips(GameState& game) {
   poker_draw_seat_chips(game, 2 * game.seat_step + 2, 391, 9);
 }
@@ -461,7 +467,7 @@ void holdem_human_action(GameState& game, int x, int y) {
     }
   }
   if (game.table_phase != 5) {
-    poker_draw_status(game, 0);
+    status_in_play(game);
     if (!anyone_to_act(game)) {
       if (game.poker_street == 0)
         poker_end_first_round(game);
@@ -638,7 +644,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       if (game.entry_amount >= bb)
         draw_human_amount(game, game.entry_amount, rise, slider_visible(game));
       if (game.table_request != 1 && !limit) holdem_set_bet_slider(game, game.entry_amount);
-      poker_draw_status(game, 0);
+      status_in_play(game);
       if (game.bet_slider_on == 0) reopen_computers(game);
     }
     if (y >= 344 && y <= 353 && !inside(x, 256, 318)) return game.table_phase;
@@ -707,7 +713,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       } else {
         const int booked = holdem_apply_human_bet(game, 11, game.entry_amount, max);
         game.entry_amount = booked;
-        poker_draw_status(game, 0);
+        status_in_play(game);
         if (game.hand_over != 0) {
           game.entry_amount = 0;
           slider_to_minimum(game);

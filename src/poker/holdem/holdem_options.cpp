@@ -236,7 +236,7 @@ void reseat(GameState& game, int limit) {
     if (seat_in_pattern(s, game.players, wide)) {
       fill_seat(game, s);
       game.opp_selected[s] = 1;
-      holdem_joining_record(game.profiles[s], s);
+      holdem_joining_record(s, game.profiles[s]);
     } else {
       empty_seat(game, s);
       poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
@@ -353,7 +353,7 @@ void toggle_opponent(GameState& game, int k, int limit) {
   game.last_action[s] = -1;
   game.reopen_count[s] = 0;
   game.cash[s] = game.initial_cash;
-  holdem_joining_record(game.profiles[s], k);
+  holdem_joining_record(k, game.profiles[s]);
 }
 
 } // namespace

@@ -219,6 +219,10 @@ void poker_showdown(GameState& game) {
   game.poker_street = 3;
   erase_bet_bands(game);
 
+  // What each seat put in, as its nameplate shows it once the contributions are cleared.
+  if (!redraw)
+    for (int s = 0; s < 10; ++s)
+      if (game.round_bets[s] != 0) game.prev_bets[s] = game.round_bets[s];
   give_back_uncalled(game);
   if (!redraw) even_out_all_ins(game);
 
