@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "headless_fixture.h"
 #include "poker/holdem/holdem.h"
-#include "poker/holdem/holdem_engine_pending.h"
+#include "poker/holdem/holdem_engine.h"
 #include "poker/poker_eval.h"
 #include "state/game_state.h"
 #include "table/draw.h"

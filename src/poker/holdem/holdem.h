@@ -4,13 +4,16 @@
 #pragma once
 #include <string>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 
 struct GameState;
 struct OpponentProfile;
 
 // Registers Texas Hold'em and Omaha in the shell's game table.
 void holdem_register();
+// What the shell and the drawing layer look up for this game: menu bar, launch values, prompt
+// texts, the speed and sound marks, the gauge and the game's picture rules.
+void holdem_shell_entry(GameEntry& entry);
 
 // --- showdown -------------------------------------------------------------------------------
 // Ends the hand: the uncalled bet back, the cards shown, the pots settled, the hands named.
@@ -22,19 +25,17 @@ void holdem_draw_card_text(GameState& game, int suit, int rank, int x, int y, in
 int holdem_hand_name_cell(const GameState& game, int seat);
 
 // --- table painters ------------------------------------------------------------------------
+// The whole table over a table the caller has erased.
+void holdem_repaint(GameState& game);
 void holdem_draw_table(GameState& game);
 void poker_draw_status(GameState& game, int mode);
 void poker_draw_nameplate(GameState& game, int seat);
-const char* poker_opponent_name(const OpponentProfile& profile);
 void poker_draw_seat_chips(GameState& game, int x, int y, int seat);
 void poker_draw_chip_stack(GameState& game, int seat, int x, int y);
 void holdem_draw_stake_selector(GameState& game, int colour);
 void poker_play_raise_sound(GameState& game, int seat);
 // The pot figure of the status panel, its background redrawn.
 void poker_draw_pot_panel(GameState& game);
-// The table's column (0..4) of a seat, and whether it sits in the upper row.
-int poker_seat_column(int seat);
-bool poker_top_row(int seat);
 
 // --- the human's actions -----------------------------------------------------------------
 // A click on the table (not the options screen), y already shifted by the dispatcher.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_limits.h"
@@ -150,19 +150,6 @@ void draw_board(GameState& game) {
 
 } // namespace
 
-int poker_seat_column(int seat) {
-  static const int kColumn[10] = {1, 0, 0, 1, 2, 3, 4, 4, 3, 2};
-  return seat >= 0 && seat < 10 ? kColumn[seat] : 2;
-}
-
-bool poker_top_row(int seat) {
-  return seat >= 2 && seat <= 6;
-}
-
-const char* poker_opponent_name(const OpponentProfile& profile) {
-  return profile.name;
-}
-
 void poker_play_raise_sound(GameState& game, int seat) {
   if (game.sound_on == 0) return;
   play_sound(game, seat <= 2 ? "open.wav" : "bmbm2.wav", false);
@@ -193,8 +180,8 @@ void holdem_draw_stake_selector(GameState& game, int colour) {
 
 void poker_draw_nameplate(GameState& game, int seat) {
   if (seat < 0 || seat > 9 || game.seat_out[seat] != 0) return;
-  const int x0 = poker_seat_column(seat) * game.seat_step;
-  const int y0 = poker_top_row(seat) ? 126 : 390;
+  const int x0 = holdem_seat_column(seat) * game.seat_step;
+  const int y0 = holdem_top_row(seat) ? 126 : 390;
   draw_picture(game, 745, x0 + 90, y0 + 1, 0);
   if (seat != 9) {
     const char* name = poker_opponent_name(game.profiles[seat]);
@@ -204,7 +191,7 @@ void poker_draw_nameplate(GameState& game, int seat) {
         k = i;
         break;
       }
-    draw_number(game, k, 777, x0 + 39, poker_top_row(seat) ? y0 - 17 : y0 + 27, 37);
+    draw_number(game, k, 777, x0 + 39, holdem_top_row(seat) ? y0 - 17 : y0 + 27, 37);
   }
   const int amount = shown_contribution(game, seat);
   draw_text(game, x0 - 1, y0 + 2, "                                 Total:", 6, -6, 2);
@@ -224,8 +211,8 @@ void poker_draw_nameplate(GameState& game, int seat) {
       d = d == 0 ? 9 : d - 1;
       if (game.seat_out[d] == 0) break;
     }
-    const int x = poker_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
-    draw_picture(game, 756, x, poker_top_row(d) ? 33 : 416, 0);
+    const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
+    draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
   }
 }
 
@@ -322,8 +309,8 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   const int box_y_low = wide_screen(1000) ? 508 : 498;
   for (int s = 0; s < 10; ++s) {
     if (game.seat_out[s] != 0) continue;
-    const int bx = poker_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
-    const int by = poker_top_row(s) ? 0 : box_y_low;
+    const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
+    const int by = holdem_top_row(s) ? 0 : box_y_low;
     draw_picture(game, 746, bx + 110, by, 0);
     const int rest = game.cash[s] - game.round_bets[s];
     const bool short_stack =
@@ -410,8 +397,8 @@ void holdem_draw_table(GameState& game) {
 
   for (int s = 0; s < 10; ++s) {
     if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
-    const int x = poker_seat_column(s) * game.seat_step + 10;
-    const bool top = poker_top_row(s);
+    const int x = holdem_seat_column(s) * game.seat_step + 10;
+    const bool top = holdem_top_row(s);
     if (game.sound_on && lone == 0 && game.table_phase != 5 && game.action_sound == -10 && s < 4)
       deal_sound(game);
     if (top && game.table_phase != 5) {
@@ -450,7 +437,7 @@ void holdem_draw_table(GameState& game) {
 
   for (int s : {7, 8, 0, 1}) {
     if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
-    const int x = poker_seat_column(s) * game.seat_step + 10;
+    const int x = holdem_seat_column(s) * game.seat_step + 10;
     if (game.sound_on && lone == 0 && game.table_phase != 5 && game.action_sound == -10 && s < 4 &&
         game.folded[s] == 0)
       deal_sound(game);

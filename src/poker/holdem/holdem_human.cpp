@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_limits.h"
@@ -206,32 +206,7 @@ bool player_count_click(GameState& game, int x, int y) {
 
 bool next_hand_click(GameState& game, int x, int y) {
   if (game.table_phase != 5 || !inside(x, 200, 410) || !inside(y, 256, 330)) return false;
-  game.page_code = 0;
-  if (game.cash[9] < 1) {
-    erase_rect(game, 175, 372, 151, 442);
-    if (game.sound_on) play_sound(game, "rise.wav", true);
-    draw_picture(game, 740, 230, 250, 0);
-    for (int units : {20, 20, 30, 30}) pause(game, units, 29333);
-    erase_rect(game, 230, 341, 20, 350);
-    game.turn_seat = 0;
-    game.last_raiser = 0;
-    game.dealer = 7;
-    game.players_in = game.players;
-    for (int s = 0; s < 9; ++s)
-      if (game.opp_selected[s] != 0) game.seat_out[s] = 0;
-    poker_seat_players(game);
-  }
-  poker_reset_hand(game);
-  for (int k = 0; k < 10; ++k) {
-    game.dealer = (game.dealer + 1) % 10;
-    if (game.seat_out[game.dealer] == 0) break;
-  }
-  game.last_raiser = game.dealer > 9 ? 0 : game.dealer;
-  game.turn_seat = game.last_raiser;
-  holdem_post_blinds(game);
-  game.table_phase = 0;
-  erase_rect(game, 0, 568, 0, 796);
-  poker_new_deal(game);
+  holdem_next_hand(game);
   return true;
 }
 

@@ -3,7 +3,8 @@
 #include <cstdio>
 
 #include "poker/holdem/holdem.h"
-#include "poker/holdem/holdem_engine_pending.h"
+#include "poker/holdem/holdem_engine.h"
+#include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
 
 namespace holdem {

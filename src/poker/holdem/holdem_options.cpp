@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/sdimain.h"
-#include "app/shell.h"
+#include "table/form.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem_internal.h"
 #include "table/draw.h"
@@ -188,18 +187,8 @@ bool one_of(int v, std::initializer_list<int> list) {
 // The computer seats the session seats for a number of players. Four players (offered only
 // at the eight-seat table) sit as the player-count column leaves a table of six.
 bool seat_in_pattern(int seat, int players, bool wide) {
-  switch (players) {
-  case 2:
-    return seat == 4;
-  case 4:
-    return wide ? one_of(seat, {2, 4, 6}) : one_of(seat, {0, 4, 8});
-  case 6:
-    return wide ? one_of(seat, {1, 2, 4, 6, 7}) : one_of(seat, {0, 3, 4, 5, 8});
-  case 8:
-    return wide ? !one_of(seat, {5, 8}) : !one_of(seat, {6, 7});
-  default:
-    return true;
-  }
+  if (players == 4) return wide ? one_of(seat, {2, 4, 6}) : one_of(seat, {0, 4, 8});
+  return holdem_session_pattern(players, seat);
 }
 
 void empty_seat(GameState& game, int s) {
@@ -278,7 +267,8 @@ void close_options(GameState& game) {
     erase_rect(game, 0, 568, 0, 796);
     poker_new_deal(game);
   } else {
-    redraw_game(game);
+    erase_rect(game, 0, 581, 0, 796);
+    holdem_repaint(game);
   }
   holdem_draw_stake_selector(game, 13);
 }

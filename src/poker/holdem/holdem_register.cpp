@@ -1,8 +1,9 @@
 // How Texas Hold'em and Omaha plug into the shell: the launch, the clicks, the repaint, New
 // game, the save file, the options screen and the table's own sliders and buttons.
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "poker/holdem/holdem_internal.h"
 #include "table/draw.h"
+#include "table/game_table.h"
 #include "table/services.h"
 
 using namespace holdem;
@@ -21,7 +22,8 @@ void holdem_enter(GameState& game) {
   if (game.launch_declined == 1) poker_new_deal(game);
 }
 
-// The shell has erased the table already.
+} // namespace
+
 void holdem_repaint(GameState& game) {
   if (game.to_act[9] == 1) draw_picture(game, 770, 151, 176, 0);
   if (game.poker_street != 0 && game.table_phase == 5) {
@@ -40,6 +42,8 @@ void holdem_repaint(GameState& game) {
   draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
   if (game.tournament_on == 0) holdem_draw_stake_selector(game, 13);
 }
+
+namespace {
 
 void holdem_wire(TForm1& form) {
   GameState& game = form.game;
@@ -101,7 +105,7 @@ void holdem_new_game(GameState& game) {
 
 void holdem_register() {
   GameEntry entry;
-  entry.menu_bar = "MainMenu1";
+  holdem_shell_entry(entry);
   entry.click_dy = 10;
   entry.enter = holdem_enter;
   entry.click = holdem_table_click;

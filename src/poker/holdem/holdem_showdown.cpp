@@ -3,7 +3,7 @@
 // finished hand, paying and playing nothing then.
 #include <algorithm>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_eval.h"
 #include "poker/poker_pots.h"
@@ -169,8 +169,8 @@ void holdem_draw_winnings(GameState& game) {
   for (int s = 0; s < 10; ++s) {
     const int won = game.pot_table[s].seat_won;
     if (won <= 0) continue;
-    const bool top = poker_top_row(s);
-    const int x = 54 + poker_seat_column(s) * game.seat_step;
+    const bool top = holdem_top_row(s);
+    const int x = 54 + holdem_seat_column(s) * game.seat_step;
     const int y = top ? 156 : 378;
     if (large_layout(game)) {
       static const int kValues[6] = {500, 200, 100, 50, 20, 10};
@@ -288,8 +288,8 @@ void poker_showdown(GameState& game) {
         if (game.sound_on) play_sound(game, "zvcart1.wav", true);
         pause(game, 5, 30000);
       }
-      const int x = 5 + poker_seat_column(s) * game.seat_step + 30;
-      const int y = poker_top_row(s) ? 27 : 408;
+      const int x = 5 + holdem_seat_column(s) * game.seat_step + 30;
+      const int y = holdem_top_row(s) ? 27 : 408;
       for (int i = 0; i < 5; ++i) {
         if (!redraw) pause(game, 3, 30000);
         if (game.driver_pass_mark == 9) continue;
@@ -339,9 +339,9 @@ void poker_showdown(GameState& game) {
       if (game.seat_out[s] != 0) continue;
       if (!(game.last_action[s] > 0 || game.folded[s] == 0 || all_in(game, s))) continue;
       game.aux_code = holdem_hand_name_cell(game, s);
-      const int col = poker_seat_column(s);
+      const int col = holdem_seat_column(s);
       const int x = (col == 3 && large_layout(game) ? 55 : 54) + col * game.seat_step;
-      const bool top = poker_top_row(s);
+      const bool top = holdem_top_row(s);
       if (!large_layout(game))
         draw_picture(game, 778, x + 29, top ? 154 : 374, 0);
       else if (top)

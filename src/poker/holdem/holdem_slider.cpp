@@ -1,7 +1,7 @@
 // The bet slider, the tactic slider and the four stake buttons of the Hold'em and Omaha table.
 #include <algorithm>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "poker/holdem/holdem_internal.h"
 #include "table/draw.h"
 
