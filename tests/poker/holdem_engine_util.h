@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "platform/headless/headless_platform.h"
 #include "poker/holdem/holdem_engine.h"
 #include "state/game_state.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem_engine.h"

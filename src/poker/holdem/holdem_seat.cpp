@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "platform/controls.h"
 #include "poker/holdem/holdem_engine.h"
 #include "poker/poker_limits.h"
