@@ -107,7 +107,10 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
   g.bet_structure = run.structure;
   g.raise_cap = run.structure == 1 ? 4 : 999;
 
-  for (int hand = 0; hand < kHandsPerRun; ++hand) {
+  // KV_HOLDEM_HANDS=n plays n hands per table (a soak run).
+  const char* env = std::getenv("KV_HOLDEM_HANDS");
+  const int hands_per_run = env ? std::atoi(env) : kHandsPerRun;
+  for (int hand = 0; hand < hands_per_run; ++hand) {
     SCOPED_TRACE("hand " + std::to_string(hand));
     const long long before = chips(g);
     const bool reseat = needs_reseat(g);
@@ -142,7 +145,7 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
     ASSERT_EQ(chips(g), chips_at_deal) << "the showdown lost or made chips";
     for (int s = 0; s < 10; ++s) ASSERT_EQ(g.round_bets[s], 0);
   }
-  EXPECT_EQ(hands, kHandsPerRun);
+  EXPECT_EQ(hands, hands_per_run);
   // The run played real hands: the river was reached and the computer seats bet.
   EXPECT_EQ(deepest, 3);
   EXPECT_GT(computer_bets, 0);
