@@ -50,6 +50,18 @@ protected:
     }
   }
 
+  // Under Limit every bet is the fixed half or whole blind or a raise of one or two blinds:
+  // while nobody is all-in or short, every commitment is a multiple of the small blind.
+  void check_limit_steps(GameState& g) {
+    if (g.bet_structure != 1 || g.hand_over != 0) return;
+    for (int s = 0; s < 10; ++s) {
+      if (g.seat_out[s] != 0) continue;
+      if (g.allin_info[s][0] != 0 || g.cash[s] - g.round_bets[s] < 2 * g.big_blind) return;
+    }
+    for (int s = 0; s < 10; ++s)
+      ASSERT_EQ(g.round_bets[s] % (g.big_blind / 2), 0) << "seat " << s << " off the Limit steps";
+  }
+
   void note_folds(GameState& g) {
     for (int s = 0; s < 10; ++s)
       if (folded_at[s] < 0 && g.folded[s] != 0 && g.allin_info[s][0] == 0 && g.seat_out[s] == 0 &&
@@ -132,6 +144,7 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
       for (int s = 0; s < 9; ++s)
         if (g.last_action[s] >= 10 && g.hand_over == 0) ++computer_bets;
       ASSERT_NO_FATAL_FAILURE(check(g, "human step"));
+      ASSERT_NO_FATAL_FAILURE(check_limit_steps(g));
       if (g.hand_over == 0) {
         ASSERT_EQ(chips(g), chips_at_deal) << "stacks move only at the showdown";
       }
