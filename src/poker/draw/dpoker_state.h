@@ -1,4 +1,14 @@
 // Draw Poker's fields of `game`.
 #pragma once
 
-struct DrawPokerState {};
+struct DrawPokerState {
+  // Indexes of the human's cards marked for the draw, in marking order; -1 = empty.
+  int discard_list[5] = {-1, -1, -1, -1, -1};
+  int discard_count = 0;
+  // Per computer seat: 1 once it takes no further part in the draw.
+  int draw_done[5] = {};
+  int cards_drawn[6] = {-1, -1, -1, -1, -1, -1};
+  // The pot figure keeps the last positive pot after the showdown cleared the stakes.
+  int shown_pot = 0;
+  int chosen_raise = 0;
+};

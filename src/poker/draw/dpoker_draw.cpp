@@ -1,0 +1,328 @@
+#include <cstdio>
+#include <cstring>
+
+#include "poker/draw/dpoker_rules.h"
+#include "poker/poker_limits.h"
+#include "poker/poker_pots.h"
+#include "state/game_state.h"
+#include "table/services.h"
+
+namespace {
+
+int code_of(const SuitRank& c) {
+  return c.suit * 13 + c.rank;
+}
+
+SuitRank card_of(int code) {
+  return {code / 13, code % 13};
+}
+
+void quiet_pause(GameState& game, int n) {
+  if (game.sound_on == 0 || game.sound_result == 0) pause(game, n, 30000);
+}
+
+// A replacement must be a card nobody holds, nobody threw away and not yet drawn this turn.
+bool in_play(const GameState& game, int code, int fresh) {
+  for (int s = 0; s < 5; ++s)
+    for (int i = 0; i < 5; ++i)
+      if (code_of(game.seat_cards[s][i]) == code) return true;
+  for (int i = 0; i < 52 && game.card_slots[i].rank != -1; ++i)
+    if (code_of(game.card_slots[i]) == code) return true;
+  for (int i = 0; i < 5; ++i)
+    if (code_of(game.human_cards[i]) == code) return true;
+  for (int i = 0; i < fresh; ++i)
+    if (game.board_cards[i].rank != -1 && code_of(game.board_cards[i]) == code) return true;
+  return false;
+}
+
+int fresh_card(const GameState& game, int fresh) {
+  int code;
+  do code = pick_random(52);
+  while (in_play(game, code, fresh));
+  return code;
+}
+
+void throw_away(GameState& game, const SuitRank& c) {
+  for (int i = 0; i < 52; ++i) {
+    if (game.card_slots[i].rank == -1) {
+      game.card_slots[i] = c;
+      return;
+    }
+  }
+}
+
+int unmarked_of_seats(const GameState& game) {
+  int total = 0;
+  for (int s = 0; s < 5; ++s) {
+    if (game.folded[s] != 0) continue;
+    for (int i = 0; i < 5; ++i) total += !dpoker_marked(game, s, i);
+  }
+  return total;
+}
+
+int folded_count(const GameState& game) {
+  int n = 0;
+  for (int k = 0; k < DPOKER_SEATS; ++k) n += game.folded[k] != 0;
+  return n;
+}
+
+void reopen_round(GameState& game) {
+  game.active_seat_tally = 0;
+  for (int k = 0; k < DPOKER_SEATS; ++k) {
+    game.last_action[k] = -1;
+    game.to_act[k] = game.folded[k] == 0;
+    if (k < 5 && game.folded[k] == 0) ++game.active_seat_tally;
+  }
+}
+
+} // namespace
+
+void dpoker_start_draw(GameState& game) {
+  for (int k = 0; k < DPOKER_SEATS; ++k)
+    if (game.to_act[k] != 0) return;
+  game.table_phase = 2;
+  int per_suit[4] = {};
+  for (int i = 0; i < 5; ++i)
+    if (game.human_cards[i].suit >= 0) ++per_suit[game.human_cards[i].suit];
+  for (int suit = 0; suit < 4; ++suit) {
+    if (per_suit[suit] < 4) continue;
+    for (int i = 0; i < 5; ++i)
+      if (game.human_cards[i].suit == suit) game.flushes.marks[DPOKER_HUMAN][i] = 1;
+    break;
+  }
+  if (game.discard_count == 0 && game.pairs.score[DPOKER_HUMAN] < 1300 &&
+      game.straights.score[DPOKER_HUMAN] < 1000 && game.flushes.score[DPOKER_HUMAN] < 1300) {
+    for (int i = 0; i < 5; ++i)
+      if (!dpoker_marked(game, DPOKER_HUMAN, i)) game.discard_list[game.discard_count++] = i;
+  }
+}
+
+void dpoker_toggle_discard(GameState& game, int index) {
+  if (index < 0 || index > 4) return;
+  for (int j = 0; j < game.discard_count; ++j) {
+    if (game.discard_list[j] != index) continue;
+    for (int m = j; m < 4; ++m) game.discard_list[m] = game.discard_list[m + 1];
+    game.discard_list[4] = -1;
+    --game.discard_count;
+    return;
+  }
+  if (game.discard_count < 5) game.discard_list[game.discard_count++] = index;
+}
+
+void dpoker_keep_high_cards(GameState& game, int count, int total) {
+  for (int i = 0; i < count; ++i) {
+    if (count == 1000 && total < 23) return;
+    const int k = (game.dealer + i) % DPOKER_SEATS;
+    if (k == DPOKER_HUMAN || game.folded[k] != 0) continue;
+    if (dpoker_marked(game, k, 1) || dpoker_marked(game, k, 3)) continue;
+    if (count == 1000) {
+      game.pairs.marks[k][dpoker_marked(game, k, 0) ? 1 : 0] = 1;
+      --total;
+      continue;
+    }
+    const SuitRank* row = game.seat_cards[k];
+    if (pick_random(row[0].rank >= 10 ? 2 : 4) != 0) continue;
+    game.pairs.marks[k][0] = 1;
+    if (pick_random(row[1].rank >= 9 ? 2 : 4) == 0) game.pairs.marks[k][1] = 1;
+  }
+}
+
+void dpoker_computer_draw(GameState& game, int seat) {
+  game.bet_made = 0;
+  const int r = pick_random(8);
+  if (r < 3 && (game.opener_mark[seat] != 0 || r == 0)) {
+    int m = 0;
+    for (int i = 0; i < 5; ++i) m += game.pairs.marks[seat][i] != 0;
+    if ((game.opener_mark[seat] == 2 || m == 4) && (r == 0 || game.opener_mark[seat] != 0)) {
+      for (int i = 0; i < 5; ++i) game.pairs.marks[seat][i] = 1;
+      game.opener_mark[seat] = 3;
+    }
+    if (m == 2 && game.pairs.marks[seat][0] == 0 && game.seat_cards[seat][0].rank > 10) {
+      game.pairs.marks[seat][0] = 1;
+      game.opener_mark[seat] = 3;
+    }
+  }
+  if (game.draw_done[seat] == 0) {
+    for (int i = 0; i < 5; ++i) game.board_cards[i] = {};
+    for (int i = 0; i < 5; ++i)
+      if (!dpoker_marked(game, seat, i)) game.board_cards[i] = card_of(fresh_card(game, i));
+    quiet_pause(game, 15);
+    int n = 0;
+    for (int i = 0; i < 5; ++i) {
+      if (dpoker_marked(game, seat, i)) continue;
+      throw_away(game, game.seat_cards[seat][i]);
+      game.seat_cards[seat][i] = game.board_cards[i];
+      ++n;
+    }
+    game.cards_drawn[seat] = n;
+    if (game.cards_drawn[1] == 0) game.cards_drawn[1] = 1;
+    if (game.cards_drawn[2] == 0) game.cards_drawn[2] = 1;
+    dpoker_sort_hands(game, seat, seat + 1);
+    game.draw_done[seat] = 1;
+  }
+}
+
+void dpoker_human_draw(GameState& game) {
+  game.active_seat_tally = 0;
+  for (int i = 0; i < 5; ++i) game.board_cards[i] = {};
+  for (int i = 0; i < game.discard_count; ++i) game.board_cards[i] = card_of(fresh_card(game, i));
+  for (int i = 0; i < game.discard_count; ++i) {
+    SuitRank& held = game.human_cards[game.discard_list[i]];
+    throw_away(game, held);
+    held = game.board_cards[i];
+  }
+  dpoker_sort_human_hand(game);
+  dpoker_score_hand(game, DPOKER_HUMAN, 1);
+  const int total = game.discard_count + unmarked_of_seats(game);
+  dpoker_keep_high_cards(game, total < 23 ? 6 : 1000, total);
+  game.table_phase = 3;
+  for (int i = 0; i < DPOKER_SEATS; ++i) {
+    const int k = (game.dealer + i) % DPOKER_SEATS;
+    if (k != DPOKER_HUMAN) dpoker_computer_draw(game, k);
+    if (game.folded[k] == 0) quiet_pause(game, 20);
+  }
+  game.cards_drawn[DPOKER_HUMAN] = game.discard_count;
+  reopen_round(game);
+  game.turn_seat = game.dealer;
+  dpoker_betting_round(game, 3);
+  game.table_phase = 4;
+}
+
+void dpoker_draw_without_human(GameState& game) {
+  // The human's five cards stay out of the deck too: with every seat drawing on nothing the
+  // deck would run dry, so a short deck makes the seats keep high cards as the full draw does.
+  const int total = unmarked_of_seats(game);
+  dpoker_keep_high_cards(game, total < 23 ? 6 : 1000, total);
+  for (int i = 0; i < 5; ++i) {
+    const int k = (game.dealer + i) % 5;
+    dpoker_computer_draw(game, k);
+    if (game.folded[k] == 0) quiet_pause(game, 20);
+  }
+}
+
+void dpoker_go_showdown(GameState& game) {
+  game.table_phase = 5;
+  dpoker_showdown(game);
+}
+
+void dpoker_showdown(GameState& game) {
+  if (game.hand_over != 0) return;
+  for (int s = 0; s < DPOKER_SEATS; ++s) {
+    dpoker_score_hand(game, s, 1);
+    if (game.flushes.cat[s] == CAT_FLUSH_DRAW) game.flushes.score[s] = 0;
+    if (game.straights.cat[s] == CAT_STRAIGHT_DRAW) game.straights.score[s] = 0;
+  }
+  dpoker_settle_pots(game);
+  int solvent = 0;
+  for (int s = 0; s < DPOKER_SEATS; ++s) {
+    if (game.cash[s] < 0) game.cash[s] = 0;
+    if (game.seat_out[s] == 0 && game.cash[s] >= game.initial_cash / 10) ++solvent;
+  }
+  int pot = 0;
+  for (int s = 0; s < DPOKER_SEATS; ++s) pot += game.round_bets[s];
+  if (pot > 0) game.shown_pot = pot;
+  for (int s = 0; s < DPOKER_SEATS; ++s) game.round_bets[s] = 0;
+  game.hand_over = 1;
+  play_sound(game, "st2.wav", false);
+  if (game.cash[DPOKER_HUMAN] > 0 && solvent < 2) {
+    for (int i = 0; i < 4; ++i) pause(game, 30, 0);
+    game.turn_seat = 0;
+    game.dealer = DPOKER_HUMAN;
+    game.last_raiser = DPOKER_HUMAN;
+    game.players_in = game.players;
+    dpoker_seat_players(game);
+    game.hand_over = 0;
+    dpoker_reset_hand(game);
+    game.table_phase = 0;
+    dpoker_deal(game);
+  }
+}
+
+namespace {
+
+int computer_top(const GameState& game) {
+  int top = 0;
+  for (int s = 0; s < 5; ++s) top = game.round_bets[s] > top ? game.round_bets[s] : top;
+  return top;
+}
+
+bool nobody_to_act(const GameState& game) {
+  for (int k = 0; k < DPOKER_SEATS; ++k)
+    if (game.to_act[k] != 0) return false;
+  return true;
+}
+
+// Lets the computer seats answer until the human must act again or the round is over.
+void run_round(GameState& game, int phase) {
+  for (int guard = 0; guard < 32; ++guard) {
+    if (game.to_act[DPOKER_HUMAN] != 0 || nobody_to_act(game)) return;
+    dpoker_betting_round(game, phase);
+  }
+}
+
+} // namespace
+
+void dpoker_human_check_or_call(GameState& game) {
+  const int tp = game.table_phase;
+  if (tp != 0 && tp != 1 && tp != 4) return;
+  game.to_act[DPOKER_HUMAN] = 0;
+  const int top = dpoker_bet_extremes(game, 0);
+  game.last_action[DPOKER_HUMAN] = game.round_bets[DPOKER_HUMAN] == top ? 1 : 5;
+  play_sound(game, game.last_action[DPOKER_HUMAN] == 1 ? "ping.wav" : "drop.wav", false);
+  const int most = game.cash[DPOKER_HUMAN];
+  if (top > game.round_bets[DPOKER_HUMAN])
+    game.round_bets[DPOKER_HUMAN] =
+        top < most ? top
+                   : (most > game.round_bets[DPOKER_HUMAN] ? most : game.round_bets[DPOKER_HUMAN]);
+  game.turn_seat = dpoker_last_raiser(game);
+  if (tp < 2) {
+    game.table_phase = 1;
+    run_round(game, 1);
+    if (folded_count(game) >= 5) {
+      dpoker_go_showdown(game);
+    } else if (nobody_to_act(game)) {
+      dpoker_start_draw(game);
+    }
+    return;
+  }
+  const int top1 = computer_top(game);
+  run_round(game, 4);
+  if (nobody_to_act(game) || folded_count(game) >= 5 || computer_top(game) == top1) {
+    for (int k = 0; k < DPOKER_SEATS; ++k) game.to_act[k] = 0;
+    dpoker_go_showdown(game);
+  }
+}
+
+void dpoker_human_fold(GameState& game) {
+  const int tp = game.table_phase;
+  if (tp != 0 && tp != 1 && tp != 4) return;
+  game.to_act[DPOKER_HUMAN] = 0;
+  game.folded[DPOKER_HUMAN] = 1;
+  game.last_action[DPOKER_HUMAN] = 0;
+  play_sound(game, "pas.wav", false);
+  if (tp < 2) {
+    game.table_phase = 1;
+    dpoker_betting_round(game, 1);
+    dpoker_betting_round(game, 100);
+    dpoker_draw_without_human(game);
+    game.table_phase = 3;
+    reopen_round(game);
+    int t = game.dealer <= 3 ? game.dealer : 0;
+    for (int i = 0; i < DPOKER_SEATS; ++i) {
+      const int k = (t + i) % DPOKER_SEATS;
+      if (game.folded[k] == 0) {
+        t = k;
+        break;
+      }
+    }
+    game.turn_seat = t;
+    if (folded_count(game) < 5) {
+      dpoker_betting_round(game, 4);
+      dpoker_betting_round(game, 100);
+    }
+  } else {
+    dpoker_betting_round(game, 4);
+    dpoker_betting_round(game, 100);
+  }
+  dpoker_go_showdown(game);
+}
