@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "platform/canvas_impl.h"
 
@@ -14,14 +13,6 @@ namespace plat {
 namespace {
 QRgb rgb(Color c) {
   return qRgb(c.r, c.g, c.b);
-}
-
-// One stat call: a picture is read again only when its file changed.
-long long file_stamp(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'007LL +
-         static_cast<long long>(st.st_mtim.tv_nsec) * 31 + static_cast<long long>(st.st_size);
 }
 
 // Clips a w x h block at (dx, dy) of a source at (sx, sy) to both images.
@@ -69,33 +60,23 @@ int font_stretch_for(const std::string& face) {
   return face == "MS Serif" ? 90 : 100;
 }
 
-// Pictures are cached decoded; a changed file on disk is read again, so the result is the
-// same as loading the file at every draw.
 const CachedPicture* CanvasImpl::load(const std::string& file) {
-  std::string path = picture_dir.empty() ? file : picture_dir + "/" + file;
-  long long stamp = file_stamp(path);
-  if (stamp == -1) {
-    cache.erase(file);
-    return nullptr;
-  }
-  auto it = cache.find(file);
-  if (it != cache.end() && it->second.stamp == stamp) return &it->second;
+  auto found = cache.find(file);
+  if (found != cache.end()) return found->second.get();
+  std::unique_ptr<CachedPicture>& slot = cache[file];
+  const std::string path = picture_dir.empty() ? file : picture_dir + "/" + file;
   QImage raw(QString::fromStdString(path));
-  if (raw.isNull()) {
-    cache.erase(file);
-    return nullptr;
-  }
-  CachedPicture pic;
-  pic.stamp = stamp;
-  pic.opaque = raw.convertToFormat(QImage::Format_RGB32);
-  pic.image = pic.opaque.convertToFormat(QImage::Format_ARGB32);
+  if (raw.isNull()) return nullptr;
+  slot = std::make_unique<CachedPicture>();
+  slot->opaque = raw.convertToFormat(QImage::Format_RGB32);
+  slot->image = slot->opaque.convertToFormat(QImage::Format_ARGB32);
   const QRgb teal = rgb(kTeal);
-  for (int y = 0; y < pic.image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(pic.image.scanLine(y));
-    for (int x = 0; x < pic.image.width(); ++x)
+  for (int y = 0; y < slot->image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(slot->image.scanLine(y));
+    for (int x = 0; x < slot->image.width(); ++x)
       if ((line[x] & 0xFFFFFF) == (teal & 0xFFFFFF)) line[x] = 0;
   }
-  return &(cache[file] = std::move(pic));
+  return slot.get();
 }
 
 void CanvasImpl::update_font() {
@@ -144,6 +125,16 @@ const std::string& Canvas::picture_dir() const {
   return d_->picture_dir;
 }
 
+const CachedPicture* Canvas::picture(const std::string& file) {
+  return d_->load(file);
+}
+int Canvas::width(const CachedPicture& pic) {
+  return pic.opaque.width();
+}
+int Canvas::height(const CachedPicture& pic) {
+  return pic.opaque.height();
+}
+
 bool Canvas::picture_size(const std::string& file, int& w, int& h) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
@@ -174,17 +165,36 @@ bool Canvas::copy_picture_rect(const std::string& file, int sx, int sy, int w, i
                                int dy) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
+  copy_picture_rect(*pic, sx, sy, w, h, dx, dy);
+  return true;
+}
+
+void Canvas::copy_picture_rect(const CachedPicture& pic, int sx, int sy, int w, int h, int dx,
+                               int dy) {
   // The part of the cell outside the picture is clipped; the rest keeps its offset.
   QImage& dst = d_->image;
   Blit b{sx, sy, dx, dy, w, h};
-  if (b.clip(pic->opaque.width(), pic->opaque.height(), dst.width(), dst.height())) {
+  if (b.clip(pic.opaque.width(), pic.opaque.height(), dst.width(), dst.height())) {
     for (int row = 0; row < b.h; ++row)
       std::memcpy(reinterpret_cast<QRgb*>(dst.scanLine(b.dy + row)) + b.dx,
-                  reinterpret_cast<const QRgb*>(pic->opaque.constScanLine(b.sy + row)) + b.sx,
+                  reinterpret_cast<const QRgb*>(pic.opaque.constScanLine(b.sy + row)) + b.sx,
                   static_cast<size_t>(b.w) * sizeof(QRgb));
   }
   ++d_->generation;
-  return true;
+}
+
+void Canvas::tile_picture(const CachedPicture& pic, int period, int x1, int y1, int x2, int y2) {
+  if (period <= 0) return;
+  auto mod = [period](int v) { return ((v % period) + period) % period; };
+  // The grid cells a fill crosses are copied piece by piece; each piece is clipped to the
+  // picture, as a copy of that piece alone would be.
+  for (int a = y1, b; a < y2; a = b) {
+    b = std::min(y2, a - mod(a) + period);
+    for (int c = x1, d; c < x2; c = d) {
+      d = std::min(x2, c - mod(c) + period);
+      copy_picture_rect(pic, mod(c), mod(a), d - c, b - a, c, a);
+    }
+  }
 }
 
 void Canvas::set_font_face(const std::string& face) {

@@ -2,7 +2,8 @@
 #pragma once
 #include <QFont>
 #include <QImage>
-#include <map>
+#include <memory>
+#include <unordered_map>
 #include <string>
 
 #include "platform/canvas.h"
@@ -12,13 +13,13 @@ namespace plat {
 struct CachedPicture {
   QImage image;  // ARGB32 with teal made transparent
   QImage opaque; // the file as it is, for unscaled opaque copies
-  long long stamp = 0;
 };
 
 struct CanvasImpl {
   QImage image;
   std::string picture_dir = ".";
-  std::map<std::string, CachedPicture> cache;
+  // Null for a file that is missing or unreadable.
+  std::unordered_map<std::string, std::unique_ptr<CachedPicture>> cache;
   QFont font;
   std::string face = "System";
   Color font_color{0, 0, 0};
