@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -108,16 +109,28 @@ public:
   }
 
 protected:
+  // A key-up handler may open a modal box; the key that closes that box is pressed there and
+  // released here. Only a release whose press this box received counts, or Enter on the box
+  // would act on the name box again and reopen the box, endlessly.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!e->isAutoRepeat()) pressed_.insert(e->key());
+    QLineEdit::keyPressEvent(e);
+  }
   void keyReleaseEvent(QKeyEvent* e) override {
     QLineEdit::keyReleaseEvent(e);
-    if (e->isAutoRepeat()) return;
+    if (e->isAutoRepeat() || !pressed_.remove(e->key())) return;
     int vk = qtb::virtual_key(e->key(), e->modifiers() & Qt::KeypadModifier);
     if (vk) fire(win_, [c = &c_, vk] { c->key_up(vk); });
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    pressed_.clear();
+    QLineEdit::focusOutEvent(e);
   }
 
 private:
   Edit& c_;
   FormWindow& win_;
+  QSet<int> pressed_;
 };
 
 class ShapeWidget : public QWidget {
