@@ -93,10 +93,8 @@ TEST_F(GinKnock, LayOffOntoTheKnockersMelds) {
     put(g.seat_cards[0], cards(c.knocker));
     put(g.human_cards, cards(c.defender));
     gin_reanalyse_hand(g, 0, 10);
-    gin_evaluate_knock(g, 0, 10);
     gin_reanalyse_hand(g, 5, 10);
-    gin_evaluate_knock(g, 5, 10);
-    gin_lay_off(g, 5, 0);
+    gin_settle_knock(g, 0);
     for (int code : cards(c.laid_off))
       EXPECT_EQ(set_marks(g, 5)[slot_of(g.human_cards, 10, code)], 9)
           << c.defender << " " << name(code);
