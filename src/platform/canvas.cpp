@@ -69,13 +69,23 @@ const CachedPicture* CanvasImpl::load(const std::string& file) {
   if (raw.isNull()) return nullptr;
   slot = std::make_unique<CachedPicture>();
   slot->opaque = raw.convertToFormat(QImage::Format_RGB32);
-  slot->image = slot->opaque.convertToFormat(QImage::Format_ARGB32);
-  const QRgb teal = rgb(kTeal);
-  for (int y = 0; y < slot->image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(slot->image.scanLine(y));
-    for (int x = 0; x < slot->image.width(); ++x)
-      if ((line[x] & 0xFFFFFF) == (teal & 0xFFFFFF)) line[x] = 0;
+  const QImage& img = slot->opaque;
+  const QRgb teal = rgb(kTeal) & 0xFFFFFF;
+  slot->row_start.reserve(static_cast<size_t>(img.height()) + 1);
+  for (int y = 0; y < img.height(); ++y) {
+    slot->row_start.push_back(static_cast<int>(slot->spans.size()));
+    auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width();) {
+      if ((line[x] & 0xFFFFFF) == teal) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < img.width() && (line[x] & 0xFFFFFF) != teal) ++x;
+      slot->spans.push_back({start, x - start});
+    }
   }
+  slot->row_start.push_back(static_cast<int>(slot->spans.size()));
   return slot.get();
 }
 
@@ -143,18 +153,28 @@ bool Canvas::picture_size(const std::string& file, int& w, int& h) {
   return true;
 }
 
-// Plain scanline copies: a painter per picture costs far more than the copy itself.
+// Plain row copies of the picture's runs of visible pixels: a painter per picture costs far
+// more than the copy itself.
 bool Canvas::draw_picture(const std::string& file, int x, int y) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
   QImage& dst = d_->image;
-  Blit b{0, 0, x, y, pic->image.width(), pic->image.height()};
-  if (b.clip(pic->image.width(), pic->image.height(), dst.width(), dst.height())) {
+  const QImage& src = pic->opaque;
+  Blit b{0, 0, x, y, src.width(), src.height()};
+  if (b.clip(src.width(), src.height(), dst.width(), dst.height())) {
+    uchar* to_base = dst.bits();
+    const uchar* from_base = src.constBits();
+    const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
+    const int left = b.sx, right = b.sx + b.w;
     for (int row = 0; row < b.h; ++row) {
-      auto* from = reinterpret_cast<const QRgb*>(pic->image.constScanLine(b.sy + row)) + b.sx;
-      auto* to = reinterpret_cast<QRgb*>(dst.scanLine(b.dy + row)) + b.dx;
-      for (int col = 0; col < b.w; ++col)
-        if (qAlpha(from[col]) != 0) to[col] = from[col] | 0xFF000000u;
+      const int sy = b.sy + row;
+      auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
+      auto* to = reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + (b.dx - b.sx);
+      for (int k = pic->row_start[sy]; k < pic->row_start[sy + 1]; ++k) {
+        const int a = std::max(pic->spans[k].x, left);
+        const int e = std::min(pic->spans[k].x + pic->spans[k].w, right);
+        if (a < e) std::memcpy(to + a, from + a, static_cast<size_t>(e - a) * sizeof(QRgb));
+      }
     }
   }
   ++d_->generation;
@@ -175,9 +195,12 @@ void Canvas::copy_picture_rect(const CachedPicture& pic, int sx, int sy, int w, 
   QImage& dst = d_->image;
   Blit b{sx, sy, dx, dy, w, h};
   if (b.clip(pic.opaque.width(), pic.opaque.height(), dst.width(), dst.height())) {
+    uchar* to_base = dst.bits();
+    const uchar* from_base = pic.opaque.constBits();
+    const qsizetype to_stride = dst.bytesPerLine(), from_stride = pic.opaque.bytesPerLine();
     for (int row = 0; row < b.h; ++row)
-      std::memcpy(reinterpret_cast<QRgb*>(dst.scanLine(b.dy + row)) + b.dx,
-                  reinterpret_cast<const QRgb*>(pic.opaque.constScanLine(b.sy + row)) + b.sx,
+      std::memcpy(reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + b.dx,
+                  reinterpret_cast<const QRgb*>(from_base + (b.sy + row) * from_stride) + b.sx,
                   static_cast<size_t>(b.w) * sizeof(QRgb));
   }
   ++d_->generation;
@@ -185,16 +208,33 @@ void Canvas::copy_picture_rect(const CachedPicture& pic, int sx, int sy, int w, 
 
 void Canvas::tile_picture(const CachedPicture& pic, int period, int x1, int y1, int x2, int y2) {
   if (period <= 0) return;
+  QImage& dst = d_->image;
+  const QImage& src = pic.opaque;
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, dst.width());
+  y2 = std::min(y2, dst.height());
+  if (x1 >= x2 || y1 >= y2) return;
   auto mod = [period](int v) { return ((v % period) + period) % period; };
-  // The grid cells a fill crosses are copied piece by piece; each piece is clipped to the
-  // picture, as a copy of that piece alone would be.
-  for (int a = y1, b; a < y2; a = b) {
-    b = std::min(y2, a - mod(a) + period);
-    for (int c = x1, d; c < x2; c = d) {
-      d = std::min(x2, c - mod(c) + period);
-      copy_picture_rect(pic, mod(c), mod(a), d - c, b - a, c, a);
+  uchar* to_base = dst.bits();
+  const uchar* from_base = src.constBits();
+  const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
+  // Each grid cell takes the part of the block that falls into it; a picture smaller than the
+  // block leaves the rest of the cell as it was.
+  for (int y = y1; y < y2; ++y) {
+    const int sy = mod(y);
+    if (sy >= src.height()) continue;
+    auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
+    auto* to = reinterpret_cast<QRgb*>(to_base + y * to_stride);
+    for (int x = x1; x < x2;) {
+      const int sx = mod(x);
+      const int n = std::min(x2 - x, period - sx);
+      const int w = std::min(n, src.width() - sx);
+      if (w > 0) std::memcpy(to + x, from + sx, static_cast<size_t>(w) * sizeof(QRgb));
+      x += n;
     }
   }
+  ++d_->generation;
 }
 
 void Canvas::set_font_face(const std::string& face) {

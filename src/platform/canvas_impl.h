@@ -4,6 +4,7 @@
 #include <QImage>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 #include <string>
 
 #include "platform/canvas.h"
@@ -11,8 +12,14 @@
 namespace plat {
 
 struct CachedPicture {
-  QImage image;  // ARGB32 with teal made transparent
   QImage opaque; // the file as it is, for unscaled opaque copies
+  // The runs of pixels that are not teal, row by row: row y's runs are
+  // spans[row_start[y]] .. spans[row_start[y + 1] - 1]. Drawing copies these runs whole.
+  struct Span {
+    int x, w;
+  };
+  std::vector<Span> spans;
+  std::vector<int> row_start;
 };
 
 struct CanvasImpl {
