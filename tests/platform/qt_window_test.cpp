@@ -508,3 +508,14 @@ TEST_F(QtWindowTest, ControlsSnapshot) {
   std::filesystem::create_directories(KV_SNAPSHOT_DIR);
   EXPECT_TRUE(window->grab().save(KV_SNAPSHOT_DIR "/qt_controls.png"));
 }
+
+// The program icon holds several sizes; the About panel's 32 x 32 place shows the 32 x 32 one.
+TEST_F(QtWindowTest, AnIconShowsTheSizeThatFillsItsPlace) {
+  auto* icon = form->make<plat::Image>("AboutIcon");
+  icon->set_bounds(24, 40, 32, 32);
+  icon->picture = "kng.ico";
+  open();
+  auto* label = qobject_cast<QLabel*>(plat::control_widget(*icon));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->pixmap().size(), QSize(32, 32));
+}
