@@ -110,6 +110,12 @@ void TrackBar::set_position(int v) {
   if (on_change) on_change();
 }
 
+void TrackBar::user_set_position(int v) {
+  by_user_ = true;
+  set_position(v);
+  by_user_ = false;
+}
+
 // --- menus ------------------------------------------------------------------------------
 
 MenuItem* MenuItem::add(std::string n, std::string c, std::string s) {

@@ -226,11 +226,16 @@ public:
   void set_max(int v);
   // Clamped to min..max; runs on_change synchronously when the position changes.
   void set_position(int v);
+  // The same for a move made by the player on the window's slider: on_change can tell it
+  // from a position the program sets.
+  void user_set_position(int v);
+  bool changed_by_user() const { return by_user_; }
   std::function<void()> on_change;
   int frequency = 1;
 
 private:
   int min_ = 0, max_ = 10, position_ = 0;
+  bool by_user_ = false;
 };
 
 class ProgressBar : public Control {

@@ -3,6 +3,15 @@
 #pragma once
 #include "poker/analis/analis.h"
 
+// A computer opponent of the Hold'em and Omaha table: three style numbers that its betting
+// reads, and the name its nameplate shows.
+struct OpponentProfile {
+  int style1 = 10;
+  int style2 = 4;
+  int style3 = 10;
+  char name[20] = "Nobody ";
+};
+
 struct PokerState {
   int seat_out[10] = {};
   int cash[10] = {};
@@ -20,7 +29,8 @@ struct PokerState {
   int chips_level[10] = {};
   int planned_bet[10] = {};
   int planned_bet_late[10] = {};
-  char bet_texts[10][5] = {};
+  // Wide enough for any amount a tournament stack can bet (the table shows it whole).
+  char bet_texts[10][12] = {};
   SuitRank pocket_cards[9][4];
   int board_pair_scores[3] = {};
   int board_straight_code = 0;
@@ -78,4 +88,36 @@ struct PokerState {
   AnalisWithFlash flushes;
   int hand_key_comb[10] = {};
   int hand_key_full[10] = {};
+
+  // --- engine: seating, opponents, the deal and the betting of Hold'em and Omaha ---------
+  OpponentProfile profiles[9];
+  char opp_names[12][10] = {};
+  int opp_selected[12] = {};
+  // Entries 0..5: computer seats emptied by a removal, most recent last; -1 = none.
+  int free_seats[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int seating_changed = 0;
+
+  int opener_mark[10] = {};
+  int play_interest[10] = {};
+  int reopen_count[10] = {};
+  int raise_marks[10] = {};
+  int showdown_marks[10] = {};
+  int action_sound = 0;
+  int raise_seen = 0;
+  int allin_count = 0;
+  int raises = 0;
+  int driver_pass_mark = 0;
+  int human_turn_pending[4] = {};
+  int human_action_count = 0;
+  int active_seat_tally = 0;
+  int bet_step = 0;
+  // The tactic slider's position as last read (the slider itself when the form exists).
+  int tactic_position = 10;
+  // Fixed by the driver at the start of each call for the seats it runs: the raise cap, the
+  // largest bet it plans with, the computer seats out of the hand, and the looseness of the
+  // last Omaha flush check (-1000 while none ran in the call).
+  int driver_cap = 0;
+  int driver_max_bet = 0;
+  int driver_out_count = 0;
+  int driver_looseness = -1000;
 };

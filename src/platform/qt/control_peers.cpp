@@ -412,7 +412,7 @@ QWidget* make_widget(Control& c, FormWindow& win, QWidget* parent) {
     auto* s = new Solid<QSlider>(Qt::Horizontal, parent);
     auto* tb = static_cast<TrackBar*>(&c);
     QObject::connect(s, &QSlider::valueChanged, s,
-                     [tb, &win](int v) { fire(win, [tb, v] { tb->set_position(v); }); });
+                     [tb, &win](int v) { fire(win, [tb, v] { tb->user_set_position(v); }); });
     return s;
   }
   case Kind::ProgressBar: {

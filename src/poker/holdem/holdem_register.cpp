@@ -1,14 +1,125 @@
-#include "poker/holdem/holdem.h"
-
-#include "state/codes.h"
+// How Texas Hold'em and Omaha plug into the shell: the launch, the clicks, the repaint, New
+// game, the save file, the options screen and the table's own sliders and buttons.
+#include "table/form.h"
+#include "poker/holdem/holdem_internal.h"
+#include "table/draw.h"
 #include "table/game_table.h"
+#include "table/services.h"
 
-// Not playable yet: the shell shows its notice when the game is chosen. The playable game
-// fills its hooks on top of what holdem_shell_entry sets, and drops `playable = false`.
+using namespace holdem;
+
+namespace {
+
+bool holdem_on_table(const GameState& game) {
+  return (game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA) && game.start_screen_on == 0 &&
+         game.game_speed != 0;
+}
+
+void holdem_enter(GameState& game) {
+  poker_reset_hand(game);
+  holdem_seat_opponents(game);
+  holdem_post_blinds(game);
+  if (game.launch_declined == 1) poker_new_deal(game);
+}
+
+} // namespace
+
+void holdem_repaint(GameState& game) {
+  if (game.to_act[9] == 1) draw_picture(game, 770, 151, 176, 0);
+  if (game.poker_street != 0 && game.table_phase == 5) {
+    game.driver_pass_mark = 9;
+    poker_showdown(game);
+    game.driver_pass_mark = 0;
+    draw_picture(game, 762, 151, 176, 0);
+    holdem_draw_winnings(game);
+  }
+  holdem_draw_table(game);
+  if (game.form) {
+    game.form->TrackBar2->set_left(game.layout_dx + 450);
+    game.form->TrackBar2->set_top(game.layout_dy + 183);
+  }
+  draw_text(game, 450, 168, "Tactic", 7, -5, 2);
+  draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
+  if (game.tournament_on == 0) holdem_draw_stake_selector(game, 13);
+}
+
+namespace {
+
+void holdem_wire(TForm1& form) {
+  GameState& game = form.game;
+  form.TrackBar1->on_change = [&game] {
+    if (holdem_on_table(game)) holdem_bet_slider_changed(game);
+  };
+  form.TrackBar2->on_change = [&game] {
+    if (game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA) holdem_tactic_changed(game);
+  };
+  static const int kStakes[5] = {0, 20, 40, 100, 200};
+  for (int i = 1; i <= 4; ++i) {
+    const int stake = kStakes[i];
+    form.Stak[i]->on_click = [&game, stake] {
+      if (holdem_on_table(game)) holdem_stake_clicked(game, stake);
+    };
+  }
+}
+
+} // namespace
+
+void holdem_new_game(GameState& game) {
+  const int n = game.table_seats;
+  game.overlay_page = 0;
+  game.turn_seat = 0;
+  game.dealer = 2;
+  game.last_raiser = 0;
+  game.players = game.players_in = n;
+  for (int i = 0; i < n && i < 10; ++i) {
+    game.free_seats[i] = -1;
+    if (i < n - 1) game.opp_selected[i] = 1;
+  }
+  for (int i = 0; i < n && i < 10; ++i) game.seat_out[i] = 0;
+  poker_seat_players(game);
+  if (game.form) holdem_set_bet_slider(game, game.big_blind);
+  struct Default {
+    const char* name;
+    int s1, s2, s3;
+  };
+  static const Default kLineUp[9] = {{"Kirk", 10, 4, 10}, {"Darren", 8, 6, 8}, {"Kim", 7, 8, 4},
+                                     {"Sol", 6, 10, 5},   {"Linda", 3, 5, 9},  {"Rod", 9, 9, 2},
+                                     {"Don", 3, 8, 3},    {"Pablo", 9, 5, 10}, {"Elvis", 8, 10, 8}};
+  for (int s = 0; s <= 6; ++s)
+    poker_fill_opponent(game.profiles[s], kLineUp[s].s1, kLineUp[s].s2, kLineUp[s].s3,
+                        kLineUp[s].name);
+  if (game.table_seats == 9) poker_fill_opponent(game.profiles[7], 9, 5, 10, "Pablo");
+  if (game.table_seats == 10) poker_fill_opponent(game.profiles[8], 8, 10, 8, "Elvis");
+  poker_reset_hand(game);
+  holdem_post_blinds(game);
+  if (game.form) {
+    game.form->TrackBar1->hide();
+    game.form->TrackBar1->set_top(game.form->height() - 25);
+  }
+  game.bet_slider_on = 0;
+  game.table_phase = 0;
+  game.hand_over = 0;
+  erase_rect(game, 0, 568, 0, 796);
+  poker_new_deal(game);
+}
+
 void holdem_register() {
   GameEntry entry;
   holdem_shell_entry(entry);
-  entry.playable = false;
-  register_game(GAME_HOLDEM, entry);
+  entry.click_dy = 10;
+  entry.enter = holdem_enter;
+  entry.click = holdem_table_click;
+  entry.repaint = holdem_repaint;
+  entry.new_game = holdem_new_game;
+  entry.save = holdem_write_save;
+  entry.load = holdem_read_save;
+  entry.wire_menu = holdem_wire;
+  entry.new_session = holdem_new_session;
+  entry.options_screen = holdem_options_screen;
+  entry.options_click = holdem_options_click;
+  entry.draw_stake_selector = holdem_draw_stake_selector;
+  // Both games share one table; its default session is set up once at start-up.
   register_game(GAME_OMAHA, entry);
+  entry.startup = holdem_reset_session;
+  register_game(GAME_HOLDEM, entry);
 }

@@ -1,4 +1,16 @@
-// Texas Hold'em and Omaha's fields of `game`.
+// Texas Hold'em and Omaha's fields of `game`: the table's raise entry, the options screen's
+// choices and what the table painters remember between paints.
 #pragma once
 
-struct HoldemState {};
+struct HoldemState {
+  // The raise the human is composing (0 once booked or cleared) and the phase the entry was
+  // started from.
+  int entry_amount = 0;
+  int phase_before_raise = 0;
+  // What the options screen offers for the big blind and the raise cap.
+  int min_bet_choices[4] = {};
+  int max_bet_choices[4] = {};
+  // The pot when the seats' chips were last drawn: chips are laid out slowly only when the
+  // pot has moved since.
+  int chips_pot_mark = 0;
+};

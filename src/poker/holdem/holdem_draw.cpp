@@ -1,0 +1,462 @@
+// The Hold'em and Omaha table painters: card backs, the human's cards, the board, each seat's
+// action cell, chips and nameplate, the status panel and the stake selector.
+#include <algorithm>
+#include <cstring>
+
+#include "table/form.h"
+#include "platform/platform.h"
+#include "poker/holdem/holdem_internal.h"
+#include "poker/poker_limits.h"
+#include "table/draw.h"
+#include "table/services.h"
+
+using namespace holdem;
+
+namespace {
+
+constexpr int kChipValues[6] = {500, 200, 100, 50, 20, 10};
+
+bool wide_screen(int limit) {
+  return plat::platform().screen_width() >= limit;
+}
+
+void deal_sound(GameState& game) {
+  if (game.sound_on == 0) return;
+  play_sound(game, "zvcart1.wav", true);
+  pause(game, 5, 30000);
+}
+
+bool dealing(const GameState& game) {
+  return game.sound_on != 0 && game.action_sound == -10;
+}
+
+// The amount that stands in front of a seat: what it put in this hand (what it had put in,
+// once every contribution has been cleared), never more than its stack while the hand runs.
+int shown_contribution(const GameState& game, int s) {
+  int a = sum_round_bets(game) < 1 ? game.prev_bets[s] : game.round_bets[s];
+  if (game.table_phase < 5) a = std::min(a, game.cash[s]);
+  return a;
+}
+
+// Chips by denomination from the largest; `pace` lays them out one by one.
+void draw_chip_row(GameState& game, long long amount, int x, int yc, int spacing, bool top,
+                   bool pace) {
+  const int step500 = amount < 4000 ? 3 : amount < 6000 ? 2 : 1;
+  int q = 0;
+  for (int j = 0; j < 6; ++j) {
+    if (j == 1 && q > 10) q = 10;
+    int drawn500 = 0;
+    while (amount >= kChipValues[j]) {
+      amount -= kChipValues[j];
+      if (j == 0 && drawn500 >= 22) continue;
+      if (pace && game.pot != game.chips_pot_mark) {
+        if (amount < 1500)
+          pause(game, 5, 25000);
+        else
+          pause(game, 2, 10000);
+      }
+      const int s = j == 0 ? step500 : 3;
+      draw_picture(game, 748, x + q * s + spacing * j + 2, yc, (top ? 40 : 30) + j);
+      ++q;
+      if (j == 0) ++drawn500;
+    }
+  }
+}
+
+// A seat's action cell and its amount, as the table painter draws it. A bet nobody can answer
+// any more shows as a call.
+void draw_action_cell(GameState& game, int seat, int x, int y) {
+  const int cy = y - 4;
+  const bool fits = !all_in(game, seat) &&
+                    (game.hand_over != 0 ||
+                     (game.prev_bets[seat] <= game.cash[seat] && game.raise_marks[seat] == 0) ||
+                     (game.prev_bets[seat] < game.cash[seat] && game.raise_marks[seat] != 0));
+  if (!fits) {
+    draw_number(game, 6, 776, x + 14, cy, 0);
+    return;
+  }
+  const bool preflop = game.poker_street == 0;
+  const long a = parse_long(game.bet_texts[seat]);
+  int action = game.last_action[seat];
+  if (seat < 9 && action > 5 && holdem_others_can_act(game, seat) == 0) action = 5;
+  switch (action) {
+  case 0:
+    draw_number(game, 4, 776, x + 16, cy, 0);
+    break;
+  case 1:
+    draw_number(game, 3, 776, x + 14, cy, 0);
+    break;
+  case 5:
+    draw_number(game, 2, 776, x + 14, cy, 0);
+    break;
+  case 10:
+    if (preflop && seat == game.dealer % 10 && game.round_bets[seat] == game.big_blind / 2) {
+      draw_number(game, 5, 776, x + 16, cy, 0);
+      break;
+    }
+    game.deal_no = seat;
+    if (a > 0) draw_number(game, 0, 776, a >= 100000 ? x + 1 : x + 4, cy, 0);
+    draw_number(game, static_cast<int>(a), 772,
+                a < 1000     ? x + 47
+                : a < 10000  ? x + 45
+                : a < 100000 ? x + 42
+                             : x + 38,
+                cy, 7);
+    break;
+  case 20: {
+    game.deal_no = seat;
+    const bool big_blind_post =
+        preflop && game.round_bets[seat] == game.big_blind && game.players_in > 2;
+    int first_after_dealer = -1;
+    for (int k = 1; k <= 10 && first_after_dealer < 0; ++k) {
+      const int s = (game.dealer + k) % 10;
+      if (game.seat_out[s] == 0) first_after_dealer = s;
+    }
+    if (big_blind_post && seat == first_after_dealer)
+      draw_number(game, 5, 776, x + 16, cy, 0);
+    else if (a > 0)
+      draw_number(game, 1, 776, a >= 100000 ? x + 1 : x + 4, cy, 0);
+    if (!big_blind_post)
+      draw_number(game, static_cast<int>(a), 7720,
+                  a < 1000     ? x + 45
+                  : a < 10000  ? x + 43
+                  : a < 100000 ? x + 41
+                               : x + 38,
+                  cy, 7);
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+// The human's cell drawn by the table painter in the large layout only when the chip stack
+// does not draw it.
+bool human_cell_here(const GameState& game) {
+  if (!large_layout(game)) return true;
+  if (game.last_action[9] == 0 || all_in(game, 9)) return true;
+  if (game.poker_street != 0) return false;
+  return (game.dealer == 9 && game.round_bets[9] == game.big_blind / 2) ||
+         game.round_bets[9] == game.big_blind;
+}
+
+void draw_board(GameState& game) {
+  for (int k = 0; k <= game.poker_street + 1 && k < 5; ++k) {
+    const SuitRank c = game.board_cards[k];
+    if (c.suit < 0 || c.rank < 0) continue;
+    draw_picture(game, c.suit * 13 + c.rank, 446 + 22 * k, 210, 0);
+  }
+}
+
+} // namespace
+
+void poker_play_raise_sound(GameState& game, int seat) {
+  if (game.sound_on == 0) return;
+  play_sound(game, seat <= 2 ? "open.wav" : "bmbm2.wav", false);
+}
+
+void poker_draw_pot_panel(GameState& game) {
+  draw_picture(game, 766, 0, 178, 0);
+  draw_picture(game, 753, 56, 200, 0);
+  draw_number(game, game.pot, 773, pot_figure_x(game.pot), 220, 10);
+}
+
+void holdem_draw_stake_selector(GameState& game, int colour) {
+  draw_text(game, 450, 342, "Big Blind", 7, -5, 2);
+  if (!game.form) return;
+  const int bb = game.big_blind;
+  const int k = bb == 20 ? 0 : bb == 40 ? 1 : bb == 100 ? 2 : 3;
+  const int x1 = 446 + 35 * k + game.layout_dx, x2 = 481 + 35 * k + game.layout_dx;
+  const int y1 = 317 + game.layout_dy, y2 = 342 + game.layout_dy;
+  TForm1& f = *game.form;
+  f.setcolor(colour);
+  plat::Canvas& c = f.canvas();
+  c.move_to(x1, y1);
+  c.line_to(x2, y1);
+  c.line_to(x2, y2);
+  c.line_to(x1, y2);
+  c.line_to(x1, y1);
+}
+
+void poker_draw_nameplate(GameState& game, int seat) {
+  if (seat < 0 || seat > 9 || game.seat_out[seat] != 0) return;
+  const int x0 = holdem_seat_column(seat) * game.seat_step;
+  const int y0 = holdem_top_row(seat) ? 126 : 390;
+  draw_picture(game, 745, x0 + 90, y0 + 1, 0);
+  if (seat != 9) {
+    const char* name = poker_opponent_name(game.profiles[seat]);
+    int k = 12;
+    for (int i = 0; i < 12; ++i)
+      if (std::strcmp(game.opp_names[i], name) == 0) {
+        k = i;
+        break;
+      }
+    draw_number(game, k, 777, x0 + 39, holdem_top_row(seat) ? y0 - 17 : y0 + 27, 37);
+  }
+  const int amount = shown_contribution(game, seat);
+  draw_text(game, x0 - 1, y0 + 2, "                                 Total:", 6, -6, 2);
+  game.deal_no = seat;
+  draw_number(game, amount, 772,
+              amount >= 100000  ? x0 + 128
+              : amount >= 10000 ? x0 + 132
+                                : x0 + 136,
+              y0 + 4, 7);
+  if (seat == 9 && (game.folded[9] != 0 || game.poker_street < 3)) {
+    const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
+    draw_text(game, x0 + 35, y0 + 22, name, 15, -6, 2);
+  }
+  if (seat == game.dealer) {
+    int d = seat;
+    for (int k = 0; k < 10; ++k) {
+      d = d == 0 ? 9 : d - 1;
+      if (game.seat_out[d] == 0) break;
+    }
+    const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
+    draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
+  }
+}
+
+void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
+  if (!large_layout(game)) return;
+  const bool top = y < 301;
+  long long stack = game.cash[seat] - ((sum_round_bets(game) < 1 && game.table_phase != 5)
+                                           ? game.prev_bets[seat]
+                                           : game.round_bets[seat]);
+  if (game.table_phase < 5) stack = std::max(0LL, stack);
+  if (game.hand_over != 0) stack = game.cash[seat] - game.pot_table[seat].seat_won;
+  if (!(seat == 9 && game.table_phase == 5)) {
+    if (top)
+      erase_rect(game, y - 7, y + 54, x, x + 180);
+    else
+      erase_rect(game, y - 36, y + 26, x, x + 180);
+  }
+  draw_chip_row(game, stack, x, top ? y - 7 : y - 36, 15, top, false);
+  if (seat != 9) return;
+  const int base = 2 * game.seat_step;
+  draw_picture(game, 745, base + 1, 391, 0);
+  const int act = game.last_action[9];
+  if (act == 0) {
+    draw_number(game, 4, 776, base + 25, 394, 0);
+  } else if (act == 5) {
+    draw_number(game, 2, 776, base + 23, 394, 0);
+  } else if (act > 0 && act < 5) {
+    draw_number(game, 3, 776, base + 23, 394, 0);
+  } else if (act == 10 || act == 20) {
+    const long a = parse_long(game.bet_texts[9]);
+    game.deal_no = 9;
+    draw_number(game, act == 20 ? 1 : 0, 776, a >= 10000 ? base + 6 : base + 10, 394, 0);
+    const int ax = a < 1000     ? base + 52
+                   : a < 10000  ? base + 50
+                   : a < 100000 ? base + 48
+                                : base + 45;
+    draw_number(game, static_cast<int>(a), act == 20 ? 7720 : 772, ax, 394, 7);
+  }
+  poker_draw_nameplate(game, 9);
+}
+
+void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
+  if (game.driver_pass_mark == 8) return;
+  int out = 0;
+  for (int s = 0; s < 10; ++s) out += (all_in(game, s) ? 1 : 0) + (game.folded[s] != 0 ? 1 : 0);
+  int m = 0;
+  if (seat < 100) {
+    for (int b : game.bets_this_round) m += b;
+  } else {
+    seat -= 100;
+    m = game.chips_level[seat];
+  }
+  if (seat < 0 || seat > 9) return;
+  if (game.folded[9] == 0 && !all_in(game, 9) &&
+      ((game.raise_cap == 4 && m > 3) ||
+       (game.raise_cap < 4 && game.bets_this_round[9] >= game.raise_cap)))
+    draw_picture(game, 751, 151, 190, 0);
+  m = std::min(m, 10);
+  if (game.raise_cap == 4) m = std::min(m, 4);
+  if (game.raise_cap < 4) m = std::min(m, (10 - out) * game.raise_cap);
+  if (!large_layout(game)) {
+    const int yc = y < 301 ? y + 9 : y - 19;
+    for (int i = 0; i < m; ++i) draw_picture(game, 748, x + 18 * (i % 4) + 7 * (i / 4) + 2, yc, 0);
+  } else {
+    const bool top = y < 301;
+    const int yc = top ? y + 53 : y - 97;
+    long long a = static_cast<long long>(shown_contribution(game, seat)) - game.street_base_bet;
+    if (game.table_phase < 5)
+      a = std::min<long long>(a, static_cast<long long>(game.cash[seat]) - game.street_base_bet);
+    if (game.hand_over == 0) erase_rect(game, yc, yc + 61, x + 2, x + 182);
+    draw_chip_row(game, a, x, yc, 16, top, true);
+  }
+  poker_draw_chip_stack(game, seat, x, y);
+  if (!(seat == 9 && large_layout(game))) draw_picture(game, 745, x, y, 0);
+  game.chips_pot_mark = game.pot;
+}
+
+void poker_draw_status(GameState& game, int /*mode*/) {
+  long long shown = 0, bets = 0;
+  for (int s = 0; s < 10; ++s) {
+    if (game.seat_out[s] != 0) continue;
+    shown += game.table_phase == 5 ? game.prev_bets[s] : game.round_bets[s];
+    bets += game.round_bets[s];
+  }
+  if (game.tournament_on == 0) {
+    if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
+    const bool wide = wide_screen(900);
+    for (int k = 0; k <= 8; ++k) {
+      if (10 - k >= game.players_in) continue;
+      draw_picture(game, 731, 747, 35 * k + (wide ? 90 : 20), 0);
+      draw_number(game, 10 - k, 771, 767, 35 * k + (wide ? 99 : 29), 7);
+    }
+  }
+  const int box_y_low = wide_screen(1000) ? 508 : 498;
+  for (int s = 0; s < 10; ++s) {
+    if (game.seat_out[s] != 0) continue;
+    const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
+    const int by = holdem_top_row(s) ? 0 : box_y_low;
+    draw_picture(game, 746, bx + 110, by, 0);
+    const int rest = game.cash[s] - game.round_bets[s];
+    const bool short_stack =
+        rest < game.big_blind || (rest <= game.big_blind && game.players_in < 3);
+    if (short_stack && (s != 9 || rest == 0)) continue;
+    const int d = rest < 100 ? 24 : rest < 1000 ? 20 : rest < 10000 ? 16 : rest < 100000 ? 12 : 7;
+    draw_number(game, rest, 771, bx + 110 + d, by + 9, 7);
+  }
+  // The figure never shows less than the bets on the table.
+  int pot = game.pot;
+  if ((bets > 0 || game.table_phase == 5) && pot < shown)
+    pot = static_cast<int>(std::min<long long>(shown, 2000000000));
+  if (game.pic766_upper_on_screen == 0) {
+    draw_picture(game, 766, 0, 178, 0);
+    draw_picture(game, 753, 56, 200, 0);
+  }
+  draw_number(game, pot, 773, pot_figure_x(pot), 220, 10);
+  const int top = poker_bet_extremes(game, 0);
+  if (game.round_bets[9] < top && game.folded[9] == 0) {
+    draw_picture(game, 766, 0, 264, 0);
+    draw_picture(game, 754, 52, 285, 0);
+    const int owe = top - game.round_bets[9];
+    draw_number(game, owe, 773, pot_figure_x(owe), 308, 10);
+  } else {
+    erase_rect(game, 263, 344, 0, 149);
+  }
+  const int ph = game.table_phase;
+  if (ph != 2 && ph != 5 && ph != 10 && ph != 11 && game.folded[9] == 0) {
+    draw_picture(game, game.round_bets[9] < top ? 763 : 769, 250, 200, 0);
+    if (game.bet_structures_on != 0) {
+      if (game.bet_structure == 1) {
+        char buf[16];
+        draw_text(game, 235, 185, "Small Blind             Big Blind        ", 7, -5, 2);
+        set_number(buf, 2LL * game.big_blind);
+        draw_text(game, 400, 185, buf, 7, -5, 2);
+        set_number(buf, game.big_blind);
+        draw_text(game, 306, 185, buf, 7, -5, 2);
+      } else {
+        draw_text(game, 235, 185, " ", 7, -5, 2);
+      }
+    }
+    pause(game, 1, 30000);
+  }
+  if (ph == 5) {
+    if (game.page_code != 1 && game.shown_button != 762) draw_picture(game, 762, 151, 176, 0);
+    holdem_draw_winnings(game);
+  }
+  if ((ph == 10 || ph == 11) && game.bet_structure != 1 && game.form &&
+      !game.form->TrackBar1->visible())
+    draw_picture(game, 770, 151, 176, 0);
+  draw_picture(game, 738, large_layout(game) ? 634 : 623, 178, 0);
+  if (game.tournament_on == 0 && game.form) {
+    const int i = std::clamp(game.bet_structure, 1, 3);
+    const int b = (large_layout(game) ? 600 : 604) + 2 * game.layout_dx;
+    const int x1 = b + 34, x2 = b + 115;
+    const int y1 = 199 + 38 * (i - 1) + game.layout_dy, y2 = 221 + 38 * (i - 1) + game.layout_dy;
+    TForm1& f = *game.form;
+    f.setcolor(12);
+    plat::Canvas& c = f.canvas();
+    c.move_to(x1, y1);
+    c.line_to(x2, y1);
+    c.line_to(x2, y2);
+    c.line_to(x1, y2);
+    c.line_to(x1, y1);
+  }
+}
+
+void holdem_draw_table(GameState& game) {
+  int lone = 0, left = 0;
+  for (int s = 0; s < 10; ++s)
+    if (game.folded[s] == 0) {
+      ++left;
+      lone = s;
+    }
+  if (left != 1) lone = 0;
+  const int n = hole_cards(game);
+  const bool texas = !omaha(game);
+  draw_picture(game, 765, 741, 377, 0);
+  draw_picture(game, 747, 0, 0, 0);
+  if (wide_screen(900))
+    draw_picture(game, game.sound_on ? 110 : 111, 755, 381, 0);
+  else
+    draw_picture(game, game.sound_on ? 110 : 111, 695, 361, 0);
+
+  for (int s = 0; s < 10; ++s) {
+    if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
+    const int x = holdem_seat_column(s) * game.seat_step + 10;
+    const bool top = holdem_top_row(s);
+    if (game.sound_on && lone == 0 && game.table_phase != 5 && game.action_sound == -10 && s < 4)
+      deal_sound(game);
+    if (top && game.table_phase != 5) {
+      for (int k = 0; k < n; ++k) {
+        if (dealing(game)) pause(game, 2, 0);
+        if (game.folded[s] == 0) {
+          const int cx = texas ? (lone == 0 ? x + 40 * k : x + 20 * k) : x + 21 * k - 5;
+          draw_picture(game, PIC_CARD_BACK, cx, 1, 0);
+        } else if (k == 0) {
+          erase_rect(game, 4, 103, x, texas ? x + 65 : x + 56);
+        }
+      }
+    }
+    const int y = top ? 134 : 398;
+    poker_draw_seat_chips(game, x - 8, y - 7, s + 100);
+    draw_picture(game, 745, x - 8, y - 7, 0);
+    set_text(game.text_buf, "     ");
+    if (s != 9 || human_cell_here(game)) draw_action_cell(game, s, x, y);
+  }
+
+  poker_draw_status(game, 1);
+  for (int s = 0; s < 10; ++s) poker_draw_nameplate(game, s);
+  if (game.table_phase == 2) poker_end_first_round(game);
+
+  if (game.poker_street != 0) {
+    draw_board(game);
+    if (game.table_phase == 5) {
+      const int kept = game.driver_pass_mark;
+      game.driver_pass_mark = 8;
+      poker_showdown(game);
+      game.driver_pass_mark = kept == 9 ? 9 : 0;
+      draw_picture(game, 762, 151, 176, 0);
+      holdem_draw_winnings(game);
+    }
+  }
+
+  for (int s : {7, 8, 0, 1}) {
+    if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
+    const int x = holdem_seat_column(s) * game.seat_step + 10;
+    if (game.sound_on && lone == 0 && game.table_phase != 5 && game.action_sound == -10 && s < 4 &&
+        game.folded[s] == 0)
+      deal_sound(game);
+    if (game.table_phase == 5) continue;
+    for (int k = 0; k < n; ++k) {
+      if (dealing(game)) pause(game, 2, 0);
+      if (game.folded[s] == 0)
+        draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
+      else if (k == 0)
+        erase_rect(game, 426, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
+    }
+  }
+
+  if (game.table_phase != 5) {
+    for (int k = 0; k < n; ++k) {
+      const SuitRank c = game.human_cards[11 + k];
+      if (c.suit < 0 || c.rank < 0) continue;
+      const int x = texas ? 2 * game.seat_step + 10 + 40 * k : 2 * game.seat_step + 1 + 22 * k;
+      draw_picture(game, c.suit * 13 + c.rank, x, 431, 0);
+    }
+  }
+}

@@ -1,0 +1,44 @@
+// Small helpers shared by the Hold'em and Omaha table files.
+#pragma once
+#include <cstdio>
+
+#include "poker/holdem/holdem.h"
+#include "poker/holdem/holdem_engine.h"
+#include "poker/holdem/holdem_seat.h"
+#include "state/game_state.h"
+
+namespace holdem {
+
+inline bool all_in(const GameState& g, int s) {
+  return g.allin_info[s][0] != 0;
+}
+// Still holding cards for the pot: not folded, or folded only by going all-in.
+inline bool in_hand(const GameState& g, int s) {
+  return g.folded[s] == 0 || all_in(g, s);
+}
+inline int sum_round_bets(const GameState& g) {
+  int sum = 0;
+  for (int b : g.round_bets) sum += b;
+  return sum;
+}
+inline bool large_layout(const GameState& g) {
+  return g.layout_dy != 0;
+}
+inline bool omaha(const GameState& g) {
+  return g.game_id == GAME_OMAHA;
+}
+inline int hole_cards(const GameState& g) {
+  return omaha(g) ? 4 : 2;
+}
+template <size_t N> void set_text(char (&buf)[N], const char* text) {
+  std::snprintf(buf, N, "%s", text);
+}
+template <size_t N> void set_number(char (&buf)[N], long long v) {
+  std::snprintf(buf, N, "%lld", v);
+}
+// x of a pot-sized figure in the status panel's digit strip.
+inline int pot_figure_x(int v) {
+  return v >= 100000 ? 48 : v >= 10000 ? 51 : v >= 1000 ? 54 : v >= 100 ? 58 : 61;
+}
+
+} // namespace holdem

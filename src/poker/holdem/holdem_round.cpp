@@ -1,0 +1,379 @@
+// The end of a betting round, the next street, and the hand played on without the human.
+#include <cstdint>
+#include <cstring>
+
+#include "poker/holdem/holdem_engine.h"
+#include "poker/holdem/holdem_seat.h"
+#include "state/game_state.h"
+#include "table/draw.h"
+#include "table/services.h"
+
+namespace {
+
+constexpr SuitRank kEmpty{};
+
+// The longest a hand can take without the human: four streets, each with its passes. The
+// bound only keeps a broken state from spinning the handler.
+constexpr int kMaxStreetLoops = 8;
+
+int seats_in(const GameState& game) {
+  int n = 0;
+  for (int s = 0; s < kAllSeats; ++s)
+    if (game.folded[s] == 0) ++n;
+  return n;
+}
+
+bool anyone_to_act(const GameState& game) {
+  for (int s = 0; s < kAllSeats; ++s)
+    if (game.to_act[s] != 0) return true;
+  return false;
+}
+
+int mark_all_ins(GameState& game) {
+  int n = 0;
+  for (int s = 0; s < kAllSeats; ++s) {
+    if (game.allin_info[s][0] == 0) continue;
+    ++n;
+    holdem_set_all_in(game, s);
+    game.folded[s] = 1;
+    game.last_action[s] = 0;
+    game.to_act[s] = 0;
+  }
+  return n;
+}
+
+bool large_layout(const GameState& game) {
+  return game.layout_dx != 0;
+}
+
+void draw_pot_column(GameState& game) {
+  static const int values[] = {500, 200, 100, 50, 20, 10};
+  game.pot_chips_shown = game.pot;
+  long long amount = game.pot;
+  const int step500 = game.pot < 4000 ? 3 : (game.pot < 6000 ? 2 : 1);
+  int drawn = 0;
+  int of500 = 0;
+  for (int k = 0; k < 6; ++k) {
+    while (amount >= values[k]) {
+      amount -= values[k];
+      if (k == 0 && of500 >= 22) continue;
+      if (k == 0) ++of500;
+      const int step = k == 0 ? step500 : 2;
+      draw_picture(game, 748, 150, 190 + 15 * k + drawn * step, k);
+      ++drawn;
+    }
+  }
+}
+
+void erase_bet_rows(GameState& game, bool pot_column) {
+  if (large_layout(game)) {
+    erase_rect(game, 180, 241, 0, 735 + 2 * game.layout_dx);
+    erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
+  } else {
+    erase_rect(game, 145, 164, 0, 700);
+    erase_rect(game, 371, 392, 0, 700);
+  }
+  if (pot_column) erase_rect(game, 190, 375, 149, 215);
+}
+
+void draw_check_or_call(GameState& game, bool betters) {
+  draw_picture(game, betters ? 763 : 769, 250, 200, 0);
+}
+
+// Seats still betting against the human: a bet or raise in the round, or an all-in the
+// human has not matched yet.
+int count_betters(GameState& game, int* checkers) {
+  const int top = holdem_top_bet(game);
+  int betters = 0;
+  if (checkers) *checkers = 0;
+  for (int s = 0; s < kComputerSeats; ++s) {
+    const bool allin = holdem_all_in(game, s) && game.folded[s] != 0;
+    if (game.last_action[s] >= 10 || (allin && game.round_bets[kHumanSeat] < top)) ++betters;
+    if (checkers && game.last_action[s] == 1) ++*checkers;
+  }
+  return betters;
+}
+
+void show_next_street(GameState& game, bool first_round) {
+  erase_bet_rows(game, first_round || large_layout(game));
+  if (large_layout(game) && game.table_phase != 5) draw_pot_column(game);
+  if (!first_round) play_sound(game, "st2.wav", true);
+  if (first_round) {
+    game.table_phase = 3;
+    game.poker_street = 1;
+  } else {
+    ++game.poker_street;
+  }
+  for (int s = 0; s < kComputerSeats; ++s) {
+    if (game.folded[s] == 0 && !holdem_all_in(game, s)) {
+      game.street_base_bet = game.round_bets[s];
+      break;
+    }
+  }
+  game.raise_seen = game.raises = game.bet_made = game.street_raise_size = 0;
+
+  game.aux_code = 21;
+  erase_rect(game, 175, 372, 151, 442);
+  game.aux_code = 1;
+  draw_picture(game, 757 + game.poker_street, 260, 250, 0);
+  pause(game, 30, 0);
+  pause(game, 30, 0);
+  game.aux_code = 21;
+  erase_rect(game, 175, 372, 151, 442);
+  game.aux_code = 1;
+
+  if (!first_round)
+    for (SuitRank& c : game.card_slots) c = kEmpty;
+  for (int i = 0; i <= game.poker_street + 1 && i < 5; ++i) {
+    const SuitRank& c = game.board_cards[i];
+    draw_picture(game, c.suit * 13 + c.rank, 446 + 22 * i, 210, 0);
+  }
+
+  for (int s = 0; s < kAllSeats; ++s) {
+    game.planned_bet_late[s] = 0;
+    game.pairs.score[s] = game.straights.score[s] = game.flushes.score[s] = 0;
+    game.bets_this_round[s] = 0;
+    game.play_interest[s] = 0;
+    game.chips_level[s] = 0;
+    game.best_scores[s][0] = game.best_scores[s][1] = game.best_scores[s][2] = 0;
+    game.raise_marks[s] = 0;
+    std::strcpy(game.bet_texts[s], "_");
+  }
+  game.bar_redraw_mark = 77;
+  holdem_start_round(game);
+  if (game.bet_structure == 2 && game.hand_over == 0) {
+    game.aux_code = 38;
+    draw_picture(game, 770, 151, 176, 0);
+    game.aux_code = 1;
+  }
+}
+
+void end_of_hand_button(GameState& game) {
+  draw_picture(game, 762, 151, 176, 0);
+  holdem_draw_winnings(game);
+}
+
+} // namespace
+
+int holdem_last_raiser(GameState& game) {
+  return game.last_raiser == kHumanSeat ? 0 : game.last_raiser;
+}
+
+void holdem_set_all_in(GameState& game, int seat) {
+  if (seat < 0 || seat >= kAllSeats) return;
+  const int top = holdem_top_bet(game);
+  if (top == 0) return;
+  game.folded[seat] = 1;
+  game.last_action[seat] = 0;
+  game.to_act[seat] = 0;
+  if (game.allin_info[seat][0] == 0) game.allin_info[seat][0] = game.poker_street + 1;
+  if (game.allin_info[seat][0] == game.poker_street + 1) {
+    int64_t all = 0;
+    for (int b : game.round_bets) all += b;
+    const int64_t own = game.round_bets[seat];
+    game.allin_info[seat][1] = static_cast<int>((all - own) * own / top / 10 * 10);
+  }
+  game.allin_flag = 1;
+}
+
+void holdem_status_update(GameState& game) {
+  const int bb = game.big_blind;
+  for (int s = 0; s < kAllSeats; ++s) {
+    if (game.seat_out[s] != 0 || game.folded[s] != 0) continue;
+    const int64_t rest = int64_t{game.cash[s]} - game.round_bets[s];
+    const bool short_stack = rest < bb || (rest <= bb && game.players_in < 3);
+    if (short_stack && (s != kHumanSeat || rest == 0) && game.hand_over == 0 &&
+        game.allin_count == 0) {
+      game.round_bets[s] = game.cash[s];
+      holdem_set_all_in(game, s);
+      ++game.allin_count;
+    }
+  }
+  int64_t t = 0, b = 0;
+  for (int s = 0; s < kAllSeats; ++s) {
+    if (game.seat_out[s] != 0) continue;
+    t += game.table_phase == 5 ? game.prev_bets[s] : game.round_bets[s];
+    b += game.round_bets[s];
+  }
+  if ((b > 0 || game.table_phase == 5) && game.pot < t) game.pot = static_cast<int>(t);
+}
+
+void holdem_start_round(GameState& game) {
+  for (SuitRank& c : game.card_slots) c = kEmpty;
+  for (int s = 0; s < kAllSeats; ++s) {
+    game.last_action[s] = -1;
+    if (game.folded[s] == 0) {
+      game.to_act[s] = 1;
+      if (s < kComputerSeats) ++game.active_seat_tally;
+    }
+    game.pairs.score[s] = game.straights.score[s] = game.flushes.score[s] = 0;
+    game.bets_this_round[s] = 0;
+    game.chips_level[s] = 0;
+    game.play_interest[s] = 0;
+    game.best_scores[s][0] = game.best_scores[s][1] = game.best_scores[s][2] = 0;
+    std::strcpy(game.bet_texts[s], "_");
+  }
+  for (int s = 0; s < kComputerSeats; ++s) {
+    if (game.folded[s] != 0) continue;
+    draw_picture(game, 745, holdem_seat_column(s) * game.seat_step + 2,
+                 holdem_top_row(s) ? 127 : 391, 0);
+  }
+  draw_picture(game, 745, 2 * game.seat_step + 1, 391, 0);
+
+  game.turn_seat = game.dealer;
+  poker_betting_round(game, 3);
+  game.bet_widgets_off = 0;
+  draw_picture(game, 728, 151, 326, 0);
+
+  int checkers = 0;
+  const int betters = count_betters(game, &checkers);
+  if (game.table_phase < 5) game.table_phase = game.table_phase < 2 ? 1 : 4;
+  if (game.hand_over != 0) return;
+  bool check = betters == 0 && (checkers == 0 || checkers == game.active_seat_tally);
+  if (!check) check = game.round_bets[kHumanSeat] == game.big_blind / 2;
+  draw_check_or_call(game, !check);
+}
+
+void poker_end_first_round(GameState& game) {
+  if (game.game_id == GAME_DRAW || game.hand_over != 0) return;
+  mark_all_ins(game);
+  const int top = holdem_top_bet(game);
+  const bool human_free =
+      game.to_act[kHumanSeat] == 0 || top - game.round_bets[kHumanSeat] < game.big_blind;
+  if (seats_in(game) == 1 && human_free) {
+    holdem_close_betting(game);
+    poker_end_round(game);
+    game.to_act[kHumanSeat] = 0;
+  } else if (!anyone_to_act(game)) {
+    show_next_street(game, true);
+  } else if (game.bet_structure == 1 && game.to_act[kHumanSeat] != 0) {
+    draw_check_or_call(game, count_betters(game, nullptr) != 0);
+  }
+}
+
+void poker_end_round(GameState& game) {
+  if (game.game_id == GAME_DRAW || game.hand_over != 0) return;
+  const int allins = mark_all_ins(game);
+  const int in = seats_in(game);
+  const bool human_out = game.folded[kHumanSeat] != 0 || game.to_act[kHumanSeat] == 0;
+  if (game.poker_street < 3 && allins > 0 && in == 1 && human_out) {
+    poker_showdown(game);
+    end_of_hand_button(game);
+  } else if (game.poker_street == 3) {
+    game.table_phase = 5;
+    game.to_act[kHumanSeat] = 0;
+    poker_showdown(game);
+    poker_draw_status(game, 0);
+    end_of_hand_button(game);
+  } else if (game.poker_street == 1 && game.folded[kHumanSeat] == 0 &&
+             game.human_action_count <= 1) {
+    // The round waits for the human.
+  } else if (in >= 2 || (!holdem_all_in(game, kHumanSeat) && game.to_act[kHumanSeat] != 0)) {
+    if (game.poker_street < 3 && game.human_turn_pending[game.poker_street] == 0)
+      show_next_street(game, false);
+  } else {
+    game.to_act[kHumanSeat] = 0;
+    game.table_phase = 5;
+    game.poker_street = 3;
+    poker_showdown(game);
+    if (game.page_code < 2 && game.shown_button != 762 && game.table_phase == 5)
+      end_of_hand_button(game);
+  }
+}
+
+void holdem_close_betting(GameState& game) {
+  if (game.hand_over != 0) return;
+  game.table_phase = 5;
+  game.poker_street = 3;
+  for (int s = 0; s < kAllSeats; ++s) {
+    if (game.to_act[s] != 0) game.last_action[s] = game.folded[s] == 0 ? 5 : 0;
+    game.to_act[s] = 0;
+  }
+}
+
+void holdem_finish_without_human(GameState& game, int reason) {
+  const bool human_allin = holdem_all_in(game, kHumanSeat);
+  if (reason == 0) {
+    game.folded[kHumanSeat] = 1;
+    if (!human_allin) game.last_action[kHumanSeat] = 0;
+  }
+  if (reason != 0 || human_allin) {
+    game.last_action[kHumanSeat] = 10;
+    for (int s = 0; s < kComputerSeats; ++s)
+      if (game.seat_out[s] == 0 && game.folded[s] == 0 && !holdem_all_in(game, s))
+        game.to_act[s] = 1;
+  }
+
+  const int hx = 2 * game.seat_step;
+  draw_picture(game, 745, hx + 1, 391, 0);
+  if (reason == 0 && !human_allin) {
+    draw_number(game, 4, 776, hx + 27, 394, 0);
+    if (game.game_id == GAME_OMAHA)
+      erase_rect(game, 428, 539, hx + 1, hx + 154);
+    else
+      erase_rect(game, 428, 539, hx + 10, hx + 119);
+    for (int i = 0; i < holdem_hole_count(game); ++i) {
+      const SuitRank& c = game.human_cards[11 + i];
+      holdem_draw_card_text(game, c.suit, c.rank, hx, 430, i);
+    }
+  } else {
+    draw_number(game, 6, 776, hx + 24, 394, 0);
+  }
+
+  play_sound(game, "pas.wav", false);
+  for (int& p : game.human_turn_pending) p = 0;
+
+  poker_betting_round(game, game.poker_street < 2 ? 1 : 4);
+  game.turn_seat = holdem_last_raiser(game);
+  poker_betting_round(game, 100);
+  game.turn_seat = holdem_last_raiser(game);
+  if (reason == 1) play_sound(game, "pas.wav", false);
+  game.folded[kHumanSeat] = 1;
+
+  if (game.poker_street < 2) {
+    game.turn_seat = game.dealer;
+    for (int s = 0; s < kComputerSeats; ++s) {
+      if (game.folded[s] == 0 && !holdem_all_in(game, s)) {
+        game.last_action[s] = -1;
+        game.to_act[s] = 1;
+      }
+    }
+  }
+
+  auto count_out = [&game]() {
+    int out = 1;
+    for (int s = 0; s < kComputerSeats; ++s)
+      if (holdem_all_in(game, s) || game.folded[s] != 0) ++out;
+    return out;
+  };
+  int out = count_out();
+  if (game.poker_street < 2 && out >= 9) {
+    poker_end_round(game);
+    draw_picture(game, 728, 151, 326, 0);
+    return;
+  }
+  for (int loop = 0; loop < kMaxStreetLoops; ++loop) {
+    poker_end_round(game);
+    if (game.poker_street == 0) {
+      draw_picture(game, 728, 151, 326, 0);
+      return;
+    }
+    if (game.poker_street == 3) {
+      holdem_close_betting(game);
+      poker_end_round(game);
+      draw_picture(game, 728, 151, 326, 0);
+      return;
+    }
+    poker_betting_round(game, 4);
+    game.turn_seat = holdem_last_raiser(game);
+    poker_betting_round(game, 100);
+    game.turn_seat = holdem_last_raiser(game);
+    out = count_out();
+    const bool human_owes = game.to_act[kHumanSeat] != 0 &&
+                            holdem_top_bet(game) - game.round_bets[kHumanSeat] >= game.big_blind;
+    if (!(out < 9 || human_owes)) break;
+  }
+  holdem_close_betting(game);
+  poker_end_round(game);
+  draw_picture(game, 728, 151, 326, 0);
+}

@@ -1,0 +1,411 @@
+// The Hold'em and Omaha save file: 7064 blank-terminated tokens on one line, numbers and a few
+// names, in a fixed order. The reader checks the whole file on a copy of the game before the
+// game itself changes.
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "poker/holdem/holdem_internal.h"
+
+using namespace holdem;
+
+namespace {
+
+// Stacks, bets and pots stay below this, so that sums over ten seats cannot overflow.
+constexpr int kMoney = 100000000;
+constexpr int kBig = 1000000;
+
+// A text token that stands for an empty text; blanks, '%' and '~' inside a text are written
+// as %XX so that every text stays one token.
+constexpr const char* kEmptyText = "~";
+
+struct Text {
+  char* buf;
+  size_t size;
+};
+
+// Calls num(v, lo, hi) for every number and text(Text) for every text of the file, in the
+// file's order; lo..hi is the range a value read back must lie in.
+template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num, Txt&& text) {
+  auto card = [&](SuitRank& c) {
+    num(c.suit, -1, 3);
+    num(c.rank, -1, 12);
+  };
+  auto money = [&](int& v) { num(v, 0, kMoney); };
+  for (auto& seat : g.pocket_cards)
+    for (auto& c : seat) card(c);
+  for (int i = 11; i <= 14; ++i) card(g.human_cards[i]);
+  for (int i = 0; i <= 4; ++i) card(g.board_cards[i]);
+  for (int i = 0; i <= 4; ++i) card(g.human_cards[i]);
+  for (int s = 0; s < 9; ++s)
+    for (int i = 0; i <= 4; ++i) card(g.seat_cards[s][i]);
+  for (auto& combo : g.seat_combos)
+    for (auto& seat : combo)
+      for (auto& c : seat) card(c);
+  for (auto& combo : g.human_combos)
+    for (auto& c : combo) card(c);
+  for (auto& c : g.card_slots) card(c);
+  num(g.table_phase, 0, 11);
+  for (auto& v : g.cash) money(v);
+  for (AnalisBasic* a :
+       {static_cast<AnalisBasic*>(&g.pairs), static_cast<AnalisBasic*>(&g.straights),
+        static_cast<AnalisBasic*>(&g.flushes)})
+    for (int h = 0; h < 10; ++h)
+      for (int i = 0; i <= 4; ++i) num(a->marks[h][i], -kBig, kBig);
+  for (AnalisBasic* a :
+       {static_cast<AnalisBasic*>(&g.pairs), static_cast<AnalisBasic*>(&g.straights),
+        static_cast<AnalisBasic*>(&g.flushes)})
+    for (int h = 0; h < 10; ++h) num(a->cat[h], -kBig, kBig);
+  for (AnalisBasic* a :
+       {static_cast<AnalisBasic*>(&g.pairs), static_cast<AnalisBasic*>(&g.straights),
+        static_cast<AnalisBasic*>(&g.flushes)})
+    for (int h = 0; h < 10; ++h) num(a->score[h], -kBig, kBig);
+  num(g.game_id, GAME_HOLDEM, GAME_OMAHA);
+  num(g.poker_street, 0, 3);
+  num(g.human_action_count, 0, kBig);
+  for (auto& v : g.showdown_marks) num(v, -kBig, kBig);
+  num(g.active_seat_tally, 0, kBig);
+  num(g.driver_pass_mark, -kBig, kBig);
+  for (auto& p : g.profiles) {
+    // The computer players divide by expressions of these; outside 0..10 they can reach 0.
+    num(p.style1, 0, 10);
+    num(p.style2, 0, 10);
+    num(p.style3, 0, 10);
+    text(Text{p.name, sizeof p.name});
+  }
+  for (int s = 0; s < 10; ++s) {
+    num(g.hand_key_full[s], 0, INT_MAX);
+    num(g.hand_key_comb[s], 0, INT_MAX);
+    num(g.seat_out[s], 0, 1);
+    num(g.opp_selected[s], 0, 1);
+    num(g.reopen_count[s], 0, kBig);
+    num(g.opener_mark[s], -kBig, kBig);
+  }
+  for (int i = 0; i < 4; ++i) {
+    num(g.human_turn_pending[i], 0, 1);
+    num(g.max_bet_choices[i], 0, kMoney);
+    num(g.min_bet_choices[i], 0, kMoney);
+  }
+  for (int i = 0; i < 6; ++i) num(g.free_seats[i], -1, 8);
+  num(g.initial_cash, 1, kMoney);
+  num(g.raise_cap, 1, kMoney);
+  num(g.big_blind, 1, kMoney);
+  num(g.players, 2, 10);
+  num(g.players_in, 1, 10);
+  for (int s = 0; s < 10; ++s) {
+    num(g.last_action[s], -1, 20);
+    num(g.to_act[s], 0, 1);
+    money(g.round_bets[s]);
+    num(g.folded[s], 0, 1);
+    num(g.planned_bet[s], -kMoney, kMoney);
+    num(g.planned_bet_late[s], -kMoney, kMoney);
+  }
+  num(g.turn_seat, 0, 9);
+  num(g.bet_step, -kMoney, kMoney);
+  num(g.dealer, 0, 9);
+  num(g.hand_over, 0, 1);
+  for (auto& v : g.board_pair_scores) num(v, -kBig, kBig);
+  num(g.board_straight_code, -kBig, kBig);
+  for (auto& name : g.opp_names) text(Text{name, sizeof name});
+  num(g.overlay_page, 0, 5);
+  num(g.last_raiser, 0, 9);
+  num(g.bet_structures_on, 0, 1);
+  num(g.action_sound, -10, 20);
+  num(g.page_code, 0, 16);
+  num(g.street_raise_size, -kMoney, kMoney);
+  num(g.allin_count, 0, 10);
+  num(g.bet_made, 0, 1);
+  num(g.bet_structure, 1, 3);
+  for (int s = 0; s < 10; ++s) {
+    num(g.bets_this_round[s], 0, kBig);
+    num(g.chips_level[s], 0, kBig);
+    num(g.allin_info[s][0], 0, 22);
+    num(g.allin_info[s][1], -kMoney, kMoney);
+  }
+  text(Text{g.player_name, sizeof g.player_name});
+  for (int i = 0; i < 10; ++i) {
+    for (int j = 0; j < 10; ++j) {
+      num(g.pot_eligible[i][j], -1, 9);
+      money(g.pot_winnings[i][j]);
+    }
+    money(g.pot_levels[i]);
+    money(g.pot_table[i].level_pot);
+    money(g.pot_table[i].level_share);
+    money(g.pot_table[i].seat_won);
+  }
+  for (auto& v : g.prev_bets) money(v);
+  money(g.pot);
+  for (auto& t : g.bet_texts) text(Text{t, sizeof t});
+  num(g.bar_redraw_mark, -kBig, kBig);
+  num(g.bet_widgets_off, -kBig, kBig);
+  num(g.phase_before_raise, 0, 11);
+  num(g.bet_slider_on, 0, 1);
+}
+
+bool needs_escape(unsigned char c) {
+  return c <= ' ' || c == '%' || c == '~' || c == 0x7f;
+}
+
+std::string encode(const char* text) {
+  if (text[0] == '\0') return kEmptyText;
+  std::string out;
+  for (const char* p = text; *p; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (needs_escape(c)) {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// False when the token is no text of ours or does not fit `size` bytes with its end.
+bool decode(const std::string& token, std::string& out, size_t size) {
+  out.clear();
+  if (token == kEmptyText) return true;
+  for (size_t i = 0; i < token.size(); ++i) {
+    if (token[i] != '%') {
+      out += token[i];
+      continue;
+    }
+    if (i + 2 >= token.size() + 0 && i + 2 > token.size() - 1) return false;
+    const int hi = hex_digit(token[i + 1]), lo = hex_digit(token[i + 2]);
+    if (hi < 0 || lo < 0) return false;
+    const char c = static_cast<char>(hi * 16 + lo);
+    if (c == '\0') return false;
+    out += c;
+    i += 2;
+  }
+  return out.size() < size;
+}
+
+bool read_tokens(const std::string& path, std::vector<std::string>& tokens, std::string& why) {
+  FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) {
+    why = "File don't exist";
+    return false;
+  }
+  std::string text;
+  char buf[8192];
+  size_t n;
+  bool too_long = false;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    text.append(buf, n);
+    if (text.size() > 512 * 1024) {
+      too_long = true;
+      break;
+    }
+  }
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    why = "The saved game could not be read.";
+    return false;
+  }
+  if (too_long) {
+    why = "This file is not a poker saved game: it is far too long.";
+    return false;
+  }
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == text.size()) break;
+    size_t j = i;
+    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    if (tokens.size() == static_cast<size_t>(kHoldemSaveTokens)) {
+      why = "This file is not a Hold'em or Omaha saved game: it holds more values than one.";
+      return false;
+    }
+    tokens.push_back(text.substr(i, j - i));
+    i = j;
+  }
+  if (tokens.size() != static_cast<size_t>(kHoldemSaveTokens)) {
+    why = "The saved game is incomplete: it holds " + std::to_string(tokens.size()) + " of " +
+          std::to_string(kHoldemSaveTokens) + " values.";
+    return false;
+  }
+  return true;
+}
+
+bool parse_int(const std::string& token, int& v) {
+  if (token.empty() || token.size() > 12) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long x = std::strtoll(token.c_str(), &end, 10);
+  if (end == token.c_str() || *end != '\0' || errno == ERANGE || x < INT_MIN || x > INT_MAX)
+    return false;
+  v = static_cast<int>(x);
+  return true;
+}
+
+bool valid_card(const SuitRank& c) {
+  return (c.suit == -1 && c.rank == -1) || (c.suit >= 0 && c.rank >= 0);
+}
+
+// What the numbers alone cannot say: cards that are cards and dealt once, a table that can
+// be played, names the table can show.
+std::string check_table(const GameState& g) {
+  auto all_cards_valid = [&]() {
+    for (const auto& seat : g.pocket_cards)
+      for (const auto& c : seat)
+        if (!valid_card(c)) return false;
+    for (const auto& c : g.human_cards)
+      if (!valid_card(c)) return false;
+    for (int i = 0; i < 5; ++i)
+      if (!valid_card(g.board_cards[i])) return false;
+    for (int s = 0; s < 9; ++s)
+      for (int i = 0; i < 5; ++i)
+        if (!valid_card(g.seat_cards[s][i])) return false;
+    for (const auto& combo : g.seat_combos)
+      for (const auto& seat : combo)
+        for (const auto& c : seat)
+          if (!valid_card(c)) return false;
+    for (const auto& combo : g.human_combos)
+      for (const auto& c : combo)
+        if (!valid_card(c)) return false;
+    for (const auto& c : g.card_slots)
+      if (!valid_card(c)) return false;
+    return true;
+  };
+  if (!all_cards_valid()) return "a card is not a card";
+  const int phase = g.table_phase;
+  if (!(phase <= 5 || phase == 10 || phase == 11)) return "the phase of the hand is out of range";
+  if (g.overlay_page != 0 && g.overlay_page != 5) return "the page on view is out of range";
+  if (g.seat_out[9] != 0) return "your seat is empty";
+  int seated = 0;
+  for (int s = 0; s < 10; ++s) seated += g.seat_out[s] == 0 ? 1 : 0;
+  if (seated < 2) return "fewer than two players sit at the table";
+  for (int s = 0; s < 10; ++s)
+    if (g.allin_info[s][0] > 4 && g.allin_info[s][0] != 22) return "an all-in mark is out of range";
+  for (int s = 0; s < 10; ++s) {
+    const int a = g.last_action[s];
+    if (a != -1 && a != 0 && a != 1 && a != 5 && a != 10 && a != 20)
+      return "a seat's last action is out of range";
+  }
+  if (g.hand_over == 0 && phase != 5) {
+    for (int s = 0; s < 10; ++s)
+      if (g.seat_out[s] == 0 && g.round_bets[s] > g.cash[s])
+        return "a seat has put in more than its stack";
+  }
+  // Cards dealt in this hand: the board, the human's and those of every seat still in it.
+  if (g.overlay_page == 0 && g.hand_over == 0) {
+    bool seen[52] = {};
+    auto add = [&](const SuitRank& c) {
+      if (c.suit < 0) return true;
+      const int code = c.suit * 13 + c.rank;
+      if (seen[code]) return false;
+      seen[code] = true;
+      return true;
+    };
+    for (int i = 0; i < 5; ++i)
+      if (!add(g.board_cards[i])) return "a card is dealt twice";
+    for (int i = 11; i <= 14; ++i)
+      if (!add(g.human_cards[i])) return "a card is dealt twice";
+    for (int s = 0; s < 9; ++s) {
+      if (g.seat_out[s] != 0 || !in_hand(g, s)) continue;
+      for (const auto& c : g.pocket_cards[s])
+        if (!add(c)) return "a card is dealt twice";
+    }
+  }
+  return {};
+}
+
+} // namespace
+
+SaveResult holdem_write_save(GameState& game, const std::string& path) {
+  std::string out;
+  out.reserve(kHoldemSaveTokens * 4);
+  visit_fields(
+      game,
+      [&](int& v, int, int) {
+        out += std::to_string(v);
+        out += ' ';
+      },
+      [&](Text t) {
+        t.buf[t.size - 1] = '\0';
+        out += encode(t.buf);
+        out += ' ';
+      });
+  FILE* f = std::fopen(path.c_str(), "w+");
+  if (!f) return SaveResult::failure("The game could not be saved to " + path + ".");
+  const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!ok || !closed) return SaveResult::failure("The game could not be saved to " + path + ".");
+  return SaveResult::success();
+}
+
+SaveResult holdem_read_save(GameState& game, const std::string& path) {
+  std::vector<std::string> tokens;
+  tokens.reserve(kHoldemSaveTokens);
+  std::string why;
+  if (!read_tokens(path, tokens, why)) return SaveResult::failure(why);
+
+  auto trial = std::make_unique<GameState>(game);
+  size_t k = 0;
+  visit_fields(
+      *trial,
+      [&](int& v, int lo, int hi) {
+        const std::string& token = tokens[k++];
+        int x = 0;
+        if (!why.empty()) return;
+        if (!parse_int(token, x))
+          why = "it holds \"" + token.substr(0, 20) + "\" where a number belongs";
+        else if (x < lo || x > hi)
+          why = "a value (" + token + ", value " + std::to_string(k) + ") is out of range";
+        else
+          v = x;
+      },
+      [&](Text t) {
+        const std::string& token = tokens[k++];
+        if (!why.empty()) return;
+        std::string text;
+        if (!decode(token, text, t.size)) {
+          why = "a name (value " + std::to_string(k) + ") is too long or damaged";
+          return;
+        }
+        std::memcpy(t.buf, text.c_str(), text.size() + 1);
+      });
+  if (why.empty()) why = check_table(*trial);
+  if (!why.empty())
+    return SaveResult::failure("This Hold'em or Omaha saved game is damaged (" + why +
+                               ") and was not restored.");
+
+  bool anyone_to_act = false;
+  for (int v : trial->to_act) anyone_to_act = anyone_to_act || v != 0;
+  if (!anyone_to_act)
+    for (int& a : trial->last_action)
+      if (a > 1) a = -1;
+  // The table's own fields only: the copy also holds everything the shell and the other
+  // games changed meanwhile, which must stay as it is now.
+  k = 0;
+  std::vector<int> numbers;
+  std::vector<std::string> texts;
+  visit_fields(
+      *trial, [&](int& v, int, int) { numbers.push_back(v); },
+      [&](Text t) { texts.emplace_back(t.buf); });
+  size_t ni = 0, ti = 0;
+  visit_fields(
+      game, [&](int& v, int, int) { v = numbers[ni++]; },
+      [&](Text t) {
+        const std::string& s = texts[ti++];
+        std::memcpy(t.buf, s.c_str(), s.size() + 1);
+      });
+  return SaveResult::success();
+}

@@ -1,0 +1,37 @@
+// Helpers the engine's files share: seat geometry, seat states, the slider widgets.
+#pragma once
+
+struct GameState;
+
+inline constexpr int kHumanSeat = 9;
+inline constexpr int kComputerSeats = 9;
+inline constexpr int kAllSeats = 10;
+
+// A screen at least 899 pixels wide seats the table by its wide patterns.
+bool holdem_wide_screen();
+// Whether the session's seat pattern for a table size seats seat s (seats 4 and 9 always).
+bool holdem_session_pattern(int table_seats, int seat);
+void holdem_bet_slider_range(GameState& game, int min, int max);
+
+// Column of a seat on the table: 1, 2 -> 0; 0, 3 -> 1; 4, 9 -> 2; 5, 8 -> 3; 6, 7 -> 4.
+int holdem_seat_column(int seat);
+inline bool holdem_top_row(int seat) {
+  return seat >= 2 && seat <= 6;
+}
+// The anchor of a computer seat's action cell.
+int holdem_anchor_x(const GameState& game, int seat);
+inline int holdem_anchor_y(int seat) {
+  return holdem_top_row(seat) ? 134 : 398;
+}
+
+bool holdem_all_in(const GameState& game, int seat);
+// Not folded (an all-in seat counts as folded: it is out of the betting).
+bool holdem_in(const GameState& game, int seat);
+int holdem_top_bet(GameState& game);
+int holdem_sum_bets_this_round(const GameState& game);
+int holdem_hole_count(const GameState& game);
+
+void holdem_set_bet_text(GameState& game, int seat, long long amount);
+
+// Quiet pause: taken only when no sound just played in its place.
+void holdem_quiet_pause(GameState& game, int units);

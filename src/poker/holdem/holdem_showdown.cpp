@@ -1,0 +1,375 @@
+// The end of a Hold'em or Omaha hand: the uncalled bet back, the contributions made even, the
+// cards turned over, the pots settled and every hand named. The same routine redraws a
+// finished hand, paying and playing nothing then.
+#include <algorithm>
+
+#include "table/form.h"
+#include "poker/holdem/holdem_internal.h"
+#include "poker/poker_eval.h"
+#include "poker/poker_pots.h"
+#include "table/draw.h"
+#include "table/services.h"
+
+using namespace holdem;
+
+namespace {
+
+// An all-in seat whose uncalled excess has gone back keeps its reduced contribution.
+constexpr int kExcessReturned = 22;
+
+bool redraw_mode(const GameState& game) {
+  return game.driver_pass_mark == 8 || game.driver_pass_mark == 9;
+}
+
+// A seat asked to put in more than it holds puts in its stack and is all-in for it.
+void charge(GameState& game, int s, int amount) {
+  if (amount >= game.cash[s]) {
+    amount = game.cash[s];
+    if (!all_in(game, s)) game.allin_info[s][0] = game.poker_street + 1;
+  }
+  game.round_bets[s] = amount;
+  game.prev_bets[s] = amount;
+  poker_draw_nameplate(game, s);
+}
+
+void give_back_uncalled(GameState& game) {
+  int top = 0, at_top = 0, second = 0, seat = -1;
+  for (int s = 0; s < 10; ++s) top = std::max(top, game.round_bets[s]);
+  for (int s = 0; s < 10; ++s) {
+    if (game.round_bets[s] == top) {
+      ++at_top;
+      seat = s;
+    } else {
+      second = std::max(second, game.round_bets[s]);
+    }
+  }
+  if (at_top != 1 || second <= 0) return;
+  game.pot = game.pot - top + second;
+  poker_draw_pot_panel(game);
+  game.round_bets[seat] = second;
+  game.prev_bets[seat] = second;
+  if (all_in(game, seat)) game.allin_info[seat][0] = kExcessReturned;
+  poker_draw_nameplate(game, seat);
+}
+
+// Brings the seats still betting level with the all-ins that the betting left uneven.
+void even_out_all_ins(GameState& game) {
+  bool any = false;
+  for (int s = 0; s < 10; ++s)
+    any = any || (all_in(game, s) && game.allin_info[s][0] != kExcessReturned);
+  if (!any) return;
+  int a = 0, all_in_seats = 0;
+  for (int s = 0; s < 10; ++s) {
+    if (!all_in(game, s)) continue;
+    ++all_in_seats;
+    if (game.allin_info[s][0] == kExcessReturned) continue;
+    poker_draw_nameplate(game, s);
+    game.round_bets[s] = game.cash[s];
+    a = std::max(a, game.round_bets[s]);
+  }
+  int active = 0, c = 0, active_seat = -1;
+  for (int s = 0; s < 10; ++s) {
+    if (game.folded[s] != 0 || all_in(game, s)) continue;
+    ++active;
+    active_seat = s;
+  }
+  for (int s = 0; s < 10; ++s)
+    if (!all_in(game, s)) c = std::max(c, game.round_bets[s]);
+  if (active == 1) {
+    bool folded_above = false;
+    for (int s = 0; s < 10; ++s)
+      folded_above = folded_above || (game.folded[s] != 0 && game.round_bets[s] > a);
+    if (!folded_above) charge(game, active_seat, a);
+  } else if (active > 1) {
+    for (int s = 0; s < 10; ++s)
+      if (game.folded[s] == 0 && !all_in(game, s)) charge(game, s, std::max(c, a));
+  } else if (all_in_seats > 1) {
+    int at_a = 0, seat = -1;
+    for (int s = 0; s < 10; ++s)
+      if (all_in(game, s) && game.round_bets[s] == a) {
+        ++at_a;
+        seat = s;
+      }
+    if (at_a == 1 && game.allin_info[seat][0] != kExcessReturned) {
+      // Only what nobody matched goes back: a folded seat's chips up to this all-in were
+      // called by it and stay in the pot.
+      int matched = 0;
+      for (int s = 0; s < 10; ++s)
+        if (s != seat) matched = std::max(matched, std::min(game.round_bets[s], a));
+      if (matched < a) {
+        game.round_bets[seat] = matched;
+        game.prev_bets[seat] = matched;
+      }
+    }
+  }
+  const int old_pot = game.pot;
+  game.pot = sum_round_bets(game);
+  for (int limit : {1000, 10000, 100})
+    if (old_pot >= limit && game.pot < limit) {
+      draw_picture(game, 766, 0, 178, 0);
+      draw_picture(game, 753, 56, 200, 0);
+      break;
+    }
+}
+
+void draw_hole_card(GameState& game, const SuitRank& c, bool face_up, int x, int y) {
+  if (!face_up) {
+    draw_picture(game, PIC_CARD_BACK, x, y, 0);
+    return;
+  }
+  if (c.suit < 0 || c.rank < 0) return;
+  draw_picture(game, c.suit * 13 + c.rank, x, y, 0);
+}
+
+void erase_bet_bands(GameState& game) {
+  if (game.layout_dx == 0) {
+    erase_rect(game, 145, 164, 0, 700);
+    erase_rect(game, 371, 392, 0, 700);
+  } else {
+    erase_rect(game, 180, 241, 0, 735 + 2 * game.layout_dx);
+    erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
+    erase_rect(game, 190, 375, 149, 215);
+  }
+}
+
+} // namespace
+
+int holdem_hand_name_cell(const GameState& game, int s) {
+  const int straight = game.straights.cat[s], flush = game.flushes.cat[s];
+  if (straight == 7 && flush == 9) return 8;
+  if (straight == 7) return 4;
+  if (flush == 9 && game.flushes.score[s] > 1700) return 8;
+  if (flush == 9) return 5;
+  switch (game.pairs.cat[s]) {
+  case 1:
+    return 1;
+  case 4:
+    return 2;
+  case 2:
+    return 3;
+  case 5:
+    return 6;
+  case 3:
+    return 7;
+  default:
+    return 0;
+  }
+}
+
+void holdem_draw_card_text(GameState& game, int suit, int rank, int x, int y, int row) {
+  static const char* const kSuits[4] = {"s", "c", "d", "h"};
+  static const char* const kRanks[13] = {"2", "3",  "4", "5", "6", "7", "8",
+                                         "9", "10", "J", "Q", "K", "A"};
+  if (suit < 0 || suit > 3 || rank < 0 || rank > 12) return;
+  draw_text(game, x + 20, y + 21 * row + 18, kSuits[suit], 7, 3, 2);
+  draw_text(game, x + 32, y + 21 * row + 18, kRanks[rank], 7, 3, 2);
+}
+
+void holdem_draw_winnings(GameState& game) {
+  for (int s = 0; s < 10; ++s) {
+    const int won = game.pot_table[s].seat_won;
+    if (won <= 0) continue;
+    const bool top = holdem_top_row(s);
+    const int x = 54 + holdem_seat_column(s) * game.seat_step;
+    const int y = top ? 156 : 378;
+    if (large_layout(game)) {
+      static const int kValues[6] = {500, 200, 100, 50, 20, 10};
+      long long a = won;
+      const int step500 = a < 4000 ? 3 : a < 6000 ? 2 : 1;
+      int n = 0, drawn500 = 0;
+      for (int k = 0; k < 6; ++k) {
+        if (k == 1 && n > 10) n = 10;
+        while (a >= kValues[k]) {
+          a -= kValues[k];
+          if (k == 0 && drawn500 >= 23) continue;
+          const int step = k == 0 ? step500 : 3;
+          draw_picture(game, 748, x - 50 + 18 * k + n * step, top ? y + 31 : y - 99,
+                       (top ? 40 : 30) + k);
+          ++n;
+          if (k == 0) ++drawn500;
+        }
+      }
+    }
+    if (top)
+      draw_picture(game, 755, large_layout(game) ? x - 44 : x - 51,
+                   large_layout(game) ? y + 16 : y - 13, 0);
+    else
+      draw_picture(game, 755, large_layout(game) ? x - 44 : x - 51,
+                   large_layout(game) ? y - 37 : y - 3, 0);
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "$%d", won);
+    draw_text(game, x - 54, top ? y - 57 : y + 44, buf, 14, -6, 1);
+  }
+}
+
+void poker_showdown(GameState& game) {
+  const bool redraw = redraw_mode(game);
+  if (game.hand_over != 0 && !redraw) return;
+  const bool was_over = game.hand_over != 0;
+  const bool texas = !omaha(game);
+  const int n_cards = hole_cards(game);
+
+  if (game.form && game.form->TrackBar1->visible()) {
+    game.form->TrackBar1->hide();
+    game.form->TrackBar1->set_top(game.form->height() - 25);
+  }
+  game.bet_slider_on = 0;
+  draw_picture(game, 762, 151, 176, 0);
+  game.table_phase = 5;
+  game.poker_street = 3;
+  erase_bet_bands(game);
+
+  // What each seat put in, as its nameplate shows it once the contributions are cleared.
+  if (!redraw)
+    for (int s = 0; s < 10; ++s)
+      if (game.round_bets[s] != 0) game.prev_bets[s] = game.round_bets[s];
+  give_back_uncalled(game);
+  if (!redraw) even_out_all_ins(game);
+
+  game.allin_count = 0;
+  game.shown_button = 999;
+  holdem_close_betting(game);
+
+  bool anything_bet = false;
+  for (int s = 0; s < 10; ++s)
+    anything_bet = anything_bet || game.round_bets[s] > 0 || game.prev_bets[s] > 0;
+  if (anything_bet) {
+    game.allin_count = 0;
+    for (int s = 0; s < 10; ++s) game.allin_count += all_in(game, s) ? 1 : 0;
+    const int all_ins = game.allin_count;
+    for (int s = 0; s < 10; ++s) {
+      if (!all_in(game, s)) continue;
+      if (game.round_bets[s] == 0 && !redraw) game.round_bets[s] = game.cash[s];
+      if (!redraw) game.to_act[9] = 0;
+      if (all_ins > 1) {
+        game.allin_info[s][0] = game.allin_info[s][1] = 0;
+        game.last_action[s] = 5;
+      }
+      game.folded[s] = 0;
+    }
+  }
+
+  int in_count = 0;
+  for (int s = 0; s < 10; ++s) in_count += in_hand(game, s) ? 1 : 0;
+  const bool sole = in_count == 1;
+  const bool real = !sole;
+
+  if (real && anything_bet)
+    for (int i = 0; i < 5; ++i) {
+      const SuitRank c = game.board_cards[i];
+      if (c.suit >= 0 && c.rank >= 0)
+        draw_picture(game, c.suit * 13 + c.rank, 446 + 22 * i, 210, 0);
+    }
+
+  game.allin_count = 0;
+  for (auto& c : game.card_slots) c = SuitRank{};
+  holdem_evaluate_all(game);
+  holdem_evaluate_best_fives(game);
+
+  for (int s = 2; s <= 6; ++s) {
+    if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
+    const int x0 = (s - 2) * game.seat_step + 10;
+    for (int i = 0; i < n_cards; ++i) {
+      const int x = texas ? x0 + 40 * i : x0 - 9 + 22 * i;
+      if (in_hand(game, s))
+        draw_hole_card(game, game.pocket_cards[s][i], !sole, x, 1);
+      else if (texas)
+        erase_rect(game, 0, 106, x0 + 20 * i, x0 + 20 * i + 65);
+      else
+        erase_rect(game, 0, 106, x, x0 + 22 * i + 56);
+    }
+  }
+
+  if (real) {
+    for (int s = 0; s < 10; ++s) {
+      if (!in_hand(game, s) || game.trn_transfer_marks[s] != 0) continue;
+      if (game.last_action[s] == 0 && !all_in(game, s)) continue;
+      if (!redraw) {
+        if (game.sound_on) play_sound(game, "zvcart1.wav", true);
+        pause(game, 5, 30000);
+      }
+      const int x = 5 + holdem_seat_column(s) * game.seat_step + 30;
+      const int y = holdem_top_row(s) ? 27 : 408;
+      for (int i = 0; i < 5; ++i) {
+        if (!redraw) pause(game, 3, 30000);
+        if (game.driver_pass_mark == 9) continue;
+        const SuitRank c = s == 9 ? game.human_cards[i] : game.seat_cards[s][i];
+        if (c.suit >= 0 && c.rank >= 0) draw_picture(game, c.suit * 13 + c.rank, x + 20 * i, y, 0);
+      }
+    }
+  }
+
+  const int low_order[5] = {7, 8, 9, 0, 1};
+  for (int j = 0; j < 5; ++j) {
+    const int s = low_order[j];
+    const int x0 = (4 - j) * game.seat_step + 10;
+    if (game.folded[s] != 0 && !all_in(game, s)) {
+      if (texas)
+        erase_rect(game, 428, 539, x0, x0 + 109);
+      else
+        erase_rect(game, 428, 539, x0 - 9, x0 + 144);
+    }
+    if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
+    if (s == 9 && game.folded[9] != 0 && !all_in(game, 9)) {
+      for (int i = 0; i < n_cards; ++i) {
+        const SuitRank c = game.human_cards[11 + i];
+        holdem_draw_card_text(game, c.suit, c.rank, 2 * game.seat_step, 430, i);
+      }
+      continue;
+    }
+    if (!in_hand(game, s)) continue;
+    for (int i = 0; i < n_cards; ++i) {
+      const int x = texas ? x0 + 40 * i : x0 - 9 + 22 * i;
+      if (s == 9)
+        draw_hole_card(game, game.human_cards[11 + i], true, x, 431);
+      else
+        draw_hole_card(game, game.pocket_cards[s][i], !sole, x, 431);
+    }
+  }
+
+  if (!redraw) holdem_settle_pots(game);
+
+  int able = 0;
+  for (int s = 0; s < 10; ++s) {
+    if (game.cash[s] == game.round_bets[s]) game.raise_marks[s] = 0;
+    if (game.seat_out[s] == 0 && game.cash[s] >= game.big_blind) ++able;
+  }
+  if (real) {
+    for (int s = 0; s < 10; ++s) {
+      if (game.seat_out[s] != 0) continue;
+      if (!(game.last_action[s] > 0 || game.folded[s] == 0 || all_in(game, s))) continue;
+      game.aux_code = holdem_hand_name_cell(game, s);
+      const int col = holdem_seat_column(s);
+      const int x = (col == 3 && large_layout(game) ? 55 : 54) + col * game.seat_step;
+      const bool top = holdem_top_row(s);
+      if (!large_layout(game))
+        draw_picture(game, 778, x + 29, top ? 154 : 374, 0);
+      else if (top)
+        draw_picture(game, 778, x + 43, 179, 0);
+      else
+        draw_picture(game, 778, x + 43, 342, 30);
+      game.aux_code = 1;
+    }
+  }
+
+  if (game.shown_button != 762 && !was_over) draw_picture(game, 762, 151, 176, 0);
+  game.hand_over = 1;
+
+  for (int s = 0; s < 10; ++s) {
+    game.round_bets[s] = 0;
+    game.showdown_marks[s] = -1;
+    game.raise_marks[s] = 0;
+  }
+  game.raise_seen = 0;
+  poker_draw_status(game, 0);
+
+  if (redraw) return;
+  if (game.sound_on) play_sound(game, "st2.wav", false);
+  if (game.cash[9] > 0 && able < 2) {
+    if (game.sound_on) play_sound(game, "st2.wav", true);
+    erase_rect(game, 230, 340, 230, 430);
+    draw_picture(game, 741, 230, 250, 0);
+    for (int i = 0; i < 4; ++i) pause(game, 30, 29333);
+    erase_rect(game, 230, 340, 230, 430);
+  }
+}

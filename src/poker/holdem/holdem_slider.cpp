@@ -1,0 +1,117 @@
+// The bet slider, the tactic slider and the four stake buttons of the Hold'em and Omaha table.
+#include <algorithm>
+
+#include "table/form.h"
+#include "poker/holdem/holdem_internal.h"
+#include "table/draw.h"
+
+using namespace holdem;
+
+namespace {
+
+// Style numbers by tactic position (row 10 - position) and opponent slot.
+constexpr int kStyle1[11][9] = {
+    {10, 8, 7, 6, 3, 9, 3, 9, 8}, {9, 8, 6, 5, 2, 8, 2, 8, 7}, {8, 7, 5, 4, 2, 7, 2, 7, 6},
+    {7, 6, 5, 4, 2, 6, 2, 6, 5},  {6, 5, 4, 3, 1, 5, 1, 5, 4}, {5, 4, 3, 3, 1, 4, 1, 4, 3},
+    {4, 3, 3, 2, 1, 3, 1, 3, 2},  {3, 2, 2, 1, 0, 2, 0, 2, 1}, {2, 1, 0, 0, 0, 1, 0, 1, 1},
+    {1, 0, 0, 0, 0, 1, 0, 1, 0},  {0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+constexpr int kStyle2[11][9] = {
+    {4, 6, 8, 10, 3, 9, 8, 2, 10}, {3, 5, 7, 9, 2, 8, 7, 2, 9}, {3, 5, 6, 8, 2, 7, 6, 2, 8},
+    {3, 4, 6, 7, 2, 6, 6, 1, 7},   {2, 4, 5, 6, 1, 5, 5, 1, 6}, {2, 3, 4, 5, 1, 4, 4, 1, 5},
+    {2, 3, 3, 4, 1, 3, 3, 1, 4},   {1, 2, 2, 3, 0, 2, 2, 0, 3}, {1, 1, 1, 2, 0, 1, 1, 0, 2},
+    {0, 0, 0, 1, 0, 1, 0, 0, 0},   {0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+constexpr int kStyle3[11][9] = {
+    {10, 8, 4, 5, 9, 2, 3, 10, 8}, {9, 8, 3, 4, 8, 2, 2, 9, 7}, {8, 7, 3, 4, 7, 1, 2, 8, 6},
+    {7, 6, 3, 3, 6, 1, 2, 7, 5},   {6, 5, 2, 3, 5, 1, 1, 6, 4}, {5, 4, 2, 2, 5, 1, 1, 5, 3},
+    {4, 3, 2, 2, 4, 0, 1, 4, 2},   {3, 2, 1, 1, 3, 0, 0, 3, 1}, {2, 1, 1, 1, 2, 0, 0, 2, 1},
+    {1, 0, 0, 0, 1, 0, 0, 1, 0},   {0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+
+void fill_from_column(GameState& game, int seat, int column, int position) {
+  const int row = 10 - position;
+  OpponentProfile& p = game.profiles[seat];
+  char name[sizeof p.name];
+  set_text(name, p.name);
+  poker_fill_opponent(p, kStyle1[row][column], kStyle2[row][column], kStyle3[row][column], name);
+}
+
+} // namespace
+
+int holdem_slider_amount(int min, int max, int position, int big_blind) {
+  const long long m = min, top = max, p = position;
+  long long a = 0;
+  if (top < 8 * m) {
+    a = top - p < 10 ? top : p / 10 * 10;
+  } else if (top - p < big_blind) {
+    a = top;
+  } else {
+    const long long step = (top - m) / 10;
+    long long unit = 1000;
+    if (step < 301 || p <= m + step || p >= top - step)
+      unit = m;
+    else if (step < 800)
+      unit = 100;
+    else if (step < 1500)
+      unit = 200;
+    else if (step < 5000)
+      unit = 500;
+    a = unit > 0 ? p / unit * unit : p;
+  }
+  return static_cast<int>(a);
+}
+
+void holdem_set_bet_slider(GameState& game, int position) {
+  if (!game.form) return;
+  game.aux_code = 9;
+  game.form->TrackBar1->set_position(position);
+  game.aux_code = 1;
+}
+
+void holdem_bet_slider_changed(GameState& game) {
+  if (!game.form) return;
+  const plat::TrackBar& t = *game.form->TrackBar1;
+  // Only the player's own move of the slider is a betting action; positions the program
+  // sets (the raise entry, the amount bar while it is drawn, a stake button) are not.
+  if (game.aux_code == 9 || !t.changed_by_user()) return;
+  const int a = holdem_slider_amount(t.min(), t.max(), t.position(), game.big_blind);
+  draw_picture(game, 734, 337, 324, 0);
+  if (t.visible()) {
+    char buf[24];
+    set_number(buf, a);
+    if (a >= 100000)
+      draw_text(game, 391, 322, buf, 14, -3, 2);
+    else
+      draw_text(game, 393, 325, buf, 14, -1, 2);
+  }
+  game.table_request = 1;
+  if (game.action_sound == -10) return;
+  if (game.table_phase == 1) poker_end_first_round(game);
+  if (!game.form->TrackBar1->visible()) return;
+  if (game.table_phase < 10)
+    holdem_human_action(game, 180, 270);
+  else
+    poker_enter_bet(game, game.table_phase, 180, 270);
+}
+
+void holdem_tactic_changed(GameState& game) {
+  if (!game.form) return;
+  const int p = std::clamp(game.form->TrackBar2->position(), 0, 10);
+  for (int seat : {0, 1, 2, 3, 4, 6}) fill_from_column(game, seat, seat, p);
+  // Names stay with their seats: only the style numbers follow the tables' columns.
+  fill_from_column(game, 7, 5, p);
+  if (game.table_seats == 10) fill_from_column(game, 5, 7, p);
+  if (game.table_seats == 9) fill_from_column(game, 8, 8, p);
+}
+
+void holdem_stake_clicked(GameState& game, int stake) {
+  if (!game.form) return;
+  holdem_draw_stake_selector(game, 2);
+  plat::TrackBar& t = *game.form->TrackBar1;
+  t.set_min(stake);
+  if (t.position() < stake) holdem_set_bet_slider(game, stake);
+  game.big_blind = stake;
+  holdem_draw_stake_selector(game, 13);
+  if (t.visible()) draw_picture(game, 770, 151, 176, 0);
+}

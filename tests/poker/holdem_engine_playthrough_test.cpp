@@ -1,0 +1,169 @@
+// Whole hands at every table size and betting structure, the human driven by a small policy
+// through the routines the table's buttons call; after every step the cards, stacks and chips
+// of the table must stay sound and every hand must end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "holdem_engine_util.h"
+#include "poker/poker_limits.h"
+#include "table/services.h"
+
+using namespace engine_test;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kHandsPerRun = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kHandsPerRun = 10;
+#else
+constexpr int kHandsPerRun = 100;
+#endif
+#else
+constexpr int kHandsPerRun = 100;
+#endif
+
+struct TableRun {
+  int game_id, seats, structure;
+};
+
+class Playthrough : public ::testing::TestWithParam<TableRun> {
+protected:
+  std::mt19937 rng{12345};
+  int deepest = 0, computer_bets = 0;
+  int hands = 0;
+
+  bool chance(int percent) { return static_cast<int>(rng() % 100) < percent; }
+
+  void check(GameState& g, const char* after) {
+    SCOPED_TRACE(after);
+    ASSERT_EQ(card_check(g), "");
+    ASSERT_EQ(stack_check(g), "");
+    for (int s = 0; s < 10; ++s) {
+      // A seat that folded without going all-in never puts chips in again.
+      if (folded_at[s] >= 0 && g.hand_over == 0) {
+        ASSERT_EQ(g.round_bets[s], folded_at[s]) << "folded seat " << s << " bet again";
+      }
+    }
+  }
+
+  void note_folds(GameState& g) {
+    for (int s = 0; s < 10; ++s)
+      if (folded_at[s] < 0 && g.folded[s] != 0 && g.allin_info[s][0] == 0 && g.seat_out[s] == 0 &&
+          g.hand_over == 0)
+        folded_at[s] = g.round_bets[s];
+  }
+
+  // The human's turn: check or call mostly, sometimes fold, sometimes raise.
+  void human_step(GameState& g) {
+    const bool limit = g.bet_structure == 1;
+    const int roll = static_cast<int>(rng() % 100);
+    if (roll < 12) {
+      holdem_human_action(g, limit ? 300 : 265, limit ? 320 : 365);
+    } else if (roll < 30) {
+      holdem_human_action(g, limit ? 350 : 300, 250);
+      if (g.table_phase == 10 || g.table_phase == 11) {
+        g.bet_step = g.big_blind * (1 + static_cast<int>(rng() % 6));
+        const int phase = g.table_phase;
+        poker_enter_bet(g, phase, 270, 350);
+        if (g.table_phase == phase) {
+          g.table_phase = (phase - 10) * 3;
+          holdem_human_action(g, 265, 345);
+        }
+      }
+    } else {
+      holdem_human_action(g, limit ? 300 : 250, limit ? 250 : 345);
+    }
+  }
+
+  long long chips_at_deal = 0;
+  int folded_at[10];
+
+  void start_hand_checks(GameState& g) {
+    for (int& f : folded_at) f = -1;
+    chips_at_deal = chips(g);
+    note_folds(g);
+  }
+
+  bool needs_reseat(const GameState& g) {
+    if (g.cash[9] < 1) return true;
+    for (int s = 0; s < 9; ++s)
+      if (g.seat_out[s] == 0 && g.cash[s] >= g.big_blind) return false;
+    return true;
+  }
+};
+
+TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
+  const TableRun run = GetParam();
+  Table table(run.game_id, run.seats);
+  GameState& g = table.g();
+  seed_random(1000 + run.game_id * 100 + run.seats * 10 + run.structure);
+  rng.seed(77 + run.seats + 13 * run.structure + run.game_id);
+  g.game_speed = 24;
+  holdem_new_session(g);
+  g.bet_structure = run.structure;
+  g.raise_cap = run.structure == 1 ? 4 : 999;
+
+  for (int hand = 0; hand < kHandsPerRun; ++hand) {
+    SCOPED_TRACE("hand " + std::to_string(hand));
+    const long long before = chips(g);
+    const bool reseat = needs_reseat(g);
+    for (int& f : folded_at) f = -1;
+    holdem_next_hand(g);
+    if (!reseat) {
+      ASSERT_EQ(chips(g), before) << "chips changed across the deal";
+    }
+    chips_at_deal = chips(g);
+    note_folds(g);
+    ASSERT_NO_FATAL_FAILURE(check(g, "deal"));
+    int steps = 0;
+    while (g.hand_over == 0) {
+      ASSERT_LT(++steps, 200) << "hand never ends: phase " << g.table_phase << " street "
+                              << g.poker_street;
+      human_step(g);
+      note_folds(g);
+      if (g.hand_over == 0 && g.poker_street > deepest) deepest = g.poker_street;
+      for (int s = 0; s < 9; ++s)
+        if (g.last_action[s] >= 10 && g.hand_over == 0) ++computer_bets;
+      ASSERT_NO_FATAL_FAILURE(check(g, "human step"));
+      if (g.hand_over == 0) {
+        ASSERT_EQ(chips(g), chips_at_deal) << "stacks move only at the showdown";
+      }
+    }
+    ++hands;
+    int winners = 0;
+    for (int s = 0; s < 10; ++s)
+      if (g.pot_table[s].seat_won > 0) ++winners;
+    ASSERT_GT(winners, 0) << "nobody won the pot";
+    ASSERT_EQ(g.table_phase, 5);
+    ASSERT_EQ(chips(g), chips_at_deal) << "the showdown lost or made chips";
+    for (int s = 0; s < 10; ++s) ASSERT_EQ(g.round_bets[s], 0);
+  }
+  EXPECT_EQ(hands, kHandsPerRun);
+  // The run played real hands: the river was reached and the computer seats bet.
+  EXPECT_EQ(deepest, 3);
+  EXPECT_GT(computer_bets, 0);
+}
+
+std::vector<TableRun> all_runs() {
+  std::vector<TableRun> runs;
+  for (int id : {GAME_HOLDEM, GAME_OMAHA})
+    for (int seats : {2, 6, 8, 9, 10})
+      for (int structure : {1, 2, 3}) runs.push_back({id, seats, structure});
+  return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, Playthrough, ::testing::ValuesIn(all_runs()),
+                         [](const auto& info) {
+                           const TableRun& r = info.param;
+                           return std::string(r.game_id == GAME_HOLDEM ? "Holdem" : "Omaha") +
+                                  std::to_string(r.seats) + "Seats" +
+                                  (r.structure == 1   ? "Limit"
+                                   : r.structure == 2 ? "PotLimit"
+                                                      : "NoLimit");
+                         });
+
+} // namespace

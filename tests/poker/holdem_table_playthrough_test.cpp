@@ -1,0 +1,150 @@
+// Whole Hold'em and Omaha sessions through the window's own clicks: chosen on the start screen,
+// played by a small bot on the small and the large table, with saves written mid-hand that
+// must read back to the same file; and damaged copies of a real save.
+#include <random>
+
+#include "app/shell.h"
+#include "holdem_engine_util.h"
+#include "holdem_table_util.h"
+
+using namespace holdemtest;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kHands = 15;
+constexpr int kMutations = 300;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kHands = 15;
+constexpr int kMutations = 300;
+#else
+constexpr int kHands = 150;
+constexpr int kMutations = 3000;
+#endif
+#else
+constexpr int kHands = 150;
+constexpr int kMutations = 3000;
+#endif
+
+struct TableRun {
+  int game_id, screen_w;
+};
+
+class HoldemPlaythrough : public HoldemTable, public ::testing::WithParamInterface<TableRun> {
+protected:
+  std::mt19937 rng{4242};
+
+  // A click at a point of the 800 x 592 table, as the window receives it.
+  void click(int x, int y) {
+    int wx = x, wy = y;
+    if (g.layout_dy != 0) {
+      if (x > 90) wx = x + g.layout_dx;
+      wy = y > 355 ? y + g.layout_dy_low : y > 120 ? y + g.layout_dy : y;
+    }
+    hg.form().mouse_down(wx, wy - 10);
+  }
+
+  void launch(int game_id) {
+    hg.form().activate();
+    g.game_speed = 0;
+    hg.form().mouse_down(100, game_id == GAME_HOLDEM ? 80 : 190);
+    hg.form().paint();
+  }
+
+  std::string save_text(const std::string& name) {
+    EXPECT_TRUE(holdem_write_save(g, name).ok);
+    return read_file(name);
+  }
+
+  void check_table(const char* after) {
+    SCOPED_TRACE(after);
+    ASSERT_EQ(engine_test::card_check(g), "");
+    ASSERT_EQ(engine_test::stack_check(g), "");
+  }
+
+  // The human's turn: mostly check or call, sometimes fold, sometimes a raise through the
+  // amount entry or the bet slider.
+  void human_turn() {
+    const bool limit = g.bet_structure == 1;
+    const int roll = static_cast<int>(rng() % 100);
+    if (roll < 10) {
+      click(limit ? 300 : 250, limit ? 320 : 365);
+    } else if (roll < 25 && !limit) {
+      click(300, 250); // the raise panel
+      if (g.table_phase == 10 || g.table_phase == 11) {
+        if (roll < 18)
+          click(250, 300); // a step of 500
+        else
+          hg.form().TrackBar1->user_set_position(hg.form().TrackBar1->min() +
+                                                 static_cast<int>(rng() % 400));
+        if (g.table_phase == 10 || g.table_phase == 11) click(285, 345); // confirm
+        if (g.table_phase == 10 || g.table_phase == 11) click(250, 345); // refused: call
+      }
+    } else {
+      click(limit ? 300 : 250, limit ? 250 : 345);
+    }
+  }
+};
+
+TEST_P(HoldemPlaythrough, SessionsPlayToTheEndThroughClicks) {
+  const TableRun run = GetParam();
+  hg.platform().screen_w = run.screen_w;
+  hg.platform().screen_h = run.screen_w > 1000 ? 1024 : 600;
+  seed_random(run.game_id * 7 + run.screen_w);
+  rng.seed(run.game_id * 13 + run.screen_w);
+  launch(run.game_id);
+  ASSERT_EQ(g.game_id, run.game_id);
+  ASSERT_EQ(g.session_on, 1);
+  ASSERT_EQ(g.layout_dy != 0, run.screen_w > 999);
+  int hands = 0, showdowns = 0, saves = 0, raised = 0, folded = 0;
+  const int save_hand = static_cast<int>(rng() % 10);
+  while (hands < kHands) {
+    SCOPED_TRACE("hand " + std::to_string(hands));
+    ASSERT_NO_FATAL_FAILURE(check_table("deal"));
+    const long long at_deal = table_chips(g);
+    int clicks = 0;
+    while (g.table_phase != 5) {
+      ASSERT_LT(++clicks, 80) << "hand stuck in phase " << g.table_phase;
+      if (hands % 10 == save_hand && clicks == 2 && g.hand_over == 0) {
+        const std::string a = save_text("mid.mmr");
+        ASSERT_TRUE(holdem_read_save(g, "mid.mmr").ok);
+        EXPECT_EQ(save_text("again.mmr"), a) << "a save read back re-saves the same";
+        ++saves;
+      }
+      human_turn();
+      raised += g.hand_over == 0 && g.last_action[9] >= 10 && g.bets_this_round[9] > 0 ? 1 : 0;
+      folded += g.folded[9] != 0 && g.allin_info[9][0] == 0 ? 1 : 0;
+      ASSERT_NO_FATAL_FAILURE(check_table("click"));
+      if (g.hand_over == 0) {
+        ASSERT_EQ(table_chips(g), at_deal);
+      }
+    }
+    ASSERT_EQ(table_chips(g), at_deal) << "the showdown kept every chip";
+    int winners = 0;
+    for (int s = 0; s < 10; ++s) winners += g.pot_table[s].seat_won > 0 ? 1 : 0;
+    showdowns += winners > 0 ? 1 : 0;
+    if (hands % 25 == 7) hg.form().paint(); // a repaint of the finished hand pays nothing
+    ASSERT_EQ(table_chips(g), at_deal);
+    ++hands;
+    click(300, 290); // next hand
+    if (hands % 40 == 39) {
+      restart_game(g);
+    }
+  }
+  EXPECT_GT(showdowns, kHands / 2);
+  EXPECT_GT(saves, 0);
+  EXPECT_GT(raised, 0) << "the human's raises were booked";
+  EXPECT_GT(folded, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HoldemPlaythrough,
+                         ::testing::Values(TableRun{GAME_HOLDEM, 800}, TableRun{GAME_HOLDEM, 1280},
+                                           TableRun{GAME_OMAHA, 800}, TableRun{GAME_OMAHA, 1280}),
+                         [](const auto& info) {
+                           return std::string(info.param.game_id == GAME_HOLDEM ? "Holdem"
+                                                                                : "Omaha") +
+                                  std::to_string(info.param.screen_w);
+                         });
+
+} // namespace

@@ -1,0 +1,175 @@
+// The Hold'em and Omaha save file: its exact length, a round trip in the middle of the flop,
+// the texts it carries, and damaged copies that must change nothing.
+#include <random>
+
+#include "holdem_table_util.h"
+
+using namespace holdemtest;
+
+namespace {
+
+int kMutations() {
+#if defined(__SANITIZE_ADDRESS__)
+  return 300;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return 300;
+#else
+  return 3000;
+#endif
+#else
+  return 3000;
+#endif
+}
+
+class HoldemSave : public HoldemTable {
+protected:
+  void SetUp() override {
+    HoldemTable::SetUp();
+    hg.platform().screen_w = 800;
+    hg.platform().screen_h = 600;
+    g.table_seats = 8;
+    g.table_request = 0;
+    holdem_reset_session(g);
+    holdem_new_session(g);
+  }
+  std::string save(const std::string& name = "t.mmr") {
+    EXPECT_TRUE(holdem_write_save(g, name).ok);
+    return read_file(name);
+  }
+  // Calls on the human's turn until the flop betting runs.
+  void play_to_flop() {
+    for (int i = 0; i < 20 && g.poker_street == 0 && g.hand_over == 0; ++i)
+      holdem_human_action(g, 250, 345);
+  }
+};
+
+TEST_F(HoldemSave, FreshHandHasTheExactTokenCount) {
+  const std::string text = save();
+  EXPECT_EQ(split(text).size(), static_cast<size_t>(kHoldemSaveTokens));
+  EXPECT_EQ(text.back(), ' ');
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+}
+
+TEST_F(HoldemSave, FlopHandComesBackTheSame) {
+  for (int tries = 0; tries < 20 && !(g.poker_street == 1 && g.hand_over == 0); ++tries) {
+    holdem_next_hand(g);
+    play_to_flop();
+  }
+  ASSERT_EQ(g.poker_street, 1);
+  ASSERT_EQ(g.hand_over, 0);
+  const std::string before = save("flop.mmr");
+  GameState kept = g;
+  // Everything the file holds is overwritten on the way back.
+  holdem_next_hand(g);
+  ASSERT_TRUE(holdem_read_save(g, "flop.mmr").ok);
+  EXPECT_EQ(save("again.mmr"), before);
+  for (int s = 0; s < 10; ++s) {
+    EXPECT_EQ(g.cash[s], kept.cash[s]);
+    EXPECT_EQ(g.round_bets[s], kept.round_bets[s]);
+    EXPECT_EQ(g.to_act[s], kept.to_act[s]);
+  }
+  EXPECT_EQ(g.table_phase, kept.table_phase);
+  EXPECT_EQ(g.pot, kept.pot);
+  EXPECT_TRUE(g.board_cards[0] == kept.board_cards[0]);
+  // The hand goes on from there.
+  for (int i = 0; i < 30 && g.hand_over == 0; ++i) holdem_human_action(g, 250, 345);
+  EXPECT_EQ(g.hand_over, 1);
+}
+
+TEST_F(HoldemSave, TextsSurviveBlanksAndEmptiness) {
+  std::snprintf(g.bet_texts[3], sizeof g.bet_texts[3], "%s", "");
+  std::snprintf(g.profiles[5].name, sizeof g.profiles[5].name, "%s", "Nobody ");
+  std::snprintf(g.player_name, sizeof g.player_name, "%s", "Jo Ann");
+  const std::string text = save();
+  EXPECT_EQ(split(text).size(), static_cast<size_t>(kHoldemSaveTokens));
+  std::snprintf(g.bet_texts[3], sizeof g.bet_texts[3], "%s", "123");
+  ASSERT_TRUE(holdem_read_save(g, "t.mmr").ok);
+  EXPECT_STREQ(g.bet_texts[3], "");
+  EXPECT_STREQ(g.profiles[5].name, "Nobody ");
+  EXPECT_STREQ(g.player_name, "Jo Ann");
+}
+
+TEST_F(HoldemSave, FinishedHandClearsBetsMarksAndOmahaSetsTheGame) {
+  g.game_id = GAME_OMAHA;
+  for (int s = 0; s < 10; ++s) g.to_act[s] = 0;
+  g.last_action[2] = 20;
+  g.last_action[3] = 1;
+  save();
+  g.game_id = GAME_HOLDEM;
+  ASSERT_TRUE(holdem_read_save(g, "t.mmr").ok);
+  EXPECT_EQ(g.game_id, GAME_OMAHA);
+  EXPECT_EQ(g.last_action[2], -1);
+  EXPECT_EQ(g.last_action[3], 1);
+}
+
+TEST_F(HoldemSave, MissingFileIsReported) {
+  const SaveResult r = holdem_read_save(g, "nothing-here.mmr");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "File don't exist");
+}
+
+// Damaged copies of a real save: flips, truncation, extremes, duplicate cards, broken names.
+// A refused file changes nothing; an accepted one draws and re-saves to the same values.
+TEST_F(HoldemSave, DamagedCopiesAreRefusedOrReadWhole) {
+  play_to_flop();
+  const std::string original = save("orig.mmr");
+  const std::vector<std::string> tokens = split(original);
+  ASSERT_EQ(tokens.size(), static_cast<size_t>(kHoldemSaveTokens));
+  std::mt19937 rng(99);
+  int refused = 0, accepted = 0;
+  for (int m = 0; m < kMutations(); ++m) {
+    std::vector<std::string> t = tokens;
+    const int kind = m % 6;
+    const size_t at = rng() % t.size();
+    std::string text;
+    switch (kind) {
+    case 0:
+      t[at] = std::to_string(static_cast<int>(rng() % 41) - 20);
+      break;
+    case 1: {
+      static const char* const extremes[] = {"2147483647", "-2147483648", "99999999999", "-1",
+                                             "0",          "18",          "abc",         "%zz"};
+      t[at] = extremes[rng() % 8];
+      break;
+    }
+    case 2:
+      t.resize(at);
+      break;
+    case 3: { // one card copied over another: both the suit and the rank
+      const size_t from = (rng() % 45) * 2, to = (rng() % 45) * 2;
+      t[to] = t[from];
+      t[to + 1] = t[from + 1];
+      break;
+    }
+    case 4:
+      t.insert(t.begin() + static_cast<long>(at), "7");
+      break;
+    default:
+      t[at] = std::string(1 + rng() % 40, static_cast<char>('A' + rng() % 26));
+      break;
+    }
+    for (const std::string& w : t) text += w + " ";
+    if (kind == 2 && m % 12 == 2) text.resize(text.size() - 1 - rng() % 3);
+    std::ofstream("bad.mmr") << text;
+    const SaveResult r = holdem_read_save(g, "bad.mmr");
+    if (!r.ok) {
+      ++refused;
+      EXPECT_FALSE(r.message.empty());
+      ASSERT_EQ(save("after.mmr"), original)
+          << "a refused file changed the game (mutation " << m << ")";
+      continue;
+    }
+    ++accepted;
+    erase_rect(g, 0, 581, 0, 796);
+    holdem_repaint(g);
+    const std::string resaved = save("resaved.mmr");
+    ASSERT_TRUE(holdem_read_save(g, "resaved.mmr").ok);
+    ASSERT_EQ(save("resaved2.mmr"), resaved);
+    ASSERT_TRUE(holdem_read_save(g, "orig.mmr").ok);
+  }
+  EXPECT_GT(refused, kMutations() / 4);
+  EXPECT_GT(accepted, 0);
+}
+
+} // namespace
