@@ -1,0 +1,227 @@
+// The betting-round driver's cases and the computer seats' decisions and bet sizes, with the
+// engine's chance scripted where a decision draws.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "holdem_engine_util.h"
+#include "poker/poker_limits.h"
+
+using namespace engine_test;
+
+namespace {
+
+void script(std::vector<int> values) {
+  holdem_script_random(values.data(), static_cast<int>(values.size()));
+}
+
+// Seats 2, 5 and the human in a pre-flop hand with nothing dealt to look at.
+void small_table(GameState& g, int structure = 3) {
+  holdem_reset_session(g);
+  for (int s = 0; s < 9; ++s) {
+    g.seat_out[s] = s == 2 || s == 5 ? 0 : 1;
+    g.folded[s] = g.seat_out[s];
+    g.cash[s] = g.seat_out[s] == 0 ? 1000 : 0;
+    g.to_act[s] = 0;
+    g.last_action[s] = g.seat_out[s] == 0 ? -1 : 0;
+  }
+  g.cash[9] = 1000;
+  g.players_in = 3;
+  g.bet_structure = structure;
+  g.initial_cash = 1000;
+  g.average_stack = 1000;
+  g.dealer = 2;
+  for (int s : {2, 5}) poker_fill_opponent(g.profiles[s], 5, 5, 0, "Test");
+}
+
+TEST(EngineBetSize, RoundBetTable) {
+  const int cases[][2] = {{49, 50},   {50, 100},  {149, 100}, {150, 150}, {179, 150},
+                          {180, 200}, {220, 200}, {221, 200}, {250, 250}, {280, 300},
+                          {520, 500}, {521, 550}, {579, 550}, {580, 600}, {1990, 2000}};
+  for (const auto& c : cases) EXPECT_EQ(holdem_round_bet(c[0]), c[1]) << c[0];
+}
+
+TEST(EngineDriver, HumanFoldedAndOneSeatLeftMarksItAsCalling) {
+  Table t;
+  GameState& g = t.g();
+  small_table(g);
+  g.folded[2] = 1;
+  g.to_act[5] = 1;
+  g.folded[9] = 1;
+  g.to_act[9] = 1;
+  g.round_bets[5] = 40;
+  poker_betting_round(g, 100);
+  EXPECT_EQ(g.last_action[5], 5);
+  EXPECT_EQ(g.to_act[9], 0);
+  EXPECT_EQ(g.round_bets[5], 40) << "no seat acts";
+}
+
+TEST(EngineDriver, PassAfterTheHumanDoesNothingWhileTheFirstPassStands) {
+  Table t;
+  GameState& g = t.g();
+  small_table(g);
+  g.to_act[2] = g.to_act[5] = 1;
+  g.driver_pass_mark = 1;
+  poker_betting_round(g, 4);
+  EXPECT_EQ(g.to_act[2], 1);
+  EXPECT_EQ(g.to_act[5], 1);
+}
+
+TEST(EngineDriver, FirstPassLeavesTheSeatsBeforeTheTurnSeatAlone) {
+  Table t;
+  GameState& g = t.g();
+  small_table(g);
+  holdem_post_blinds(g); // seat 2 small blind, 5 big blind
+  g.to_act[2] = g.to_act[5] = g.to_act[9] = 1;
+  g.round_bets[9] = 40;
+  g.last_action[2] = 0; // as a seat the pass must not record as folded
+  g.turn_seat = 5;
+  // The human still has chips behind: a pass for the human out runs as a first pass.
+  poker_betting_round(g, 100);
+  EXPECT_EQ(g.to_act[2], 1);
+  EXPECT_EQ(g.to_act[5], 0);
+  EXPECT_EQ(g.folded[2], 0);
+}
+
+TEST(EngineDecision, TexasShouldPlayThresholds) {
+  struct Case {
+    int street, P, S, style3, r, raises, expected;
+  };
+  const Case cases[] = {
+      {0, 5, 0, 6, 4, 0, 0},     // weak pre-flop, t 10: 6 + 4 is not above
+      {0, 5, 0, 6, 5, 0, 1},     // 6 + 5 is
+      {0, 5, 0, 0, 5, 0, 0},     // the tactic slider at 0: r alone against 10
+      {3, 100, 700, 0, 1, 0, 0}, // a river draw on a weak hand: t 1
+      {3, 100, 700, 0, 2, 0, 1}, {0, 112, 0, 5, 1, 0, 0}, // ace high, nobody in: t 6
+      {0, 112, 0, 5, 2, 0, 1},   {0, 112, 0, 5, 5, 3, 0}, // ace high against three callers: t 14
+  };
+  for (const Case& c : cases) {
+    Table t;
+    GameState& g = t.g();
+    small_table(g);
+    g.poker_street = c.street;
+    g.pairs.score[2] = c.P;
+    g.straights.score[2] = c.S;
+    g.profiles[2].style3 = c.style3;
+    g.raises = c.raises;
+    script({c.r});
+    EXPECT_EQ(holdem_texas_should_play(g, 2), c.expected)
+        << "street " << c.street << " P " << c.P << " r " << c.r;
+  }
+}
+
+TEST(EngineDecision, OmahaShouldPlayStartsWithoutADraw) {
+  Table t(GAME_OMAHA);
+  GameState& g = t.g();
+  small_table(g);
+  g.pairs.score[2] = 100; // weak, no draws: pre-flop the cell 9 halves to 4
+  script({4});
+  EXPECT_EQ(holdem_omaha_should_play(g, 2), 0);
+  script({5});
+  EXPECT_EQ(holdem_omaha_should_play(g, 2), 1);
+}
+
+TEST(EngineDecision, ShouldRaiseOnTheTurnUsesTheTurnRuleAlone) {
+  Table t;
+  GameState& g = t.g();
+  small_table(g);
+  g.poker_street = 2;
+  g.pairs.score[2] = 650; // the river rule would want more than 799
+  script({6});
+  EXPECT_EQ(holdem_should_raise(g, 2, 1), 0);
+  script({7});
+  EXPECT_EQ(holdem_should_raise(g, 2, 1), 1);
+  g.poker_street = 3;
+  script({9});
+  EXPECT_EQ(holdem_should_raise(g, 2, 1), 0);
+}
+
+TEST(EngineDecision, SmallBlindFoldsAWeakHandWithTheCheckSound) {
+  Table t;
+  GameState& g = t.g();
+  small_table(g);
+  holdem_post_blinds(g);
+  g.pairs.score[2] = 50;
+  EXPECT_EQ(holdem_blind_preflop(g, 2, 200, 134), 1);
+  EXPECT_EQ(g.folded[2], 1);
+  EXPECT_EQ(g.action_sound, 1);
+  EXPECT_EQ(g.to_act[2], 0);
+}
+
+TEST(EngineDecision, BigBlindWithAStrongHandRaises) {
+  Table t;
+  GameState& g = t.g();
+  small_table(g);
+  holdem_post_blinds(g);
+  g.round_bets[2] = 40; // the small blind completed
+  g.pairs.score[5] = 250;
+  g.pairs.score[9] = 300; // someone holds more: no escalation
+  script({0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(holdem_blind_preflop(g, 5, 200, 134), 1);
+  EXPECT_GT(g.round_bets[5], 40);
+  EXPECT_EQ(g.last_action[5], 10);
+  EXPECT_EQ(g.last_raiser, 5);
+  EXPECT_EQ(g.to_act[2], 1);
+  EXPECT_EQ(g.to_act[9], 1);
+}
+
+TEST(EngineDecision, UnopenedSeatChecksUnlessARaiseMakesItGiveUp) {
+  for (int raise_seen : {0, 1}) {
+    Table t;
+    GameState& g = t.g();
+    small_table(g);
+    g.poker_street = 1;
+    for (int s : {2, 5, 9}) g.round_bets[s] = 40;
+    g.to_act[2] = 1;
+    g.raise_seen = raise_seen;
+    g.pairs.score[2] = 100;
+    script({0});
+    holdem_act_unopened(g, 2, 134, 200, 0);
+    EXPECT_EQ(g.last_action[2], raise_seen ? 0 : 1);
+    EXPECT_EQ(g.folded[2], raise_seen);
+    EXPECT_EQ(g.round_bets[2], 40);
+    EXPECT_EQ(g.to_act[2], 0);
+  }
+}
+
+TEST(EngineBetSize, LimitRaisesByOneBetBeforeTheTurnAndTwoAfter) {
+  for (int street : {0, 2}) {
+    Table t;
+    GameState& g = t.g();
+    small_table(g, 1);
+    g.poker_street = street;
+    g.round_bets[2] = 40;
+    g.round_bets[5] = 80;
+    g.to_act[2] = 1;
+    g.pairs.score[9] = 500; // the seat does not hold the best hand
+    script({11});
+    holdem_computer_raise(g, 2, 134, 200, 0, 0);
+    EXPECT_EQ(g.round_bets[2], 80 + (street < 2 ? 40 : 80)) << "street " << street;
+    EXPECT_EQ(g.last_action[2], 20);
+    EXPECT_EQ(g.to_act[5], 1);
+    EXPECT_EQ(g.to_act[2], 0);
+  }
+}
+
+TEST(EngineBetSize, ASeatWithNothingBehindGoesAllInWithoutDividingByItsRest) {
+  for (bool choose : {true, false}) {
+    Table t;
+    GameState& g = t.g();
+    small_table(g);
+    g.poker_street = 1;
+    g.allin_count = 1; // an earlier all-in of the hand
+    g.cash[2] = 300;
+    g.round_bets[2] = 300;
+    g.round_bets[5] = 300;
+    g.to_act[2] = 1;
+    script({0, 0, 0, 0, 0, 0, 0, 0});
+    if (choose)
+      holdem_choose_raise(g, 2, 134, 200, 1, 0);
+    else
+      holdem_computer_raise(g, 2, 134, 200, 0, 0);
+    EXPECT_NE(g.allin_info[2][0], 0);
+    EXPECT_EQ(g.round_bets[2], 300);
+  }
+}
+
+} // namespace
