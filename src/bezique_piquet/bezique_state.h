@@ -1,4 +1,6 @@
 // Bezique's fields of `game`.
 #pragma once
+#include "bezique_piquet/bp_state.h"
 
-struct BeziqueState {};
+// Inherits the fields shared with Piquet, so that they are joined into `game` exactly once.
+struct BeziqueState : BezPiqState {};
