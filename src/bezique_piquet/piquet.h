@@ -4,12 +4,17 @@
 #pragma once
 #include <string>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 
 struct GameState;
 
-// Registers Piquet in the shell's game table (a game not registered shows a notice when chosen).
+// Registers the game in the shell's game table.
 void piquet_register();
+// What the shell and the drawing layer look up for this game: menu bar, launch values, prompt
+// texts, the speed and sound marks, the gauge and the game's picture rules.
+void piquet_shell_entry(GameEntry& entry);
+// The prompt line's messages.
+void piquet_prompt(GameState& game, int code);
 
 // --- cards -------------------------------------------------------------------------------
 inline constexpr int kPiqLowWeight[8] = {1, 2, 10, 20, 100, 200, 0, 0};

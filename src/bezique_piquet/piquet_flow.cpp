@@ -1,6 +1,5 @@
 // The partie: its start from the start screen, New game and the play modes, and the click
 // dispatcher that turns table clicks into steps of the deal.
-#include <cstring>
 
 #include "bezique_piquet/piquet_internal.h"
 
@@ -12,11 +11,6 @@ void clear_partie(GameState& game) {
   game.piq_partie_totals[0] = game.piq_partie_totals[1] = 0;
   game.deal_no = 0;
   piq_clear_deal_tables(game);
-}
-
-void set_text(char* dst, size_t size, const char* src) {
-  std::strncpy(dst, src, size - 1);
-  dst[size - 1] = '\0';
 }
 
 // A partie is in progress from its deal until the deal that ends it is scored.
@@ -45,10 +39,7 @@ void piq_set_deal_phase(GameState& game) {
 }
 
 void piq_enter(GameState& game) {
-  game.trump_suit = 12;
-  set_text(game.opponent_name, sizeof game.opponent_name, "Diro");
   piq_start(game);
-  piq_prompt(game, 1);
 }
 
 void piq_start(GameState& game) {

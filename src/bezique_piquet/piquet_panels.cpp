@@ -1,6 +1,6 @@
 // The form's Piquet controls: "Begin the Game", "Open capot", the exchange question with its
 // count buttons, and the four refusal labels; and the play-mode items of the menu bar.
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "bezique_piquet/piquet_internal.h"
 
 namespace {

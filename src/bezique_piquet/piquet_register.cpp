@@ -1,10 +1,11 @@
 #include "bezique_piquet/piquet.h"
+
 #include "state/codes.h"
+#include "table/game_table.h"
 
 void piquet_register() {
   GameEntry entry;
-  entry.menu_bar = "MainMenu5";
-  entry.click_dy = 10;
+  piquet_shell_entry(entry);
   entry.enter = piq_enter;
   entry.click = piq_mouse_down;
   entry.repaint = piq_repaint;

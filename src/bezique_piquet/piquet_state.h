@@ -18,6 +18,7 @@ struct PiquetState {
   int piq_all_combined = 0; // 1 + the side whose 12 cards all lie in combinations
 
   // --- exchange --------------------------------------------------------------------------
+  int piq_exchange_count[2] = {}; // cards the elder [0] and the younger [1] exchange
   int piq_marks_made[2] = {};     // [0] as younger, [1] as elder
   int piq_discard_marks[14] = {}; // ids [0..6], marking modes [7..13]
   int piq_cards_exchanged = 0;    // talon cards taken so far in the deal

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "bezique_piquet/piquet.h"
 #include "headless_fixture.h"
 #include "state/game_state.h"
+#include "table/game_table.h"
 #include "table/services.h"
 
 namespace piqtest {
@@ -55,8 +56,10 @@ protected:
     std::snprintf(g.player_name, sizeof g.player_name, "%s", "Tester");
   }
 
+  // A fresh launch as the shell makes it: the launch values, then the game's start.
   void start(long seed) {
     seed_random(seed);
+    game_info(GAME_PIQUET)->launch_values(g);
     piq_enter(g);
   }
 
