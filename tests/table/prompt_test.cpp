@@ -276,14 +276,14 @@ const std::vector<PromptCase>& cases() {
        MODE_TRUE,
        [](GameState& g) {
          names(g);
-         g.seven_state = 3;
+         g.bez_turnup_seven = 3;
        },
        2,
        {{11, 489, "Diro has 7 of trump. He announces it and scores 10 points as a bonus."}}},
       {"BeziqueHumanSeven",
        GAME_BEZIQUE,
        MODE_DEMO,
-       [](GameState& g) { g.seven_state = 6; },
+       [](GameState& g) { g.bez_turnup_seven = 3; },
        3,
        {{1, 489, "You have 7 of trump. You may announce it and score 10 points as a bonus."}}},
       {"BeziqueFourQueens",
@@ -314,14 +314,14 @@ const std::vector<PromptCase>& cases() {
       {"BeziqueMenu",
        GAME_BEZIQUE,
        MODE_TRUE,
-       [](GameState& g) { g.meld_rows = 1; },
+       [](GameState& g) { g.bez_meld_menu_open = 1; },
        1,
        {{1, 489, "You have a combination. Click mouse button on panel to declare."},
         {1, 500, "  To refuse of declaration click mouse button on word 'pass'."}}},
       {"BeziqueSevenOffer",
        GAME_BEZIQUE,
        MODE_TRUE,
-       [](GameState& g) { g.seven_exchange = 1; },
+       [](GameState& g) { g.bez_seven_offer = 1; },
        1,
        {{1, 489, "Play a card face up. You have trump 7. You can announce the 7 and score"},
         {1, 500, "   10 points as a bonus by clicking mouse button on panel of exchange."}}},
