@@ -1,6 +1,7 @@
 // The computer player: its exchange, its lead and its follow.
 #include <cstdlib>
 
+#include "bezique_piquet/bp_estimate.h"
 #include "bezique_piquet/piquet_internal.h"
 
 namespace {
@@ -111,14 +112,14 @@ void piq_computer_exchange(GameState& game, int card, int count, int max, int th
 }
 
 PiqChoice piq_choose_lead(GameState& game, int side) {
-  piq_estimate(game, side);
+  estimate_unseen_cards(game, side);
   const int other = 1 - side;
   const int t = game.trick_no;
   int A[4], O[4], G[4], cat[4];
   for (int j = 0; j < 4; ++j) {
     A[j] = held_in(game, side, j);
-    O[j] = game.suit_analysis[4 + j];
-    G[j] = game.suit_analysis[8 + j];
+    O[j] = game.bp_suit_analysis[4 + j];
+    G[j] = game.bp_suit_analysis[8 + j];
     const int g = G[j] < -63 ? 63 : G[j] > 63 ? 63 : std::abs(G[j]);
     const int k = game.top_pattern_class[g];
     if (G[j] == 0)
@@ -285,7 +286,7 @@ void piq_computer_lead(GameState& game, int side) {
 }
 
 PiqChoice piq_choose_follow(GameState& game, int side) {
-  piq_estimate(game, side);
+  estimate_unseen_cards(game, side);
   const int led = game.led_suit >= 0 && game.led_suit < 4 ? game.led_suit : 0;
   if (held_in(game, side, led) == 0) {
     int pick = -1, pick_pos = 0;
@@ -294,7 +295,7 @@ PiqChoice piq_choose_follow(GameState& game, int side) {
       // A balance missing from the list ranks last.
       int pos = 120;
       for (int k = 0; k < 120; ++k)
-        if (kDiscardPriority[k] == game.suit_analysis[8 + j]) {
+        if (kDiscardPriority[k] == game.bp_suit_analysis[8 + j]) {
           pos = k;
           break;
         }
@@ -310,9 +311,9 @@ PiqChoice piq_choose_follow(GameState& game, int side) {
   const int h = highest(game, side, led);
   if (h + 1 > v) {
     int p = lowest(game, side, led, v - 1 < -1 ? -1 : v - 1);
-    const int g = std::abs(game.suit_analysis[8 + led]);
-    if (p == h && game.trick_no > 7 && game.suit_analysis[led] > 1 &&
-        game.suit_analysis[4 + led] > 1 && g >= 6 && g <= 15)
+    const int g = std::abs(game.bp_suit_analysis[8 + led]);
+    if (p == h && game.trick_no > 7 && game.bp_suit_analysis[led] > 1 &&
+        game.bp_suit_analysis[4 + led] > 1 && g >= 6 && g <= 15)
       p = lowest(game, side, led);
     return {led, p};
   }
@@ -324,51 +325,6 @@ void piq_computer_follow(GameState& game, int side) {
   if (c.suit < 0 || c.rank < 0) return;
   const int value = c.suit == game.led_suit ? c.rank + 1 : -(c.rank + 1);
   play(game, side, c.suit, c.rank, value);
-  piq_estimate(game, side);
+  estimate_unseen_cards(game, side);
 }
 
-// The unseen-card estimate, until the shared one is merged in.
-void piq_estimate(GameState& game, int side) {
-  const int other = 1 - side;
-  for (auto& row : game.unseen_estimate)
-    for (int& v : row) v = 0;
-  int K = 0;
-  for (int m : game.piq_card_knowledge[side]) K += m > 0 ? 1 : 0;
-  int H = 0;
-  for (int s = 0; s < 4; ++s) H += piq_count_cards(game.suit_codes[other][4 + s]);
-  if (game.leader != side) H += 1;
-  const int limit = K - H + 12 - game.trick_no;
-  if (game.trick_no > 0)
-    for (auto& row : game.piq_card_knowledge)
-      for (int s = 0; s < 4; ++s)
-        if (row[s * 8 + 7] >= 4 && row[s * 8 + 7] <= 13) row[s * 8 + 7] = 16;
-  if (K > limit) {
-    for (int p = 1; p <= 49 && K > limit; ++p)
-      for (int i = 0; i < 32 && K > limit; ++i) {
-        if (game.piq_card_knowledge[side][i] != p) continue;
-        const int s = i / 8, r = i % 8;
-        if (piq_holds(game.played_weights[s], game.played_counts[s], r)) continue;
-        --K;
-        if (game.leader != side && p >= 4 && r >= 3 && game.trick_no <= 8) continue;
-        game.unseen_estimate[side][4 + s] += kPiqCountValue[r];
-        game.unseen_estimate[side][s] += kPiqLowWeight[r];
-      }
-  }
-  static const int kOrder[8] = {7, 6, 5, 4, 3, 2, 1, 0};
-  for (int s = 0; s < 4; ++s) {
-    int w = 32, balance = 0;
-    for (int r : kOrder) {
-      if (piq_holds(game.suit_codes[side][s], game.suit_codes[side][4 + s], r)) {
-        balance += w;
-        w /= 2;
-      }
-      if (piq_holds(game.suit_codes[other][s], game.suit_codes[other][4 + s], r)) {
-        balance -= w;
-        w /= 2;
-      }
-    }
-    game.suit_analysis[8 + s] = balance;
-    game.suit_analysis[s] = piq_count_cards(game.suit_codes[side][4 + s]);
-    game.suit_analysis[4 + s] = piq_count_cards(game.suit_codes[other][4 + s]);
-  }
-}

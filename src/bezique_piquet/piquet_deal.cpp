@@ -75,9 +75,9 @@ void piq_build_hand_list(GameState& game, int side, int count) {
 
 int piq_remove_card(GameState& game, int r, int side, int suit) {
   piq_count(game, side, suit) -= kPiqCountValue[r];
-  game.played_counts[suit] += kPiqCountValue[r];
+  game.bp_played_counts[suit] += kPiqCountValue[r];
   piq_low(game, side, suit) -= kPiqLowWeight[r];
-  game.played_weights[suit] += kPiqLowWeight[r];
+  game.bp_played_weights[suit] += kPiqLowWeight[r];
   return r;
 }
 
@@ -98,8 +98,8 @@ void piq_clear_deal_tables(GameState& game) {
   for (int side = 0; side < 2; ++side)
     for (int k = 0; k < 8; ++k) game.suit_codes[side][k] = 0;
   std::memset(game.piq_combinations, 0, sizeof game.piq_combinations);
-  std::memset(game.played_weights, 0, sizeof game.played_weights);
-  std::memset(game.played_counts, 0, sizeof game.played_counts);
+  std::memset(game.bp_played_weights, 0, sizeof game.bp_played_weights);
+  std::memset(game.bp_played_counts, 0, sizeof game.bp_played_counts);
   std::memset(game.piq_exchange_counters, 0, sizeof game.piq_exchange_counters);
   std::memset(game.piq_card_knowledge, 0, sizeof game.piq_card_knowledge);
   std::memset(game.unseen_estimate, 0, sizeof game.unseen_estimate);

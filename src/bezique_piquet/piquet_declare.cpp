@@ -349,7 +349,7 @@ void piq_declarations(GameState& game) {
     if (v < 90) v = 0;
   piq_deal_points(game, elder) += 1;
   piq_draw_score_panel(game);
-  for (int s = 0; s < 4; ++s) game.played_weights[s] = game.played_counts[s] = 0;
+  for (int s = 0; s < 4; ++s) game.bp_played_weights[s] = game.bp_played_counts[s] = 0;
   if (game.piq_declare_step != 3) piq_update_knowledge(game, pw, ps, game.piq_declare_step);
   game.piq_point_winner = pw;
   game.piq_point_suit = ps;

@@ -2,6 +2,7 @@
 // elder and as younger, and the automatic exchange of Demo and Test.
 #include <cstring>
 
+#include "bezique_piquet/bp_estimate.h"
 #include "bezique_piquet/piquet_internal.h"
 
 namespace {
@@ -33,7 +34,7 @@ void retally_both(GameState& game, int card_pause) {
 // The computer's exchange as elder, for the elder's side (the human's in Demo and Test).
 void elder_values(GameState& game) {
   const int elder = game.leader;
-  piq_estimate(game, elder);
+  estimate_unseen_cards(game, elder);
   const int s = game.piq_exchange_counters[elder][0] + game.piq_exchange_counters[elder][1];
   const int threshold = s < 9 ? 4 : s < 11 ? 5 : s < 13 ? 6 : s < 18 ? 7 : 9;
   game.piq_exchange_count[1] = 0;
@@ -67,7 +68,7 @@ int digit_sum(int v) {
 // The computer's exchange as younger, for the younger's side.
 void younger_values(GameState& game) {
   const int younger = 1 - game.leader;
-  piq_estimate(game, younger);
+  estimate_unseen_cards(game, younger);
   const int* know = game.piq_card_knowledge[younger];
   auto k_of = [&](int s) {
     int k = 0;
@@ -76,16 +77,16 @@ void younger_values(GameState& game) {
   };
   int chosen = 0;
   for (int s = 1; s < 4; ++s) {
-    const int c = game.suit_analysis[s], cc = game.suit_analysis[chosen];
+    const int c = game.bp_suit_analysis[s], cc = game.bp_suit_analysis[chosen];
     const int k = k_of(s), kc = k_of(chosen);
     if (c > cc ||
         (c == cc && (k > kc + 6 ||
-                     (game.suit_analysis[8 + s] > game.suit_analysis[8 + chosen] && k + 7 > kc))))
+                     (game.bp_suit_analysis[8 + s] > game.bp_suit_analysis[8 + chosen] && k + 7 > kc))))
       chosen = s;
   }
   int adj = 10;
   for (int s = 0; s < 4; ++s) {
-    const int d = game.suit_analysis[4 + s] - game.suit_analysis[chosen];
+    const int d = game.bp_suit_analysis[4 + s] - game.bp_suit_analysis[chosen];
     if (d == 1) {
       adj -= 1;
     } else if (d == 2) {

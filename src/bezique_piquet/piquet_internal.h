@@ -33,6 +33,3 @@ inline void piq_sound_pause(GameState& game, const char* name, int units) {
   pause(game, units, 0);
 }
 void piq_box(GameState& game, const char* text, const char* caption);
-
-// The unseen-card estimate for a side.
-void piq_estimate(GameState& game, int side);

@@ -32,8 +32,8 @@ template <typename F> void visit(GameState& g, bool extra, F&& f) {
   for (int side = 0; side < 2; ++side)
     for (int k = 0; k < 8; ++k) f(g.suit_codes[side][k]);
   for (int& v : g.piq_combinations) f(v);
-  for (int& v : g.played_weights) f(v);
-  for (int& v : g.played_counts) f(v);
+  for (int& v : g.bp_played_weights) f(v);
+  for (int& v : g.bp_played_counts) f(v);
   for (auto& row : g.unseen_estimate)
     for (int& v : row) f(v);
   for (auto& row : g.piq_discard_codes)
@@ -41,7 +41,7 @@ template <typename F> void visit(GameState& g, bool extra, F&& f) {
   for (int i = 0; i < 8; ++i) f(res[kWork + i]);
   for (int& v : g.piq_set_codes) f(v);
   for (int& v : g.piq_score_sheet) f(v);
-  for (int i = 0; i < 12; ++i) f(g.suit_analysis[i]);
+  for (int i = 0; i < 12; ++i) f(g.bp_suit_analysis[i]);
   for (int i = 0; i < 4; ++i) {
     f(g.piq_exchange_counters[i / 2][i % 2]);
     f(i == 0 ? g.trick_no : res[kTriple + i - 1]);
@@ -131,7 +131,7 @@ std::string check_values(const GameState& g, bool extra) {
       if (!in(g.unseen_estimate[side][s], 0, 333) || !in(g.unseen_estimate[side][4 + s], 0, 27))
         return "the estimate";
     }
-    if (!valid_codes(g.played_weights[s], g.played_counts[s])) return "the cards played";
+    if (!valid_codes(g.bp_played_weights[s], g.bp_played_counts[s])) return "the cards played";
   }
   for (int v : g.piq_combinations)
     if (!in(v, 0, 909) || (v / 10) % 10 != 0) return "the sequences";
@@ -140,7 +140,7 @@ std::string check_values(const GameState& g, bool extra) {
     if (c != 0 && c != k && c != k * 10) return "the sets";
   }
   if (!all_in(g.piq_score_sheet, 20, 0, 99999)) return "the score sheet";
-  if (!all_in(g.suit_analysis, 8, 0, 12) || !all_in(g.suit_analysis + 8, 4, -63, 63))
+  if (!all_in(g.bp_suit_analysis, 8, 0, 12) || !all_in(g.bp_suit_analysis + 8, 4, -63, 63))
     return "the suit analysis";
   if (!all_in(&g.piq_exchange_counters[0][0], 4, 0, 99999)) return "the exchange counters";
   if (!in(g.trick_no, -1, 12)) return "the trick number";
@@ -244,7 +244,7 @@ std::string piq_check_cards(const GameState& g) {
       mark_codes(g.suit_codes[side][s], g.suit_codes[side][4 + s], s);
       mark_codes(g.piq_discard_codes[side][s], g.piq_discard_codes[side][4 + s], s);
     }
-    mark_codes(g.played_weights[s], g.played_counts[s], s);
+    mark_codes(g.bp_played_weights[s], g.bp_played_counts[s], s);
   }
   bool talon[32] = {};
   for (int v : g.piq_talon_list)
@@ -264,7 +264,7 @@ std::string piq_check_cards(const GameState& g) {
   if (g.trick_values[0] != 0 && !computer_card) return "the trick on the table";
   if (computer_card) {
     const int s = g.led_suit, r = g.trick_values[0] - 1;
-    if (!piq_holds(g.played_weights[s], g.played_counts[s], r)) return "the trick on the table";
+    if (!piq_holds(g.bp_played_weights[s], g.bp_played_counts[s], r)) return "the trick on the table";
   }
   return {};
 }

@@ -51,14 +51,4 @@ struct PiquetState {
 
   // Values the file carries for cells no Piquet decision reads, kept so that they read back.
   int piq_save_reserved[24] = {};
-
-  // --- working values of the estimate (shared with Bezique's computer) ----------------------
-  int played_weights[4] = {};
-  int played_counts[4] = {};
-  int suit_analysis[14] = {};
-  int unseen_estimate[2][8] = {};
-  int piq_card_knowledge[2][32] = {};
-  int top_pattern_class[64] = {0, 5, 5, 1, 5, 1, 1, 1, 5, 3, 3, 1, 1, 1, 1, 1, 5, 3, 3, 3, 3, 3,
-                               3, 3, 6, 3, 3, 3, 6, 3, 6, 6, 4, 2, 2, 1, 2, 3, 2, 2, 6, 3, 2, 2,
-                               6, 2, 6, 6, 4, 2, 2, 2, 6, 2, 6, 6, 4, 2, 6, 6, 4, 6, 4, 4};
 };
