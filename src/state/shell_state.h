@@ -93,7 +93,6 @@ struct ShellState {
   int terts_bela_pending = 0;
   int terts_set_pending = 0;
   int contracts[3] = {};
-  int piq_exchange_count[2] = {};
 
   // Tournament tables that start-up builds: the entrants' names, the names of those who went
   // out, the blind clock, and the lobby's grid controls with the grid's geometry. They move to
