@@ -242,7 +242,7 @@ void bela_choose_lead(GameState& game, int side) {
   if (lead.led()) place_lead(game, side, pos);
 }
 
-void bela_choose_follow(GameState& game, int side) {
+void bela_decide_follow(GameState& game, int side) {
   bela_analyse_suits(game, side);
   const int* a = game.bt_suit_analysis;
   const int tr = game.trump_suit, led = game.led_suit;
@@ -387,7 +387,7 @@ void bela_choose_follow(GameState& game, int side) {
     }
   }
   bela_remove_card(game, pos, side, s);
-  bela_play_card(game, side, s, pos);
+  bt_move_to_table(game, side, s, pos);
 
   // What the cards now show of the opponent's hand.
   if (is_trump) {
@@ -403,4 +403,9 @@ void bela_choose_follow(GameState& game, int side) {
     game.bt_played_counts[led] = 27 - c_of(game, 0, led) - c_of(game, 1, led);
     game.bt_played_weights[led] = 333 - w_of(game, 0, led) - w_of(game, 1, led);
   }
+}
+
+void bela_choose_follow(GameState& game, int side) {
+  bela_decide_follow(game, side);
+  bela_draw_hand(game, side, 9 - game.trick_no);
 }

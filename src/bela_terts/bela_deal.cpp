@@ -1,7 +1,8 @@
 // Bela: the game start, the deal, the computer's hand rating and both bidding rounds.
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "bela_terts/bela_internal.h"
 #include "table/draw.h"
+#include "table/prompt.h"
 #include "table/services.h"
 
 namespace {
@@ -349,7 +350,7 @@ void bela_deal(GameState& game, int x, int y) {
   game.bela_pending_melds[0] = game.bela_pending_melds[1] = 0;
   game.bela_meld_totals[0] = game.bela_meld_totals[1] = 0;
   bela_draw_score(game);
-  bela_prompt(game, 28);
+  write_prompt(game, 28);
 
   game.bela_ai_level = 3;
   game.bela_bid_threshold = 37 + pick_random(18) - 11;
@@ -432,7 +433,7 @@ void bela_bid_round1(GameState& game, int x, int y) {
       if (in(x, 288, 350) && in(y, 256, 307)) {
         pass_cross_round1(game, 6);
         pause(game, 4, 0);
-        if (second) bela_prompt(game, 29);
+        if (second) write_prompt(game, 29);
         game.bela_chooser[1] = 0;
         game.bela_rating_human = 0;
         game.deal_phase = 5;
@@ -486,7 +487,7 @@ void bela_bid_round1(GameState& game, int x, int y) {
     game.bela_chooser[side] = 0;
     bela_rating(game, side) = 0;
     pause(game, demo ? 18 : 4, 0);
-    if (second) bela_prompt(game, 29);
+    if (second) write_prompt(game, 29);
     if (second) game.deal_phase = 5;
     if (computer_first) break;
   }

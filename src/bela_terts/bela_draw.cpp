@@ -1,5 +1,5 @@
 // Bela's table: the click handler, the repaint, the hands, the score panel and the controls.
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "bela_terts/bela_internal.h"
 #include "table/draw.h"
 #include "table/prompt.h"
@@ -35,10 +35,6 @@ void cross(GameState& game, int colour, int x1, int y1, int x2, int y2) {
 }
 
 } // namespace
-
-void bela_prompt(GameState& game, int code) {
-  write_prompt(game, code);
-}
 
 void bela_draw_controls(GameState& game) {
   draw_game_picture(game, 737, 519, 285);
@@ -161,7 +157,7 @@ void bela_click(GameState& game, int x, int y) {
     break;
   case 8:
     bela_play_trick(game, x, y);
-    if (game.deal_phase > 1) bela_prompt(game, 1);
+    if (game.deal_phase > 1) write_prompt(game, 1);
     break;
   default:
     break;
@@ -181,10 +177,10 @@ void bela_repaint(GameState& game) {
   if (s != 6) bela_draw_score(game);
   if (s > 6) {
     bela_draw_trump_shown(game);
-    bela_prompt(game, 1);
+    write_prompt(game, 1);
   }
   if (s == 3 || s == 6) {
-    if (s == 3) bela_prompt(game, 28);
+    if (s == 3) write_prompt(game, 28);
     draw_game_picture(game, 733, 261, 130);
     draw_game_picture(game, game.bela_upcard_suit + 1, 302, 181);
     draw_game_picture(game, game.bela_upcard_suit + 1, 342, 181);
@@ -196,7 +192,7 @@ void bela_repaint(GameState& game) {
       int k = 0;
       for (int suit = 0; suit < 4; ++suit)
         if (suit != game.bela_upcard_suit) draw_game_picture(game, suit + 1, 72 + 58 * k++, 178);
-      bela_prompt(game, 29);
+      write_prompt(game, 29);
       if (game.leader == 0) cross(game, 1, 80, 175, 204, 203);
     }
   }

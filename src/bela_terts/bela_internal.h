@@ -2,7 +2,8 @@
 #pragma once
 #include <string>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
+#include "bela_terts/bela.h"
 #include "bela_terts/bt_analysis.h"
 #include "bela_terts/bt_cards.h"
 #include "state/game_state.h"
@@ -57,6 +58,8 @@ void bela_choose_lead(GameState& game, int side);
 int bela_lead_from_suit(GameState& game, int side, int suit, int entry_count, int entry_low,
                         int combine, bool stay_low_allowed = true);
 void bela_choose_follow(GameState& game, int side);
+// The answer without drawing: the card leaves the holding and lies on the table.
+void bela_decide_follow(GameState& game, int side);
 
 // --- table -------------------------------------------------------------------------------
 void bela_click(GameState& game, int x, int y);
@@ -68,12 +71,13 @@ void bela_draw_lead_marker(GameState& game);
 void bela_draw_trump_shown(GameState& game);
 void bela_draw_talon(GameState& game, int backs, int dy);
 void bela_set_mode(GameState& game, int mode);
-void bela_prompt(GameState& game, int code);
 void bela_sound(GameState& game, const char* name, int wait);
 bool bela_demo(const GameState& game);
 
 // --- save file ---------------------------------------------------------------------------
 inline constexpr int kBelaSaveValues = 176;
+// The file's text for the game as it stands.
+std::string bela_save_values(const GameState& game);
 SaveResult bela_save_game(GameState& game, const std::string& path);
 SaveResult bela_load_game(GameState& game, const std::string& path);
 // Checks that the live cards (both holdings, the table cards, the shown and played cards, the

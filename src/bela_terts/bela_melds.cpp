@@ -1,8 +1,9 @@
 // Bela: runs in one suit, their announcement and comparison, their scoring, and the human's
 // list of melds to declare.
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "bela_terts/bela_internal.h"
 #include "table/draw.h"
+#include "table/prompt.h"
 #include "table/services.h"
 
 namespace {
@@ -218,7 +219,7 @@ void announce(GameState& game, int side, int suit, int key, int stage, bool cont
   if (stage < 2) {
     draw_text(game, side == 0 ? 12 : 38, ty, fifty ? "I have a fifty" : "I have a twenty", 7, -6,
               2);
-    bela_prompt(game, (fifty ? 15 : 13) + side);
+    write_prompt(game, (fifty ? 15 : 13) + side);
     pause(game, 28, 0);
     pause(game, 18, 0);
   } else {
@@ -231,10 +232,13 @@ void announce(GameState& game, int side, int suit, int key, int stage, bool cont
       pause(game, 18, 0);
       draw_text(game, side == 0 ? 12 : 38, ty, "Mine is higher", 5, -6, 2);
     }
-    bela_prompt(game, (fifty ? 15 : 13) + side);
+    write_prompt(game, (fifty ? 15 : 13) + side);
     pause_long(game);
   }
-  erase_rect(game, 119, 356, 0, 194);
+  // Runs of combinations reach further right than one run of four.
+  erase_rect(game, 119, 356, 0, 340);
+  if (game.bela_bela_pending && !bela_demo(game) && bela_holds_k_or_q(game, 1))
+    bela_draw_bela_offer(game);
 }
 
 // Marks the suit of an announced run for the computer's play: the other side learns where
@@ -481,21 +485,21 @@ void bela_draw_meld_list(GameState& game) {
       break;
     }
     const int key = rows[r].key;
-    draw_suit_icon(game, rows[r].suit + 1, 347, y + 2);
+    draw_suit_icon(game, rows[r].suit + 1, 347, y + 1);
     const char* label = in(key, 7, 9)     ? "TWO TERZ"
                         : key == 19       ? "TWO 50"
                         : in(key, 16, 17) ? "50, TERZ"
                                           : nullptr;
     if (label) {
-      draw_text(game, 368, y, label, first ? 5 : 0, -1, 2);
+      draw_text(game, 378, y, label, first ? 5 : 0, -1, 2);
       continue;
     }
     Run run[1];
     runs_of(key, run);
     const int cells = run[0].len;
-    const int w = 96 / cells;
+    const int w = 84 / cells;
     for (int i = 0; i < cells; ++i)
-      draw_rank_label(game, 368 + w * i, y - 2, run[0].top - cells + 1 + i, first ? 1 : 0);
+      draw_rank_label(game, 378 + w * i, y - 2, run[0].top - cells + 1 + i, first ? 1 : 0);
   }
 }
 
@@ -521,7 +525,7 @@ void bela_phase7_click(GameState& game, int x, int y) {
       bela_rate_hand(game, 2, 9);
       bela_build_hand_list(game, 1, 9);
       bela_draw_hand(game, 1, 9);
-      bela_prompt(game, 3);
+      write_prompt(game, 3);
       bela_start_play(game);
     } else if (in(y, 239, 304) && in(x, 352, 399)) {
       game.seven_exchange = 0;
@@ -543,7 +547,7 @@ void bela_phase7_click(GameState& game, int x, int y) {
       if (game.leader == 0 && game.trick_values[0] != 0)
         draw_card(game, 24, 130, game.bt_hand_list0[9]);
       bela_draw_score(game);
-      bela_prompt(game, 1);
+      write_prompt(game, 1);
     }
     return;
   }

@@ -1,9 +1,10 @@
 // Bela: the trump-seven exchange, the start of play, BELA, the tricks and the deal's
 // settlement with its score sheet.
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "bela_terts/bela_internal.h"
 #include "platform/platform.h"
 #include "table/draw.h"
+#include "table/prompt.h"
 #include "table/services.h"
 
 namespace {
@@ -104,10 +105,10 @@ void bela_exchange_seven(GameState& game, int pos, int seven_index, int side) {
   bela_draw_exchange_notice(game, side, 130);
   if (!computer_decides) {
     game.seven_exchange = pos + 1;
-    bela_prompt(game, 1);
+    write_prompt(game, 1);
     return;
   }
-  bela_prompt(game, side == 0 ? 2 : 3);
+  write_prompt(game, side == 0 ? 2 : 3);
   bela_sound(game, "drop.wav", 0);
   pause_long(game);
   erase_rect(game, 119 + 60 * side, 216 + 60 * side, 260, 435);
@@ -152,7 +153,7 @@ void bela_start_play(GameState& game) {
   game.advance_flag = 0;
   if (game.leader == 0) computer_lead_now(game, 130);
   bela_draw_lead_marker(game);
-  bela_prompt(game, 1);
+  write_prompt(game, 1);
 }
 
 void bela_declare_bela(GameState& game, int, int mode) {
@@ -169,7 +170,7 @@ void bela_declare_bela(GameState& game, int, int mode) {
     else
       declare = due && (s == 0 || bela_demo(game));
     if (!declare) continue;
-    bela_prompt(game, s == 0 ? 4 : 5);
+    write_prompt(game, s == 0 ? 4 : 5);
     bela_sound(game, "drop.wav", 0);
     deal_points(game, s) += 20;
     bela_draw_score(game);
@@ -185,7 +186,7 @@ void bela_declare_bela(GameState& game, int, int mode) {
     pause_long(game);
     game.bela_bela_pending = 0;
     erase_rect(game, 120, 369, 150, 346);
-    bela_prompt(game, 1);
+    write_prompt(game, 1);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "bela_terts/bela_internal.h"
@@ -12,26 +11,27 @@
 namespace {
 
 // Calls f(int&) for every value of the file, in the file's order.
-template <typename F> void visit_fields(GameState& game, F&& f) {
+template <typename State, typename F> void visit_fields(State& game, F&& f) {
+  using Ptr = decltype(&game.trick_no);
   f(game.led_suit);
   f(game.trump_suit);
   f(game.deal_no);
   for (auto& row : game.suit_codes)
-    for (int& v : row) f(v);
-  for (int& v : game.run_codes) f(v);
-  for (int& v : game.bt_played_weights) f(v);
-  for (int& v : game.bt_played_counts) f(v);
-  for (int& v : game.bela_suit_marks) f(v);
-  for (int& v : game.bela_score_sheet) f(v);
-  for (int& v : game.bt_suit_analysis) f(v);
-  for (int& v : game.bela_spare4) f(v);
-  int* trick[6] = {&game.trick_values[0],     &game.trick_values[1],     &game.bela_trump_plan[0],
-                   &game.bela_trick_spare[0], &game.bela_trick_spare[1], &game.bela_trump_plan[1]};
-  int* rating[6] = {&game.trick_no,        &game.bela_rating_human,    &game.bela_chooser[0],
-                    &game.bela_chooser[1], &game.bela_rating_spare[0], &game.bela_rating_spare[1]};
-  int* melded[6] = {&game.bela_suit_melded[0],   &game.bela_suit_melded[1],
-                    &game.bela_suit_melded[2],   &game.bela_suit_melded[3],
-                    &game.bela_pending_melds[0], &game.bela_pending_melds[1]};
+    for (auto& v : row) f(v);
+  for (auto& v : game.run_codes) f(v);
+  for (auto& v : game.bt_played_weights) f(v);
+  for (auto& v : game.bt_played_counts) f(v);
+  for (auto& v : game.bela_suit_marks) f(v);
+  for (auto& v : game.bela_score_sheet) f(v);
+  for (auto& v : game.bt_suit_analysis) f(v);
+  for (auto& v : game.bela_spare4) f(v);
+  Ptr trick[6] = {&game.trick_values[0],     &game.trick_values[1],     &game.bela_trump_plan[0],
+                  &game.bela_trick_spare[0], &game.bela_trick_spare[1], &game.bela_trump_plan[1]};
+  Ptr rating[6] = {&game.trick_no,        &game.bela_rating_human,    &game.bela_chooser[0],
+                   &game.bela_chooser[1], &game.bela_rating_spare[0], &game.bela_rating_spare[1]};
+  Ptr melded[6] = {&game.bela_suit_melded[0],   &game.bela_suit_melded[1],
+                   &game.bela_suit_melded[2],   &game.bela_suit_melded[3],
+                   &game.bela_pending_melds[0], &game.bela_pending_melds[1]};
   for (int k = 0; k < 6; ++k) {
     f(*trick[k]);
     f(*rating[k]);
@@ -221,11 +221,17 @@ std::string check(GameState& g) {
 
 } // namespace
 
+std::string bela_save_values(const GameState& game) {
+  std::string text;
+  visit_fields(game, [&](const int& v) { text += std::to_string(v) + " "; });
+  return text;
+}
+
 SaveResult bela_save_game(GameState& game, const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "w+");
   if (!f) return SaveResult::failure("The game could not be saved to " + path + ".");
-  bool ok = true;
-  visit_fields(game, [&](int& v) { ok = ok && std::fprintf(f, "%d ", v) > 0; });
+  const std::string text = bela_save_values(game);
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
   ok = std::fclose(f) == 0 && ok;
   if (!ok) return SaveResult::failure("The game could not be saved to " + path + ".");
   if (game.form) bela_repaint(game);
@@ -242,13 +248,19 @@ SaveResult bela_load_game(GameState& game, const std::string& path) {
     return SaveResult::failure("This file is not a Bela saved game: it holds " +
                                std::to_string(values.size()) + " values instead of " +
                                std::to_string(kBelaSaveValues) + ".");
-  auto tmp = std::make_unique<GameState>(game);
+  // The values go into the game only to be checked there; a refused file puts the old ones
+  // back, so the game stays as it was.
+  std::vector<int> old;
+  visit_fields(game, [&](const int& v) { old.push_back(v); });
   size_t i = 0;
-  visit_fields(*tmp, [&](int& v) { v = static_cast<int>(values[i++]); });
-  const std::string bad = check(*tmp);
-  if (!bad.empty()) return SaveResult::failure("This Bela saved game is damaged: " + bad + ".");
-
-  GameState& g = *tmp;
+  visit_fields(game, [&](int& v) { v = static_cast<int>(values[i++]); });
+  const std::string bad = check(game);
+  if (!bad.empty()) {
+    i = 0;
+    visit_fields(game, [&](int& v) { v = old[i++]; });
+    return SaveResult::failure("This Bela saved game is damaged: " + bad + ".");
+  }
+  GameState& g = game;
   for (int k = 0; k < 20; ++k) g.bt_stock_list[19 - k] = g.bt_card_ids[g.bt_talon_list[k]];
   for (int side = 0; side < 2; ++side) {
     int* list = bt_hand_list(g, side);
@@ -257,7 +269,6 @@ SaveResult bela_load_game(GameState& game, const std::string& path) {
   }
   if (g.leader == 0 && g.trick_values[0] != 0 && in(g.led_suit, 0, 3) && g.trick_values[0] > 0)
     g.bt_hand_list0[9] = bt_card_id(g, g.led_suit, (g.trick_values[0] - 1) % 8);
-  game = *tmp;
   return SaveResult::success();
 }
 
