@@ -3,12 +3,17 @@
 #pragma once
 #include <string>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 
 struct GameState;
 
 // Registers Terts in the shell's game table.
 void terts_register();
+// What the shell and the drawing layer look up for this game: menu bar, launch values, prompt
+// texts, the speed and sound marks, the gauge and the game's picture rules.
+void terts_shell_entry(GameEntry& entry);
+// The prompt line's messages (codes above 1000: the human's own announcements).
+void terts_prompt(GameState& game, int code);
 
 // --- card encodings ----------------------------------------------------------------------
 // Packed position p of a card inside its suit's holding: plain suits 7 8 9 J Q K 10 A, the

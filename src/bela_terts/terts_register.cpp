@@ -1,5 +1,7 @@
 // Terts on the table: the click handler, the full repaint, the play modes and the game's entry.
 #include "bela_terts/terts.h"
+#include "platform/controls.h"
+#include "table/form.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/prompt.h"
@@ -112,17 +114,42 @@ void terts_enter(GameState& game) {
   terts_new_game(game);
 }
 
+// The four play-mode items restart the game in their mode, unless the start screen or one of
+// the about, save and restore panels is up.
+void wire_modes(TForm1& form) {
+  plat::MenuBar* bar = form.MainMenu6;
+  if (!bar) return;
+  static const struct {
+    const char* item;
+    int mode;
+  } kModes[] = {{"TrueGame1", MODE_TRUE},
+                {"Demo1", MODE_DEMO},
+                {"Test1", MODE_TEST},
+                {"Sharper1", MODE_SHARPER}};
+  for (const auto& m : kModes) {
+    plat::MenuItem* item = bar->find(m.item);
+    if (!item) continue;
+    TForm1* f = &form;
+    const int mode = m.mode;
+    item->on_click = [f, mode] {
+      if (f->Panel3->visible() || f->Panel6->visible() || f->Panel7->visible()) return;
+      if (f->game.game_id != GAME_TERTS) return;
+      terts_set_mode(f->game, mode);
+    };
+  }
+}
+
 } // namespace
 
 void terts_register() {
   GameEntry entry;
-  entry.menu_bar = "MainMenu6";
-  entry.click_dy = 38;
+  terts_shell_entry(entry);
   entry.enter = terts_enter;
   entry.click = terts_click;
   entry.repaint = terts_repaint;
   entry.new_game = terts_restart;
   entry.save = terts_save_game;
   entry.load = terts_load_game;
+  entry.wire_menu = wire_modes;
   register_game(GAME_TERTS, entry);
 }

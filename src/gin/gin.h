@@ -2,13 +2,16 @@
 #pragma once
 #include <string>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 #include "state/codes.h"
 
 struct GameState;
 
 // Plugs Gin Rummy into the shell's game table.
 void gin_register();
+// What the shell and the drawing layer look up for Gin Rummy: menu bar, launch values, the
+// speed and sound marks, the gauge and the picture substitutions.
+void gin_shell_entry(GameEntry& entry);
 
 // --- cards -------------------------------------------------------------------------------
 // Card code suit x 13 + rank, rank 0 the ace (low only) .. 12 the king; -14 an empty slot.
@@ -107,6 +110,11 @@ int gin_kind_from_history(const GameState& game, int preferred = 0);
 // --- drawing -----------------------------------------------------------------------------
 void gin_redraw(GameState& game);
 void gin_show_analysis(GameState& game, int flag);
+// The prompt line that belongs to the state of the hand: the up-card offer, the draw, or the
+// discard; nothing while a result is shown. The repaint draws it again.
+void gin_write_prompt(GameState& game);
+// Erases the prompt line's rows.
+void gin_erase_prompt(GameState& game);
 
 // --- save file ---------------------------------------------------------------------------
 inline constexpr int kGinSaveValues = 1089;

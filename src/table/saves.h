@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 
 struct GameState;
 

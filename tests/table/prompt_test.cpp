@@ -2,7 +2,7 @@
 #include <cstring>
 #include <functional>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "table_fixture.h"
 
 namespace {
@@ -87,14 +87,14 @@ const std::vector<PromptCase>& cases() {
       {"TertsBelaOffer",
        GAME_TERTS,
        MODE_TRUE,
-       [](GameState& g) { g.terts_bela_pending = 1; },
+       [](GameState& g) { g.terts_bela_offer = 1; },
        1,
        {{41, 496, "You have a 'Bela'. (trump K-Q). 'Bela' worth 20 points. You may"},
         {41, 507, "declare this combination by clicking mouse button on word 'BELA'."}}},
       {"TertsSetOffer",
        GAME_TERTS,
        MODE_TRUE,
-       [](GameState& g) { g.terts_set_pending = 1; },
+       [](GameState& g) { g.terts_quartet_offer = 1; },
        1,
        {{21, 496, "You have a set of cards of the same rank. You may score 100 points for"},
         {21, 507, "    declaration of a set by clicking mouse button on set kind panel."}}},
