@@ -1,4 +1,5 @@
 // The form's own drawing helpers: pen colour, lines and the prompt line.
+#include "table/draw.h"
 #include "table/form.h"
 #include "state/game_state.h"
 #include "table/prompt.h"
@@ -30,6 +31,14 @@ void TForm1::line_(int x1, int y1, int x2, int y2) {
   }
   canvas().move_to(x1, y1);
   canvas().line_to(x2, y2);
+}
+
+void set_pen(GameState& game, int code) {
+  if (game.form) game.form->setcolor(code);
+}
+
+void draw_line(GameState& game, int x1, int y1, int x2, int y2) {
+  if (game.form) game.form->line_(x1, y1, x2, y2);
 }
 
 void TForm1::nadp(int code) {
