@@ -1,6 +1,7 @@
 // The form's own drawing helpers: pen colour, lines and the prompt line.
 #include "app/sdimain.h"
 #include "state/game_state.h"
+#include "table/draw.h"
 #include "table/prompt.h"
 
 namespace {
@@ -34,4 +35,12 @@ void TForm1::line_(int x1, int y1, int x2, int y2) {
 
 void TForm1::nadp(int code) {
   write_prompt(game, code);
+}
+
+void set_pen_colour(GameState& game, int code) {
+  if (game.form) game.form->setcolor(code);
+}
+
+void draw_line(GameState& game, int x1, int y1, int x2, int y2) {
+  if (game.form) game.form->line_(x1, y1, x2, y2);
 }
