@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/game_table.h"
-#include "app/sdimain.h"
+#include "table/game_table.h"
+#include "table/form.h"
 #include "headless_fixture.h"
 #include "state/game_state.h"
 

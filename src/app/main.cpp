@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <memory>
 
-#include "app/game_table.h"
-#include "app/sdimain.h"
+#include "table/game_table.h"
+#include "table/form.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_platform.h"
 #include "state/game_state.h"

@@ -1,9 +1,11 @@
-#include "app/sdimain.h"
+#include "table/form.h"
 
 #include <string>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 #include "app/shell.h"
+#include "table/draw.h"
+#include "table/menus.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
 
@@ -54,6 +56,7 @@ TForm1::TForm1(GameState& g) : plat::Form("Form1"), game(g) {
   build_menus();
   wire_events();
 
+  set_redraw_handler(redraw_game);
   game.bar_redraw_mark = 75;
   game.bet_widgets_off = 117;
 
@@ -221,97 +224,27 @@ void TForm1::build_menus() {
   MainMenu8 = MainMenu[8];
   MainMenu9 = MainMenu[9];
 
-  // The items every game bar shares keep one name in every bar, so a game finds its own
-  // items by name in its bar.
-  auto game_menu = [](plat::MenuBar* bar, bool distribute) {
-    plat::MenuItem* m = bar->add("Game", "Game");
-    if (distribute) m->add("Distribute1", "Distribute", "Ctrl+F12");
-    m->add("Newgame1", "New game", "F4");
-    m->add("Restore1", "Restore", "F3");
-    m->add("Save1", "Save", "F2");
-    m->add("Quit1", "Exit current game", "F10");
-    m->add("QuitKelvaro1", "Quit Kelvaro", "Ctrl+F10");
-  };
-  auto options_menu = [](plat::MenuBar* bar, bool modes, bool setup) {
-    plat::MenuItem* m = bar->add("Options", "Options");
-    m->add("Speedup1", "Speed up", "F5");
-    m->add("Speeddown1", "Speed down", "F6");
-    m->add("Sound1", "Sound", "Ctrl+S");
-    if (modes) {
-      m->add("TrueGame1", "True game", "F7");
-      m->add("Demo1", "Demo", "F8");
-      m->add("Test1", "Test", "F9");
-      m->add("Sharper1", "Sharper", "F11");
-    }
-    if (setup) m->add("Setup1", "Setup", "Ctrl+U");
-  };
-  // Help items are named Help1, Help2, ... in their order; "About" ends every Help menu.
-  auto help_menu = [](plat::MenuBar* bar, std::initializer_list<const char*> items) {
-    plat::MenuItem* m = bar->add("Help", "Help");
-    int n = 0;
-    for (const char* caption : items) {
-      ++n;
-      m->add("Help" + std::to_string(n), caption, n == 1 ? "F1" : "");
-    }
-    m->add("About1", "About");
-  };
-
-  game_menu(MainMenu1, false);
-  options_menu(MainMenu1, false, true);
-  plat::MenuItem* tournaments = MainMenu1->add("Tournaments", "Tournaments");
-  TournamentStart1 = tournaments->add("TournamentStart1", "TournamentStart", "Ctrl+T");
-  const char* kinds[][2] = {
-      {"T30_3", "Turbo No Limit 30 Players / 3 Tables"},
-      {"S36_6", "Shootout No Limit 36 Players / 6 Tables"},
-      {"O102_6", "Omaha Pot Limit 96 players / 16 Tables"},
-      {"N81_9", "No Limit 81 Players / 9 Tables"},
-      {"P72_6", "Pot Limit 72 Players / 12 Tables"},
-      {"L108_12", "Limit 108 Players / 12 Tables"},
-      {"S64_2", "Shootout No Limit 64 Players / 32 Tables"},
-      {"D96_8", "Double Stake No Limit 96 Players / 12 Tables"},
-      {"P100_10", "No Limit 100 Players / 10 Tables"},
-      {"T45_9", "Turbo Limit 45 Players / 5 Tables"},
-      {"S108_6", "Turbo Pot Limit 96 Players / 16 Tables"},
-      {"O81_9", "Omaha No Limit Shootout 81 Players / 9 Tables"},
-  };
-  for (auto& k : kinds) TournamentStart1->add(k[0], k[1]);
-  ShowTournamentLobby1 = tournaments->add("ShowTournamentLobby1", "Show Tournament Lobby", "Ins");
-  help_menu(MainMenu1, {"Rules of the game Poker", "Poker hand ranking", "Texas and Omaha features",
-                        "Strategy for Poker"});
-
-  game_menu(MainMenu8, false);
-  options_menu(MainMenu8, false, true);
-  help_menu(MainMenu8, {"Rules of the game Poker", "Poker hand ranking", "Strategy for Poker"});
-
-  game_menu(MainMenu5, false);
-  options_menu(MainMenu5, true, false);
-  help_menu(MainMenu5, {"Rules of the game Piquet", "Scoring", "Bonuses", "How to learn"});
-
-  game_menu(MainMenu3, false);
-  options_menu(MainMenu3, true, true);
-  help_menu(MainMenu3, {"Rules of the game Bezique", "Scoring", "How to learn"});
-
-  game_menu(MainMenu2, true);
-  options_menu(MainMenu2, true, true);
-  help_menu(MainMenu2,
-            {"Rules of the game 1000", "Scoring", "To play first trick as leader", "How to learn"});
-
-  game_menu(MainMenu4, false);
-  options_menu(MainMenu4, true, false);
-  help_menu(MainMenu4, {"Rules of the game Claberjas", "Scoring", "How to bid", "How to learn"});
-
-  game_menu(MainMenu6, false);
-  options_menu(MainMenu6, true, false);
-  help_menu(MainMenu6, {"Rules of the game Terts", "Scoring", "Strategy", "How to learn"});
-
-  game_menu(MainMenu7, false);
-  options_menu(MainMenu7, false, false);
-  help_menu(MainMenu7, {"Deal and Discard", "Melds, Ginning, Knocking and Laying-off", "Scoring"});
+  // Each game fills its own bar; games sharing a bar (Hold'em and Omaha) fill it once.
+  for (int id = 1; id <= kGameCount; ++id) {
+    const GameEntry* e = game_info(id);
+    if (!e || !e->build_menu || !e->menu_bar) continue;
+    bool filled = false;
+    for (int other = 1; other < id; ++other)
+      if (const GameEntry* o = game_info(other);
+          o && o->menu_bar && o->build_menu && std::string(o->menu_bar) == e->menu_bar)
+        filled = true;
+    if (filled) continue;
+    for (int i = 1; i <= 9; ++i)
+      if (MainMenu[i]->name == e->menu_bar) e->build_menu(*MainMenu[i]);
+  }
+  TournamentStart1 = MainMenu1->find("TournamentStart1");
+  ShowTournamentLobby1 = MainMenu1->find("ShowTournamentLobby1");
 
   plat::MenuItem* start_game = MainMenu9->add("Game", "Game");
   start_game->add("QuitKelvaro1", "Quit Kelvaro", "Ctrl+F10");
-  help_menu(MainMenu9, {"Rules of the game Poker", "Rules of card game Piquet", "Gin Rummy Rules",
-                        "Bezique Rules", "Bela rules", "Terts rules", "Thousand rules"});
+  add_help_menu(*MainMenu9,
+                {"Rules of the game Poker", "Rules of card game Piquet", "Gin Rummy Rules",
+                 "Bezique Rules", "Bela rules", "Terts rules", "Thousand rules"});
 
   set_menu(MainMenu1);
 }
@@ -396,8 +329,7 @@ void TForm1::FormResize() {
 void TForm1::Newgame1Click() {
   if (game.start_screen_on == 1 || panel_open()) return;
   const GameEntry* e = game_entry(game.game_id);
-  if (game.tournament_on == 1 && (game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA) && e &&
-      e->tournament_restart)
+  if (game.tournament_on == 1 && e && e->table_kind == 1 && e->tournament_restart)
     e->tournament_restart(game);
   restart_game(game);
 }

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/game_table.h"
-#include "app/sdimain.h"
+#include "table/game_table.h"
+#include "table/form.h"
 #include "app/settings.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
@@ -15,14 +15,22 @@
 
 namespace {
 
+int table_kind(int id) {
+  const GameEntry* e = game_info(id);
+  return e ? e->table_kind : 0;
+}
 bool is_poker(int id) {
-  return id >= GAME_HOLDEM && id <= GAME_DRAW;
+  return table_kind(id) != 0;
 }
 bool is_holdem(int id) {
-  return id == GAME_HOLDEM || id == GAME_OMAHA;
+  return table_kind(id) == 1;
 }
-bool is_trick_or_gin(int id) {
-  return id >= GAME_PIQUET && id <= GAME_GIN;
+bool is_draw_poker(int id) {
+  return table_kind(id) == 2;
+}
+// The card tables: a game is on the table but it is not one of the poker tables.
+bool is_card_table(int id) {
+  return game_info(id) && !is_poker(id);
 }
 
 template <size_t N> void set_text(char (&buf)[N], const std::string& text) {
@@ -69,7 +77,7 @@ void hide_bet_slider(GameState& game) {
 // Seat spacing of the poker games from the window and screen sizes.
 void fit_seat_step(GameState& game, int screen_limit) {
   TForm1& f = *game.form;
-  const bool draw = game.game_id == GAME_DRAW;
+  const bool draw = is_draw_poker(game.game_id);
   if (f.width() < 1010 && plat::platform().screen_width() > screen_limit)
     game.seat_step = draw ? 275 : 185;
   else if (f.width() > 1009 && (game.seat_step == 185 || game.seat_step == 275))
@@ -91,12 +99,9 @@ void hide_holdem_widgets(GameState& game) {
   f.TrackBar1->set_top(f.height() - 25);
 }
 
-void hide_piquet_controls(TForm1& f) {
-  static const char* const names[] = {"Quest_how", "One",    "two",        "three",     "four",
-                                      "five",      "six",    "seven",      "ref_terz",  "RefSet",
-                                      "RefAll",    "AnnAll", "Begin_game", "Open_capot"};
-  for (const char* name : names)
-    if (plat::Control* c = f.find(name)) c->hide();
+void hide_game_controls(GameState& game) {
+  const GameEntry* e = game_info(game.game_id);
+  if (e && e->leave) e->leave(game);
 }
 
 // The automatic save of the game on the table. Runs at most once per session: the session
@@ -121,7 +126,7 @@ void autosave_on_leave(GameState& game) {
 void leave_table(GameState& game, bool erase_low_first) {
   TForm1& f = *game.form;
   if (is_holdem(game.game_id)) hide_holdem_widgets(game);
-  if (game.game_id == GAME_PIQUET) hide_piquet_controls(f);
+  hide_game_controls(game);
   // The name boxes belong to the game being left.
   f.Panel6->hide();
   f.Panel7->hide();
@@ -143,7 +148,7 @@ bool restore_path(GameState& game, const GameEntry& e, const std::string& file) 
   std::memcpy(old_name2, game.opponent_name2, sizeof old_name2);
   set_text(game.opponent_name2, "Rur ");
   set_text(game.opponent_name, "Zod ");
-  if (id != GAME_TERTS) f.use_menu(e.menu_bar);
+  if (!e.menu_after_restore) f.use_menu(e.menu_bar);
   SaveResult r = read_game_file(game, e, file);
   if (!r.ok) {
     std::memcpy(game.opponent_name, old_name, sizeof old_name);
@@ -153,7 +158,7 @@ bool restore_path(GameState& game, const GameEntry& e, const std::string& file) 
            "Error");
     return false;
   }
-  if (id == GAME_TERTS) f.use_menu(e.menu_bar);
+  if (e.menu_after_restore) f.use_menu(e.menu_bar);
 
   game.game_speed = is_poker(id) ? 24 : 14;
   game.session_on = 1;
@@ -196,7 +201,7 @@ void fresh_path(GameState& game, const GameEntry& e, bool declined) {
     game.table_closed = 0;
     if (e.enter) e.enter(game);
     draw_stake_selector(game, 13);
-  } else if (id == GAME_DRAW) {
+  } else if (is_draw_poker(id)) {
     f.use_menu(e.menu_bar);
     if (e.enter) e.enter(game);
   } else {
@@ -257,19 +262,6 @@ void write_tactic_captions(GameState& game) {
   draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
 }
 
-int mode_marker(int play_mode) {
-  switch (play_mode) {
-  case MODE_DEMO:
-    return 743;
-  case MODE_TEST:
-    return 741;
-  case MODE_SHARPER:
-    return 744;
-  default:
-    return 742;
-  }
-}
-
 void start_screen_click(GameState& game, int x, int y) {
   TForm1& f = *game.form;
   plat::Platform& p = plat::platform();
@@ -309,7 +301,6 @@ void startup_sequence(GameState& game) {
   set_text(game.player_name, "Guest");
   set_text(game.opponent_name2, "Guest");
   set_text(game.seat_name, "Guest");
-  set_text(game.bela_opponent, "Diro");
   game.session_on = 0;
   game.trn_clock_start = p.now_seconds();
   fill_lobby_tables(game);
@@ -317,7 +308,7 @@ void startup_sequence(GameState& game) {
   game.shown_button = 999;
   // Each game's start-up part: the poker table's default session, Thousand's settings, ...
   for (int id = 1; id <= kGameCount; ++id)
-    if (const GameEntry* e = game_entry(id); e && e->startup) e->startup(game);
+    if (const GameEntry* e = game_info(id); e && e->startup) e->startup(game);
   seed_random(static_cast<long>(p.now_seconds()));
   game.overlay_page = 0;
   f.set_bounds((p.screen_width() - 800) / 2, (p.screen_height() - 600) / 2, 800, 592);
@@ -357,7 +348,7 @@ void launch_game(GameState& game) {
   const int id = game.game_id;
   const GameEntry* e = game_entry(id);
   if (!e) return;
-  if (id >= GAME_DRAW) {
+  if (!is_holdem(id)) {
     f.Panel1->set_left(2);
     f.Panel1->set_top(2);
     f.Panel3->set_left(244);
@@ -384,39 +375,11 @@ void enter_game(GameState& game) {
   TForm1& f = *game.form;
   const GameEntry* e = game_entry(game.game_id);
   if (!e) return;
-  switch (game.game_id) {
-  case GAME_PIQUET:
-    game.trump_suit = 12;
-    set_text(game.opponent_name, "Diro");
-    break;
-  case GAME_BEZIQUE:
-    set_text(game.opponent_name, "Diro");
-    break;
-  case GAME_THOUSAND:
-    game.trump_suit = 5;
-    break;
-  case GAME_BELA:
-    set_text(game.bela_opponent, "Diro");
-    break;
-  case GAME_TERTS:
-    set_text(game.opponent_name, "Diro");
-    break;
-  case GAME_GIN:
-    game.dealer = 0;
-    game.bet_made = 0;
-    game.last_raiser = 0;
-    game.page_code = 0;
-    for (int i = 0; i < 6; ++i) {
-      game.round_bets[i] = 0;
-      game.planned_bet_late[i] = 0;
-    }
-    break;
-  default:
-    return;
-  }
+  if (is_poker(game.game_id)) return;
+  if (e->launch_values) e->launch_values(game);
   f.use_menu(e->menu_bar);
   if (e->enter) e->enter(game);
-  if (game.game_id == GAME_PIQUET || game.game_id == GAME_BEZIQUE) f.nadp(1);
+  if (e->prompt_after_enter) f.nadp(1);
 }
 
 void restart_game(GameState& game) {
@@ -443,20 +406,20 @@ void redraw_game(GameState& game) {
   const bool size_changed = game.laid_width != game.prev_laid_width ||
                             (f.width() != game.laid_width && f.width() != game.prev_laid_width);
   if (size_changed && game.laid_width != 0 && p.screen_width() > 1010) {
-    if (f.width() >= 1010 || id == GAME_DRAW) {
+    if (f.width() >= 1010 || is_draw_poker(id)) {
       game.layout_dy_low = game.laid_height - 600;
       game.layout_dy = (game.laid_height - 600) / 2;
       game.layout_dx = (game.laid_width - 800) / 2;
       // Scaled from the small table's spacing, not from the last one: a window dragged
       // through many widths would otherwise compound the factor and push seats off the table.
-      const int small_step = id == GAME_DRAW ? 275 : 185;
+      const int small_step = is_draw_poker(id) ? 275 : 185;
       game.seat_step = f.width() * small_step * 5 / 1000 / 5;
     } else {
       const bool wide = f.width() > 900;
       game.layout_dy_low = wide ? 145 : 0;
       game.layout_dy = wide ? 70 : 0;
       game.layout_dx = wide ? 100 : 0;
-      game.seat_step = id == GAME_DRAW ? 275 : 185;
+      game.seat_step = is_draw_poker(id) ? 275 : 185;
     }
     const int mx = (game.laid_width - game.prev_laid_width) / 2;
     const int my = (game.laid_height - game.prev_laid_height) / 2;
@@ -492,7 +455,7 @@ void redraw_game(GameState& game) {
     }
     return;
   }
-  if (is_trick_or_gin(id)) {
+  if (is_card_table(id)) {
     if (e->repaint) e->repaint(game);
     return;
   }
@@ -506,7 +469,7 @@ void paint_table(GameState& game) {
     return;
   }
   const int id = game.game_id;
-  if (is_trick_or_gin(id)) {
+  if (is_card_table(id)) {
     const GameEntry* e = game_entry(id);
     if (e && e->repaint) e->repaint(game);
     return;
@@ -520,7 +483,7 @@ void resize_table(GameState& game) {
   TForm1& f = *game.form;
   plat::Platform& p = plat::platform();
   const int id = game.game_id;
-  if ((p.screen_width() > 1050 || p.screen_height() > 800) && id <= GAME_DRAW) {
+  if ((p.screen_width() > 1050 || p.screen_height() > 800) && (is_poker(id) || !game_info(id))) {
     hide_bet_slider(game);
     game.laid_width = f.width();
     game.laid_height = f.height();
@@ -541,10 +504,10 @@ void resize_table(GameState& game) {
         place_stake_buttons(f, dx, dy);
       }
       redraw_game(game);
-      if (game.tournament_on == 0 && id != GAME_DRAW) draw_stake_selector(game, 13);
+      if (game.tournament_on == 0 && !is_draw_poker(id)) draw_stake_selector(game, 13);
     }
   }
-  if (f.width() > 830 && is_trick_or_gin(id) && game.session_on == 1)
+  if (f.width() > 830 && is_card_table(id) && game.session_on == 1)
     f.set_bounds((p.screen_width() - 800) / 2, 0, 800, 585);
 }
 
@@ -623,7 +586,7 @@ void named_restore(GameState& game) {
   }
   if (is_poker(game.game_id))
     redraw_game(game);
-  else if (game.game_id != GAME_THOUSAND && e->repaint)
+  else if (e->repaint_after_restore && e->repaint)
     e->repaint(game);
 }
 
@@ -657,7 +620,7 @@ void exit_current_game(GameState& game) {
 
 void quit_program(GameState& game) {
   TForm1& f = *game.form;
-  hide_piquet_controls(f);
+  hide_game_controls(game);
   const bool was_start_screen = game.start_screen_on == 1;
   game.start_screen_on = 0;
   f.Edit1->hide();
@@ -682,41 +645,8 @@ void speed_up(GameState& game) {
 void speed_down(GameState& game) {
   if (game.start_screen_on == 1) return;
   if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
-  struct Marks {
-    int speed_x, speed_y, mode_x, mode_y;
-  };
-  // Speed marker places of the trick games (code 737) and of their mode markers.
-  static const Marks trick[] = {
-      {649, 285, 734, 342}, // Piquet
-      {599, 280, 684, 337}, // Bezique
-      {518, 285, 603, 342}, // Thousand
-      {519, 285, 604, 342}, // Bela
-      {569, 285, 654, 342}, // Terts
-  };
-  switch (game.game_id) {
-  case GAME_HOLDEM:
-  case GAME_OMAHA:
-    draw_picture(game, 765, 741, 377, 0);
-    break;
-  case GAME_DRAW:
-    draw_picture(game, 765, 741, 301, 0);
-    break;
-  case GAME_GIN:
-    draw_picture(game, 765, 720, 339, 0);
-    break;
-  case GAME_PIQUET:
-  case GAME_BEZIQUE:
-  case GAME_THOUSAND:
-  case GAME_BELA:
-  case GAME_TERTS: {
-    const Marks& m = trick[game.game_id - GAME_PIQUET];
-    draw_game_picture(game, 737, m.speed_x, m.speed_y);
-    draw_game_picture(game, mode_marker(game.play_mode), m.mode_x, m.mode_y);
-    break;
-  }
-  default:
-    break;
-  }
+  const GameEntry* e = game_info(game.game_id);
+  if (e && e->draw_speed_marks) e->draw_speed_marks(game);
   draw_picture(game, 747, 0, 0, 0);
 }
 
@@ -725,40 +655,8 @@ void toggle_sound(GameState& game) {
   const int on = game.sound_on == 1 ? 0 : 1;
   game.sound_on = on;
   game.sound_result = on;
-  const int picture = on ? 110 : 111;
-  const int code = on ? 10 : 11;
-  switch (game.game_id) {
-  case GAME_HOLDEM:
-  case GAME_OMAHA:
-    if (plat::platform().screen_width() > 899)
-      draw_picture(game, picture, 755, 381, 0);
-    else
-      draw_picture(game, picture, 695, 361, 0);
-    break;
-  case GAME_DRAW:
-    draw_picture(game, picture, 695, 341, 0);
-    break;
-  case GAME_GIN:
-    draw_picture(game, picture, 686, 491, 0);
-    break;
-  case GAME_PIQUET:
-    draw_game_picture(game, code, 606, 486);
-    break;
-  case GAME_BEZIQUE:
-    draw_game_picture(game, code, 552, 375);
-    break;
-  case GAME_THOUSAND:
-    draw_game_picture(game, code, 491, 481);
-    break;
-  case GAME_BELA:
-    draw_game_picture(game, code, 686, 491);
-    break;
-  case GAME_TERTS:
-    draw_game_picture(game, code, 530, 380);
-    break;
-  default:
-    break;
-  }
+  const GameEntry* e = game_info(game.game_id);
+  if (e && e->draw_sound_mark) e->draw_sound_mark(game, on != 0);
 }
 
 void set_player_name(GameState& game, const std::string& text) {

@@ -1,5 +1,14 @@
 // Bela: how it plugs into the shell.
 #pragma once
 
-// Registers Bela in the shell's game table (a game not registered shows a notice when chosen).
+struct GameEntry;
+struct GameState;
+
+// Registers the game in the shell's game table (a game not playable yet registers only what
+// the shell looks up, and the shell shows a notice when it is chosen).
 void bela_register();
+// What the shell and the drawing layer look up for this game: menu bar, launch values, prompt
+// texts, the speed and sound marks, the gauge and the game's picture rules.
+void bela_shell_entry(GameEntry& entry);
+// The prompt line's messages.
+void bela_prompt(GameState& game, int code);

@@ -1,5 +1,14 @@
 // Terts: how it plugs into the shell.
 #pragma once
 
-// Registers Terts in the shell's game table (a game not registered shows a notice when chosen).
+struct GameEntry;
+struct GameState;
+
+// Registers the game in the shell's game table (a game not playable yet registers only what
+// the shell looks up, and the shell shows a notice when it is chosen).
 void terts_register();
+// What the shell and the drawing layer look up for this game: menu bar, launch values, prompt
+// texts, the speed and sound marks, the gauge and the game's picture rules.
+void terts_shell_entry(GameEntry& entry);
+// The prompt line's messages (codes above 1000: the human's own announcements).
+void terts_prompt(GameState& game, int code);

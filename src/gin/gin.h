@@ -2,13 +2,16 @@
 #pragma once
 #include <string>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 #include "state/codes.h"
 
 struct GameState;
 
 // Plugs Gin Rummy into the shell's game table.
 void gin_register();
+// What the shell and the drawing layer look up for Gin Rummy: menu bar, launch values, the
+// speed and sound marks, the gauge and the picture substitutions.
+void gin_shell_entry(GameEntry& entry);
 
 // --- cards -------------------------------------------------------------------------------
 // Card code suit x 13 + rank, rank 0 the ace (low only) .. 12 the king; -14 an empty slot.

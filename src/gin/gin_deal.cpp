@@ -197,8 +197,7 @@ void gin_count_draw(GameState& game) {
 
 void gin_register() {
   GameEntry entry;
-  entry.menu_bar = "MainMenu7";
-  entry.click_dy = 10;
+  gin_shell_entry(entry);
   entry.enter = gin_enter;
   entry.click = gin_click;
   entry.repaint = gin_redraw;

@@ -1,7 +1,7 @@
 // Hand, game and match scoring, the result box and the score panel.
 #include <string>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "gin/gin_internal.h"
 
 namespace {

@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <set>
 
-#include "app/sdimain.h"
-#include "app/shell.h"
+#include "table/form.h"
 #include "platform/platform.h"
-#include "poker/poker_limits.h"
 #include "state/game_state.h"
+#include "table/game_table.h"
 #include "table/services.h"
 
 namespace {
@@ -31,8 +30,20 @@ bool is_one_of(int id, std::initializer_list<int> ids) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+void (*g_redraw)(GameState&) = nullptr;
+
+int table_kind(const GameState& game) {
+  const GameEntry* e = game_info(game.game_id);
+  return e ? e->table_kind : 0;
+}
+
 bool poker_cash_game(const GameState& game) {
-  return game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA;
+  return table_kind(game) == 1;
+}
+
+int bet_top(GameState& game) {
+  const GameEntry* e = game_info(game.game_id);
+  return e && e->bet_top ? e->bet_top(game) : 0;
 }
 
 plat::TrackBar* bet_slider(GameState& game) {
@@ -115,35 +126,14 @@ struct GaugePlace {
 };
 
 bool gauge_place(const GameState& game, GaugePlace& p) {
-  switch (game.game_id) {
-  case GAME_HOLDEM:
-  case GAME_OMAHA:
-    p = {759 + 2 * game.layout_dx, 398 + game.layout_dy_low};
-    return true;
-  case GAME_DRAW:
-    p = {759 + 2 * game.layout_dx, 322 + game.layout_dy_low};
-    return true;
-  case GAME_PIQUET:
-    p = {684, 358};
-    return true;
-  case GAME_BEZIQUE:
-    p = {634, 354};
-    return true;
-  case GAME_THOUSAND:
-    p = {553, 358};
-    return true;
-  case GAME_BELA:
-    p = {554, 358};
-    return true;
-  case GAME_TERTS:
-    p = {604, 358};
-    return true;
-  case GAME_GIN:
-    p = {738, 359};
-    return true;
-  default:
-    return false;
+  const GameEntry* e = game_info(game.game_id);
+  if (!e || !e->has_gauge) return false;
+  p = {e->gauge_x, e->gauge_y};
+  if (e->table_kind != 0) {
+    p.left += 2 * game.layout_dx;
+    p.top += game.layout_dy_low;
   }
+  return true;
 }
 
 // The speed gauge: a bar that ends at T + 102 and grows upward with the speed.
@@ -178,7 +168,7 @@ void place_draw_poker(const GameState& game, int id, int& x, int& y) {
 bool seat_amount_allowed(GameState& game) {
   const int s = game.deal_no;
   if (game.table_phase == 5 || s < 0 || s > 8) return true;
-  const int top = poker_bet_extremes(game, 0);
+  const int top = bet_top(game);
   const long long own = parse_long(game.bet_texts[s]);
   auto rest = [&](int i) { return game.cash[i] - top + own; };
   long long cap = 0;
@@ -257,7 +247,7 @@ void place_holdem(GameState& game, int id, int extra, int& x, int& y) {
 void update_bet_widgets(GameState& game, int id) {
   plat::TrackBar* slider = bet_slider(game);
   if (!slider) return;
-  const int top = poker_bet_extremes(game, 0);
+  const int top = bet_top(game);
   const int bb = game.big_blind;
   const int mine = std::max(game.round_bets[9], game.prev_bets[9]);
   const bool nothing_to_call = game.poker_street == 0 ? top == bb && mine == bb : top <= mine;
@@ -363,7 +353,10 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
   if (!game.form) return;
   const bool placed = !(id == 779 || extra / 10 == 4);
 
-  if (game.game_id == GAME_DRAW) {
+  const GameEntry* entry = game_info(game.game_id);
+  if (entry && entry->place_picture && !entry->place_picture(game, id, x, y, extra)) return;
+
+  if (table_kind(game) == 2) {
     if (id == 763 || id == 769) y -= 3;
     if (placed) place_draw_poker(game, id, x, y);
   }
@@ -388,13 +381,6 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
     }
   }
 
-  if (game.game_id == GAME_GIN) {
-    // Gin ranks run ace to king; the faces run two to ace.
-    if (id >= 0 && id < 52) id = id % 13 == 0 ? id + 12 : id - 1;
-    if (id == 766) return;
-    if (id == 763 || id == 769) id = 636;
-  }
-
   if (is_one_of(id, {758, 759, 760, 762, 763, 767, 769, 770})) {
     if (id == 767) game.pic766_upper_on_screen = 0;
     game.shown_button = id;
@@ -402,17 +388,15 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
   if (id == 766 && y < 210) game.pic766_upper_on_screen = 1;
   if (id == 762) game.bet_widgets_off = 117;
 
-  if (id == 762 && game.game_id >= GAME_BEZIQUE && game.game_id <= GAME_GIN) {
-    if (game.game_id == GAME_THOUSAND)
-      erase_rect(game, 493, 530, 1, 328);
-    else
-      erase_rect(game, 483, 530, 1, 319);
+  if (id == 762 && entry && entry->button_clears_prompt) {
+    const int* band = entry->prompt_band;
+    erase_rect(game, band[0], band[1], band[2], band[3]);
   }
 
   if (poker_cash_game(game) && id == 770 && sum_bets_this_round(game) > 1 &&
       game.bar_redraw_mark != 77) {
     game.bar_redraw_mark = 77;
-    redraw_game(game);
+    if (g_redraw) g_redraw(game);
     return;
   }
 
@@ -442,19 +426,24 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
   if (poker_cash_game(game) && (id == 770 || id == 728)) update_bet_widgets(game, id);
 }
 
+int card32_face(int code, bool ten_after_king) {
+  const int card = code - 701;
+  const int suit = card / 8, pos = card % 8;
+  static const int kTenAfterKing[8] = {5, 6, 7, 9, 10, 11, 8, 12};
+  const int rank = ten_after_king ? kTenAfterKing[pos] : pos + 5;
+  return suit * 13 + rank;
+}
+
 void draw_game_picture(GameState& game, int code, int x, int y) {
-  if (game.game_id == GAME_THOUSAND && code >= 701 && code <= 724) {
-    // Thousand's 24 cards (9 to ace) sit on the 32-card ids of the same cards.
-    if (code <= 706)
-      code += 2;
-    else if (code <= 712)
-      code += 4;
-    else if (code <= 718)
-      code += 6;
-    else
-      code += 8;
+  const GameEntry* e = game_info(game.game_id);
+  if (e && e->game_picture) {
+    const int own = e->game_picture(game, code);
+    if (own == -2) return;
+    if (own >= 0) {
+      draw_picture(game, own, x, y, 0);
+      return;
+    }
   }
-  const int g = game.game_id;
   int id = -1;
   if (code >= 1 && code <= 4) {
     id = 100 + code;
@@ -465,25 +454,20 @@ void draw_game_picture(GameState& game, int code, int x, int y) {
   } else if (code == 700) {
     id = PIC_CARD_BACK;
   } else if (code >= 701 && code <= 732) {
-    const int card = code - 701;
-    const int suit = card / 8, pos = card % 8;
-    // Piquet and Gin Rummy order the ranks 7..A; the others put the ten after the king.
-    static const int kTenHigh[8] = {5, 6, 7, 9, 10, 11, 8, 12};
-    const int rank = (g < GAME_BEZIQUE || g == GAME_GIN) ? pos + 5 : kTenHigh[pos];
-    id = suit * 13 + rank;
+    id = card32_face(code, e && e->ten_after_king);
   } else {
     switch (code) {
     case 733:
-      id = g == GAME_BEZIQUE ? 733 : g == GAME_THOUSAND ? 334 : 333;
+      id = 333;
       break;
     case 734:
       id = 762;
       break;
     case 735:
-      id = g == GAME_THOUSAND ? 335 : 735;
+      id = 735;
       break;
     case 736:
-      id = g == GAME_BEZIQUE ? 362 : g == GAME_THOUSAND ? 638 : 636;
+      id = 636;
       break;
     case 737:
       id = 637;
@@ -492,7 +476,7 @@ void draw_game_picture(GameState& game, int code, int x, int y) {
       id = 366;
       break;
     case 739:
-      id = g == GAME_BEZIQUE ? 767 : 393;
+      id = 393;
       break;
     case 741:
     case 742:
@@ -516,4 +500,27 @@ void draw_game_picture(GameState& game, int code, int x, int y) {
 void draw_card(GameState& game, int x, int y, int card) {
   if (card < 0 || card > 32) return;
   draw_game_picture(game, PIC_CARD32_BASE + card, x - 10, y);
+}
+
+void set_redraw_handler(void (*redraw)(GameState& game)) {
+  g_redraw = redraw;
+}
+
+void draw_card_game_marks(GameState& game, int speed_x, int speed_y, int mode_x, int mode_y) {
+  int marker = 742;
+  switch (game.play_mode) {
+  case MODE_DEMO:
+    marker = 743;
+    break;
+  case MODE_TEST:
+    marker = 741;
+    break;
+  case MODE_SHARPER:
+    marker = 744;
+    break;
+  default:
+    break;
+  }
+  draw_game_picture(game, 737, speed_x, speed_y);
+  draw_game_picture(game, marker, mode_x, mode_y);
 }

@@ -7,7 +7,14 @@
 struct GameState;
 
 void draw_picture(GameState& game, int id, int x, int y, int extra);
+// The shell's full redraw, which the bet bar's first drawing in a betting round asks for.
+void set_redraw_handler(void (*redraw)(GameState& game));
 void draw_game_picture(GameState& game, int code, int x, int y);
+// The card games' speed marker (game picture 737) and the marker of the play mode.
+void draw_card_game_marks(GameState& game, int speed_x, int speed_y, int mode_x, int mode_y);
+// The face picture of a 32-card code 701..732 (suit x 8 + rank from the seven up), with the
+// ten after the king or in its natural place.
+int card32_face(int code, bool ten_after_king);
 void draw_card(GameState& game, int x, int y, int card);
 void erase_rect(GameState& game, int y1, int y2, int x1, int x2);
 void draw_text(GameState& game, int x, int y, const char* text, int colour, int size_step,

@@ -1,5 +1,5 @@
 // The form's own drawing helpers: pen colour, lines and the prompt line.
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/prompt.h"

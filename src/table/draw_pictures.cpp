@@ -5,11 +5,17 @@
 #include "platform/platform.h"
 #include "state/game_state.h"
 #include "table/draw.h"
+#include "table/game_table.h"
 
 namespace {
 
+int table_kind(int game_id) {
+  const GameEntry* e = game_info(game_id);
+  return e ? e->table_kind : 0;
+}
+
 bool poker_cash_game(int game_id) {
-  return game_id == GAME_HOLDEM || game_id == GAME_OMAHA;
+  return table_kind(game_id) == 1;
 }
 
 // Card faces: suit x 13 + rank, ranks two to ace.
@@ -93,7 +99,7 @@ std::string picture_file(const GameState& game, int id, int extra) {
     }
     return "coin.bmp";
   }
-  if (id == 773) return game.game_id >= 1 && game.game_id <= 3 ? "big_dig_.bmp" : "big_dig.bmp";
+  if (id == 773) return table_kind(game.game_id) != 0 ? "big_dig_.bmp" : "big_dig.bmp";
   for (const Entry& e : kTable) {
     if (e.id != id) continue;
     if (e.other && !poker_cash_game(game.game_id)) return e.other;
@@ -110,7 +116,7 @@ int strip_cell_width(const GameState& game, int id) {
     return 6;
   case 773:
   case 774:
-    return game.game_id >= 1 && game.game_id <= 3 ? 10 : 12;
+    return table_kind(game.game_id) != 0 ? 10 : 12;
   case 775:
   case 776:
   case 777:

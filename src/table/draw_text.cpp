@@ -1,15 +1,21 @@
 // The felt, texts and numbers on the table.
 #include <algorithm>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/draw_log.h"
+#include "table/game_table.h"
 
 namespace {
 
+int table_kind(const GameState& game) {
+  const GameEntry* e = game_info(game.game_id);
+  return e ? e->table_kind : 0;
+}
+
 bool poker_cash_game(const GameState& game) {
-  return game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA;
+  return table_kind(game) == 1;
 }
 
 bool is_one_of(int v, std::initializer_list<int> values) {
@@ -74,7 +80,7 @@ void place_poker_text(const GameState& game, int& x, int& y) {
     y += game.layout_dy_low;
   } else {
     const bool fixed_row = is_one_of(y, {54, 63, 107, 115, 128, 148, 374, 380, 392, 411, 438, 447});
-    const bool moves_x = (y > 150 && y < 370) || x > 740 || (game.game_id == GAME_DRAW && x > 675);
+    const bool moves_x = (y > 150 && y < 370) || x > 740 || (table_kind(game) == 2 && x > 675);
     if (moves_x && !fixed_row) {
       if (x > 480)
         x += 2 * game.layout_dx;
@@ -147,10 +153,10 @@ void erase_rect(GameState& game, int y1, int y2, int x1, int x2) {
 void draw_text(GameState& game, int x, int y, const char* text, int colour, int size_step,
                int font) {
   if (!game.form) return;
-  if (game.game_id >= GAME_HOLDEM && game.game_id <= GAME_DRAW) place_poker_text(game, x, y);
-  if (game.game_id == GAME_BELA || game.game_id == GAME_TERTS) {
-    x += 3;
-    y -= 3;
+  if (table_kind(game) != 0) place_poker_text(game, x, y);
+  if (const GameEntry* e = game_info(game.game_id)) {
+    x += e->text_dx;
+    y += e->text_dy;
   }
   plat::Canvas& canvas = game.form->canvas();
   const TextColour c = text_colour(colour);

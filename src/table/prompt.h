@@ -1,7 +1,27 @@
-// The prompt line of the trick games (the body of TForm1::nadp).
+// The prompt line of the trick games (the body of TForm1::nadp): one band at the bottom left of
+// the table that tells the human what to do next and announces declarations, exchanges and
+// bids. The band is the shell's; each game writes its own messages (its entry's `prompt`).
 #pragma once
+#include <cstddef>
+#include <initializer_list>
+#include <string>
 
 struct GameState;
 
 // Repaints the prompt band with the felt and writes the current game's message for `code`.
 void write_prompt(GameState& game, int code);
+
+// --- for the games' prompt texts ----------------------------------------------------------
+struct PromptLine {
+  int x, y;
+  const char* text;
+};
+// Writes a prompt text in the prompt line's colour and face.
+void prompt_write(GameState& game, int x, int y, const std::string& text);
+void prompt_write(GameState& game, std::initializer_list<PromptLine> lines);
+// True in the two modes where the computer plays the human's hand.
+bool prompt_demo_or_test(const GameState& game);
+// Code 1 in those modes: the notice that the computer plays instead of the human.
+void prompt_demo_notice(GameState& game, int code);
+// A name stored in a fixed buffer, up to its terminator.
+std::string stored_name(const char* stored, size_t size);

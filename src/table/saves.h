@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 
 struct GameState;
 

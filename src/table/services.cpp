@@ -10,6 +10,7 @@
 
 #include "platform/platform.h"
 #include "state/game_state.h"
+#include "table/game_table.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ bool position_held(int p, int low, int count) {
 } // namespace
 
 void pause(GameState& game, int units, int tag) {
-  const bool holdem = game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA;
+  const GameEntry* e = game_info(game.game_id);
+  const bool holdem = e && e->table_kind == 1;
   if (holdem && game.skip_delays == 1 && tag != 29333) return;
   const int speed = (tag == -1 || game.game_speed <= 0) ? 10 : game.game_speed;
   const uint64_t ms =

@@ -1,6 +1,6 @@
 #include "table/start_screen.h"
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
 #include "table/draw.h"

@@ -8,10 +8,6 @@ void thou_startup(GameState& game) {
 }
 
 void thou_enter(GameState& game) {
-  game.thou_max_concessions = 2;
-  game.thou_barrel_point = 880;
-  game.bid_limits[0] = -1;
-  game.trump_suit = 5;
   thou_start(game);
 }
 

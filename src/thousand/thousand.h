@@ -3,12 +3,17 @@
 #pragma once
 #include <string>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 
 struct GameState;
 
-// Registers Thousand in the shell's game table (a game not registered shows a notice when chosen).
+// Registers the game in the shell's game table.
 void thousand_register();
+// What the shell and the drawing layer look up for this game: menu bar, launch values, prompt
+// texts, the speed and sound marks, the gauge and the game's picture rules.
+void thousand_shell_entry(GameEntry& entry);
+// The prompt line's messages.
+void thousand_prompt(GameState& game, int code);
 
 // --- cards ---------------------------------------------------------------------------------
 // Card id = suit x 6 + kind + 1; kinds 0 nine, 1 jack, 2 queen, 3 king, 4 ten, 5 ace.

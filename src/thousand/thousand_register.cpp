@@ -1,10 +1,10 @@
 #include "state/codes.h"
+#include "table/game_table.h"
 #include "thousand/thousand.h"
 
 void thousand_register() {
   GameEntry entry;
-  entry.menu_bar = "MainMenu2";
-  entry.click_dy = 10;
+  thousand_shell_entry(entry);
   entry.enter = thou_enter;
   entry.click = thou_click;
   entry.repaint = thou_redraw;

@@ -75,7 +75,17 @@ void start_area_point(int game_id, int& x, int& y) {
 }
 
 GameEntry test_game_entry(int game_id) {
+  // What the shell looks up for the real game (menu bar, table kind, prompt, marks), with the
+  // test game's play.
   GameEntry e;
+  if (const GameEntry* info = game_info(game_id)) e = *info;
+  e.playable = true;
+  e.wire_menu = nullptr;
+  e.new_session = nullptr;
+  e.options_screen = nullptr;
+  e.options_click = nullptr;
+  e.draw_stake_selector = nullptr;
+  e.tournament_restart = nullptr;
   e.menu_bar = menu_bar_of(game_id);
   e.click_dy = game_id == GAME_BELA ? 45 : game_id == GAME_TERTS ? 38 : 10;
   e.enter = tg_enter;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 #include "app/shell.h"
 #include "headless_fixture.h"
 

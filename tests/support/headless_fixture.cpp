@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/game_table.h"
+#include "table/game_table.h"
 #include "platform/canvas_impl.h"
 
 void ensure_gui_app() {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "platform/headless/headless_platform.h"
 #include "state/game_state.h"
 

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <functional>
 
-#include "app/sdimain.h"
+#include "table/form.h"
 #include "table_fixture.h"
 
 namespace {

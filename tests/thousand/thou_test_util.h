@@ -65,6 +65,7 @@ protected:
   // A fresh game dealt from a seeded generator.
   void start(long seed) {
     seed_random(seed);
+    game_info(GAME_THOUSAND)->launch_values(g);
     thou_enter(g);
   }
 

@@ -1,4 +1,4 @@
-#include "app/game_table.h"
+#include "table/game_table.h"
 #include "bela_terts/bela.h"
 #include "bela_terts/terts.h"
 #include "bezique_piquet/bezique.h"

@@ -1,5 +1,12 @@
 // Texas Hold'em and Omaha: how it plugs into the shell.
 #pragma once
 
-// Registers Texas Hold'em and Omaha in the shell's game table (a game not registered shows a notice when chosen).
+struct GameEntry;
+struct GameState;
+
+// Registers the game in the shell's game table (a game not playable yet registers only what
+// the shell looks up, and the shell shows a notice when it is chosen).
 void holdem_register();
+// What the shell and the drawing layer look up for this game: menu bar, launch values, prompt
+// texts, the speed and sound marks, the gauge and the game's picture rules.
+void holdem_shell_entry(GameEntry& entry);

@@ -1,4 +1,4 @@
-#include "app/game_table.h"
+#include "table/game_table.h"
 
 #include "state/codes.h"
 
@@ -19,7 +19,12 @@ void unregister_game(int game_id) {
   g_present[game_id] = false;
 }
 
-const GameEntry* game_entry(int game_id) {
+const GameEntry* game_info(int game_id) {
   if (game_id < 1 || game_id > kGameCount || !g_present[game_id]) return nullptr;
   return &g_entries[game_id];
+}
+
+const GameEntry* game_entry(int game_id) {
+  const GameEntry* e = game_info(game_id);
+  return e && e->playable ? e : nullptr;
 }

@@ -4,6 +4,9 @@
 
 struct GameState;
 class TForm1;
+namespace plat {
+class MenuBar;
+}
 
 // What a save writer or reader reports back to the shell.
 struct SaveResult {
@@ -16,8 +19,54 @@ struct SaveResult {
 // Every hook may be left empty; the shell then skips that step. Hooks marked "poker" are
 // only called for the poker table games (ids 1 to 3).
 struct GameEntry {
+  // A game whose play is not built yet registers what the shell and the drawing layer look up
+  // (menu bar, prompt texts, pictures) with `playable` false; the shell then shows a notice
+  // when it is chosen.
+  bool playable = true;
   const char* menu_bar = nullptr; // name of the game's menu bar, e.g. "MainMenu7"
   int click_dy = 10;              // added to a click's y before the game sees it
+
+  // --- what the shell and the drawing layer look up instead of asking which game it is ---
+  // 0 a card table; 1 the Hold'em and Omaha poker table (tactic slider, bet slider, stake
+  // buttons, tournaments); 2 the Draw Poker table.
+  int table_kind = 0;
+  // Fills the game's menu bar (the shell makes the bar and wires the items every bar shares,
+  // found by name: see table/menus.h). Games sharing a bar fill it once.
+  void (*build_menu)(plat::MenuBar& bar) = nullptr;
+  // The launch values of a fresh start that precede the game's own start: opponent name,
+  // trump and the fields a fresh launch clears.
+  void (*launch_values)(GameState& game) = nullptr;
+  // Writes prompt code 1 right after the fresh start.
+  bool prompt_after_enter = false;
+  // The game's menu bar goes up only after its automatic save was read.
+  bool menu_after_restore = false;
+  // The table is repainted after a named restore.
+  bool repaint_after_restore = true;
+  // Hides the game's own controls when the game is left.
+  void (*leave)(GameState& game) = nullptr;
+  // The prompt line: the band the prompt erases (rows y1..y2, columns x1..x2), the game's own
+  // messages (see table/prompt.h), and whether button picture 762 clears the band.
+  int prompt_band[4] = {483, 530, 1, 319};
+  void (*prompt)(GameState& game, int code) = nullptr;
+  bool button_clears_prompt = false;
+  // Where the speed gauge stands (picture 747); the poker tables move it with the layout.
+  bool has_gauge = false;
+  int gauge_x = 0, gauge_y = 0;
+  // What "Speed down" and "Sound" draw on the table.
+  void (*draw_speed_marks)(GameState& game) = nullptr;
+  void (*draw_sound_mark)(GameState& game, bool on) = nullptr;
+  // Before a picture is drawn: the game's substitutions; false when it must not be drawn.
+  bool (*place_picture)(GameState& game, int& id, int& x, int& y, int extra) = nullptr;
+  // Where the cards of the 32-card games put the ten: after the king (true) or between nine
+  // and jack; and the game's own game-picture codes (the picture id, -1 when the shared table
+  // applies, -2 when nothing is drawn).
+  bool ten_after_king = false;
+  int (*game_picture)(GameState& game, int code) = nullptr;
+  // Texts written on the table move by this much.
+  int text_dx = 0, text_dy = 0;
+  // The poker tables: the highest bet on the table (the bet slider's scale starts from it).
+  int (*bet_top)(GameState& game) = nullptr;
+
   // The game's fresh start, run after the shell has set the game's menu bar and the shell's
   // own fields of the launch. It clears the game's own fields that a fresh launch clears and
   // calls the game's start routine(s), which set game_speed and session_on.
@@ -59,8 +108,11 @@ struct GameEntry {
 void register_game(int game_id, const GameEntry& entry);
 // Takes a game out of the table again (tests that plug in a game of their own).
 void unregister_game(int game_id);
-// nullptr when the game has not been plugged in.
+// The entry of a game that can be played; nullptr when the game has not been plugged in or
+// is not playable yet.
 const GameEntry* game_entry(int game_id);
+// The entry of any registered game, playable or not (menus, prompt line, picture rules).
+const GameEntry* game_info(int game_id);
 
 // Registers every game that exists (src/app/registry).
 void register_all_games();

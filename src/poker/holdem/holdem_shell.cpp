@@ -1,0 +1,57 @@
+// What the shell and the drawing layer look up for Texas Hold'em and Omaha.
+#include "platform/controls.h"
+#include "platform/platform.h"
+#include "poker/holdem/holdem.h"
+#include "poker/poker_limits.h"
+#include "state/game_state.h"
+#include "table/draw.h"
+#include "table/game_table.h"
+#include "table/menus.h"
+
+namespace {
+
+void build_menu(plat::MenuBar& bar) {
+  add_game_menu(bar, false);
+  add_options_menu(bar, false, true);
+  plat::MenuItem* tournaments = bar.add("Tournaments", "Tournaments");
+  plat::MenuItem* start = tournaments->add("TournamentStart1", "TournamentStart", "Ctrl+T");
+  static const char* const kinds[][2] = {
+      {"T30_3", "Turbo No Limit 30 Players / 3 Tables"},
+      {"S36_6", "Shootout No Limit 36 Players / 6 Tables"},
+      {"O102_6", "Omaha Pot Limit 96 players / 16 Tables"},
+      {"N81_9", "No Limit 81 Players / 9 Tables"},
+      {"P72_6", "Pot Limit 72 Players / 12 Tables"},
+      {"L108_12", "Limit 108 Players / 12 Tables"},
+      {"S64_2", "Shootout No Limit 64 Players / 32 Tables"},
+      {"D96_8", "Double Stake No Limit 96 Players / 12 Tables"},
+      {"P100_10", "No Limit 100 Players / 10 Tables"},
+      {"T45_9", "Turbo Limit 45 Players / 5 Tables"},
+      {"S108_6", "Turbo Pot Limit 96 Players / 16 Tables"},
+      {"O81_9", "Omaha No Limit Shootout 81 Players / 9 Tables"},
+  };
+  for (auto& k : kinds) start->add(k[0], k[1]);
+  tournaments->add("ShowTournamentLobby1", "Show Tournament Lobby", "Ins");
+  add_help_menu(bar, {"Rules of the game Poker", "Poker hand ranking", "Texas and Omaha features",
+                      "Strategy for Poker"});
+}
+
+void draw_sound_mark(GameState& game, bool on) {
+  if (plat::platform().screen_width() > 899)
+    draw_picture(game, on ? 110 : 111, 755, 381, 0);
+  else
+    draw_picture(game, on ? 110 : 111, 695, 361, 0);
+}
+
+} // namespace
+
+void holdem_shell_entry(GameEntry& e) {
+  e.menu_bar = "MainMenu1";
+  e.table_kind = 1;
+  e.build_menu = build_menu;
+  e.has_gauge = true;
+  e.gauge_x = 759;
+  e.gauge_y = 398;
+  e.draw_speed_marks = [](GameState& g) { draw_picture(g, 765, 741, 377, 0); };
+  e.draw_sound_mark = draw_sound_mark;
+  e.bet_top = [](GameState& g) { return poker_bet_extremes(g, 0); };
+}
