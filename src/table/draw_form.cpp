@@ -2,6 +2,7 @@
 #include "table/draw.h"
 #include "table/form.h"
 #include "state/game_state.h"
+#include "table/draw.h"
 #include "table/prompt.h"
 
 namespace {
@@ -44,3 +45,4 @@ void draw_line(GameState& game, int x1, int y1, int x2, int y2) {
 void TForm1::nadp(int code) {
   write_prompt(game, code);
 }
+
