@@ -153,6 +153,23 @@ TEST(EngineRound, AllInShareAndTheTopBetOfNothing) {
   EXPECT_EQ(g.allin_flag, 1);
 }
 
+TEST(EngineRound, StatusBookkeepingPutsShortSeatsInTheHandAllIn) {
+  Table t;
+  GameState& g = t.g();
+  seat_table(g, {2, 5, 6}, 0, 40);
+  g.round_bets[2] = 980; // 20 behind: all-in
+  g.round_bets[5] = 990; // folded with 10 behind: stays out of the pot
+  g.folded[5] = 1;
+  g.round_bets[9] = 990; // the human keeps chips he still holds
+  holdem_status_update(g);
+  EXPECT_EQ(g.round_bets[2], 1000);
+  EXPECT_NE(g.allin_info[2][0], 0);
+  EXPECT_EQ(g.round_bets[5], 990);
+  EXPECT_EQ(g.allin_info[5][0], 0);
+  EXPECT_EQ(g.round_bets[9], 990);
+  EXPECT_EQ(g.pot, 1000 + 990 + 990);
+}
+
 TEST(EngineRound, ClosingTheBettingCallsForTheSeatsStillIn) {
   Table t;
   GameState& g = t.g();

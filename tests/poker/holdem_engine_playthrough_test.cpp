@@ -50,6 +50,18 @@ protected:
     }
   }
 
+  // Under Limit every bet is the fixed half or whole blind or a raise of one or two blinds:
+  // while nobody is all-in or short, every commitment is a multiple of the small blind.
+  void check_limit_steps(GameState& g) {
+    if (g.bet_structure != 1 || g.hand_over != 0) return;
+    for (int s = 0; s < 10; ++s) {
+      if (g.seat_out[s] != 0) continue;
+      if (g.allin_info[s][0] != 0 || g.cash[s] - g.round_bets[s] < 2 * g.big_blind) return;
+    }
+    for (int s = 0; s < 10; ++s)
+      ASSERT_EQ(g.round_bets[s] % (g.big_blind / 2), 0) << "seat " << s << " off the Limit steps";
+  }
+
   void note_folds(GameState& g) {
     for (int s = 0; s < 10; ++s)
       if (folded_at[s] < 0 && g.folded[s] != 0 && g.allin_info[s][0] == 0 && g.seat_out[s] == 0 &&
@@ -107,7 +119,10 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
   g.bet_structure = run.structure;
   g.raise_cap = run.structure == 1 ? 4 : 999;
 
-  for (int hand = 0; hand < kHandsPerRun; ++hand) {
+  // KV_HOLDEM_HANDS=n plays n hands per table (a soak run).
+  const char* env = std::getenv("KV_HOLDEM_HANDS");
+  const int hands_per_run = env ? std::atoi(env) : kHandsPerRun;
+  for (int hand = 0; hand < hands_per_run; ++hand) {
     SCOPED_TRACE("hand " + std::to_string(hand));
     const long long before = chips(g);
     const bool reseat = needs_reseat(g);
@@ -129,6 +144,7 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
       for (int s = 0; s < 9; ++s)
         if (g.last_action[s] >= 10 && g.hand_over == 0) ++computer_bets;
       ASSERT_NO_FATAL_FAILURE(check(g, "human step"));
+      ASSERT_NO_FATAL_FAILURE(check_limit_steps(g));
       if (g.hand_over == 0) {
         ASSERT_EQ(chips(g), chips_at_deal) << "stacks move only at the showdown";
       }
@@ -142,7 +158,7 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
     ASSERT_EQ(chips(g), chips_at_deal) << "the showdown lost or made chips";
     for (int s = 0; s < 10; ++s) ASSERT_EQ(g.round_bets[s], 0);
   }
-  EXPECT_EQ(hands, kHandsPerRun);
+  EXPECT_EQ(hands, hands_per_run);
   // The run played real hands: the river was reached and the computer seats bet.
   EXPECT_EQ(deepest, 3);
   EXPECT_GT(computer_bets, 0);
