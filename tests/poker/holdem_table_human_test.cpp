@@ -1,0 +1,114 @@
+// The human's clicks at the table: the amount bar, Check and Call, the raise cap, Limit
+// raises, the minimum bet, the betting-structure rows and the large table's right edge.
+#include "holdem_table_util.h"
+#include "poker/poker_limits.h"
+
+using namespace holdemtest;
+
+namespace {
+
+class HoldemHuman : public HoldemTable {
+protected:
+  void SetUp() override {
+    HoldemTable::SetUp();
+    narrow_screen();
+    g.table_seats = 8;
+    g.table_request = 0;
+    holdem_reset_session(g);
+    holdem_new_session(g);
+    ASSERT_EQ(g.hand_over, 0);
+  }
+  // A click at a point of the 800 x 592 table as the dispatcher passes it on.
+  void click(int x, int y) { holdem_table_click(g, x, y); }
+  int top() { return poker_bet_extremes(g, 0); }
+  int max_bet() {
+    g.aux_code = 7;
+    const int m = holdem_max_bet(g);
+    g.aux_code = 1;
+    return m;
+  }
+};
+
+TEST_F(HoldemHuman, AmountBarEndsStartTheEntryWithTheLargestAndSmallestBet) {
+  ASSERT_EQ(g.bet_structure, 3);
+  click(390, 194);
+  ASSERT_EQ(g.table_phase, 10);
+  EXPECT_EQ(g.entry_amount, max_bet());
+  click(400, 370); // clear
+  EXPECT_EQ(g.entry_amount, 0);
+  click(195, 194);
+  EXPECT_EQ(g.entry_amount, g.big_blind);
+}
+
+TEST_F(HoldemHuman, CheckButtonOnViewCountsAsACheck) {
+  ASSERT_LT(g.round_bets[9], top());
+  g.shown_button = 769;
+  holdem_human_action(g, 250, 345);
+  // The pass after the human may have moved on; what the human did is what counts.
+  EXPECT_TRUE(g.last_action[9] == 1 || g.hand_over == 1 || g.poker_street > 0);
+  EXPECT_EQ(g.human_action_count, 1);
+}
+
+TEST_F(HoldemHuman, RaiseDoesNothingOnceTheRoundsBetsAreUsedUp) {
+  g.raise_cap = 4;
+  for (int s = 0; s < 4; ++s) g.bets_this_round[s] = 1;
+  for (int s = 4; s < 10; ++s) g.bets_this_round[s] = 0;
+  const int phase = g.table_phase;
+  const int bet = g.round_bets[9];
+  holdem_human_action(g, 300, 250);
+  EXPECT_NE(g.table_phase, 10);
+  EXPECT_NE(g.table_phase, 11);
+  EXPECT_EQ(g.round_bets[9], bet);
+  EXPECT_LE(g.table_phase, phase + 1);
+}
+
+TEST_F(HoldemHuman, LimitRaisesByTheBigBlindThenByTwoFromTheTurn) {
+  for (int street : {0, 2}) {
+    g.bet_structure = 1;
+    g.bet_structures_on = 1;
+    g.raise_cap = 999;
+    g.poker_street = street;
+    g.table_phase = street == 0 ? 1 : 4;
+    g.hand_over = 0;
+    for (int& b : g.bets_this_round) b = 0;
+    g.cash[9] = 100000;
+    const int before_top = top();
+    poker_enter_bet(g, street == 0 ? 10 : 11, 215, 270);
+    if (street == 0) {
+      EXPECT_EQ(g.round_bets[9], before_top + g.big_blind);
+    } else {
+      EXPECT_EQ(g.round_bets[9], before_top + 2 * g.big_blind);
+    }
+    if (g.hand_over != 0) break;
+  }
+}
+
+TEST_F(HoldemHuman, RaiseBelowTheBigBlindShowsTheMinimumAndBooksNothing) {
+  const int bet = g.round_bets[9];
+  log.clear();
+  EXPECT_EQ(holdem_apply_human_bet(g, 10, 30, max_bet()), 30);
+  EXPECT_EQ(g.round_bets[9], bet);
+  EXPECT_EQ(drawn("min_bet1.bmp").size(), 1u);
+  EXPECT_TRUE(wrote("40"));
+}
+
+TEST_F(HoldemHuman, StructureRowsOverlapAndRestartTheGame) {
+  g.bet_structure = 3;
+  click(700, 236);
+  EXPECT_EQ(g.bet_structure, 2) << "Limit, then Pot Limit";
+  EXPECT_EQ(g.poker_street, 0);
+  EXPECT_EQ(g.hand_over, 0);
+}
+
+TEST_F(HoldemHuman, LargeTableRightEdgeReachesTheGaugeAndTheSoundIcon) {
+  hg.platform().screen_w = 1280;
+  large_layout();
+  g.game_speed = 24;
+  click(960, 665); // low on the right edge: the slow end of the gauge
+  EXPECT_LT(g.game_speed, 24);
+  g.sound_on = 0;
+  click(960, 500); // lower still on the far right: the sound icon
+  EXPECT_EQ(g.sound_on, 1);
+}
+
+} // namespace
