@@ -165,14 +165,18 @@ protected:
   }
 };
 
-// KV_BEZ_DEALS=n plays n deals per run (a soak run).
-TEST_F(BezPlaythrough, DemoDealsKeepEveryCardAndTheScores) {
+// 2,000 deals in four runs of seeds that ctest can spread over its jobs; KV_BEZ_DEALS=n plays
+// n deals per run (a soak run).
+class BezDemoPlaythrough : public BezPlaythrough, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BezDemoPlaythrough, DealsKeepEveryCardAndTheScores) {
   const char* env = std::getenv("KV_BEZ_DEALS");
-  const int total = (env ? std::max(1, std::atoi(env)) : 2000) / kScale;
-  for (int seed = 1; deals < total; ++seed)
+  const int total = (env ? std::max(1, std::atoi(env)) : 500) / kScale;
+  for (int seed = GetParam() * 1000 + 1; deals < total; ++seed)
     ASSERT_NO_FATAL_FAILURE(play(seed, MODE_DEMO, std::min(40, total - deals)));
   EXPECT_GT(games, 0);
 }
+INSTANTIATE_TEST_SUITE_P(Seeds, BezDemoPlaythrough, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(BezPlaythrough, TrueGameBotClicksThroughWholeGames) {
   const int total = 200 / kScale;

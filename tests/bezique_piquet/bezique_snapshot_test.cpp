@@ -22,6 +22,8 @@ TEST_F(BezSnapshot, MidDealMenuAndSheet) {
   g.leader = 1;
   g.bez_tricks_won[1] = 5;
   g.trump_suit = 3;
+  g.bez_bezique_declared[1] = 0;
+  for (auto& m : g.bez_marriages_declared[1]) m = 0;
   set_hands({"As", "Ts", "Ks", "Qs", "Js", "9c", "8c", "7c"},
             {"Kc", "Kc", "Qc", "Qc", "Kd", "Qd", "Qs", "Jd"});
   for (int i = 0; i < 8; ++i) g.bez_work_codes[i] = g.suit_codes[1][i];
