@@ -180,7 +180,8 @@ void piq_draw_score_sheet(GameState& game) {
 
   if (over) {
     if (game.sound_on) pause_long(game);
-    piq_setcolor(game, 7);
+    // A dark fill, so that the totals written on it stay readable.
+    piq_setcolor(game, 9);
     for (int x = 61; x <= 120; ++x) piq_line(game, x, 296, x, 322);
     for (int x = 181; x <= 240; ++x) piq_line(game, x, 296, x, 322);
     draw_text_number(game, 63, 301, total[0], 3, -1);
@@ -194,6 +195,9 @@ void piq_draw_score_sheet(GameState& game) {
   for (int i = 0; i <= 10; ++i) piq_line(game, 1, 45 + 25 * i, 241, 45 + 25 * i);
   play_sound(game, "rise.wav", false);
 
+  // The speed, mode and sound controls stay usable under the sheet.
+  piq_redraw(game, 1);
+  draw_game_picture(game, game.sound_on ? 10 : 11, 606, 486);
   piq_prompt(game, 4);
   if (over && !is_guest_name(game.player_name) && piq_true_or_sharper(game)) {
     pause(game, 28, 0);
