@@ -44,7 +44,6 @@ struct ShellState {
   char player_name[32] = "Guest";
   char opponent_name[13] = "";
   char opponent_name2[13] = "";
-  char bela_opponent[13] = "";
   char seat_name[72] = "";
   char text_buf[132] = "";
 
@@ -82,7 +81,6 @@ struct ShellState {
   int meld_rows = 0;
   int seven_exchange = 0;
   int seven_state = 0;
-  int bela_bela_pending = 0;
   int terts_bela_pending = 0;
   int terts_set_pending = 0;
   int contracts[3] = {};
