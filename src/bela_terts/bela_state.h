@@ -3,6 +3,11 @@
 #include "bela_terts/bt_state.h"
 
 struct BelaState : BtState {
+  // The computer's name, "Diro".
+  char bela_opponent[13] = "";
+  // 1 while a BELA (king and queen of trump) may still be declared in this deal.
+  int bela_bela_pending = 0;
+
   // Points of deal r in elements 2r (computer) and 2r + 1 (human), r = 0..18; the running
   // totals in 38 and 39.
   int bela_score_sheet[40] = {};

@@ -44,7 +44,6 @@ struct ShellState {
   char player_name[32] = "Guest";
   char opponent_name[13] = "";
   char opponent_name2[13] = "";
-  char bela_opponent[13] = ""; // moves to Bela's state header when Bela is built
   char seat_name[72] = "";
   char text_buf[132] = "";
 
@@ -88,7 +87,6 @@ struct ShellState {
   int meld_rows = 0;
   int seven_exchange = 0;
   int seven_state = 0;
-  int bela_bela_pending = 0;
   int contracts[3] = {};
 
   // Tournament tables that start-up builds: the entrants' names, the names of those who went

@@ -170,7 +170,7 @@ protected:
         save_at += 200 + static_cast<int>(rng() % 200);
         continue;
       }
-      if (mode == MODE_TRUE)
+      if (mode == MODE_TRUE || mode == MODE_SHARPER)
         bot_click();
       else if (g.deal_phase <= 2 || (g.deal_phase == 1 && g.advance_flag))
         click_deal();
@@ -212,6 +212,16 @@ TEST_F(BelaPlaythrough, TrueGameBot) {
     ASSERT_NO_FATAL_FAILURE(play(MODE_TRUE, std::min(target, deals + 50), seed));
   EXPECT_GE(deals, target);
   EXPECT_GT(refused_cards, 0);
+}
+
+// Test plays like Demo and Sharper like True game, with the computer's cards face up.
+TEST_F(BelaPlaythrough, TestAndSharper) {
+  const int target = scaled(100);
+  for (int seed = 1; deals < target; ++seed)
+    ASSERT_NO_FATAL_FAILURE(play(MODE_TEST, std::min(target, deals + 50), seed));
+  for (int seed = 1; deals < 2 * target; ++seed)
+    ASSERT_NO_FATAL_FAILURE(play(MODE_SHARPER, std::min(2 * target, deals + 50), seed));
+  EXPECT_GE(deals, 2 * target);
 }
 
 } // namespace
