@@ -517,6 +517,8 @@ void resize_table(GameState& game) {
 void dispatch_click(GameState& game, int x, int y) {
   TForm1& f = *game.form;
   if (f.panel_open()) return;
+  // Table clicks wait while a help page is up.
+  if (game.overlay_page >= 1 && game.overlay_page <= 4 && f.Panel1->visible()) return;
   if (game.start_screen_on == 1) {
     start_screen_click(game, x, y);
     return;
