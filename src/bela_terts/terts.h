@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "bela_terts/bt_analysis.h"
+#include "bela_terts/bt_cards.h"
 #include "table/game_table.h"
 
 struct GameState;
@@ -25,8 +27,6 @@ int terts_nat_to_pos(const GameState& game, int suit, int nat);
 int terts_card_id(const GameState& game, int suit, int pos);
 bool terts_pos_held(int low, int count, int pos);
 int terts_suit_cards(int count);
-// Card points by absolute trick value.
-int terts_card_points(int value);
 inline int terts_mode_marker(int play_mode) {
   static const int kMarker[5] = {742, 742, 743, 741, 744};
   return play_mode >= 1 && play_mode <= 4 ? kMarker[play_mode] : 742;
@@ -47,13 +47,10 @@ void terts_swap_seven(GameState& game, int side, int pos);
 
 // --- packed holdings and hand lists ------------------------------------------------------
 void terts_pack_hand(GameState& game, int side1, int count);
-void terts_build_hand_list(GameState& game, int side, int n);
-int terts_remove_card(GameState& game, int pos, int side, int suit);
+// Rebuilds a side's hand list from its holding: its n cards, the rest of the list empty.
+void terts_list_hand(GameState& game, int side, int n);
 void terts_play_card(GameState& game, int side, int suit, int pos);
 void terts_draw_hand(GameState& game, int side, int n);
-// Cards a side holds now (hand list length).
-int terts_hand_size(const GameState& game);
-void terts_analyse_suits(GameState& game, int side);
 
 // --- melds -------------------------------------------------------------------------------
 int terts_find_melds(GameState& game, int low, int count, int suit4, int side1);

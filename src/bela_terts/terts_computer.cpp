@@ -14,9 +14,9 @@ struct Hand {
   int count(int s) const { return game.suit_codes[row][4 + s]; }
   bool has(int s, int p) const { return terts_pos_held(low(s), count(s), p); }
   int cards(int s) const { return terts_suit_cards(count(s)); }
-  int n(int s) const { return game.suit_analysis[s]; }
-  int u(int s) const { return game.suit_analysis[4 + s]; }
-  int ctl(int s) const { return game.suit_analysis[8 + s]; }
+  int n(int s) const { return game.bt_suit_analysis[s]; }
+  int u(int s) const { return game.bt_suit_analysis[4 + s]; }
+  int ctl(int s) const { return game.bt_suit_analysis[8 + s]; }
   // Lowest (up) or highest held position of a suit, or -1.
   int lowest(int s) const {
     for (int p = 0; p < 8; ++p)

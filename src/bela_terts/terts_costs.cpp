@@ -16,7 +16,7 @@ struct Costing {
   bool low_held(int p) const { return terts_pos_held(low, count, p); }
 
   int seven_cost() const {
-    const int r = game.talon_list[0] & 7;
+    const int r = game.bt_talon_list[0] & 7;
     const bool third = (o - 1) / 3 == 1;
     auto queen_like = [&]() {
       if (t >= 4 && count == 2 && low >= 100) return 40;
@@ -79,7 +79,7 @@ struct Costing {
   void base_costs() {
     const bool f = o == 7 || o == 8;
     const bool follow = !lead;
-    const int top_gone = count / 14 > 0 || game.played_counts[suit] / 14 > 0;
+    const int top_gone = count / 14 > 0 || game.bt_played_counts[suit] / 14 > 0;
     const int trump_count = game.suit_codes[side == 0 ? 0 : 1][4 + game.trump_suit];
     if (held[0]) {
       cost[0] = f ? 7 : 2;
@@ -98,7 +98,7 @@ struct Costing {
       c = T ? 29 : (f ? 8 : 4);
       if (follow && T && (o == 7 || o == 8 || o == 13 || o == 14)) c = o < 13 ? X + 6 : X + 1;
       if (follow && L && o < 3) c = t + X + 3;
-      const bool jack_out = !terts_pos_held(low, count, 7) && game.played_counts[suit] / 14 == 0;
+      const bool jack_out = !terts_pos_held(low, count, 7) && game.bt_played_counts[suit] / 14 == 0;
       if (t > 4 && T && jack_out && low == 0) c = 1;
       if (T && o != 0 && (count / 14) * 20 + near > 488) c = 1;
     }
@@ -149,8 +149,8 @@ struct Costing {
     if (t > 4 && !T && !L)
       for (int n = 0; n < 8; ++n) {
         if (!held[n]) continue;
-        if (count < 3 && game.played_counts[suit] / 14 > 0) cost[n] = 1;
-        if (count == 8 && 19 - game.played_counts[suit] > 14) cost[n] += 3;
+        if (count < 3 && game.bt_played_counts[suit] / 14 > 0) cost[n] = 1;
+        if (count == 8 && 19 - game.bt_played_counts[suit] > 14) cost[n] += 3;
       }
   }
 
@@ -243,14 +243,14 @@ int terts_card_cost(GameState& game, int low, int count, int suit, int side1) {
   if (c.t > 3 && c.t < 7) {
     if ((low % 10) / 2 == 1 && count / 7 == 1) c.X = (low % 200) / 100 > 0 ? 12 : 7;
     const int tr = game.trump_suit & 3;
-    const int ulow = 333 - low - game.played_weights[tr];
-    const int ucount = 27 - count - game.played_counts[tr];
+    const int ulow = 333 - low - game.bt_played_weights[tr];
+    const int ucount = 27 - count - game.bt_played_counts[tr];
     if ((ulow % 10) / 2 == 1 && ucount / 7 == 1) c.X = 7;
   }
   for (int n = 0; n < 8; ++n) {
     const int p = terts_nat_to_pos(game, c.suit, n);
     c.held[n] = terts_pos_held(low, count, p);
-    c.played[n] = terts_pos_held(game.played_weights[c.suit], game.played_counts[c.suit], p);
+    c.played[n] = terts_pos_held(game.bt_played_weights[c.suit], game.bt_played_counts[c.suit], p);
   }
   c.base_costs();
   c.runs();

@@ -13,12 +13,12 @@ void clear_sheet(GameState& game) {
 
 // Where the turned card lies after trick t's draws.
 void draw_turned_card(GameState& game, int t) {
-  draw_card(game, 610 + 10 * t, 116 + 6 * t, game.stock_list[13]);
+  draw_card(game, 610 + 10 * t, 116 + 6 * t, game.bt_stock_list[13]);
 }
 
 int seven_position(const GameState& game, int side) {
-  const int* list = side == 0 ? game.hand_list0 : game.hand_list1;
-  const int seven = game.card_ids[game.trump_suit * 8];
+  const int* list = side == 0 ? game.bt_hand_list0 : game.bt_hand_list1;
+  const int seven = game.bt_card_ids[game.trump_suit * 8];
   for (int k = 0; k < 9; ++k)
     if (list[k] == seven) return k;
   return -1;
@@ -32,7 +32,7 @@ void terts_clear_deal_state(GameState& game) {
     for (auto& v : game.suit_codes[r]) v = 0;
   game.terts_quartet_code = 0;
   for (auto& v : game.terts_meld_cells) v = 0;
-  for (int s = 0; s < 4; ++s) game.played_weights[s] = game.played_counts[s] = 0;
+  for (int s = 0; s < 4; ++s) game.bt_played_weights[s] = game.bt_played_counts[s] = 0;
   for (auto& v : game.terts_declared) v = 0;
 }
 
@@ -71,23 +71,23 @@ void terts_deal(GameState& game) {
   game.terts_comp_meld_marker = game.terts_human_meld_marker = -1;
   game.trick_no = 0;
   game.trick_values[0] = game.trick_values[1] = 0;
-  game.hand_list0[9] = game.hand_list1[9] = 0;
+  game.bt_hand_list0[9] = game.bt_hand_list1[9] = 0;
   erase_rect(game, 0, 595, 0, 796);
   game.table_closed = 0;
   terts_draw_stock_pile(game, 13, -1);
 
-  for (int i = 0; i < 32; ++i) game.shuffle_deck[i] = i + 1;
+  for (int i = 0; i < 32; ++i) game.bt_shuffle_deck[i] = i + 1;
   for (int i = 0; i < 32; ++i) {
     const int j = pick_random(32 - i);
-    const int card = game.shuffle_deck[j];
-    for (int k = j; k < 31 - i; ++k) game.shuffle_deck[k] = game.shuffle_deck[k + 1];
+    const int card = game.bt_shuffle_deck[j];
+    for (int k = j; k < 31 - i; ++k) game.bt_shuffle_deck[k] = game.bt_shuffle_deck[k + 1];
     if (i < 9)
-      game.hand_list1[i] = card;
+      game.bt_hand_list1[i] = card;
     else if (i < 18)
-      game.hand_list0[i - 9] = card;
+      game.bt_hand_list0[i - 9] = card;
     else {
-      game.stock_list[i - 18] = card;
-      game.talon_list[31 - i] = card - 1;
+      game.bt_stock_list[i - 18] = card;
+      game.bt_talon_list[31 - i] = card - 1;
     }
     if (i == 31) {
       draw_card(game, 610, 116, card);
@@ -106,9 +106,9 @@ void terts_deal(GameState& game) {
   game.trump_suit = game.led_suit;
   terts_pack_hand(game, 1, 9);
   terts_pack_hand(game, 2, 9);
-  terts_build_hand_list(game, 0, 9);
-  terts_build_hand_list(game, 1, 9);
-  for (int i = 0; i < 32; ++i) game.shuffle_deck[i] = i + 1;
+  terts_list_hand(game, 0, 9);
+  terts_list_hand(game, 1, 9);
+  for (int i = 0; i < 32; ++i) game.bt_shuffle_deck[i] = i + 1;
 
   erase_rect(game, 0, 419, 0, 400);
   for (int side = 0; side < 2; ++side) {
@@ -141,7 +141,7 @@ void terts_deal(GameState& game) {
 
   if (game.leader == 0) {
     terts_choose_lead(game, 0);
-    draw_card(game, 25, 131, game.hand_list0[9]);
+    draw_card(game, 25, 131, game.bt_hand_list0[9]);
   }
 
   draw_text(game, 337, 20, game.opponent_name, 7, -3, 2);
@@ -159,21 +159,21 @@ void terts_deal(GameState& game) {
 }
 
 void terts_swap_seven(GameState& game, int side, int pos) {
-  int* list = side == 0 ? game.hand_list0 : game.hand_list1;
+  int* list = side == 0 ? game.bt_hand_list0 : game.bt_hand_list1;
   const int seven = list[pos];
-  list[pos] = game.stock_list[13];
-  game.stock_list[13] = seven;
-  game.talon_list[0] = seven - 1;
+  list[pos] = game.bt_stock_list[13];
+  game.bt_stock_list[13] = seven;
+  game.bt_talon_list[0] = seven - 1;
 }
 
 void terts_draw_stock(GameState& game, int seven_index, int side) {
   const int t = game.trick_no;
-  int* list = side == 0 ? game.hand_list0 : game.hand_list1;
+  int* list = side == 0 ? game.bt_hand_list0 : game.bt_hand_list1;
   const bool won = game.leader == side;
   if (t < 6)
-    list[8] = game.stock_list[won ? 2 * t : 2 * t + 1];
+    list[8] = game.bt_stock_list[won ? 2 * t : 2 * t + 1];
   else
-    list[8] = won ? game.stock_list[12] : game.stock_list[13];
+    list[8] = won ? game.bt_stock_list[12] : game.bt_stock_list[13];
   terts_pack_hand(game, side + 1, 9);
 
   // Would the turned card in place of the seven make the side's trump runs better?
@@ -182,13 +182,13 @@ void terts_draw_stock(GameState& game, int seven_index, int side) {
   auto digit = [&](int cell) { return (game.terts_meld_cells[cell] / scale) % 10; };
   const int l0 = digit(tr), f0 = digit(4 + tr), t0 = digit(8 + tr);
   int low = game.suit_codes[row][tr], count = game.suit_codes[row][4 + tr];
-  const int turned_raw = (game.stock_list[13] - 1) % 8;
+  const int turned_raw = (game.bt_stock_list[13] - 1) % 8;
   // The human chooses its own exchange in True game and Sharper, until the sixth trick.
   const bool computer_plays =
       side == 0 || game.play_mode == MODE_DEMO || game.play_mode == MODE_TEST;
   bool improves = false;
   if (computer_plays && t < 6 && terts_pos_held(low, count, 0) &&
-      (game.stock_list[13] - 1) / 8 == tr) {
+      (game.bt_stock_list[13] - 1) / 8 == tr) {
     static const int kLowDelta[8] = {0, 1, -1, -1, 9, 19, 99, 199};
     static const int kCountDelta[8] = {0, 0, 6, 13, 0, 0, 0, 0};
     low += kLowDelta[turned_raw];
@@ -218,7 +218,7 @@ void terts_draw_stock(GameState& game, int seven_index, int side) {
     game.seven_exchange = 0;
     erase_rect(game, 95, 283, 570, 796);
     terts_swap_seven(game, side, pos);
-    game.talon_list[0] = seven_index;
+    game.bt_talon_list[0] = seven_index;
     terts_draw_stock_pile(game, 11 - 2 * t, t);
     terts_pack_hand(game, side + 1, 9);
   }

@@ -111,12 +111,6 @@ int key_of_run(int start, int len) {
   }
 }
 
-const char* const kRankLabel[8] = {"7", "8", "9", "10", "J", "Q", "K", "A"};
-
-void rank_label(GameState& game, int x, int y, int nat, bool highlight) {
-  draw_text(game, x, y + 2, kRankLabel[nat & 7], highlight ? 5 : 7, -1, 2);
-}
-
 // The natural position of a rank among J, Q, K, A (0..3) and its packed position.
 int set_rank_pos(const GameState& game, int suit, int rank) {
   static const int kNat[4] = {4, 5, 6, 7};
@@ -266,7 +260,7 @@ void draw_meld_row(GameState& game, int colour, int frame_colour, int row, int d
   for (int k = 0; k < l; ++k) {
     const int x = 370 + k * 120 / l;
     if (k > 0) draw_line(game, x, y + 127, x, y + 145);
-    rank_label(game, x + 3, y + 126, start[0] + k, colour == 14);
+    draw_rank_label(game, x + 3, y + 126, start[0] + k, colour == 14 ? 1 : 0);
   }
 }
 
@@ -417,7 +411,7 @@ void terts_draw_meld_list(GameState& game) {
   const int dy = (9 - rows) * 19;
   set_pen(game, 7);
   for (int x = 345; x <= 369; ++x) draw_line(game, x, dy + 124, x, 300);
-  draw_picture(game, 101 + (game.terts_list_suit & 3), 347, (dy + 423) / 2 - 10, 0);
+  draw_suit_icon(game, (game.terts_list_suit & 3) + 1, 347, (dy + 423) / 2 - 10);
   for (int r = 0; r < rows; ++r)
     draw_meld_row(game, r == 0 ? 14 : 6, r == 0 ? 5 : 15, r, dy, game.terts_list_code[r]);
 }
@@ -459,25 +453,25 @@ void terts_announce(GameState& game, int kind) {
   if ((kind == 0 || kind == 1 || kind == 4) && game.seven_exchange > 0 && !set_drawn &&
       game.terts_quartet_offer == 0) {
     static const char* const kTurned[8] = {"7", "8", "9", "J", "Q", "K", "10", "A"};
-    const int raw = (game.stock_list[13] - 1) & 7;
+    const int raw = (game.bt_stock_list[13] - 1) & 7;
     const char* label = kTurned[raw];
     const int lx = raw == 4 ? 290 : (raw == 6 ? 294 : 296);
     if (kind != 0) {
       draw_game_picture(game, 738, 217, 282);
-      draw_picture(game, 101 + (game.trump_suit & 3), 273, 298, 0);
+      draw_suit_icon(game, (game.trump_suit & 3) + 1, 273, 298);
       draw_text(game, 262, 321, "Exchange", game.trump_suit >= 2 ? 4 : 0, -6, 1);
       draw_text(game, 254, 331, "7", 4, -1, 2);
       draw_text(game, lx, 331, label, 4, -1, 2);
     } else {
       draw_game_picture(game, 735, 118, 125);
-      draw_picture(game, 101 + (game.trump_suit & 3), 144, 136, 0);
+      draw_suit_icon(game, (game.trump_suit & 3) + 1, 144, 136);
       draw_text(game, 132, 162, "7", 4, -1, 2);
       draw_text(game, lx - 150, 162, label, 4, -1, 2);
     }
   }
   if ((kind == 2 || kind == 4) && game.terts_bela_offer) {
     draw_game_picture(game, 738, 95, 282);
-    draw_picture(game, 101 + (game.trump_suit & 3), 149, 301, 0);
+    draw_suit_icon(game, (game.trump_suit & 3) + 1, 149, 301);
     draw_text(game, 147, 324, "Bela ", 5, -5, 2);
     draw_text(game, 172, 311, "20", 5, -5, 2);
   }

@@ -92,7 +92,7 @@ void terts_repaint(GameState& game) {
     draw_game_picture(game, 105, 298, 52);
   terts_draw_hand(game, 0, held_cards(game, 0));
   terts_draw_hand(game, 1, held_cards(game, 1));
-  if (game.trick_values[0] != 0) draw_card(game, 25, 131, game.hand_list0[9]);
+  if (game.trick_values[0] != 0) draw_card(game, 25, 131, game.bt_hand_list0[9]);
   draw_text(game, 337, 20, game.opponent_name, 7, -3, 2);
   draw_text(game, 335, 404, game.seat_name, 7, -3, 2);
   terts_draw_score(game);

@@ -22,12 +22,12 @@ template <typename F> void visit_fields(GameState& game, F&& f) {
   f(game.terts_quartet_code);
   for (int i = 0; i < 3; ++i) f(unused = 0);
   for (auto& v : game.terts_meld_cells) f(v);
-  for (auto& v : game.played_weights) f(v);
-  for (auto& v : game.played_counts) f(v);
+  for (auto& v : game.bt_played_weights) f(v);
+  for (auto& v : game.bt_played_counts) f(v);
   for (auto& v : game.terts_declared) f(v);
   for (auto& v : game.terts_sheet) f(v);
   for (int i = 0; i < 12; ++i) {
-    f(game.suit_analysis[i]);
+    f(game.bt_suit_analysis[i]);
     f(game.terts_quartet_open[i]);
   }
   f(game.trick_no);
@@ -40,7 +40,7 @@ template <typename F> void visit_fields(GameState& game, F&& f) {
   f(game.terts_melds_done);
   f(game.trick_values[1]);
   f(game.terts_meld_owner);
-  for (int i = 0; i < 14; ++i) f(game.talon_list[i]);
+  for (int i = 0; i < 14; ++i) f(game.bt_talon_list[i]);
   f(game.deal_phase);
   f(game.advance_flag);
   f(game.play_mode);
@@ -91,7 +91,7 @@ std::string check_ranges(const GameState& g) {
       if (!holding_ok(g.suit_codes[row][s], g.suit_codes[row][4 + s]))
         return "a hand holds an impossible suit";
   for (int s = 0; s < 4; ++s)
-    if (!holding_ok(g.played_weights[s], g.played_counts[s]))
+    if (!holding_ok(g.bt_played_weights[s], g.bt_played_counts[s]))
       return "the played cards hold an impossible suit";
   if (!(g.terts_quartet_code == 0 ||
         (g.terts_quartet_code % 10 == 0 && in(g.terts_quartet_code, 20, 90))))
@@ -104,7 +104,7 @@ std::string check_ranges(const GameState& g) {
   for (int v : g.terts_sheet)
     if (!in(v, 0, 100000)) return "a score is out of range";
   for (int i = 0; i < 12; ++i) {
-    if (!in(g.suit_analysis[i], -100, 100)) return "the suit analysis is out of range";
+    if (!in(g.bt_suit_analysis[i], -100, 100)) return "the suit analysis is out of range";
     if (!in(g.terts_quartet_open[i], 0, 1)) return "a set mark is out of range";
   }
   if (!in(g.trick_no, 0, 16)) return "the trick number is out of range";
@@ -115,7 +115,7 @@ std::string check_ranges(const GameState& g) {
   if (!in(g.terts_meld_owner, 0, 10) && !in(g.terts_meld_owner, 100, 400))
     return "the meld owner is out of range";
   for (int i = 0; i < 14; ++i)
-    if (!in(g.talon_list[i], 0, 31)) return "a stock card is not a card";
+    if (!in(g.bt_talon_list[i], 0, 31)) return "a stock card is not a card";
   if (!in(g.deal_phase, 1, 3)) return "the phase is out of range";
   if (!in(g.advance_flag, 0, 1)) return "the continue mark is out of range";
   if (!in(g.play_mode, 1, 4)) return "the play mode is out of range";
@@ -147,7 +147,7 @@ std::string check_ranges(const GameState& g) {
 // Rebuilds what the file does not hold: the hand lists, the stock, the card on the table.
 void rebuild(GameState& game) {
   for (int side = 0; side < 2; ++side) {
-    int* list = side == 0 ? game.hand_list0 : game.hand_list1;
+    int* list = side == 0 ? game.bt_hand_list0 : game.bt_hand_list1;
     for (int i = 0; i < 14; ++i) list[i] = 0;
     int k = 0;
     for (int s = 0; s < 4; ++s)
@@ -155,10 +155,10 @@ void rebuild(GameState& game) {
         if (terts_pos_held(game.suit_codes[side][s], game.suit_codes[side][4 + s], p) && k < 9)
           list[k++] = terts_card_id(game, s, p);
   }
-  for (int i = 0; i < 14; ++i) game.stock_list[13 - i] = game.card_ids[game.talon_list[i]];
+  for (int i = 0; i < 14; ++i) game.bt_stock_list[13 - i] = game.bt_card_ids[game.bt_talon_list[i]];
   if (game.leader == 0 && game.trick_values[0] != 0) {
     const int pos = (game.trick_values[0] - 1) % 8;
-    game.hand_list0[9] = terts_card_id(game, game.led_suit, pos);
+    game.bt_hand_list0[9] = terts_card_id(game, game.led_suit, pos);
   }
 }
 
@@ -173,13 +173,13 @@ std::string terts_check_cards(const GameState& g) {
   for (int s = 0; s < 4; ++s) {
     add_holding(g.suit_codes[0][s], g.suit_codes[0][4 + s], s);
     add_holding(g.suit_codes[1][s], g.suit_codes[1][4 + s], s);
-    add_holding(g.played_weights[s], g.played_counts[s], s);
+    add_holding(g.bt_played_weights[s], g.bt_played_counts[s], s);
   }
   // The stock still holds the cards from the next draw on.
   const int t = g.trick_no;
   const int drawn = t >= 7 ? 14 : 2 * t;
   for (int i = drawn; i < 14; ++i) {
-    const int id = g.stock_list[i];
+    const int id = g.bt_stock_list[i];
     if (id < 1 || id > 32) return "a stock card is not a card";
     ++seen[id - 1];
   }
@@ -200,7 +200,7 @@ std::string terts_check_cards(const GameState& g) {
       if (n != expect && !(settled && n <= expect)) return "a hand holds the wrong number of cards";
     }
   }
-  const int turned = g.stock_list[13];
+  const int turned = g.bt_stock_list[13];
   if (turned < 1 || turned > 32) return "the turned card is not a card";
   return {};
 }
@@ -231,8 +231,8 @@ SaveResult terts_load_game(GameState& game, const std::string& path) {
     why = terts_check_cards(*trial);
   }
   if (why.empty() && trial->seven_exchange > 0) {
-    const int seven = trial->card_ids[trial->trump_suit * 8];
-    if (trial->hand_list1[trial->seven_exchange - 1] != seven)
+    const int seven = trial->bt_card_ids[trial->trump_suit * 8];
+    if (trial->bt_hand_list1[trial->seven_exchange - 1] != seven)
       why = "the exchange offer names a card you do not hold";
   }
   if (!why.empty())
@@ -255,7 +255,7 @@ SaveResult terts_load_game(GameState& game, const std::string& path) {
   } else {
     game.terts_list_rows = 0;
   }
-  game.hand_list1[9] = 0;
+  game.bt_hand_list1[9] = 0;
   game.table_closed = 0;
   return SaveResult::success();
 }

@@ -2,19 +2,6 @@
 #pragma once
 
 struct TertsState {
-  // The card state shared with Bela, kept here until the shared header carries it.
-  int hand_list0[14] = {};
-  int hand_list1[14] = {};
-  int played_weights[4] = {};
-  int played_counts[4] = {};
-  int stock_list[48] = {};
-  int talon_list[48] = {};
-  int card_ids[32] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                      17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
-  int shuffle_deck[32] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
-                          17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
-  int suit_analysis[14] = {};
-
   // Deal rows 0..8 (computer, human) and, in 18 and 19, the game totals.
   int terts_sheet[20] = {};
   int terts_games_won[2] = {};

@@ -36,7 +36,7 @@ int side_cards(const GameState& game, int side) {
 // Rebuilds a side's hand list from its holding and draws it.
 void show_hand(GameState& game, int side) {
   const int n = side_cards(game, side);
-  terts_build_hand_list(game, side, n);
+  terts_list_hand(game, side, n);
   terts_draw_hand(game, side, n);
 }
 
@@ -44,7 +44,7 @@ void show_hand(GameState& game, int side) {
 constexpr int kCardWidth = 71;
 
 int card_left(const GameState& game, int k) {
-  const int id = game.hand_list1[k];
+  const int id = game.bt_hand_list1[k];
   return k * 22 + 12 * ((id - 1) / 8) + 1;
 }
 
@@ -69,10 +69,10 @@ void end_deal(GameState& game, int end_code);
 
 // The human's exchange of the seven of trump on the exchange button.
 void human_exchange(GameState& game) {
-  const int seven = game.card_ids[game.trump_suit * 8];
+  const int seven = game.bt_card_ids[game.trump_suit * 8];
   int pos = -1;
   for (int k = 0; k < 9; ++k)
-    if (game.hand_list1[k] == seven) pos = k;
+    if (game.bt_hand_list1[k] == seven) pos = k;
   if (pos < 0 || game.trick_no >= 6) {
     game.seven_exchange = 0;
     return;
@@ -85,7 +85,7 @@ void human_exchange(GameState& game) {
   erase_rect(game, 95, 283, 570, 796);
   const int t = game.trick_no;
   for (int k = 0; k < 13 - 2 * t; ++k) draw_card(game, 686 - 5 * k, 154 - 3 * k, 0);
-  draw_card(game, 610 + 10 * t, 116 + 6 * t, game.stock_list[13]);
+  draw_card(game, 610 + 10 * t, 116 + 6 * t, game.bt_stock_list[13]);
   terts_pack_hand(game, 2, side_cards(game, 1));
   show_hand(game, 1);
   terts_close_meld_list(game);
@@ -118,9 +118,9 @@ bool meld_controls(GameState& game, int x, int y) {
 
 void show_table_card(GameState& game, int side) {
   if (side == 0)
-    draw_card(game, 25, 131, game.hand_list0[9]);
+    draw_card(game, 25, 131, game.bt_hand_list0[9]);
   else
-    draw_card(game, 57, 160, game.hand_list1[9]);
+    draw_card(game, 57, 160, game.bt_hand_list1[9]);
 }
 
 void finish_trick(GameState& game) {
@@ -147,21 +147,21 @@ void finish_trick(GameState& game) {
     row_points(game, game.leader) += terts_card_points(v);
   }
   if (t == 15) row_points(game, game.leader) += 10;
-  game.hand_list0[9] = game.hand_list1[9] = 0;
+  game.bt_hand_list0[9] = game.bt_hand_list1[9] = 0;
   game.trick_values[0] = game.trick_values[1] = 0;
 
   if (t < 7) {
     const int seven_index = game.trump_suit * 8;
     terts_draw_stock(game, seven_index, 0);
     terts_draw_stock(game, seven_index, 1);
-    terts_build_hand_list(game, 0, 9);
-    terts_build_hand_list(game, 1, 9);
+    terts_list_hand(game, 0, 9);
+    terts_list_hand(game, 1, 9);
     terts_draw_hand(game, 0, 9);
     terts_draw_hand(game, 1, 9);
     if (!computer_plays_human(game) && t < 5) {
-      const int seven = game.card_ids[game.trump_suit * 8];
+      const int seven = game.bt_card_ids[game.trump_suit * 8];
       for (int k = 0; k < 9; ++k)
-        if (game.hand_list1[k] == seven) game.seven_exchange = k + 1;
+        if (game.bt_hand_list1[k] == seven) game.seven_exchange = k + 1;
     } else {
       game.seven_exchange = 0;
     }
@@ -261,7 +261,7 @@ bool terts_card_allowed(const GameState& game, int side, int suit, int pos) {
 bool terts_check_human_card(GameState& game, int follow, int x, int y) {
   const int k = card_under(game, x, y);
   if (k < 0) return false;
-  const int id = game.hand_list1[k];
+  const int id = game.bt_hand_list1[k];
   const int suit = (id - 1) / 8, pos = terts_raw_to_pos(game, suit, (id - 1) % 8);
   if (!terts_card_allowed(game, 1, suit, pos)) {
     plat::platform().message_box("Wrong lead. Follow rules.", "Error", plat::MsgButtons::OkCancel);
@@ -274,9 +274,9 @@ bool terts_check_human_card(GameState& game, int follow, int x, int y) {
   if (follow == 0) game.led_suit = suit;
   game.trick_values[1] = terts_trick_value(game, suit, pos);
   terts_remove_card(game, pos, 1, suit);
-  game.hand_list1[9] = id;
-  for (int j = k; j < 8; ++j) game.hand_list1[j] = game.hand_list1[j + 1];
-  game.hand_list1[8] = 0;
+  game.bt_hand_list1[9] = id;
+  for (int j = k; j < 8; ++j) game.bt_hand_list1[j] = game.bt_hand_list1[j + 1];
+  game.bt_hand_list1[8] = 0;
   const int n = side_cards(game, 1);
   terts_draw_hand(game, 1, n);
   return true;
@@ -295,7 +295,7 @@ void terts_play_trick(GameState& game, int x, int y) {
       terts_choose_lead(game, 1);
     else
       terts_choose_follow(game, 1);
-    played = game.hand_list1[9] != 0;
+    played = game.bt_hand_list1[9] != 0;
   } else {
     played = terts_check_human_card(game, game.leader == 0 ? 1 : 0, x, y);
   }

@@ -32,8 +32,8 @@ protected:
     for (int s = 0; s < 4; ++s)
       for (int p = 0; p < 8; ++p)
         if (terts_pos_held(before.suit_codes[side][s], before.suit_codes[side][4 + s], p) &&
-            terts_pos_held(after.played_weights[s], after.played_counts[s], p) &&
-            !terts_pos_held(before.played_weights[s], before.played_counts[s], p))
+            terts_pos_held(after.bt_played_weights[s], after.bt_played_counts[s], p) &&
+            !terts_pos_held(before.bt_played_weights[s], before.bt_played_counts[s], p))
           out.push_back(s * 8 + p);
     return out;
   }
@@ -45,7 +45,7 @@ protected:
     ASSERT_TRUE(g.advance_flag == 0 || g.advance_flag == 1);
     // The hand lists show exactly the packed holdings.
     for (int side = 0; side < 2; ++side) {
-      const int* list = side == 0 ? g.hand_list0 : g.hand_list1;
+      const int* list = side == 0 ? g.bt_hand_list0 : g.bt_hand_list1;
       const int n = held(g, side);
       for (int k = 0; k < n; ++k) {
         const int id = list[k];
@@ -89,7 +89,7 @@ protected:
       terts_remove_card(*x, h % 8, 1, h / 8);
       ASSERT_FALSE(computer.empty()) << "the computer did not follow";
       // When the computer won it led the next trick too: that card lies on the table.
-      const int lead_now = g.hand_list0[9];
+      const int lead_now = g.bt_hand_list0[9];
       for (int c : computer)
         if (terts_card_id(g, c / 8, c % 8) != lead_now || computer.size() == 1) follow = c;
       ASSERT_TRUE(terts_card_allowed(*x, 0, follow / 8, follow % 8))
@@ -145,7 +145,7 @@ protected:
     const int n = held(g, 1);
     std::vector<int> legal, illegal;
     for (int k = 0; k < n; ++k) {
-      const int id = g.hand_list1[k];
+      const int id = g.bt_hand_list1[k];
       (terts_card_allowed(g, 1, suit_of(id), pos_of(g, id)) ? legal : illegal).push_back(k);
     }
     if (!illegal.empty() && chance(5)) {

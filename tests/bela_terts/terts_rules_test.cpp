@@ -182,7 +182,7 @@ TEST_F(TertsRules, RefusedCardShowsTheBoxAndChangesNothing) {
   g.led_suit = 0;
   terts_remove_card(g, pos_of(g, card("Qs")), 0, 0);
   g.trick_values[0] = terts_trick_value(g, 0, pos_of(g, card("Qs")));
-  g.hand_list0[9] = card("Qs");
+  g.bt_hand_list0[9] = card("Qs");
   const std::string before = saved();
   const size_t boxes = hg.platform().boxes.size();
   play("7h");
@@ -213,8 +213,8 @@ TEST_F(TertsRules, StockDrawsAndTheSevenExchange) {
   // Stock: ids in dealing order; the last is the turned card, here the jack of trump.
   const auto stock = cards("7c 8c 9c Jc Qc Kc Tc Ac 7d 8d 9d Jd Qd Jh");
   for (int i = 0; i < 14; ++i) {
-    g.stock_list[i] = stock[i];
-    g.talon_list[13 - i] = stock[i] - 1;
+    g.bt_stock_list[i] = stock[i];
+    g.bt_talon_list[13 - i] = stock[i] - 1;
   }
   set_hand(0, "7s 8s 9s Js Qs Ks Ts As 8h");
   set_hand(1, "7h 9h Qh Kh Th Ah 7d Td Ad");
@@ -225,21 +225,21 @@ TEST_F(TertsRules, StockDrawsAndTheSevenExchange) {
   // Each side has played one card; the draw fills element 8.
   terts_remove_card(g, pos_of(g, card("As")), 0, 0);
   terts_remove_card(g, pos_of(g, card("Ad")), 1, 2);
-  terts_build_hand_list(g, 0, 8);
-  terts_build_hand_list(g, 1, 8);
+  terts_list_hand(g, 0, 8);
+  terts_list_hand(g, 1, 8);
   terts_draw_stock(g, 3 * 8, 0);
   terts_draw_stock(g, 3 * 8, 1);
   EXPECT_TRUE(terts_pos_held(g.suit_codes[0][1], g.suit_codes[0][5], pos_of(g, card("7c"))));
   EXPECT_TRUE(terts_pos_held(g.suit_codes[1][1], g.suit_codes[1][5], pos_of(g, card("8c"))));
   // The human in True game keeps its seven until the sixth trick.
-  EXPECT_EQ(g.stock_list[13], card("Jh"));
+  EXPECT_EQ(g.bt_stock_list[13], card("Jh"));
   // After the sixth trick (t 5) the seven goes for the turned card whatever it brings.
   g.trick_no = 5;
   terts_remove_card(g, pos_of(g, card("7d")), 1, 2);
-  terts_build_hand_list(g, 1, 8);
+  terts_list_hand(g, 1, 8);
   terts_draw_stock(g, 3 * 8, 1);
-  EXPECT_EQ(g.stock_list[13], card("7h"));
-  EXPECT_EQ(g.talon_list[0], card("7h") - 1);
+  EXPECT_EQ(g.bt_stock_list[13], card("7h"));
+  EXPECT_EQ(g.bt_talon_list[0], card("7h") - 1);
   EXPECT_TRUE(terts_pos_held(g.suit_codes[1][3], g.suit_codes[1][7], 7)) << "the jack of trump";
   EXPECT_FALSE(terts_pos_held(g.suit_codes[1][3], g.suit_codes[1][7], 0)) << "the seven left";
 }

@@ -45,12 +45,12 @@ TEST_F(TertsSave, RoundTripRestoresTheTableAndPlaysOn) {
 
   auto o = other_state();
   ASSERT_TRUE(terts_load_game(*o, "mid.mmr").ok);
-  EXPECT_EQ(o->hand_list0[9], g.hand_list0[9]) << "the computer's lead is back on the table";
+  EXPECT_EQ(o->bt_hand_list0[9], g.bt_hand_list0[9]) << "the computer's lead is back on the table";
   for (int k = 0; k < 9; ++k) {
-    EXPECT_EQ(o->hand_list0[k], g.hand_list0[k]);
-    EXPECT_EQ(o->hand_list1[k], g.hand_list1[k]);
+    EXPECT_EQ(o->bt_hand_list0[k], g.bt_hand_list0[k]);
+    EXPECT_EQ(o->bt_hand_list1[k], g.bt_hand_list1[k]);
   }
-  for (int i = 0; i < 14; ++i) EXPECT_EQ(o->stock_list[i], g.stock_list[i]);
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(o->bt_stock_list[i], g.bt_stock_list[i]);
   EXPECT_EQ(o->game_speed, 37);
   EXPECT_EQ(o->play_mode, MODE_DEMO);
   EXPECT_EQ(terts_check_cards(*o), "");

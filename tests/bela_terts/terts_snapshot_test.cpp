@@ -15,7 +15,7 @@ bool settled(const GameState& g) {
 // Plays the human's first allowed card.
 void play_first_allowed(TertsTable& t, GameState& g) {
   for (int k = 0; k < held(g, 1); ++k) {
-    const int id = g.hand_list1[k];
+    const int id = g.bt_hand_list1[k];
     if (terts_card_allowed(g, 1, suit_of(id), pos_of(g, id))) {
       terts_click(g, k * 22 + 12 * suit_of(id) + 6, 450);
       return;

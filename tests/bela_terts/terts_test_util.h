@@ -77,23 +77,23 @@ protected:
   // Gives a side exactly these cards (packed and listed in table order).
   void set_hand(int side, const std::string& list) {
     const auto c = cards(list);
-    int* l = side == 0 ? g.hand_list0 : g.hand_list1;
+    int* l = side == 0 ? g.bt_hand_list0 : g.bt_hand_list1;
     for (int i = 0; i < 14; ++i) l[i] = 0;
     for (size_t i = 0; i < c.size(); ++i) l[i] = c[i];
     terts_pack_hand(g, side + 1, static_cast<int>(c.size()));
-    terts_build_hand_list(g, side, static_cast<int>(c.size()));
+    terts_list_hand(g, side, static_cast<int>(c.size()));
   }
 
   void click(int x, int y) { terts_click(g, x, y); }
   // The click that plays the human's card at hand position k.
   void click_slot(int k) {
-    const int id = g.hand_list1[k];
+    const int id = g.bt_hand_list1[k];
     click(k * 22 + 12 * suit_of(id) + 6, 450);
   }
   void play(const std::string& c) {
     const int id = card(c);
     for (int k = 0; k < 9; ++k)
-      if (g.hand_list1[k] == id) return click_slot(k);
+      if (g.bt_hand_list1[k] == id) return click_slot(k);
     ADD_FAILURE() << c << " is not in the hand";
   }
   void click_set_button() { click(280, 350); }
