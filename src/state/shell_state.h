@@ -85,7 +85,6 @@ struct ShellState {
   int bela_bela_pending = 0;
   int terts_bela_pending = 0;
   int terts_set_pending = 0;
-  int contracts[3] = {};
   int piq_exchange_count[2] = {};
 
   // Tournament tables that start-up builds: the entrants' names, the names of those who went
