@@ -87,7 +87,6 @@ struct ShellState {
   int meld_rows = 0;
   int seven_exchange = 0;
   int seven_state = 0;
-  int contracts[3] = {};
 
   // Tournament tables that start-up builds: the entrants' names, the names of those who went
   // out, the blind clock, and the lobby's grid controls with the grid's geometry. They move to

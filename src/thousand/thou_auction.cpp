@@ -135,22 +135,25 @@ void thou_auction_click(GameState& game, int x, int y) {
     thou_prompt(game, 1);
 }
 
+int thou_contract_for(const GameState& game, int p) {
+  const int declared = game.thou_declared[p], limit = game.bid_limits[p];
+  const int total = thou_totals(game)[p];
+  if (limit <= declared) return declared;
+  if (!thou_on_barrel(game, p) && game.thou_barrel_point < total + limit &&
+      (total + limit < 1001 || !game.thou_win_without_barrel))
+    return declared + total < game.thou_barrel_point ? game.thou_barrel_point - total : declared;
+  return limit;
+}
+
 namespace {
 
-// The declarer's contract after the talon: at least its final bid, and never a jump past
-// the barrel point that the total cannot win from.
+// The declarer takes its eight cards and names its contract.
 void computer_contract(GameState& game, int p) {
   game.leader = p;
   thou_clear_row(game, p);
   thou_evaluate_hand(game, p + 1, 8);
   if (thou_on_barrel(game, p)) game.bid_limits[p] = thou_barrel_min(game);
-  const int declared = game.thou_declared[p], limit = game.bid_limits[p];
-  const int total = thou_totals(game)[p];
-  int contract = std::max(declared, limit);
-  if (limit > declared && !thou_on_barrel(game, p) && game.thou_barrel_point < total + limit &&
-      (total + limit < 1001 || !game.thou_win_without_barrel))
-    contract =
-        declared + total < game.thou_barrel_point ? game.thou_barrel_point - total : declared;
+  const int contract = thou_contract_for(game, p);
   for (int q = 0; q < 3; ++q) game.contracts[q] = q == p ? contract : 0;
   thou_build_hand_list(game, p, 8);
   if (p == 0 && thou_on_barrel(game, 0))

@@ -277,7 +277,11 @@ SaveResult thou_load_game(GameState& game, const std::string& path) {
   std::string why;
   if (!read_values(path, values, why)) return SaveResult::failure(why);
 
-  auto trial = std::make_unique<GameState>(game);
+  // The whole file is checked on a spare state before the game is touched; every value the
+  // checks read comes from the file.
+  static GameState* const spare = new GameState();
+  GameState* trial = spare;
+  static_cast<ThousandState&>(*trial) = game;
   int mask = 0;
   size_t k = 0;
   visit_fields(*trial, mask, [&](int& v) { v = values[k++]; });

@@ -6,6 +6,7 @@
 #include "table/game_table.h"
 
 struct GameState;
+class TForm1;
 
 // Registers the game in the shell's game table.
 void thousand_register();
@@ -70,6 +71,9 @@ void thou_bid_second(GameState& game);
 void thou_bid_click(GameState& game, int x, int y);
 void thou_auction_click(GameState& game, int x, int y);
 void thou_end_auction(GameState& game);
+// A computer declarer's contract from its final bid and its eight-card limit: at least the
+// bid, and never a jump past the barrel point that its total cannot win from.
+int thou_contract_for(const GameState& game, int player);
 void thou_give_card(GameState& game, int giver, int suit, int kind, int which);
 void thou_talon_click(GameState& game, int x, int y, int phase);
 void thou_contract_click(GameState& game, int x, int y);
@@ -111,6 +115,9 @@ void thou_prompt(GameState& game, int code);
 void thou_click(GameState& game, int x, int y);
 void thou_sheet_click(GameState& game, int x, int y);
 void thou_set_mode(GameState& game, int mode);
+// Wires Distribute, the play modes and Setup of the Thousand menu bar, and makes the settings
+// panel.
+void thou_wire_menu(TForm1& form);
 // Reads the settings panel's choices (Close settings).
 void thou_apply_settings(GameState& game, int barrel_point, bool win_without_barrel,
                          bool two_concessions);

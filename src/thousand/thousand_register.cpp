@@ -12,5 +12,6 @@ void thousand_register() {
   entry.save = thou_save_game;
   entry.load = thou_load_game;
   entry.startup = thou_startup;
+  entry.wire_menu = thou_wire_menu;
   register_game(GAME_THOUSAND, entry);
 }

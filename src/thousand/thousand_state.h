@@ -31,6 +31,7 @@ struct ThousandState {
   int thou_passes = 0;
   int thou_passed[3] = {}; // 1 once the player has passed in this deal's auction
   int thou_declared[3] = {};
+  int contracts[3] = {}; // the declarer's contract, 0 for the others
   int thou_deal_settled = 0;
   int thou_prev_trump = 5;
   int thou_trick_leader = 0;

@@ -239,7 +239,7 @@ const std::vector<PromptCase>& cases() {
        [](GameState& g) {
          g.leader = 2;
          g.deal_phase = 7;
-         g.suit_codes[2][1] = 30;
+         g.thou_suit_codes[2][1] = 30;
        },
        1,
        {{41, 494, "Play a card face up. You can declare your marriage"},
@@ -247,7 +247,7 @@ const std::vector<PromptCase>& cases() {
       {"ThousandPlay",
        GAME_THOUSAND,
        MODE_TRUE,
-       [](GameState& g) { g.suit_codes[2][1] = 30; },
+       [](GameState& g) { g.thou_suit_codes[2][1] = 30; },
        1,
        {{41, 494, "                                  Play a card face up."}}},
       {"ThousandWeakHuman",

@@ -51,7 +51,7 @@ inline std::vector<int> held(const GameState& g, int p) {
 
 // A Thousand table on the headless platform.
 class ThouTable : public ::testing::Test {
-protected:
+public:
   HeadlessGame hg;
   GameState& g = hg.game();
 
