@@ -259,9 +259,10 @@ int parties_from_env(const char* name, int fallback) {
 }
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kDemoParties = 100; // the sanitizers make every step many times slower
+// The sanitizers make every step many times slower.
+constexpr int kDemoParties = 30, kBotParties = 8, kOtherParties = 4;
 #else
-constexpr int kDemoParties = 1000;
+constexpr int kDemoParties = 1000, kBotParties = 100, kOtherParties = 20;
 #endif
 
 // KV_PIQUET_PARTIES=n plays n Demo parties (a soak run). The table is not drawn: the drawing
@@ -278,16 +279,16 @@ TEST_F(PiquetPlaythrough, DemoParties) {
 }
 
 TEST_F(PiquetPlaythrough, TrueGameBot) {
-  const int n = parties_from_env("KV_PIQUET_BOT_PARTIES", 100);
+  const int n = parties_from_env("KV_PIQUET_BOT_PARTIES", kBotParties);
   ASSERT_NO_FATAL_FAILURE(play_parties(n, MODE_TRUE, 7));
   EXPECT_EQ(parties, n);
   EXPECT_GT(refused_clicks, 0);
 }
 
 TEST_F(PiquetPlaythrough, SharperAndTest) {
-  ASSERT_NO_FATAL_FAILURE(play_parties(20, MODE_SHARPER, 11));
-  ASSERT_NO_FATAL_FAILURE(play_parties(20, MODE_TEST, 13));
-  EXPECT_EQ(parties, 40);
+  ASSERT_NO_FATAL_FAILURE(play_parties(kOtherParties, MODE_SHARPER, 11));
+  ASSERT_NO_FATAL_FAILURE(play_parties(kOtherParties, MODE_TEST, 13));
+  EXPECT_EQ(parties, 2 * kOtherParties);
 }
 
 } // namespace
