@@ -221,6 +221,13 @@ protected:
   }
 };
 
+// Under the sanitizers drawing is slow: one seed is drawn there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDrawnSeeds = 1;
+#else
+constexpr int kDrawnSeeds = 2;
+#endif
+
 int scaled(int n) {
   if (const char* env = std::getenv("KV_TERTS_DEALS")) return std::max(1, std::atoi(env));
 #if defined(__SANITIZE_ADDRESS__)
@@ -232,7 +239,7 @@ int scaled(int n) {
 
 TEST_F(TertsPlaythrough, DemoDeals) {
   const int per_seed = 100;
-  play(MODE_DEMO, std::max(1, scaled(2000) / per_seed), per_seed, 2);
+  play(MODE_DEMO, std::max(1, scaled(2000) / per_seed), per_seed, kDrawnSeeds);
   EXPECT_GT(games, 0);
   EXPECT_GT(melds, 0);
   EXPECT_GT(saves, 0);
@@ -240,7 +247,7 @@ TEST_F(TertsPlaythrough, DemoDeals) {
 
 TEST_F(TertsPlaythrough, TrueGameThroughTheClicks) {
   const int per_seed = 40;
-  play(MODE_TRUE, std::max(1, scaled(600) / per_seed), per_seed, 3);
+  play(MODE_TRUE, std::max(1, scaled(600) / per_seed), per_seed, kDrawnSeeds + 1);
   EXPECT_GT(games, 0);
   EXPECT_GT(wrong_cards, 0);
   EXPECT_GT(melds, 0);
