@@ -4,6 +4,7 @@
 
 #include "table/game_table.h"
 #include "app/shell.h"
+#include "help/help.h"
 #include "table/draw.h"
 #include "table/menus.h"
 #include "platform/platform.h"
@@ -12,18 +13,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-plat::Font make_font(const char* face, int height, plat::Color color = {0, 0, 0}, bool bold = false,
-                     bool italic = false, bool underline = false) {
-  plat::Font f;
-  f.face = face;
-  f.height = height;
-  f.color = color;
-  f.bold = bold;
-  f.italic = italic;
-  f.underline = underline;
-  return f;
-}
 
 template <class T>
 T* place(T* c, int left, int top, int width, int height, const std::string& caption = {}) {
@@ -64,15 +53,7 @@ TForm1::TForm1(GameState& g) : plat::Form("Form1"), game(g) {
   for (int id = 1; id <= kGameCount; ++id)
     if (const GameEntry* e = game_entry(id); e && e->wire_menu) e->wire_menu(*this);
 
-  // A help item whose pages are not in this version answers rather than doing nothing.
-  for (plat::MenuBar* bar : MainMenu)
-    if (plat::MenuItem* help = bar ? bar->find("Help") : nullptr)
-      for (auto& item : help->items)
-        if (!item->on_click && item->items.empty())
-          item->on_click = [] {
-            plat::platform().message_box("The help pages are not available in this version yet.",
-                                         "Notice", plat::MsgButtons::Ok);
-          };
+  help_wire(*this);
 }
 
 TForm1::~TForm1() {

@@ -110,9 +110,10 @@ void hide_game_controls(GameState& game) {
 void autosave_on_leave(GameState& game) {
   const std::string file = autosave_name(game.game_id, game.player_name);
   erase_rect(game, 0, 595, 0, 796);
-  draw_picture(game, 768, 282, 230, 0);
-  pause(game, 28, 0);
+  // "Saving game... please wait" only when a file will be written: a guest has none.
   if (!is_guest_name(game.player_name)) {
+    draw_picture(game, 768, 282, 230, 0);
+    pause(game, 28, 0);
     pause(game, 28, 0);
     if (const GameEntry* e = game_entry(game.game_id)) {
       SaveResult r = write_game_file(game, *e, file);
@@ -516,6 +517,8 @@ void resize_table(GameState& game) {
 void dispatch_click(GameState& game, int x, int y) {
   TForm1& f = *game.form;
   if (f.panel_open()) return;
+  // Table clicks wait while a help page is up.
+  if (game.overlay_page >= 1 && game.overlay_page <= 4 && f.Panel1->visible()) return;
   if (game.start_screen_on == 1) {
     start_screen_click(game, x, y);
     return;

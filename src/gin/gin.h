@@ -110,6 +110,11 @@ int gin_kind_from_history(const GameState& game, int preferred = 0);
 // --- drawing -----------------------------------------------------------------------------
 void gin_redraw(GameState& game);
 void gin_show_analysis(GameState& game, int flag);
+// The prompt line that belongs to the state of the hand: the up-card offer, the draw, or the
+// discard; nothing while a result is shown. The repaint draws it again.
+void gin_write_prompt(GameState& game);
+// Erases the prompt line's rows.
+void gin_erase_prompt(GameState& game);
 
 // --- save file ---------------------------------------------------------------------------
 inline constexpr int kGinSaveValues = 1089;

@@ -51,6 +51,8 @@ void take_upcard(GameState& game) {
   draw_picture(game, 56, 15, 180, 0);
   game.gin_phase = 2;
   erase_rect(game, 250, 370, 0, 140);
+  gin_erase_prompt(game);
+  gin_write_prompt(game);
 }
 
 void draw_from(GameState& game, bool from_stock) {
@@ -182,6 +184,7 @@ void gin_click(GameState& game, int x, int y) {
   if (game.gin_phase == 0 && game.gin_upcard_offer == 1) {
     if (inside(x, 50, 150) && inside(y, 260, 340)) {
       erase_rect(game, 240, 350, 10, 180);
+      gin_erase_prompt(game);
       game.gin_phase = 2;
       game.gin_upcard_offer = 0;
       game.gin_draw_count = 1;

@@ -88,8 +88,8 @@ void show_exchange(GameState& game, int x, const char* text, int tx, int ty, int
 }
 
 void write_take_prompt(GameState& game, int second_x) {
-  draw_text(game, 220, 355, "Take a card to exchange:", 7, -6, 2);
-  draw_text(game, second_x, 370, "top card of the stock or current upcard", 7, -6, 2);
+  game.gin_take_prompt_x = second_x;
+  gin_write_prompt(game);
 }
 
 // The knock check after the computer's discard.
@@ -125,6 +125,7 @@ void gin_computer_turn(GameState& game) {
   game.gin_result_shown = 1;
   if (game.gin_draw_count == 0 && game.gin_first_player == 1) {
     game.gin_upcard_offer = 1;
+    gin_write_prompt(game);
     return;
   }
 
@@ -164,6 +165,7 @@ void gin_computer_turn(GameState& game) {
       gin_code_at(game, kGinComputerRow, discard_choice(game)) == pile_top)
     after.total = after.made = 0;
 
+  bool declined = false;
   const bool take = (after.total > before.total || after.made > before.made) &&
                     (game.gin_phase == 0 || game.gin_draw_count != 0);
   if (take) {
@@ -195,6 +197,7 @@ void gin_computer_turn(GameState& game) {
     if (game.gin_draw_count == 0 && game.gin_upcard_offer == 0 && game.gin_phase != 2) {
       // The computer declines the first up-card: the human may take it now.
       game.gin_upcard_offer = 1;
+      declined = true;
     } else {
       hand[10] = game.board_cards[game.gin_draw_count];
       gin_reanalyse_hand(game, 0, 11);
@@ -220,4 +223,5 @@ void gin_computer_turn(GameState& game) {
     }
   }
   knock_check(game);
+  if (declined && game.gin_phase != 5) gin_write_prompt(game);
 }

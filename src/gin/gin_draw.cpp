@@ -67,4 +67,24 @@ void gin_redraw(GameState& game) {
 
   draw_text(game, 350, 508, game.seat_name[0] ? game.seat_name : game.player_name, 7, -3, 2);
   draw_text(game, 384, 120, game.opponent_name, 7, -3, 2);
+  gin_write_prompt(game);
+}
+
+void gin_erase_prompt(GameState& game) {
+  erase_rect(game, 350, 385, 157, 440);
+}
+
+void gin_write_prompt(GameState& game) {
+  if (game.gin_phase == 5) return;
+  if (game.gin_draw_source != 0) {
+    draw_text(game, 175, 370, "Please discard one card.", 7, -5, 2);
+  } else if (game.gin_phase == 0 && game.gin_upcard_offer == 1) {
+    // Without it a new player does not know that the first move is his.
+    draw_text(game, 220, 355, "Take the upcard or pass:", 7, -6, 2);
+    draw_text(game, 175, 370, "click the upcard or the pass button", 7, -6, 2);
+  } else if (game.gin_phase == 2) {
+    draw_text(game, 220, 355, "Take a card to exchange:", 7, -6, 2);
+    draw_text(game, game.gin_take_prompt_x, 370, "top card of the stock or current upcard", 7, -6,
+              2);
+  }
 }

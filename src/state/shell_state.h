@@ -44,7 +44,7 @@ struct ShellState {
   char player_name[32] = "Guest";
   char opponent_name[13] = "";
   char opponent_name2[13] = "";
-  char bela_opponent[13] = "";
+  char bela_opponent[13] = ""; // moves to Bela's state header when Bela is built
   char seat_name[72] = "";
   char text_buf[132] = "";
 
@@ -66,6 +66,9 @@ struct ShellState {
   // 1 while a launch goes on after the player turned the restore offer down.
   int launch_declined = 0;
 
+  // The last message written on the prompt line (0: none yet), which a repaint writes again.
+  int prompt_code = 0;
+
   // Drawing-layer markers.
   int shown_button = 999;
   int bet_widgets_off = 0;
@@ -77,8 +80,12 @@ struct ShellState {
   // Packed suit holdings of the trick games, one row per player.
   int suit_codes[3][8] = {};
 
-  // Trick-game fields that the prompt line (TForm1::nadp) reads. Bezique's offer of the trump
-  // seven is `seven_exchange` too.
+  // Trick-game fields that the prompt texts read. Each moves to its game's state header when
+  // the game is built: `meld_rows` and `seven_exchange` to Bezique's (as
+  // `bez_meld_menu_open` and `bez_seven_offer`), Bela's and Terts' own declaration flags;
+  // `seven_state` to Bezique's; `bela_bela_pending` to Bela's; `terts_bela_pending` (as
+  // `terts_bela_offer`) and `terts_set_pending` to Terts'; `contracts` to Thousand's;
+  // `piq_exchange_count` to Piquet's.
   int meld_rows = 0;
   int seven_exchange = 0;
   int seven_state = 0;
@@ -88,7 +95,8 @@ struct ShellState {
   int piq_exchange_count[2] = {};
 
   // Tournament tables that start-up builds: the entrants' names, the names of those who went
-  // out, the blind clock, and the lobby's grid controls with the grid's geometry.
+  // out, the blind clock, and the lobby's grid controls with the grid's geometry. They move to
+  // the tournament's state header (src/tournament) when the tournaments are built.
   std::string trn_names[108];
   std::string trn_out_names[100];
   int64_t trn_clock_start = 0;

@@ -11,6 +11,19 @@ inline constexpr plat::Color kClCream{255, 251, 240};
 inline constexpr plat::Color kClYellow{255, 255, 0};
 inline constexpr plat::Color kClRed{255, 0, 0};
 
+// A control's font: a face, a height (negative: in pixels), a colour and its styles.
+inline plat::Font make_font(const char* face, int height, plat::Color color = {0, 0, 0},
+                            bool bold = false, bool italic = false, bool underline = false) {
+  plat::Font f;
+  f.face = face;
+  f.height = height;
+  f.color = color;
+  f.bold = bold;
+  f.italic = italic;
+  f.underline = underline;
+  return f;
+}
+
 class TForm1 : public plat::Form {
 public:
   explicit TForm1(GameState& game);

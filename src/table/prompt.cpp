@@ -14,6 +14,10 @@ void prompt_write(GameState& game, std::initializer_list<PromptLine> lines) {
   for (const PromptLine& l : lines) prompt_write(game, l.x, l.y, l.text);
 }
 
+void rewrite_prompt(GameState& game) {
+  if (game.prompt_code != 0) write_prompt(game, game.prompt_code);
+}
+
 bool prompt_demo_or_test(const GameState& game) {
   return game.play_mode == MODE_DEMO || game.play_mode == MODE_TEST;
 }
@@ -29,6 +33,7 @@ std::string stored_name(const char* stored, size_t size) {
 }
 
 void write_prompt(GameState& game, int code) {
+  game.prompt_code = code;
   const GameEntry* e = game_info(game.game_id);
   const GameEntry band_default;
   const int* band = e ? e->prompt_band : band_default.prompt_band;

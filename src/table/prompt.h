@@ -10,6 +10,8 @@ struct GameState;
 
 // Repaints the prompt band with the felt and writes the current game's message for `code`.
 void write_prompt(GameState& game, int code);
+// A repaint writes the last message again (nothing before the first one).
+void rewrite_prompt(GameState& game);
 
 // --- for the games' prompt texts ----------------------------------------------------------
 struct PromptLine {

@@ -124,12 +124,12 @@ TEST_F(CommandsTest, MailLinkOpensTheContactAddress) {
   EXPECT_NE(platform().boxes[0].text.find(kContactMail), std::string::npos);
 }
 
-TEST_F(CommandsTest, HelpItemsWithoutPagesAnswerWithANotice) {
+TEST_F(CommandsTest, HelpItemsOpenTheirPagesWithoutANotice) {
   for (auto [bar, item] : {std::pair{form().MainMenu9, "Help3"}, {form().MainMenu7, "Help1"}}) {
     platform().boxes.clear();
     bar->find(item)->trigger();
-    ASSERT_EQ(platform().boxes.size(), 1u) << bar->name << " " << item;
-    EXPECT_EQ(platform().boxes[0].caption, "Notice");
+    EXPECT_TRUE(platform().boxes.empty()) << bar->name << " " << item;
+    EXPECT_TRUE(form().Panel1->visible()) << bar->name << " " << item;
   }
   platform().boxes.clear();
   form().MainMenu9->find("About1")->trigger();

@@ -79,7 +79,7 @@ TEST_F(LeaveTest, ThousandSaveForAShortName) {
   EXPECT_EQ(files_in_work_dir(), std::vector<std::string>{"yAl.lft"});
 }
 
-TEST_F(LeaveTest, GuestWritesNothingButStillShowsTheSavingPicture) {
+TEST_F(LeaveTest, GuestWritesNothingAndShowsNoSavingPicture) {
   for (const char* guest : {"Guest", "GUEST"}) {
     HeadlessGame hg;
     replug();
@@ -96,8 +96,23 @@ TEST_F(LeaveTest, GuestWritesNothingButStillShowsTheSavingPicture) {
     EXPECT_TRUE(g_test_game.saves.empty()) << guest;
     bool saving_picture = false;
     for (const DrawCall& d : log) saving_picture |= d.what == "knp11e.bmp";
-    EXPECT_TRUE(saving_picture) << guest;
+    EXPECT_FALSE(saving_picture) << guest;
   }
+}
+
+TEST_F(LeaveTest, NamedPlayerSeesTheSavingPicture) {
+  std::vector<DrawCall> log;
+  form().activate();
+  form().Edit1->set_text("Maxim");
+  int x = 0, y = 0;
+  start_area_point(GAME_BELA, x, y);
+  form().mouse_down(x, y);
+  set_draw_log(&log);
+  form().shortcut("F10");
+  set_draw_log(nullptr);
+  bool saving_picture = false;
+  for (const DrawCall& d : log) saving_picture |= d.what == "knp11e.bmp";
+  EXPECT_TRUE(saving_picture);
 }
 
 TEST_F(LeaveTest, SmallGuestIsNoGuest) {

@@ -106,7 +106,8 @@ QImage load(const std::string& file) {
 
 TEST(Assets, EveryFileOfThePictureTableIsListedAndPresent) {
   const auto sizes = expected_sizes();
-  const std::set<std::string> named = files_named_by_table();
+  std::set<std::string> named = files_named_by_table();
+  named.insert("hlpclose.bmp"); // the help panel's close picture is shown by its control
   ASSERT_GT(named.size(), 150u);
   for (const std::string& f : named) {
     EXPECT_TRUE(sizes.count(f)) << f << " is named by the picture table but not generated";

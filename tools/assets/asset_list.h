@@ -127,6 +127,7 @@ inline constexpr PictureSize kPictures[] = {
     {"knp2.bmp", 160, 28},
     {"knp11f.bmp", 238, 86},
     {"knp11e.bmp", 240, 88},
+    {"hlpclose.bmp", 180, 86},
     {"drop.bmp", 26, 22},
     // Panels of the trick games.
     {"knp23.bmp", 120, 140},

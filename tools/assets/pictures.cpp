@@ -988,6 +988,7 @@ const std::map<std::string, Painter>& painters() {
     t["knp2.bmp"] = notice("Nobody took the trump", nullptr, 15, true);
     t["knp11f.bmp"] = notice("Deal conceded", "the declarer gives up this deal", 30, false);
     t["knp11e.bmp"] = notice("Saving game...", "please wait", 30, false);
+    t["hlpclose.bmp"] = simple_button("Close", 30);
     t["drop.bmp"] = paint_cross;
     t["knp23.bmp"] = paint_bela_round1;
     t["knp35.bmp"] = paint_thousand_auction;
