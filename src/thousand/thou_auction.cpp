@@ -97,7 +97,7 @@ void thou_bid_click(GameState& game, int x, int y) {
   }
   // Without the right to raise any click passes: the only choice left.
   if (!(in_column && y >= 311 && y <= 371) && can_raise) return;
-  erase_rect(game, 180, 371, 229, 404);
+  erase_rect(game, 180, 371, 229, 406);
   if (!can_raise)
     pass_notice(game, 429);
   else
@@ -195,7 +195,7 @@ void thou_end_auction(GameState& game) {
   game.thou_deal_settled = 0;
   game.advance_flag = 0;
   thou_prompt(game, 5);
-  if (!thou_demo_or_test(game)) erase_rect(game, 209, 354, 229, 404);
+  if (!thou_demo_or_test(game)) erase_rect(game, 209, 354, 229, 406);
 
   const int o = (game.thou_dealer + 1) % 3, a = (o + 1) % 3, b = (o + 2) % 3;
   int* bids = game.thou_bids;
@@ -286,7 +286,7 @@ void thou_end_auction(GameState& game) {
     game.bid_limits[0] = 0;
     game.thou_prev_trump = game.trump_suit;
     game.thou_trick_leader = d;
-    erase_rect(game, 209, 357, 229, 404);
+    erase_rect(game, 209, 357, 229, 406);
     for (int& v : game.trick_values) v = 0;
     thou_choose_lead(game, d);
     pause(game, 3, 0);
@@ -373,7 +373,7 @@ void thou_contract_click(GameState& game, int x, int y) {
   } else if (x >= 263 && x <= 371 && y >= 310 && y <= 371) {
     play_sound(game, "open.wav", true);
     if (barrel && declared < minimum) declared = minimum;
-    erase_rect(game, 180, 371, 229, 404);
+    erase_rect(game, 180, 371, 229, 406);
     for (int p = 0; p < 3; ++p) game.contracts[p] = p == 2 ? declared : 0;
     game.advance_flag = 1;
     game.thou_trick_leader = 2;
