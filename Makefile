@@ -22,7 +22,9 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program and its pictures and sounds only: the tests are built by `make test`.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kelvaro assets
 	cd $(BUILD)/work && ../kelvaro
 
 test-plain: build

@@ -48,6 +48,25 @@ void BM_GinBestMeldsWorstCase(benchmark::State& state) {
 }
 BENCHMARK(BM_GinBestMeldsWorstCase)->Unit(benchmark::kMicrosecond);
 
+// The exact search a knock is scored with, on a meld-rich pair of hands: the knocker's
+// arrangements of least deadwood, each weighed by the defender's best lay-off.
+void BM_GinKnockArrangements(benchmark::State& state) {
+  auto cards = [](std::initializer_list<int> codes) {
+    uint64_t s = 0;
+    for (int c : codes) s |= uint64_t{1} << c;
+    return s;
+  };
+  // Knocker: 4h..Th (a run of seven), 4s, 4c and As; defender: the sevens, eights and nines
+  // of spades, clubs and diamonds (three sets or three runs) and 2s.
+  const uint64_t knocker = cards({42, 43, 44, 45, 46, 47, 48, 3, 16, 0});
+  const uint64_t defender = cards({6, 7, 8, 19, 20, 21, 32, 33, 34, 1});
+  for (auto _ : state) {
+    const GinKnockArrangements k = gin_knock_arrangements(knocker, defender);
+    benchmark::DoNotOptimize(k.defender.deadwood);
+  }
+}
+BENCHMARK(BM_GinKnockArrangements)->Unit(benchmark::kMicrosecond);
+
 // The computer's turn from a dealt position: draw, discard and knock check, with its drawing
 // (pauses cost nothing on the headless platform).
 void BM_GinComputerTurn(benchmark::State& state) {

@@ -13,13 +13,13 @@ void bezique_prompt(GameState& game, int code) {
   switch (code) {
   case 1:
     if (prompt_demo_or_test(game)) return;
-    if (game.meld_rows == 0 && game.seven_exchange == 0) {
+    if (game.bez_meld_menu_open == 0 && game.bez_seven_offer == 0) {
       prompt_write(game, 91, 489, "Play a card face up.");
-    } else if (game.meld_rows != 0) {
+    } else if (game.bez_meld_menu_open != 0) {
       prompt_write(game,
                    {{1, 489, "You have a combination. Click mouse button on panel to declare."},
                     {1, 500, "  To refuse of declaration click mouse button on word 'pass'."}});
-    } else if (game.seven_exchange > 0) {
+    } else if (game.bez_seven_offer > 0) {
       prompt_write(
           game,
           {{1, 489, "Play a card face up. You have trump 7. You can announce the 7 and score"},
@@ -29,13 +29,13 @@ void bezique_prompt(GameState& game, int code) {
   case 2:
     prompt_write(game, 11, 489,
                  name +
-                     (game.seven_state == 0
+                     (game.bez_turnup_seven < 0
                           ? " exchanges 7 of trump for the original turn-up card of trump suit."
                           : " has 7 of trump. He announces it and scores 10 points as a bonus."));
     return;
   case 3:
     prompt_write(game, 1, 489,
-                 game.seven_state == 0
+                 game.bez_turnup_seven < 0
                      ? "You exchange 7 of trump for the original turn-up card of the trump suit."
                      : "You have 7 of trump. You may announce it and score 10 points as a bonus.");
     return;

@@ -3,11 +3,15 @@
 #include "state/codes.h"
 #include "table/game_table.h"
 
-// Not playable yet: the shell shows its notice when the game is chosen. The playable game
-// fills its hooks on top of what piquet_shell_entry sets, and drops `playable = false`.
 void piquet_register() {
   GameEntry entry;
   piquet_shell_entry(entry);
-  entry.playable = false;
+  entry.enter = piq_enter;
+  entry.click = piq_mouse_down;
+  entry.repaint = piq_repaint;
+  entry.new_game = piq_new_game;
+  entry.save = piq_write_save;
+  entry.load = piq_read_save;
+  entry.wire_menu = piq_wire_form;
   register_game(GAME_PIQUET, entry);
 }

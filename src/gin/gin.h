@@ -1,5 +1,6 @@
 // Gin Rummy: the human (side 1, analysis row 5) against the computer "Zod " (side 0, row 0).
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "table/game_table.h"
@@ -74,8 +75,34 @@ void gin_clear_meld_rows(GameState& game, int side);
 void gin_evaluate_knock(GameState& game, int side, int count);
 void gin_resolve_overlaps(GameState& game, int side, int count);
 int gin_count_deadwood(GameState& game, int n);
-// Lays the defender's (analysis row) cards off onto the knocker's (side) best melds.
-void gin_lay_off(GameState& game, int defender_row, int knocker_side);
+
+// --- the arrangement a knock is scored with ----------------------------------------------
+// Cards as a 52-bit set, bit `code` for each card.
+struct GinMeld {
+  uint64_t cards = 0;
+  bool run = false; // a run in a suit, else three or four of a rank
+};
+struct GinArrangement {
+  GinMeld meld[4];
+  int melds = 0;
+  uint64_t laid_off = 0; // the defender's cards laid off onto the knocker's melds
+  int deadwood = 0;      // what is left unmatched (and, for a defender, not laid off)
+};
+struct GinKnockArrangements {
+  GinArrangement knocker, defender;
+};
+// The first `count` cards of an analysis row as a card set.
+uint64_t gin_hand_cards(GameState& game, int row, int count);
+// The melds that leave the least deadwood, over every choice of sets and runs.
+GinArrangement gin_best_arrangement(uint64_t hand);
+// The defender's melds and lay-off onto the knocker's melds that leave it the least deadwood.
+GinArrangement gin_defender_arrangement(uint64_t hand, const GinArrangement& knocker);
+// Both sides' arrangements for a standing knock.
+GinKnockArrangements gin_knock_arrangements(uint64_t knocker_hand, uint64_t defender_hand);
+// Makes a side's marks and best list show the arrangement (laid-off cards with set mark 9).
+void gin_apply_arrangement(GameState& game, int side, const GinArrangement& a);
+// Settles a standing knock: both sides' arrangements into their marks, and the deadwood counted.
+int gin_settle_knock(GameState& game, int knocker_side);
 // Adds (+1) or removes (-1) the low-card bonus on the set marks of a row's first n cards.
 void gin_low_card_bonus(GameState& game, int row, int n, int delta);
 
@@ -86,6 +113,8 @@ void gin_computer_turn(GameState& game);
 // Scores the current hand after a standing knock by `knocker_side` and returns the kind.
 int gin_score_hand(GameState& game, int knocker_side);
 void gin_show_hand_result(GameState& game, int kind);
+// The points each side laid off in the shown hand, from its cards marked as laid off.
+void gin_count_laid_off(GameState& game);
 void gin_check_game_end(GameState& game);
 void gin_check_match_end(GameState& game);
 void gin_draw_scores(GameState& game);

@@ -92,7 +92,10 @@ bool human_knock(GameState& game) {
   gin_reanalyse_hand(game, kGinHumanRow, 10);
   gin_evaluate_knock(game, kGinHumanRow, 10);
   gin_count_deadwood(game, 10);
-  if (game.gin_history[1][gin_hand_slot(game)] >= 11) {
+  // The knock limit holds against the hand's best arrangement, whatever the marks found.
+  const int deadwood = gin_best_arrangement(gin_hand_cards(game, kGinHumanRow, 10)).deadwood;
+  game.gin_history[1][gin_hand_slot(game)] = deadwood;
+  if (deadwood >= 11) {
     gin_low_card_bonus(game, kGinHumanRow, 10, +1);
     gin_play(game, "play.wav", 7);
     draw_picture(game, 761, 30, 270, 0);
@@ -108,8 +111,7 @@ bool human_knock(GameState& game) {
   }
   gin_reanalyse_hand(game, kGinComputerRow, 10);
   gin_evaluate_knock(game, kGinComputerRow, 10);
-  gin_lay_off(game, kGinComputerRow, 1);
-  gin_count_deadwood(game, 10);
+  gin_settle_knock(game, 1);
   erase_rect(game, 170, 370, 200, 480);
   // The pressed knock button would show through the result's rows of cards.
   erase_rect(game, 319, 395, 29, 160);

@@ -98,12 +98,14 @@ void knock_check(GameState& game) {
   gin_reanalyse_hand(game, 0, 10);
   gin_evaluate_knock(game, 0, 10);
   gin_count_deadwood(game, 10);
-  if (game.gin_history[0][gin_hand_slot(game)] <= 10) {
+  // The knock limit holds against the hand's best arrangement, whatever the marks found.
+  const int deadwood = gin_best_arrangement(gin_hand_cards(game, kGinComputerRow, 10)).deadwood;
+  game.gin_history[0][gin_hand_slot(game)] = deadwood;
+  if (deadwood <= 10) {
     gin_reanalyse_hand(game, kGinHumanRow, 10);
     gin_evaluate_knock(game, kGinHumanRow, 10);
     erase_rect(game, 170, 399, 202, 480);
-    gin_lay_off(game, kGinHumanRow, 0);
-    gin_count_deadwood(game, 10);
+    gin_settle_knock(game, 0);
     game.gin_result_shown = 0;
     gin_show_hand_result(game, gin_score_hand(game, 0));
     gin_check_game_end(game);

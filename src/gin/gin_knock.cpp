@@ -1,4 +1,4 @@
-// Knock evaluation: clean marks, cards claimed by a set and a run, deadwood and the lay-off.
+// Knock evaluation: clean marks, cards claimed by a set and a run, and the deadwood count.
 #include "gin/gin_internal.h"
 
 namespace {
@@ -234,40 +234,4 @@ int gin_count_deadwood(GameState& game, int n) {
     game.gin_history[side][h] = dead;
   }
   return 1;
-}
-
-void gin_lay_off(GameState& game, int defender_row, int knocker_side) {
-  const SuitRank* d = gin_cards(game, defender_row);
-  int* set = gin_set_marks(game, defender_row);
-  const int* run = gin_run_marks(game, defender_row);
-  const int run_start = game.gin_run_start[knocker_side];
-  auto list = [&](int k) { return game.gin_best_lists[k][knocker_side]; };
-  // The defender's slot holding a card, or -1.
-  auto find = [&](int suit, int rank) {
-    for (int j = 0; j < 10; ++j)
-      if (d[j].suit == suit && d[j].rank == rank) return j;
-    return -1;
-  };
-
-  for (int i = 0; i < 10; ++i) {
-    if (d[i].rank < 0) continue;
-    const int set_end = run_start < 0 ? 10 : run_start;
-    for (int k = 0; k < set_end && k < 10 && list(k) >= 0; ++k)
-      if (run[i] < 2 && gin_rank(list(k)) == d[i].rank) set[i] = 9;
-    if (run_start < 0) continue;
-    for (int k = run_start; k < 10 && list(k) >= 0; ++k) {
-      const int c = list(k);
-      if (!(set[i] < 2 && gin_suit(c) == d[i].suit)) continue;
-      const int below = d[i].rank == gin_rank(c) - 1;
-      const int above = d[i].rank == gin_rank(c) + 1;
-      if (!below && !above) continue;
-      set[i] = 9;
-      const int step = below ? -1 : 1;
-      for (int r = d[i].rank + step; r >= 0 && r <= 12; r += step) {
-        const int j = find(d[i].suit, r);
-        if (j < 0 || set[j] > 1) break;
-        set[j] = 9;
-      }
-    }
-  }
 }

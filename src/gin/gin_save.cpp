@@ -158,6 +158,9 @@ void rebuild_after_load(GameState& game) {
   // A result was on view: its points are still to be credited at the continue, and the end
   // of the game or match it brought is still to be stored.
   game.gin_result_kind = gin_kind_from_history(game, game.gin_result_kind);
+  // The laid-off points on view follow from the cards marked as laid off; a file that says
+  // otherwise would show one figure and save another.
+  gin_count_laid_off(game);
   game.gin_result_shown = 1;
   game.gin_hand_pending = 1;
   const GinGameEnd end = gin_game_end(game, false);

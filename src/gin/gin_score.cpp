@@ -248,8 +248,7 @@ void gin_show_hand_result(GameState& game, int kind) {
         game.gin_wins[0] += 1;
     }
   }
-  game.gin_tallies[5] = laid_off_value(game, kGinHumanRow);
-  game.gin_tallies[0] = laid_off_value(game, kGinComputerRow);
+  gin_count_laid_off(game);
   draw_score_table(game);
   erase_rect(game, 0, 170, 0, 286);
   erase_rect(game, 400, 550, 0, 286);
@@ -269,6 +268,11 @@ void gin_draw_game_texts(GameState& game) {
   if (game.gin_match_result != 0)
     draw_text(game, 566, 382, game.gin_match_result == 1 ? "Match is won" : "Match is lost", 1, -6,
               2);
+}
+
+void gin_count_laid_off(GameState& game) {
+  game.gin_tallies[5] = laid_off_value(game, kGinHumanRow);
+  game.gin_tallies[0] = laid_off_value(game, kGinComputerRow);
 }
 
 void gin_check_game_end(GameState& game) {

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "platform/canvas_impl.h"
 
@@ -14,14 +13,6 @@ namespace plat {
 namespace {
 QRgb rgb(Color c) {
   return qRgb(c.r, c.g, c.b);
-}
-
-// One stat call: a picture is read again only when its file changed.
-long long file_stamp(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'007LL +
-         static_cast<long long>(st.st_mtim.tv_nsec) * 31 + static_cast<long long>(st.st_size);
 }
 
 // Clips a w x h block at (dx, dy) of a source at (sx, sy) to both images.
@@ -70,33 +61,33 @@ int font_stretch_for(const std::string& face) {
   return face == "MS Serif" ? 90 : 100;
 }
 
-// Pictures are cached decoded; a changed file on disk is read again, so the result is the
-// same as loading the file at every draw.
 const CachedPicture* CanvasImpl::load(const std::string& file) {
-  std::string path = picture_dir.empty() ? file : picture_dir + "/" + file;
-  long long stamp = file_stamp(path);
-  if (stamp == -1) {
-    cache.erase(file);
-    return nullptr;
-  }
-  auto it = cache.find(file);
-  if (it != cache.end() && it->second.stamp == stamp) return &it->second;
+  auto found = cache.find(file);
+  if (found != cache.end()) return found->second.get();
+  std::unique_ptr<CachedPicture>& slot = cache[file];
+  const std::string path = picture_dir.empty() ? file : picture_dir + "/" + file;
   QImage raw(QString::fromStdString(path));
-  if (raw.isNull()) {
-    cache.erase(file);
-    return nullptr;
+  if (raw.isNull()) return nullptr;
+  slot = std::make_unique<CachedPicture>();
+  slot->opaque = raw.convertToFormat(QImage::Format_RGB32);
+  const QImage& img = slot->opaque;
+  const QRgb teal = rgb(kTeal) & 0xFFFFFF;
+  slot->row_start.reserve(static_cast<size_t>(img.height()) + 1);
+  for (int y = 0; y < img.height(); ++y) {
+    slot->row_start.push_back(static_cast<int>(slot->spans.size()));
+    auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width();) {
+      if ((line[x] & 0xFFFFFF) == teal) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < img.width() && (line[x] & 0xFFFFFF) != teal) ++x;
+      slot->spans.push_back({start, x - start});
+    }
   }
-  CachedPicture pic;
-  pic.stamp = stamp;
-  pic.opaque = raw.convertToFormat(QImage::Format_RGB32);
-  pic.image = pic.opaque.convertToFormat(QImage::Format_ARGB32);
-  const QRgb teal = rgb(kTeal);
-  for (int y = 0; y < pic.image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(pic.image.scanLine(y));
-    for (int x = 0; x < pic.image.width(); ++x)
-      if ((line[x] & 0xFFFFFF) == (teal & 0xFFFFFF)) line[x] = 0;
-  }
-  return &(cache[file] = std::move(pic));
+  slot->row_start.push_back(static_cast<int>(slot->spans.size()));
+  return slot.get();
 }
 
 void CanvasImpl::update_font() {
@@ -145,6 +136,16 @@ const std::string& Canvas::picture_dir() const {
   return d_->picture_dir;
 }
 
+const CachedPicture* Canvas::picture(const std::string& file) {
+  return d_->load(file);
+}
+int Canvas::width(const CachedPicture& pic) {
+  return pic.opaque.width();
+}
+int Canvas::height(const CachedPicture& pic) {
+  return pic.opaque.height();
+}
+
 bool Canvas::picture_size(const std::string& file, int& w, int& h) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
@@ -153,18 +154,28 @@ bool Canvas::picture_size(const std::string& file, int& w, int& h) {
   return true;
 }
 
-// Plain scanline copies: a painter per picture costs far more than the copy itself.
+// Plain row copies of the picture's runs of visible pixels: a painter per picture costs far
+// more than the copy itself.
 bool Canvas::draw_picture(const std::string& file, int x, int y) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
   QImage& dst = d_->image;
-  Blit b{0, 0, x, y, pic->image.width(), pic->image.height()};
-  if (b.clip(pic->image.width(), pic->image.height(), dst.width(), dst.height())) {
+  const QImage& src = pic->opaque;
+  Blit b{0, 0, x, y, src.width(), src.height()};
+  if (b.clip(src.width(), src.height(), dst.width(), dst.height())) {
+    uchar* to_base = dst.bits();
+    const uchar* from_base = src.constBits();
+    const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
+    const int left = b.sx, right = b.sx + b.w;
     for (int row = 0; row < b.h; ++row) {
-      auto* from = reinterpret_cast<const QRgb*>(pic->image.constScanLine(b.sy + row)) + b.sx;
-      auto* to = reinterpret_cast<QRgb*>(dst.scanLine(b.dy + row)) + b.dx;
-      for (int col = 0; col < b.w; ++col)
-        if (qAlpha(from[col]) != 0) to[col] = from[col] | 0xFF000000u;
+      const int sy = b.sy + row;
+      auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
+      auto* to = reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + (b.dx - b.sx);
+      for (int k = pic->row_start[sy]; k < pic->row_start[sy + 1]; ++k) {
+        const int a = std::max(pic->spans[k].x, left);
+        const int e = std::min(pic->spans[k].x + pic->spans[k].w, right);
+        if (a < e) std::memcpy(to + a, from + a, static_cast<size_t>(e - a) * sizeof(QRgb));
+      }
     }
   }
   ++d_->generation;
@@ -175,17 +186,56 @@ bool Canvas::copy_picture_rect(const std::string& file, int sx, int sy, int w, i
                                int dy) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
+  copy_picture_rect(*pic, sx, sy, w, h, dx, dy);
+  return true;
+}
+
+void Canvas::copy_picture_rect(const CachedPicture& pic, int sx, int sy, int w, int h, int dx,
+                               int dy) {
   // The part of the cell outside the picture is clipped; the rest keeps its offset.
   QImage& dst = d_->image;
   Blit b{sx, sy, dx, dy, w, h};
-  if (b.clip(pic->opaque.width(), pic->opaque.height(), dst.width(), dst.height())) {
+  if (b.clip(pic.opaque.width(), pic.opaque.height(), dst.width(), dst.height())) {
+    uchar* to_base = dst.bits();
+    const uchar* from_base = pic.opaque.constBits();
+    const qsizetype to_stride = dst.bytesPerLine(), from_stride = pic.opaque.bytesPerLine();
     for (int row = 0; row < b.h; ++row)
-      std::memcpy(reinterpret_cast<QRgb*>(dst.scanLine(b.dy + row)) + b.dx,
-                  reinterpret_cast<const QRgb*>(pic->opaque.constScanLine(b.sy + row)) + b.sx,
+      std::memcpy(reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + b.dx,
+                  reinterpret_cast<const QRgb*>(from_base + (b.sy + row) * from_stride) + b.sx,
                   static_cast<size_t>(b.w) * sizeof(QRgb));
   }
   ++d_->generation;
-  return true;
+}
+
+void Canvas::tile_picture(const CachedPicture& pic, int period, int x1, int y1, int x2, int y2) {
+  if (period <= 0) return;
+  QImage& dst = d_->image;
+  const QImage& src = pic.opaque;
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, dst.width());
+  y2 = std::min(y2, dst.height());
+  if (x1 >= x2 || y1 >= y2) return;
+  auto mod = [period](int v) { return ((v % period) + period) % period; };
+  uchar* to_base = dst.bits();
+  const uchar* from_base = src.constBits();
+  const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
+  // Each grid cell takes the part of the block that falls into it; a picture smaller than the
+  // block leaves the rest of the cell as it was.
+  for (int y = y1; y < y2; ++y) {
+    const int sy = mod(y);
+    if (sy >= src.height()) continue;
+    auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
+    auto* to = reinterpret_cast<QRgb*>(to_base + y * to_stride);
+    for (int x = x1; x < x2;) {
+      const int sx = mod(x);
+      const int n = std::min(x2 - x, period - sx);
+      const int w = std::min(n, src.width() - sx);
+      if (w > 0) std::memcpy(to + x, from + sx, static_cast<size_t>(w) * sizeof(QRgb));
+      x += n;
+    }
+  }
+  ++d_->generation;
 }
 
 void Canvas::set_font_face(const std::string& face) {

@@ -15,7 +15,8 @@ struct Color {
 // The transparent colour of every picture file.
 inline constexpr Color kTeal{0, 128, 128};
 
-struct CanvasImpl; // lives in the platform layer's sources only
+struct CanvasImpl;    // lives in the platform layer's sources only
+struct CachedPicture; // a decoded picture file, read once per run
 
 class Canvas {
 public:
@@ -33,6 +34,13 @@ public:
   void set_picture_dir(const std::string& dir);
   const std::string& picture_dir() const;
 
+  // Picture files are made before the program starts and do not change while it runs, so each
+  // is read once; a missing or unreadable file is remembered as such (null) until the picture
+  // folder changes.
+  const CachedPicture* picture(const std::string& file);
+  static int width(const CachedPicture& pic);
+  static int height(const CachedPicture& pic);
+
   // Size of a picture file, or false when it cannot be read.
   bool picture_size(const std::string& file, int& w, int& h);
   // Draws a .bmp at (x, y) leaving out teal pixels. False when the file is missing or unreadable.
@@ -40,6 +48,10 @@ public:
   // Copies the rectangle (sx, sy, w, h) of a picture to (dx, dy), unscaled and opaque;
   // the part outside the picture is clipped.
   bool copy_picture_rect(const std::string& file, int sx, int sy, int w, int h, int dx, int dy);
+  void copy_picture_rect(const CachedPicture& pic, int sx, int sy, int w, int h, int dx, int dy);
+  // Covers [x1, x2) x [y1, y2) with the picture's top-left `period` x `period` block repeated
+  // on a grid of that size from the canvas origin, so that neighbouring fills join seamlessly.
+  void tile_picture(const CachedPicture& pic, int period, int x1, int y1, int x2, int y2);
 
   // Text at its top-left corner on a transparent background.
   void set_font_face(const std::string& face); // "MS Serif", "Times New Roman", "Arial", ...

@@ -2,7 +2,9 @@
 #pragma once
 #include <QFont>
 #include <QImage>
-#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 #include <string>
 
 #include "platform/canvas.h"
@@ -10,15 +12,21 @@
 namespace plat {
 
 struct CachedPicture {
-  QImage image;  // ARGB32 with teal made transparent
   QImage opaque; // the file as it is, for unscaled opaque copies
-  long long stamp = 0;
+  // The runs of pixels that are not teal, row by row: row y's runs are
+  // spans[row_start[y]] .. spans[row_start[y + 1] - 1]. Drawing copies these runs whole.
+  struct Span {
+    int x, w;
+  };
+  std::vector<Span> spans;
+  std::vector<int> row_start;
 };
 
 struct CanvasImpl {
   QImage image;
   std::string picture_dir = ".";
-  std::map<std::string, CachedPicture> cache;
+  // Null for a file that is missing or unreadable.
+  std::unordered_map<std::string, std::unique_ptr<CachedPicture>> cache;
   QFont font;
   std::string face = "System";
   Color font_color{0, 0, 0};

@@ -44,7 +44,6 @@ struct ShellState {
   char player_name[32] = "Guest";
   char opponent_name[13] = "";
   char opponent_name2[13] = "";
-  char bela_opponent[13] = ""; // moves to Bela's state header when Bela is built
   char seat_name[72] = "";
   char text_buf[132] = "";
 
@@ -83,17 +82,11 @@ struct ShellState {
   // Trick-game fields that the prompt texts read. Each moves to its game's state header when
   // the game is built: `meld_rows` and `seven_exchange` to Bezique's (as
   // `bez_meld_menu_open` and `bez_seven_offer`), Bela's and Terts' own declaration flags;
-  // `seven_state` to Bezique's; `bela_bela_pending` to Bela's; `terts_bela_pending` (as
-  // `terts_bela_offer`) and `terts_set_pending` to Terts'; `contracts` to Thousand's;
+  // `seven_state` to Bezique's; `bela_bela_pending` to Bela's; `contracts` to Thousand's;
   // `piq_exchange_count` to Piquet's.
   int meld_rows = 0;
   int seven_exchange = 0;
   int seven_state = 0;
-  int bela_bela_pending = 0;
-  int terts_bela_pending = 0;
-  int terts_set_pending = 0;
-  int contracts[3] = {};
-  int piq_exchange_count[2] = {};
 
   // Tournament tables that start-up builds: the entrants' names, the names of those who went
   // out, the blind clock, and the lobby's grid controls with the grid's geometry. They move to

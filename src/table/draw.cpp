@@ -91,20 +91,30 @@ int floor_mod50(int v) {
   return ((v % 50) + 50) % 50;
 }
 
-// The felt over [x1, x2) x [y1, y2), tile-aligned to the form's 50-pixel grid.
+// The felt over [x1, x2) x [y1, y2), tile-aligned to the form's 50-pixel grid: the picture is
+// looked up once for the whole rectangle, however many tiles it crosses.
 void draw_felt(GameState& game, const std::string& file, int x1, int y1, int x2, int y2) {
   plat::Canvas& canvas = game.form->canvas();
   x1 = std::max(x1, 0);
   y1 = std::max(y1, 0);
   x2 = std::min(x2, canvas.width());
   y2 = std::min(y2, canvas.height());
-  for (int a = y1, b; a < y2; a = b) {
-    b = std::min(y2, a - floor_mod50(a) + 50);
-    for (int c = x1, d; c < x2; c = d) {
-      d = std::min(x2, c - floor_mod50(c) + 50);
-      copy_part(game, file, floor_mod50(c), floor_mod50(a), d - c, b - a, c, a);
+  if (g_log) {
+    for (int a = y1, b; a < y2; a = b) {
+      b = std::min(y2, a - floor_mod50(a) + 50);
+      for (int c = x1, d; c < x2; c = d) {
+        d = std::min(x2, c - floor_mod50(c) + 50);
+        log_call(DrawCall::copy(file, floor_mod50(c), floor_mod50(a), d - c, b - a, c, a));
+      }
     }
   }
+  if (x1 >= x2 || y1 >= y2) return;
+  const plat::CachedPicture* felt = canvas.picture(file);
+  if (!felt) {
+    report_missing(file);
+    return;
+  }
+  canvas.tile_picture(*felt, 50, x1, y1, x2, y2);
 }
 
 void draw_strip_cell(GameState& game, const std::string& file, int id, int x, int y) {
@@ -112,13 +122,15 @@ void draw_strip_cell(GameState& game, const std::string& file, int id, int x, in
   // A cell outside the picture copies nothing; keep the arithmetic inside int.
   const int left = static_cast<int>(std::clamp<long long>(
       static_cast<long long>(game.aux_code) * cell_width, -cell_width, 1 << 20));
-  int w = 0, h = 0;
-  if (!game.form->canvas().picture_size(file, w, h)) {
-    log_call(DrawCall::copy(file, left, 0, cell_width, 0, x, y));
+  plat::Canvas& canvas = game.form->canvas();
+  const plat::CachedPicture* strip = canvas.picture(file);
+  const int h = strip ? plat::Canvas::height(*strip) : 0;
+  log_call(DrawCall::copy(file, left, 0, cell_width, h, x, y));
+  if (!strip) {
     report_missing(file);
     return;
   }
-  copy_part(game, file, left, 0, cell_width, h, x, y);
+  canvas.copy_picture_rect(*strip, left, 0, cell_width, h, x, y);
 }
 
 struct GaugePlace {

@@ -20,6 +20,10 @@ void erase_rect(GameState& game, int y1, int y2, int x1, int x2);
 void draw_text(GameState& game, int x, int y, const char* text, int colour, int size_step,
                int font);
 void draw_number(GameState& game, int value, int strip, int x, int y, int step);
+// The form's pen colour by its code (TForm1::setcolor) and a line with it (TForm1::line_), for
+// game code that may not see the form.
+void set_pen(GameState& game, int code);
+void draw_line(GameState& game, int x1, int y1, int x2, int y2);
 
 // The file of a picture id in the current game, or empty when the id has none.
 std::string picture_file(const GameState& game, int id, int extra);

@@ -1,6 +1,8 @@
 // The form's own drawing helpers: pen colour, lines and the prompt line.
+#include "table/draw.h"
 #include "table/form.h"
 #include "state/game_state.h"
+#include "table/draw.h"
 #include "table/prompt.h"
 
 namespace {
@@ -32,6 +34,15 @@ void TForm1::line_(int x1, int y1, int x2, int y2) {
   canvas().line_to(x2, y2);
 }
 
+void set_pen(GameState& game, int code) {
+  if (game.form) game.form->setcolor(code);
+}
+
+void draw_line(GameState& game, int x1, int y1, int x2, int y2) {
+  if (game.form) game.form->line_(x1, y1, x2, y2);
+}
+
 void TForm1::nadp(int code) {
   write_prompt(game, code);
 }
+

@@ -134,20 +134,17 @@ void erase_rect(GameState& game, int y1, int y2, int x1, int x2) {
   clear_covered_markers(game, y1, y2, x1, x2);
   offset_rect(game, y1, y2, x1, x2);
 
-  // Pieces never cross a grid line, so the tile pattern runs on unbroken; the bottom row
-  // y2 - 1 is left as it was.
+  // The bottom row y2 - 1 is left as it was. One felt draw covers the whole rectangle; it is
+  // cut at the 50-pixel grid lines so that the tile pattern runs on unbroken.
   plat::Canvas& canvas = game.form->canvas();
+  const int top = std::max(y1, 0), left = std::max(x1, 0);
   const int bottom = std::min(y2 - 1, canvas.height());
   const int right = std::min(x2, canvas.width());
-  for (int a = std::max(y1, 0), b; a < bottom; a = b) {
-    b = std::min(bottom, (a / 50 + 1) * 50);
-    for (int c = std::max(x1, 0), d; c < right; c = d) {
-      d = std::min(right, (c / 50 + 1) * 50);
-      game.aux_code = b;
-      draw_picture(game, 779, c, a, d);
-      game.aux_code = 1;
-    }
+  if (top < bottom && left < right) {
+    game.aux_code = bottom;
+    draw_picture(game, 779, left, top, right);
   }
+  game.aux_code = 1;
 }
 
 void draw_text(GameState& game, int x, int y, const char* text, int colour, int size_step,

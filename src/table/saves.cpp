@@ -1,6 +1,10 @@
 #include "table/saves.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -108,4 +112,77 @@ SaveResult read_game_file(GameState& game, const GameEntry& entry, const std::st
   SaveResult r = entry.load(game, file);
   if (!r.ok && r.message.empty()) r.message = "The file could not be read.";
   return r;
+}
+
+bool read_save_integers(const std::string& path, size_t count, const std::string& game_name,
+                        size_t max_bytes, bool no_game_marker, std::vector<int>& values,
+                        std::string& why) {
+  values.clear();
+  FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) {
+    why = "File don't exist";
+    return false;
+  }
+  std::string text;
+  char buf[4096];
+  size_t n;
+  bool too_long = false;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    text.append(buf, n);
+    if (text.size() > max_bytes) {
+      too_long = true;
+      break;
+    }
+  }
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    why = "The saved game could not be read.";
+    return false;
+  }
+  if (too_long) {
+    why = "This file is not a " + game_name + " saved game: it is far too long.";
+    return false;
+  }
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == text.size()) break;
+    size_t j = i;
+    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    const std::string token = text.substr(i, j - i);
+    i = j;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(token.c_str(), &end, 10);
+    if (end == token.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+      why = "This file is not a " + game_name + " saved game: it holds \"" + token.substr(0, 20) +
+            "\" where a number belongs.";
+      return false;
+    }
+    if (no_game_marker && values.empty() && v == -10) {
+      why = "This file holds no " + game_name + " game.";
+      return false;
+    }
+    if (values.size() == count) {
+      why = "This file is not a " + game_name + " saved game: it holds more values than one.";
+      return false;
+    }
+    values.push_back(static_cast<int>(v));
+  }
+  if (values.size() != count) {
+    why = "The saved game is incomplete: it holds " + std::to_string(values.size()) + " of " +
+          std::to_string(count) + " values.";
+    return false;
+  }
+  return true;
+}
+
+SaveResult write_save_text(const std::string& path, const std::string& text) {
+  FILE* f = std::fopen(path.c_str(), "w+");
+  if (!f) return SaveResult::failure("The game could not be saved to " + path + ".");
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!ok || !closed) return SaveResult::failure("The game could not be saved to " + path + ".");
+  return SaveResult::success();
 }

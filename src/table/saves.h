@@ -1,6 +1,7 @@
 // Save-file names and the safe writing of saved games.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "table/game_table.h"
 
@@ -26,6 +27,17 @@ std::string autosave_name(int game_id, const char* player_name);
 // Writes `file` through the game's writer: into a temporary file first, which replaces the
 // old save only when the writer succeeded, so a failed save keeps the previous file.
 SaveResult write_game_file(GameState& game, const GameEntry& entry, const std::string& file);
+
+// Writes a saved game's text to `path` as it stands.
+SaveResult write_save_text(const std::string& path, const std::string& text);
+
+// Reads a saved game's blank-separated integers: exactly `count` of them, each a whole number
+// that fits an int, in a file of at most `max_bytes`. False with the player's reason otherwise;
+// "File don't exist" when it cannot be opened. With `no_game_marker`, a first value of -10 (a
+// file that holds no game) is refused as well.
+bool read_save_integers(const std::string& path, size_t count, const std::string& game_name,
+                        size_t max_bytes, bool no_game_marker, std::vector<int>& values,
+                        std::string& why);
 
 // Reads `file` through the game's reader.
 SaveResult read_game_file(GameState& game, const GameEntry& entry, const std::string& file);

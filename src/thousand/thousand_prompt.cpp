@@ -43,7 +43,7 @@ void thousand_prompt(GameState& game, int code) {
   case 1: {
     if (prompt_demo_or_test(game)) return;
     bool marriage = false;
-    for (int s = 0; s < 4; ++s) marriage = marriage || game.suit_codes[2][s] > 29;
+    for (int s = 0; s < 4; ++s) marriage = marriage || game.thou_suit_codes[2][s] > 29;
     if (game.leader == 2 && game.deal_phase == 7 && marriage)
       prompt_write(game, {{41, 494, "Play a card face up. You can declare your marriage"},
                           {41, 505, "         by clicking mouse button on the king."}});

@@ -1,13 +1,17 @@
-#include "thousand/thousand.h"
-
 #include "state/codes.h"
 #include "table/game_table.h"
+#include "thousand/thousand.h"
 
-// Not playable yet: the shell shows its notice when the game is chosen. The playable game
-// fills its hooks on top of what thousand_shell_entry sets, and drops `playable = false`.
 void thousand_register() {
   GameEntry entry;
   thousand_shell_entry(entry);
-  entry.playable = false;
+  entry.enter = thou_enter;
+  entry.click = thou_click;
+  entry.repaint = thou_redraw;
+  entry.new_game = thou_restart_match;
+  entry.save = thou_save_game;
+  entry.load = thou_load_game;
+  entry.startup = thou_startup;
+  entry.wire_menu = thou_wire_menu;
   register_game(GAME_THOUSAND, entry);
 }

@@ -194,6 +194,59 @@ TEST(Assets, CardsHaveTransparentCornersWithoutTealFringe) {
   }
 }
 
+// A fanned hand shows only a strip at each card's left edge; the tightest fan at any table puts
+// face-up cards 19 pixels apart. Within that strip every face carries its rank and, under it, its
+// suit sign, each at least 12 pixels tall and in the card's colour, and nothing else.
+TEST(Assets, EveryFaceCarriesAReadableIndexInTheFannedStrip) {
+  constexpr int kStrip = 19, kMinHeight = 12;
+  for (int code = 0; code < 52; ++code) {
+    const std::string f = kv_assets::kCardFiles[code];
+    SCOPED_TRACE(f);
+    const QImage img = load(f);
+    ASSERT_FALSE(img.isNull());
+    auto ink = [&](int x, int y) {
+      const QRgb c = img.pixel(x, y);
+      return !is_teal(c) && qRed(c) + qGreen(c) + qBlue(c) < 560;
+    };
+    // Bands of rows with ink inside the border, top to bottom, with their darkest pixel.
+    struct Band {
+      int top, bottom;
+      QRgb darkest;
+    };
+    std::vector<Band> bands;
+    for (int y = 2; y < img.height() - 2; ++y) {
+      QRgb darkest = qRgb(255, 255, 255);
+      bool any = false;
+      for (int x = 2; x < kStrip; ++x)
+        if (ink(x, y)) {
+          any = true;
+          const QRgb c = img.pixel(x, y);
+          if (qRed(c) + qGreen(c) + qBlue(c) < qRed(darkest) + qGreen(darkest) + qBlue(darkest))
+            darkest = c;
+        }
+      if (!any) continue;
+      if (!bands.empty() && bands.back().bottom == y - 1) {
+        bands.back().bottom = y;
+        const QRgb d = bands.back().darkest;
+        if (qRed(darkest) + qGreen(darkest) + qBlue(darkest) < qRed(d) + qGreen(d) + qBlue(d))
+          bands.back().darkest = darkest;
+      } else {
+        bands.push_back({y, y, darkest});
+      }
+    }
+    ASSERT_EQ(bands.size(), 2u) << "rank, suit sign and nothing else";
+    const bool red = code / 13 >= 2;
+    for (const Band& b : bands) {
+      EXPECT_GE(b.bottom - b.top + 1, kMinHeight) << "rows " << b.top << ".." << b.bottom;
+      const QRgb c = b.darkest;
+      if (red)
+        EXPECT_TRUE(qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80) << std::hex << c;
+      else
+        EXPECT_TRUE(qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80) << std::hex << c;
+    }
+  }
+}
+
 TEST(Assets, NoPictureBlendsIntoTheTransparentColour) {
   for (const auto& [file, size] : expected_sizes()) {
     const QImage img = load(file);

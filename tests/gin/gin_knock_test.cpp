@@ -1,5 +1,8 @@
 // Knocks: overlap resolution, deadwood, lay-off, the knock limit and the result kinds.
+#include <algorithm>
+
 #include "gin_test_util.h"
+#include "table/draw.h"
 
 using namespace gintest;
 
@@ -93,10 +96,8 @@ TEST_F(GinKnock, LayOffOntoTheKnockersMelds) {
     put(g.seat_cards[0], cards(c.knocker));
     put(g.human_cards, cards(c.defender));
     gin_reanalyse_hand(g, 0, 10);
-    gin_evaluate_knock(g, 0, 10);
     gin_reanalyse_hand(g, 5, 10);
-    gin_evaluate_knock(g, 5, 10);
-    gin_lay_off(g, 5, 0);
+    gin_settle_knock(g, 0);
     for (int code : cards(c.laid_off))
       EXPECT_EQ(set_marks(g, 5)[slot_of(g.human_cards, 10, code)], 9)
           << c.defender << " " << name(code);
@@ -155,6 +156,45 @@ INSTANTIATE_TEST_SUITE_P(
         KnockCase{"5h 6h 7h 8h Qs Qc Qd As 2s 3s", 0, "9s 9c 9d 3d 4d 5d Jh Th 6c Kd", 1, 61, 0},
         // Equal deadwood after the lay-off is an undercut: the computer scores 25.
         KnockCase{"5h 6h 7h 8h Qs Qc Qd Ac 2c 5s", 8, "9s 9c 9d 3d 4d 5d Ks Kd Kh 8d", 3, 0, 25}));
+
+// A refused knock takes its notice and the pressed knock button off the table before the
+// computer plays: the felt drawn right after the notice covers both pictures whole.
+TEST_F(GinKnock, RefusedKnockErasesItsNoticeAndThePressedButton) {
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  fixed_hand("9s 9c 9d 3d 4d 5d Jh Th 6c Kd", "5h 6h 7h 8h Qs Qc Qd Ac 2c 8s", "2d", "Kc");
+  click_knock();
+  click_stock();
+  discard(card("Kc"));
+  set_draw_log(nullptr);
+  ASSERT_NE(g.gin_phase, 5);
+
+  struct Rect {
+    int x, y, w, h;
+  };
+  std::vector<Rect> shown, felt;
+  size_t notice = log.size();
+  for (size_t i = 0; i < log.size(); ++i) {
+    const DrawCall& c = log[i];
+    if (c.kind == DrawCall::Picture && (c.what == "declar.bmp" || c.what == "cannot.bmp")) {
+      int w = 0, h = 0;
+      ASSERT_TRUE(hg.canvas().picture_size(c.what, w, h)) << c.what;
+      shown.push_back({c.x, c.y, w, h});
+      if (c.what == "cannot.bmp") notice = i;
+    }
+  }
+  ASSERT_EQ(shown.size(), 2u);
+  for (size_t i = notice + 1; i < log.size() && log[i].kind == DrawCall::Copy; ++i)
+    felt.push_back({log[i].x, log[i].y, log[i].w, log[i].h});
+  for (const Rect& r : shown)
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) {
+        const bool covered = std::any_of(felt.begin(), felt.end(), [&](const Rect& f) {
+          return f.x <= x && x < f.x + f.w && f.y <= y && y < f.y + f.h;
+        });
+        ASSERT_TRUE(covered) << "pixel (" << x << ", " << y << ") is left on the table";
+      }
+}
 
 TEST_F(GinKnock, ResultKindsAndPoints) {
   struct Case {

@@ -95,6 +95,32 @@ TEST_F(GinSave, RestoredGameEndingResultStoresTheGameScore) {
   EXPECT_EQ(o->gin_hand_no, 0);
 }
 
+// The laid-off points of a shown result follow from the cards marked as laid off: other
+// figures in the file give way to them, so the restored game saves back the true ones.
+TEST_F(GinSave, RestoredResultTakesItsLaidOffPointsFromTheCards) {
+  fixed_hand("9s 9c 9d 3d 4d 5d Jh Th 4h Kd", "5h 6h 7h 8h Qs Qc Qd Ac 2c 7s", "2d", "Kc");
+  click_stock();
+  click_knock();
+  discard(card("Kc"));
+  ASSERT_EQ(g.gin_phase, 5);
+  ASSERT_EQ(g.gin_tallies[0], 4); // the computer's 4h goes onto the run 5h..8h
+  ASSERT_EQ(g.gin_tallies[5], 0);
+  const std::string good = saved("laid.mmr");
+  std::vector<std::string> t = tokens(good);
+  const size_t tallies = static_cast<size_t>(kGinSaveValues) - 21 + 2; // gin_tallies[0]
+  ASSERT_EQ(t[tallies], "4");
+  t[tallies] = "30";
+  t[tallies + 15] = "7"; // gin_tallies[5]
+  write("laid.mmr", join(t));
+
+  auto o = other_state();
+  ASSERT_TRUE(gin_load_game(*o, "laid.mmr").ok);
+  EXPECT_EQ(o->gin_tallies[0], 4);
+  EXPECT_EQ(o->gin_tallies[5], 0);
+  ASSERT_TRUE(gin_save_game(*o, "laid.again").ok);
+  EXPECT_EQ(read_file("laid.again"), good);
+}
+
 TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
   start(11);
   const std::string good = saved("good.mmr");

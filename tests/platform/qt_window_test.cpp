@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -177,6 +178,46 @@ TEST_F(QtWindowTest, AskedFocusPutsTheKeyboardInTheBoxWithItsTextSelected) {
   edit->set_text("again");
   run_events();
   EXPECT_EQ(window->focusWidget(), other_line);
+}
+
+// Enter closes a message box opened by the name box's key-up handler on its press; its release
+// then reaches the name box, which must not act on it (it would open the box again, endlessly).
+TEST_F(QtWindowTest, NameBoxActsOnlyOnAReleaseWhosePressItReceived) {
+  auto* edit = form->make<plat::Edit>("Edit3");
+  edit->set_bounds(10, 10, 100, 20);
+  std::vector<int> keys;
+  int boxes = 0;
+  edit->on_key_up = [&](int k) {
+    keys.push_back(k);
+    if (k == 13 && ++boxes < 5)
+      platform.message_box("File don't exist", "Not found", plat::MsgButtons::Ok);
+  };
+  open();
+  auto* line = static_cast<QLineEdit*>(plat::control_widget(*edit));
+  line->setFocus();
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [line] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(box, &press);
+    QCoreApplication::postEvent(
+        line, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
+  });
+  timer->start(10);
+  send_key(line, Qt::Key_Return, 0, "\r");
+  run_events(200);
+  timer->stop();
+  delete timer;
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(keys, (std::vector<int>{13}));
+
+  // A release alone, its press having gone elsewhere, is no key stroke of the box either.
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  QCoreApplication::sendEvent(line, &release);
+  send_key(line, Qt::Key_B, 0, "b");
+  run_events();
+  EXPECT_EQ(keys, (std::vector<int>{13, 66}));
 }
 
 TEST_F(QtWindowTest, InputThatArrivesDuringAPauseWaitsForTheHandlerToEnd) {
@@ -466,4 +507,15 @@ TEST_F(QtWindowTest, ControlsSnapshot) {
   EXPECT_EQ(window->client()->size(), QSize(520, 300));
   std::filesystem::create_directories(KV_SNAPSHOT_DIR);
   EXPECT_TRUE(window->grab().save(KV_SNAPSHOT_DIR "/qt_controls.png"));
+}
+
+// The program icon holds several sizes; the About panel's 32 x 32 place shows the 32 x 32 one.
+TEST_F(QtWindowTest, AnIconShowsTheSizeThatFillsItsPlace) {
+  auto* icon = form->make<plat::Image>("AboutIcon");
+  icon->set_bounds(24, 40, 32, 32);
+  icon->picture = "kng.ico";
+  open();
+  auto* label = qobject_cast<QLabel*>(plat::control_widget(*icon));
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->pixmap().size(), QSize(32, 32));
 }

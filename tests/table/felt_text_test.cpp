@@ -265,6 +265,17 @@ TEST_F(TableTest, PicturesLeaveTealOut) {
   EXPECT_EQ(canvas().pixel(107, 103), coded(7, 3));
 }
 
+// Pictures are made before the program starts: each file is read once, not checked at every
+// draw, so a file changed afterwards shows as it was first read.
+TEST_F(TableTest, PicturesAreReadOncePerRun) {
+  use_own_pictures();
+  write_bmp(own_picture("shar.bmp"), 10, 10, coded);
+  draw_picture(game(), 53, 100, 100, 0);
+  write_bmp(own_picture("shar.bmp"), 10, 10, [](int, int) { return plat::Color{1, 2, 3}; });
+  draw_picture(game(), 53, 200, 100, 0);
+  EXPECT_EQ(canvas().pixel(207, 103), coded(7, 3));
+}
+
 TEST_F(TableTest, MissingPictureIsReportedOnceAndDrawingGoesOn) {
   use_own_pictures();
   draw_picture(game(), 53, 10, 10, 0);

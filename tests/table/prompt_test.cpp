@@ -87,14 +87,14 @@ const std::vector<PromptCase>& cases() {
       {"TertsBelaOffer",
        GAME_TERTS,
        MODE_TRUE,
-       [](GameState& g) { g.terts_bela_pending = 1; },
+       [](GameState& g) { g.terts_bela_offer = 1; },
        1,
        {{41, 496, "You have a 'Bela'. (trump K-Q). 'Bela' worth 20 points. You may"},
         {41, 507, "declare this combination by clicking mouse button on word 'BELA'."}}},
       {"TertsSetOffer",
        GAME_TERTS,
        MODE_TRUE,
-       [](GameState& g) { g.terts_set_pending = 1; },
+       [](GameState& g) { g.terts_quartet_offer = 1; },
        1,
        {{21, 496, "You have a set of cards of the same rank. You may score 100 points for"},
         {21, 507, "    declaration of a set by clicking mouse button on set kind panel."}}},
@@ -239,7 +239,7 @@ const std::vector<PromptCase>& cases() {
        [](GameState& g) {
          g.leader = 2;
          g.deal_phase = 7;
-         g.suit_codes[2][1] = 30;
+         g.thou_suit_codes[2][1] = 30;
        },
        1,
        {{41, 494, "Play a card face up. You can declare your marriage"},
@@ -247,7 +247,7 @@ const std::vector<PromptCase>& cases() {
       {"ThousandPlay",
        GAME_THOUSAND,
        MODE_TRUE,
-       [](GameState& g) { g.suit_codes[2][1] = 30; },
+       [](GameState& g) { g.thou_suit_codes[2][1] = 30; },
        1,
        {{41, 494, "                                  Play a card face up."}}},
       {"ThousandWeakHuman",
@@ -276,14 +276,14 @@ const std::vector<PromptCase>& cases() {
        MODE_TRUE,
        [](GameState& g) {
          names(g);
-         g.seven_state = 3;
+         g.bez_turnup_seven = 3;
        },
        2,
        {{11, 489, "Diro has 7 of trump. He announces it and scores 10 points as a bonus."}}},
       {"BeziqueHumanSeven",
        GAME_BEZIQUE,
        MODE_DEMO,
-       [](GameState& g) { g.seven_state = 6; },
+       [](GameState& g) { g.bez_turnup_seven = 3; },
        3,
        {{1, 489, "You have 7 of trump. You may announce it and score 10 points as a bonus."}}},
       {"BeziqueFourQueens",
@@ -314,14 +314,14 @@ const std::vector<PromptCase>& cases() {
       {"BeziqueMenu",
        GAME_BEZIQUE,
        MODE_TRUE,
-       [](GameState& g) { g.meld_rows = 1; },
+       [](GameState& g) { g.bez_meld_menu_open = 1; },
        1,
        {{1, 489, "You have a combination. Click mouse button on panel to declare."},
         {1, 500, "  To refuse of declaration click mouse button on word 'pass'."}}},
       {"BeziqueSevenOffer",
        GAME_BEZIQUE,
        MODE_TRUE,
-       [](GameState& g) { g.seven_exchange = 1; },
+       [](GameState& g) { g.bez_seven_offer = 1; },
        1,
        {{1, 489, "Play a card face up. You have trump 7. You can announce the 7 and score"},
         {1, 500, "   10 points as a bonus by clicking mouse button on panel of exchange."}}},

@@ -5,6 +5,7 @@
 #include "asset_list.h"
 
 #include <QFile>
+#include <QPainterPath>
 #include <QSvgRenderer>
 #include <QTransform>
 
@@ -78,6 +79,56 @@ QImage render_element(QSvgRenderer& svg, const QString& id, QSizeF card, int w, 
   return cut.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// A fanned hand shows only a strip at each card's left edge: the tightest fan at any table puts
+// its cards 19 pixels apart. Each face gets its own corner index inside that strip - the rank
+// and, under it, the suit sign, both 13 pixels tall in the card's colour - and the deck's art,
+// without the deck's small indices, moves right to make room for it.
+constexpr int kFanStrip = 19;
+constexpr int kIndexHeight = 13;
+
+// The text's outline scaled to `height` pixels, centred in the strip; squeezed when it would be
+// wider than the strip allows.
+void index_text(QPainter& p, const QString& text, double top, const QColor& colour) {
+  QPainterPath path;
+  path.addText(0, 0, art::narrow(100, true), text);
+  const QRectF b = path.boundingRect();
+  const double sy = kIndexHeight / b.height();
+  const double sx = std::min(sy, (kFanStrip - 5.0) / b.width());
+  p.save();
+  p.translate(2 + (kFanStrip - 2) / 2.0, top + kIndexHeight / 2.0);
+  p.scale(sx, sy);
+  p.translate(-b.center());
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawPath(path);
+  p.restore();
+}
+
+QImage with_fan_index(const QImage& deck_face, int code) {
+  using namespace kv_assets;
+  // Inside the deck's border (one dark and one light line), the art's columns 11..59 hold
+  // everything but the deck's own indices; they go right of the strip a 20-pixel fan shows.
+  constexpr int kInner = 2, kArtLeft = 11, kArtRight = 60;
+  QImage face = deck_face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&face);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  const QRect inner(kInner, kInner, kCardWidth - 2 * kInner, kCardHeight - 2 * kInner);
+  p.fillRect(inner, Qt::white);
+  const int art_w = kArtRight - kArtLeft;
+  const int art_x = kCardWidth - kInner - art_w - 1;
+  p.drawImage(QPoint(art_x, kInner), deck_face,
+              QRect(kArtLeft, kInner, art_w, kCardHeight - 2 * kInner));
+  static const char* const kRanks[13] = {"2", "3",  "4", "5", "6", "7", "8",
+                                         "9", "10", "J", "Q", "K", "A"};
+  const int suit = code / 13;
+  const QColor colour = art::suit_colour(suit);
+  index_text(p, QString::fromLatin1(kRanks[code % 13]), 3, colour);
+  art::suit_glyph(p, suit, QRectF(2.5, 3 + kIndexHeight + 2, kFanStrip - 5.0, kIndexHeight),
+                  colour);
+  p.end();
+  return face;
+}
+
 // The size of a card in document units, from what a plain pip card paints.
 QSizeF card_size(QSvgRenderer& svg) {
   const Painted p = render_large(svg, QStringLiteral("spade_2"));
@@ -96,7 +147,8 @@ std::vector<QImage> render_cards() {
     if (!svg.isValid() || !svg.elementExists(QStringLiteral("back"))) continue;
     const QSizeF card = card_size(svg);
     for (int code = 0; code < 52; ++code)
-      cards.push_back(render_element(svg, element_id(code), card, kCardWidth, kCardHeight));
+      cards.push_back(with_fan_index(
+          render_element(svg, element_id(code), card, kCardWidth, kCardHeight), code));
     cards.push_back(render_element(svg, QStringLiteral("back"), card, kCardWidth, kCardHeight));
     return cards;
   }

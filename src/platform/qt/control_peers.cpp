@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -108,16 +110,28 @@ public:
   }
 
 protected:
+  // A key-up handler may open a modal box; the key that closes that box is pressed there and
+  // released here. Only a release whose press this box received counts, or Enter on the box
+  // would act on the name box again and reopen the box, endlessly.
+  void keyPressEvent(QKeyEvent* e) override {
+    if (!e->isAutoRepeat()) pressed_.insert(e->key());
+    QLineEdit::keyPressEvent(e);
+  }
   void keyReleaseEvent(QKeyEvent* e) override {
     QLineEdit::keyReleaseEvent(e);
-    if (e->isAutoRepeat()) return;
+    if (e->isAutoRepeat() || !pressed_.remove(e->key())) return;
     int vk = qtb::virtual_key(e->key(), e->modifiers() & Qt::KeypadModifier);
     if (vk) fire(win_, [c = &c_, vk] { c->key_up(vk); });
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    pressed_.clear();
+    QLineEdit::focusOutEvent(e);
   }
 
 private:
   Edit& c_;
   FormWindow& win_;
+  QSet<int> pressed_;
 };
 
 class ShapeWidget : public QWidget {
@@ -160,7 +174,22 @@ public:
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
   std::string loaded; // the picture shown, as "dir/file"
+  QSize loaded_for;   // the control's size it was chosen for
 };
+
+// A file that holds one picture in several sizes (an icon) shows the largest that fits the
+// control; any other file shows as it is.
+QPixmap picture_for(const QString& path, QSize box) {
+  QImageReader reader(path);
+  QImage best;
+  for (int i = 0; reader.imageCount() > 1 && i < reader.imageCount(); ++i) {
+    if (!reader.jumpToImage(i)) break;
+    const QImage img = reader.read();
+    if (img.isNull() || img.width() > box.width() || img.height() > box.height()) continue;
+    if (best.isNull() || img.width() > best.width()) best = img;
+  }
+  return best.isNull() ? QPixmap(path) : QPixmap::fromImage(best);
+}
 
 // Stops a click on a control from falling through to the table below.
 template <class W> class Solid : public W {
@@ -290,9 +319,11 @@ public:
       std::string dir = win_.form().canvas().picture_dir();
       std::string path =
           im.picture.empty() ? std::string() : (dir.empty() ? im.picture : dir + "/" + im.picture);
-      if (path != iw->loaded) {
+      const QSize box(c_.width(), c_.height());
+      if (path != iw->loaded || box != iw->loaded_for) {
         iw->loaded = path;
-        iw->setPixmap(path.empty() ? QPixmap() : QPixmap(qstr(path)));
+        iw->loaded_for = box;
+        iw->setPixmap(path.empty() ? QPixmap() : picture_for(qstr(path), box));
       }
       iw->setScaledContents(im.stretch);
       pass_clicks_when_disabled(w, c_.enabled());

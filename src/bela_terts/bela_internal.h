@@ -1,0 +1,85 @@
+// Bela's routines, shared between its files. Side 0 is the computer, side 1 the human.
+#pragma once
+#include <string>
+
+#include "table/game_table.h"
+#include "bela_terts/bela.h"
+#include "bela_terts/bt_analysis.h"
+#include "bela_terts/bt_cards.h"
+#include "state/game_state.h"
+
+// --- deal and bidding --------------------------------------------------------------------
+void bela_new_game(GameState& game);
+void bela_restart(GameState& game);
+void bela_deal(GameState& game, int x, int y);
+void bela_rate_hand(GameState& game, int side1, int n);
+void bela_bid_round1(GameState& game, int x, int y);
+void bela_open_round2(GameState& game);
+void bela_bid_round2(GameState& game, int x, int y);
+void bela_finish_bidding(GameState& game);
+// The bidding rating of a side; the computer's shares its cell with trick_no.
+int& bela_rating(GameState& game, int side);
+// Clears the holdings, runs, played tallies, marks and meld flags between deals.
+void bela_clear_card_state(GameState& game);
+
+// --- melds -------------------------------------------------------------------------------
+enum class BelaSeqMode { Normal, Mark };
+// Searches one suit of one side (side1 1 the computer, 2 the human) for runs and writes their
+// codes; returns 1 per terz and 3 per longer run. In Mark mode `mark_run` names a run and the
+// suits where the side holds a card of its window get meld_flags 1.
+int bela_find_sequences(GameState& game, int weights, int suit4, int side1, int count,
+                        BelaSeqMode mode = BelaSeqMode::Normal, int mark_run = 0);
+void bela_declare_melds(GameState& game, int side, int mode);
+void bela_draw_meld_list(GameState& game);
+// The clicks of deal phase 7 (exchange answer, BELA word, meld list).
+void bela_phase7_click(GameState& game, int x, int y);
+
+// --- start of play, BELA, exchange -------------------------------------------------------
+void bela_exchange_seven(GameState& game, int pos, int seven_index, int side);
+void bela_start_play(GameState& game);
+void bela_declare_bela(GameState& game, int side, int mode);
+bool bela_holds_k_or_q(const GameState& game, int side);
+bool bela_holds_k_and_q(const GameState& game, int side);
+void bela_draw_bela_offer(GameState& game);
+void bela_draw_exchange_notice(GameState& game, int side, int y0);
+
+// --- trick play and scoring --------------------------------------------------------------
+void bela_play_trick(GameState& game, int x, int y);
+void bela_check_human_card(GameState& game, int follow, int x, int y);
+// Whether the human may play the card of (suit, pos) now; follow 1 when answering.
+bool bela_card_allowed(const GameState& game, int follow, int suit, int pos);
+void bela_play_card(GameState& game, int side, int suit, int pos);
+void bela_score_deal(GameState& game);
+void bela_victory(GameState& game, int side);
+void bela_draw_score_sheet(GameState& game, bool repaint);
+
+// --- computer ----------------------------------------------------------------------------
+void bela_choose_lead(GameState& game, int side);
+int bela_lead_from_suit(GameState& game, int side, int suit, int entry_count, int entry_low,
+                        int combine, bool stay_low_allowed = true);
+void bela_choose_follow(GameState& game, int side);
+// The answer without drawing: the card leaves the holding and lies on the table.
+void bela_decide_follow(GameState& game, int side);
+
+// --- table -------------------------------------------------------------------------------
+void bela_click(GameState& game, int x, int y);
+void bela_repaint(GameState& game);
+void bela_draw_hand(GameState& game, int side, int n);
+void bela_draw_score(GameState& game);
+void bela_draw_controls(GameState& game);
+void bela_draw_lead_marker(GameState& game);
+void bela_draw_trump_shown(GameState& game);
+void bela_draw_talon(GameState& game, int backs, int dy);
+void bela_set_mode(GameState& game, int mode);
+void bela_sound(GameState& game, const char* name, int wait);
+bool bela_demo(const GameState& game);
+
+// --- save file ---------------------------------------------------------------------------
+inline constexpr int kBelaSaveValues = 176;
+// The file's text for the game as it stands.
+std::string bela_save_values(const GameState& game);
+SaveResult bela_save_game(GameState& game, const std::string& path);
+SaveResult bela_load_game(GameState& game, const std::string& path);
+// Checks that the live cards (both holdings, the table cards, the shown and played cards, the
+// talon) are the 32 cards once each; empty when they are, else what is wrong.
+std::string bela_check_cards(const GameState& game);

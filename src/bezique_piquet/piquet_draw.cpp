@@ -1,0 +1,307 @@
+// What Piquet puts on the table: hand rows, talon piles, markers, the score panel and the
+// partie sheet, and the full repaint.
+#include <cctype>
+#include <string>
+
+#include "bezique_piquet/piquet_internal.h"
+#include "table/prompt.h"
+#include "table/saves.h"
+
+namespace {
+
+void write_name(GameState& game, int side) {
+  if (side == 0)
+    draw_text(game, 353, 5, game.opponent_name, 7, -3, 2);
+  else
+    draw_text(game, 355, 496, game.seat_name, 7, -3, 2);
+}
+
+int mode_marker(int mode) {
+  switch (mode) {
+  case MODE_TEST:
+    return 741;
+  case MODE_DEMO:
+    return 743;
+  case MODE_SHARPER:
+    return 744;
+  default:
+    return 742;
+  }
+}
+
+void draw_text_number(GameState& game, int x, int y, int value, int colour, int size) {
+  draw_text(game, x, y, std::to_string(value).c_str(), colour, size, 2);
+}
+
+} // namespace
+
+void piq_draw_hand(GameState& game, int side, int places, int b) {
+  const bool display = b != 0;
+  const int only_suit = display ? (b - 5) / 10 : -1;
+  if (places < 1) places = 1;
+  const int x1 = display ? 90 : 0;
+  const int x2 = display ? places * 22 + 134 : 354;
+  if (side == 1) {
+    if (display)
+      erase_rect(game, 249, 354, x1, x2);
+    else
+      erase_rect(game, places == 24 ? 334 : 364, 476, x1, x2);
+  } else {
+    if (display)
+      erase_rect(game, 120, 240, x1, x2);
+    else
+      erase_rect(game, 1, 121, x1, x2);
+  }
+  const int y = side == 1 ? (display ? 245 : (places == 24 ? 345 : 375)) : (display ? 125 : 1);
+  const bool face_up =
+      side == 1 || display || game.play_mode == MODE_TEST || game.play_mode == MODE_SHARPER;
+  const int width = 22 * places;
+  int j = 0;
+  for (int s = 0; s < 4; ++s) {
+    const int low = piq_low(game, side, s), cnt = piq_count(game, side, s);
+    for (int r = 7; r >= 0; --r) {
+      if (!piq_holds(low, cnt, r)) continue;
+      const int id = s * 8 + r + 1;
+      if (display && s != only_suit) {
+        ++j;
+        continue;
+      }
+      if (display) game.piq_shown_cards[id - 1] = side == 0 ? 1 : 2;
+      if (game.sound_on && places == 12 && (s == 1 || s == 3)) pause(game, 1, 0);
+      if (face_up)
+        draw_card(game, (22 * j) % width + 12 * s + 10 + (display ? 90 : 0), y, id);
+      else
+        draw_card(game, (22 * j) % width + 10, y, 0);
+      ++j;
+    }
+  }
+  write_name(game, display ? 1 : side);
+}
+
+void piq_draw_lead_marker(GameState& game) {
+  if (game.leader == 0) {
+    erase_rect(game, 371, 397, 385, 491);
+    draw_game_picture(game, 105, 363, 94);
+  } else {
+    erase_rect(game, 93, 119, 362, 468);
+    draw_game_picture(game, 105, 386, 372);
+  }
+}
+
+void piq_draw_talon(GameState& game) {
+  const int elder = game.leader;
+  for (int d = 0; d < 3; ++d) draw_card(game, 8 + 10 * d + 480 * elder, 146 - 3 * d, 0);
+  for (int e = 0; e < 5; ++e) draw_card(game, 8 + 10 * e + 480 * (1 - elder), 146 - 3 * e, 0);
+}
+
+void piq_draw_talon_left(GameState& game) {
+  const int e = game.piq_exchange_count[0], y = game.piq_exchange_count[1];
+  const int elder_x = game.leader == 0 ? 480 : 0, younger_x = 480 - elder_x;
+  for (int i = 0; i < 5 - e - y; ++i) draw_card(game, 6 + 10 * i + elder_x, 146 - 3 * i, 0);
+  const int younger_left = e + y < 5 ? 3 : 8 - e - y;
+  for (int i = 0; i < younger_left; ++i) draw_card(game, 6 + 10 * i + younger_x, 146 - 3 * i, 0);
+}
+
+void piq_draw_hand_slot(GameState& game, int a, int b, int colour, int dir, int y, int index) {
+  if (game.aux_code == 5) {
+    draw_picture(game, 53, 12 * a + 22 * b + 2, 355, 0);
+    return;
+  }
+  if ((y != 136 && y != 338) || a < 0 || a >= 12 || index < 1 || index > 8) return;
+  const int side = y == 338 ? 1 : 0;
+  piq_list(game, side)[a] = game.piq_stock_list[index - 1];
+  piq_setcolor(game, colour);
+  draw_picture(game, colour == 2 ? 54 : 53, 22 * a + 2, y - 17 * dir, 0);
+  if (y > 200 && dir < 0) pause(game, 1, 0);
+}
+
+void piq_draw_score_panel(GameState& game) {
+  draw_game_picture(game, 736, 415, 1);
+  draw_game_picture(game, 736, 385, 400);
+  auto at = [](int v, int x) { return v < 10 ? x : v < 100 ? x - 4 : x - 8; };
+  const int t0 = game.piq_partie_totals[0], t1 = game.piq_partie_totals[1];
+  draw_number(game, t0, 773, at(t0, 578), 43, 12);
+  draw_number(game, t1, 773, at(t1, 548), 442, 12);
+  const int w0 = game.piq_games_won[0], w1 = game.piq_games_won[1];
+  draw_number(game, w0, 773, w0 < 10 ? 464 : 457, 43, 12);
+  draw_number(game, w1, 773, w1 < 10 ? 434 : 427, 442, 12);
+  const int d0 = piq_deal_points(game, 0), d1 = piq_deal_points(game, 1);
+  auto at5 = [](int v, int x) { return v < 10 ? x : v < 100 ? x - 5 : x - 10; };
+  draw_number(game, d0, 773, at5(d0, 525), 43, 12);
+  draw_number(game, d1, 773, at5(d1, 495), 442, 12);
+}
+
+int piq_payment(int winner_total, int loser_total) {
+  if (loser_total < 100) return winner_total + loser_total + 100;
+  return winner_total - loser_total + 100;
+}
+
+void piq_draw_score_sheet(GameState& game) {
+  erase_rect(game, 0, 595, 0, 796);
+  if (game.aux_code != 77) piq_prompt(game, 4);
+  draw_game_picture(game, 734, 8, 370);
+
+  const int* sheet = game.piq_score_sheet;
+  auto points = [&](int deal, int side) {
+    return deal >= 9 ? game.piq_tenth_deal[side] : sheet[deal * 2 + side];
+  };
+  const int last = game.deal_no;
+  int total[2] = {0, 0};
+  for (int r = 0; r <= last / 2; ++r) {
+    const int d = 2 * r;
+    draw_text_number(game, 63, 48 + 50 * r, points(d, 0), 5, -1);
+    draw_text_number(game, 183, 48 + 50 * r, points(d, 1), 7, -1);
+    total[0] += points(d, 0);
+    total[1] += points(d, 1);
+    if (d == last) continue;
+    draw_text_number(game, 63, 73 + 50 * r, points(d + 1, 0), 7, -1);
+    draw_text_number(game, 183, 73 + 50 * r, points(d + 1, 1), 5, -1);
+    total[0] += points(d + 1, 0);
+    total[1] += points(d + 1, 1);
+  }
+  game.piq_partie_totals[0] = total[0];
+  game.piq_partie_totals[1] = total[1];
+  const bool over = game.trick_no == 12 && piq_partie_over(last, total[0], total[1]);
+
+  // The player's name is shown in capitals once the partie is over; the name itself stays
+  // as typed, since it also names the automatic save.
+  std::string name = game.player_name;
+  if (over)
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  draw_text(game, 125, 25, name.c_str(), 7, -1, 2);
+  draw_text(game, 3, 25, game.opponent_name, 7, -1, 2);
+  draw_text(game, 261, 60, "1", 7, -1, 2);
+  draw_text(game, 261, 110, "2", 7, -1, 2);
+  draw_text(game, 261, 160, "3", 7, -1, 2);
+  draw_text(game, 261, 200, "Additional", 3, -5, 2);
+  draw_text(game, 261, 230, "   games", 3, -5, 2);
+  draw_text_number(game, 63, 301, total[0], 7, -1);
+  draw_text_number(game, 183, 301, total[1], 7, -1);
+
+  if (over) {
+    if (game.sound_on) pause_long(game);
+    // A dark fill, so that the totals written on it stay readable.
+    piq_setcolor(game, 9);
+    for (int x = 61; x <= 120; ++x) piq_line(game, x, 296, x, 322);
+    for (int x = 181; x <= 240; ++x) piq_line(game, x, 296, x, 322);
+    draw_text_number(game, 63, 301, total[0], 3, -1);
+    draw_text_number(game, 183, 301, total[1], 3, -1);
+    const bool human_won = total[1] > total[0];
+    const int pay = human_won ? piq_payment(total[1], total[0]) : piq_payment(total[0], total[1]);
+    draw_text_number(game, human_won ? 183 : 63, 324, pay, 6, -1);
+  }
+  piq_setcolor(game, 15);
+  for (int x : {1, 121, 241}) piq_line(game, x, 45, x, 295);
+  for (int i = 0; i <= 10; ++i) piq_line(game, 1, 45 + 25 * i, 241, 45 + 25 * i);
+  play_sound(game, "rise.wav", false);
+
+  // The speed, mode and sound controls stay usable under the sheet.
+  piq_redraw(game, 1);
+  draw_game_picture(game, game.sound_on ? 10 : 11, 606, 486);
+  piq_prompt(game, 4);
+  if (over && !is_guest_name(game.player_name) && piq_true_or_sharper(game)) {
+    pause(game, 28, 0);
+    if (game.sound_result == 0) pause(game, 28, 0);
+    draw_game_picture(game, 734, 8, 370);
+  }
+}
+
+void piq_redraw(GameState& game, int kind) {
+  if (game.overlay_page != 0) return;
+  const int s = game.deal_phase + game.advance_flag;
+  const bool human_elder = game.leader == 1 && game.trick_no < 0;
+  if (kind == 0) {
+    erase_rect(game, 0, 595, 0, 796);
+    piq_draw_hand(game, 1, 12 - game.trick_no, 0);
+  }
+  if (kind == 0 || kind == 1) {
+    draw_game_picture(game, 737, 649, 285);
+    draw_game_picture(game, mode_marker(game.play_mode), 734, 342);
+    draw_picture(game, 747, 0, 0, 0);
+  }
+  if (kind == 0) {
+    draw_game_picture(game, game.sound_on ? 10 : 11, 606, 486);
+    piq_draw_lead_marker(game);
+    write_name(game, 1);
+    if (s > 5) {
+      piq_setcolor(game, 4);
+      for (int j = 0; j < game.piq_tricks_won[1]; ++j) draw_picture(game, 53, 433 + 11 * j, 499, 0);
+      draw_text(game, 423, 504, "won", 1, -3, 2);
+      draw_text(game, 420, 516, "tricks", 1, -3, 2);
+      for (int j = 0; j < game.piq_tricks_won[0]; ++j) draw_picture(game, 53, 480 + 11 * j, 97, 0);
+      draw_text(game, 473, 103, "won tricks", 1, -3, 2);
+    }
+    piq_draw_score_panel(game);
+    if (s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) {
+      if (game.piq_exchange_count[0] + game.piq_exchange_count[1] > 0 && game.deal_phase >= 5)
+        piq_draw_talon_left(game);
+      else
+        piq_draw_talon(game);
+    }
+  }
+  // The panels follow the phase, whatever kind of repaint asked.
+  if (kind == 0) piq_sync_panels(game);
+  const bool question = piq_true_or_sharper(game) && game.trick_no < 0 &&
+                        (game.deal_phase == 3 || game.deal_phase == 4);
+  if ((kind == 0 || kind == 2) && question && !piq_panel_shown(game, PiqPanel::Question)) {
+    piq_show_panel(game, PiqPanel::BeginGame, false);
+    piq_show_panel(game, PiqPanel::OpenCapot, false);
+    pause(game, 1, 0);
+    erase_rect(game, 197, 281, 218, 413);
+    piq_show_panel(game, PiqPanel::Question, true, piq_count_buttons(game));
+    piq_sound(game, "bum.wav");
+    piq_prompt(game, 1);
+  }
+  if ((kind == 0 || kind == 3) && piq_true_or_sharper(game) && human_elder &&
+      (game.deal_phase == 10 || game.deal_phase == 11) &&
+      !piq_panel_shown(game, PiqPanel::Refusals)) {
+    piq_show_panel(game, PiqPanel::Question, false);
+    pause(game, 1, 0);
+    erase_rect(game, 210, 268, 211, 423);
+    piq_show_panel(game, PiqPanel::Refusals, true);
+    piq_prompt(game, 1);
+  }
+  if (kind == 0 && piq_true_or_sharper(game) && game.leader == 1 && game.trick_no < 0 &&
+      (game.deal_phase == 1 || game.deal_phase == 2)) {
+    piq_show_panel(game, PiqPanel::BeginGame, true);
+    piq_show_panel(game, PiqPanel::OpenCapot, true);
+    piq_prompt(game, 1);
+  }
+  if (kind == 0) {
+    const bool computer_card =
+        game.leader == 0 && s > 5 && game.trick_values[0] != 0 && game.trick_values[1] == 0;
+    if (computer_card) {
+      piq_prompt(game, 1);
+      piq_draw_hand(game, 0, 11, 0);
+      draw_card(game, 25, 141, game.led_suit * 8 + game.trick_values[0]);
+    } else {
+      piq_draw_hand(game, 0, 12, 0);
+    }
+    if (s == 8 && game.trick_no == 12) {
+      game.aux_code = 77;
+      piq_draw_score_sheet(game);
+      game.aux_code = 1;
+    } else if (s != 8) {
+      piq_prompt(game, 1);
+    }
+  }
+  if (s == 5 || s == 6) {
+    // Discards marked so far get their markers back.
+    const int marks = game.piq_marks_made[0] + game.piq_marks_made[1];
+    game.aux_code = 5;
+    const int* list = piq_list(game, 1);
+    for (int i = 0; i < 12; ++i)
+      for (int m = 0; m < marks && m < 7; ++m)
+        if (game.piq_discard_marks[m] == list[i] && list[i] > 0)
+          piq_draw_hand_slot(game, (list[i] - 1) / 8, i, 4, 0, 0, 0);
+    game.aux_code = 1;
+  }
+}
+
+void piq_repaint(GameState& game) {
+  piq_redraw(game, 0);
+}
+
+void piq_prompt(GameState& game, int code) {
+  write_prompt(game, code);
+}

@@ -1,0 +1,69 @@
+// Thousand's click handler, the speed gauge and the settings.
+#include "thousand/thousand_internal.h"
+
+void thou_sheet_click(GameState& game, int x, int y) {
+  game.advance_flag = 0;
+  if (x >= 9 && x <= 139 && y >= 441 && y <= 499) {
+    game.advance_flag = 1;
+    game.deal_phase = 1;
+    thou_erase_table(game);
+  }
+}
+
+void thou_click(GameState& game, int x, int y) {
+  if (game.advance_flag && game.overlay_page == 0) {
+    game.deal_phase += 1;
+    game.advance_flag = 0;
+  }
+  if (game.sound_on && !(game.deal_phase == 4 && !game.thou_deal_settled)) stop_sound(game);
+  if (game.overlay_page != 0) return;
+  y += 30;
+  if (x >= 491 && x <= 524 && y >= 522 && y <= 554) {
+    game.sound_on = game.sound_on ? 0 : 1;
+    draw_game_picture(game, game.sound_on ? 10 : 11, 491, 481);
+  }
+  if (x >= 551 && x <= 589 && y >= 346 && y <= 516) {
+    if (y >= 496) {
+      if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+      draw_game_picture(game, 737, 518, 285);
+      draw_game_picture(game, thou_mode_marker(game.play_mode), 603, 342);
+      draw_picture(game, 747, 0, 0, 0);
+    } else if (y <= 378) {
+      if (game.game_speed < 500) game.game_speed += game.game_speed <= 4 ? 1 : game.game_speed / 5;
+      draw_picture(game, 747, 0, 0, 0);
+    }
+    return;
+  }
+  switch (game.deal_phase) {
+  case 2:
+    thou_deal(game, x, y);
+    break;
+  case 3:
+    thou_auction_click(game, x, y);
+    break;
+  case 4:
+  case 5:
+    thou_talon_click(game, x, y, game.deal_phase);
+    break;
+  case 6:
+    thou_contract_click(game, x, y);
+    break;
+  case 7:
+    thou_play_trick(game, x, y);
+    if (game.deal_phase == 7) thou_prompt(game, 1);
+    break;
+  case 8:
+    thou_sheet_click(game, x, y);
+    break;
+  default:
+    break;
+  }
+}
+
+void thou_apply_settings(GameState& game, int barrel_point, bool win_without_barrel,
+                         bool two_concessions) {
+  game.thou_barrel_point =
+      barrel_point == 850 || barrel_point == 870 || barrel_point == 880 ? barrel_point : 900;
+  game.thou_max_concessions = two_concessions ? 2 : 3;
+  game.thou_win_without_barrel = win_without_barrel ? 1 : 0;
+}

@@ -1,0 +1,315 @@
+// Thousand's save file: 275 blank-separated integers in a fixed order. The reader checks the
+// whole file on a copy of the game before the game itself changes.
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "thousand/thousand_internal.h"
+
+namespace {
+
+// The first reserved value carries who has passed in the auction (one bit per player); the
+// reader of a file that does not know it reads and ignores it.
+template <typename State, typename F> void visit_fields(State& g, int& passed_mask, F&& f) {
+  f(g.led_suit);
+  f(g.trump_suit);
+  f(g.deal_no);
+  for (auto& row : g.thou_suit_codes)
+    for (auto& v : row) f(v);
+  for (auto& v : g.thou_played_weights) f(v);
+  for (auto& v : g.thou_played_counts) f(v);
+  for (auto& v : g.thou_score_sheet) f(v);
+  for (int s = 0; s < 4; ++s) {
+    f(s == 0 ? passed_mask : g.thou_reserved[s - 1]);
+    f(g.thou_human_suit_counts[s]);
+  }
+  for (int p = 0; p < 3; ++p) {
+    f(g.trick_values[p]);
+    f(g.thou_empty_deals[p]);
+    f(g.thou_barrel_deals[p]);
+  }
+  for (auto& v : g.thou_talon_list) f(v);
+  f(g.deal_phase);
+  f(g.advance_flag);
+  f(g.play_mode);
+  f(g.leader);
+  f(g.thou_win_without_barrel);
+  f(g.thou_lead_kind);
+  f(g.thou_dealer);
+  f(g.thou_passes);
+  for (auto& v : g.thou_bids) f(v);
+  for (auto& v : g.thou_declared) f(v);
+  for (auto& v : g.bid_limits) f(v);
+  for (auto& v : g.contracts) f(v);
+  f(g.thou_prev_trump);
+  f(g.thou_trick_leader);
+  f(g.thou_human_acted);
+  f(g.sound_on);
+  f(g.game_speed);
+  f(g.thou_max_concessions);
+  f(g.thou_barrel_point);
+  f(g.thou_deal_settled);
+  for (auto& v : g.thou_concessions) f(v);
+  f(g.save_pad);
+}
+
+bool in(int v, int lo, int hi) {
+  return lo <= v && v <= hi;
+}
+
+bool suit_or_none(int v) {
+  return in(v, 0, 3) || v == 5;
+}
+
+bool read_values(const std::string& path, std::vector<int>& values, std::string& why) {
+  FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) {
+    why = "File don't exist";
+    return false;
+  }
+  std::string text;
+  char buf[4096];
+  size_t n;
+  bool too_long = false;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    text.append(buf, n);
+    if (text.size() > 16 * 1024) {
+      too_long = true;
+      break;
+    }
+  }
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) {
+    why = "The saved game could not be read.";
+    return false;
+  }
+  if (too_long) {
+    why = "This file is not a Thousand saved game: it is far too long.";
+    return false;
+  }
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == text.size()) break;
+    size_t j = i;
+    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+    const std::string token = text.substr(i, j - i);
+    i = j;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(token.c_str(), &end, 10);
+    if (end == token.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+      why = "This file is not a Thousand saved game: it holds \"" + token.substr(0, 20) +
+            "\" where a number belongs.";
+      return false;
+    }
+    if (values.empty() && v == -10) {
+      why = "This file holds no game.";
+      return false;
+    }
+    if (values.size() == kThouSaveValues) {
+      why = "This file is not a Thousand saved game: it holds more values than one.";
+      return false;
+    }
+    values.push_back(static_cast<int>(v));
+  }
+  if (values.size() != kThouSaveValues) {
+    why = "The saved game is incomplete: it holds " + std::to_string(values.size()) + " of " +
+          std::to_string(kThouSaveValues) + " values.";
+    return false;
+  }
+  return true;
+}
+
+std::string check_ranges(const GameState& g, int passed_mask) {
+  if (!suit_or_none(g.led_suit) || !suit_or_none(g.trump_suit) || !suit_or_none(g.thou_prev_trump))
+    return "a suit is out of range";
+  if (!in(g.deal_no, 0, kThouSheetRows - 1)) return "the deal number is out of range";
+  for (int v : g.thou_score_sheet)
+    if (!in(v, -1000000, 1000000)) return "a score is out of range";
+  for (int p = 0; p < 3; ++p) {
+    const int v = g.trick_values[p];
+    if (!in(v, -6, 12)) return "a card on the table is out of range";
+    if (!in(g.thou_empty_deals[p], 0, 3) || !in(g.thou_barrel_deals[p], 0, 4))
+      return "a count of deals is out of range";
+    if (!in(g.thou_bids[p], -1000, 100000) || !in(g.thou_declared[p], -1000, 100000) ||
+        !in(g.bid_limits[p], -1000, 100000) || !in(g.contracts[p], 0, 100000))
+      return "a bid or contract is out of range";
+    if (!in(g.thou_concessions[p], 0, 3)) return "a count of conceded deals is out of range";
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!in(g.thou_talon_list[i], 0, 23)) return "a talon card is not a card";
+    for (int k = 0; k < i; ++k)
+      if (g.thou_talon_list[k] == g.thou_talon_list[i]) return "a talon card is there twice";
+  }
+  if (!in(g.deal_phase, 1, 8) || !in(g.advance_flag, 0, 1)) return "the phase is out of range";
+  if (!in(g.play_mode, MODE_TRUE, MODE_SHARPER)) return "the play mode is out of range";
+  if (!in(g.leader, 0, 2) || !in(g.thou_dealer, 0, 2) || !in(g.thou_trick_leader, 0, 2))
+    return "a player number is out of range";
+  if (!in(g.thou_win_without_barrel, 0, 1) || !in(g.thou_max_concessions, 2, 3) ||
+      !(g.thou_barrel_point == 850 || g.thou_barrel_point == 870 || g.thou_barrel_point == 880 ||
+        g.thou_barrel_point == 900))
+    return "a setting is out of range";
+  if (!in(g.thou_lead_kind, -1, 5)) return "the lead is out of range";
+  if (!in(g.thou_passes, 0, 2) || !in(passed_mask, 0, 7)) return "the passes are out of range";
+  const int marked = (passed_mask & 1) + (passed_mask >> 1 & 1) + (passed_mask >> 2 & 1);
+  if (marked != g.thou_passes) return "the passes do not match who has passed";
+  if (!in(g.thou_human_acted, 0, 3) || !in(g.sound_on, 0, 1) || !in(g.thou_deal_settled, 0, 1))
+    return "a flag is out of range";
+  if (!in(g.game_speed, 1, 500)) return "the speed is out of range";
+  return {};
+}
+
+} // namespace
+
+std::string thou_check_deal(const GameState& g) {
+  const std::string cards = thou_check_cards(g);
+  if (!cards.empty()) return cards;
+  int size[3];
+  bool any = false;
+  for (int p = 0; p < 3; ++p) {
+    size[p] = thou_hand_size(g, p);
+    any = any || size[p] > 0;
+  }
+  const int* tv = g.trick_values;
+  const int played = (tv[0] != 0) + (tv[1] != 0) + (tv[2] != 0);
+  const int phase = g.deal_phase, adv = g.advance_flag;
+  if (!any) {
+    if (phase > 2 || played > 0) return "the deal is over but the game goes on with it";
+    return {};
+  }
+  auto sizes_are = [&](int a, int b, int c) {
+    return size[0] == a && size[1] == b && size[2] == c;
+  };
+  if (!thou_talon_taken(g)) {
+    if (!((phase == 2 && adv == 1) || (phase == 3 && adv == 0)))
+      return "the auction is out of step";
+    if (!sizes_are(7, 7, 7) || played > 0 || g.trump_suit != 5)
+      return "the hands do not fit the auction";
+    return {};
+  }
+  if (phase >= 3 && phase <= 5) {
+    if (g.leader != 2 || g.play_mode == MODE_DEMO || g.play_mode == MODE_TEST || played > 0)
+      return "cards are passed by a player who did not take the talon";
+    const int stage = phase * 2 + adv;
+    const bool ok = stage == 7 || stage == 8    ? sizes_are(7, 7, 10)
+                    : stage == 9 || stage == 10 ? sizes_are(7, 8, 9)
+                    : stage == 11               ? sizes_are(8, 8, 8)
+                                                : false;
+    if (!ok) return "the hands do not fit the cards passed";
+    return {};
+  }
+  if (phase != 6 && phase != 7) return "the phase does not fit the cards in play";
+  const int t = g.bid_limits[0];
+  if (!in(t, 0, 7)) return "the trick count is out of range";
+  for (int p = 0; p < 3; ++p)
+    if (size[p] != 8 - t - (tv[p] != 0)) return "the hands do not fit the tricks played";
+  if (g.leader != g.thou_trick_leader) return "the leader of the trick is out of step";
+  for (int k = 0; k < 3; ++k) {
+    const int p = (g.thou_trick_leader + k) % 3;
+    if ((tv[p] != 0) != (k < played)) return "the cards on the table are out of turn";
+  }
+  if ((g.thou_trick_leader + played) % 3 != 2) return "the cards on the table are out of turn";
+  if (played > 0 && (g.led_suit == 5 || tv[g.thou_trick_leader] < 0))
+    return "the card led is out of range";
+  for (int p = 0; p < 3; ++p)
+    if (tv[p] > 6 && g.trump_suit == 5) return "a trump was played before there was one";
+  int declarers = 0;
+  for (int p = 0; p < 3; ++p) declarers += g.contracts[p] > 0;
+  if (declarers > 1) return "more than one player has a contract";
+  return {};
+}
+
+namespace {
+
+// The table cards follow from the trick values where the value tells the suit.
+void rebuild_table_cards(GameState& g) {
+  for (int p = 0; p < 3; ++p) {
+    const int v = g.trick_values[p];
+    if (v == 0) continue; // element 8 may hold a tenth card while cards are passed
+    int suit = -1, kind = -1;
+    if (v > 6) {
+      suit = g.trump_suit;
+      kind = v - 7;
+    } else if (v > 0) {
+      suit = g.led_suit;
+      kind = v - 1;
+    } else if (v < 0 && p == 1) {
+      suit = g.thou_human_acted;
+      kind = -v - 1;
+    }
+    if (!in(suit, 0, 3) || !in(kind, 0, 5)) continue;
+    if (thou_holds(g.thou_played_weights[suit], g.thou_played_counts[suit], kind))
+      thou_list(g, p)[8] = thou_id(suit, kind);
+  }
+}
+
+} // namespace
+
+SaveResult thou_save_game(GameState& game, const std::string& path) {
+  int mask = game.thou_passed[0] + 2 * game.thou_passed[1] + 4 * game.thou_passed[2];
+  thou_count_human_suits(game);
+  std::string text;
+  text.reserve(kThouSaveValues * 4);
+  visit_fields(game, mask, [&](int& v) {
+    text += std::to_string(v);
+    text += ' ';
+  });
+  FILE* f = std::fopen(path.c_str(), "w");
+  if (!f) return SaveResult::failure("The game could not be saved to " + path + ".");
+  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!ok || !closed) return SaveResult::failure("The game could not be saved to " + path + ".");
+  erase_rect(game, 120, 450, 0, 370);
+  thou_redraw(game);
+  return SaveResult::success();
+}
+
+SaveResult thou_load_game(GameState& game, const std::string& path) {
+  std::vector<int> values;
+  values.reserve(kThouSaveValues);
+  std::string why;
+  if (!read_values(path, values, why)) return SaveResult::failure(why);
+
+  // The whole file is checked on a spare state before the game is touched; every value the
+  // checks read comes from the file.
+  static GameState* const spare = new GameState();
+  GameState* trial = spare;
+  static_cast<ThousandState&>(*trial) = game;
+  int mask = 0;
+  size_t k = 0;
+  visit_fields(*trial, mask, [&](int& v) { v = values[k++]; });
+  why = check_ranges(*trial, mask);
+  if (why.empty()) {
+    int counts[4];
+    for (int s = 0; s < 4; ++s) counts[s] = trial->thou_human_suit_counts[s];
+    thou_count_human_suits(*trial);
+    for (int s = 0; s < 4; ++s)
+      if (counts[s] != trial->thou_human_suit_counts[s]) why = "your hand's suit counts are wrong";
+  }
+  if (why.empty()) why = thou_check_deal(*trial);
+  if (!why.empty())
+    return SaveResult::failure("This Thousand saved game is damaged (" + why +
+                               ") and was not restored.");
+
+  k = 0;
+  visit_fields(game, mask, [&](int& v) { v = values[k++]; });
+  for (int p = 0; p < 3; ++p) {
+    game.thou_passed[p] = mask >> p & 1;
+    int* list = thou_list(game, p);
+    for (int i = 0; i < 14; ++i) list[i] = 0;
+    thou_build_hand_list(game, p, 10);
+  }
+  for (int i = 0; i < 3; ++i) game.thou_stock_list[i] = game.thou_talon_list[i] + 1;
+  rebuild_table_cards(game);
+  game.thou_winner = 0;
+  game.thou_concede_scoring = 0;
+  thou_redraw(game);
+  return SaveResult::success();
+}

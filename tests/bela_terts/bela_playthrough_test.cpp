@@ -1,0 +1,227 @@
+// Whole games played through the table, in Demo (the computer plays both sides, one step per
+// click) and in True game with a small bot clicking for the human. Every click is checked for
+// lost or doubled cards, illegal answers and points that do not add up.
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <set>
+
+#include "bela_test_util.h"
+
+using namespace belatest;
+
+namespace {
+
+class BelaPlaythrough : public BelaTable {
+protected:
+  std::mt19937 rng;
+  int deals = 0, tricks = 0, games = 0, saves = 0, refused_cards = 0;
+  std::set<int> played_this_deal; // ids of cards played in the deal's tricks
+  int trick_points = 0;           // card points of the finished tricks of the deal
+
+  bool chance(int percent) { return static_cast<int>(rng() % 100) < percent; }
+
+  // Whether `side` could play (suit, pos) as an answer with its holding `rows` before the trick.
+  bool legal_answer(const int (&rows)[2][8], int side, int led, int led_pos, int suit, int pos) {
+    const int tr = g.trump_suit;
+    auto has = [&](int s) { return rows[side][4 + s] > 0; };
+    int must = -1;
+    if (has(led))
+      must = led;
+    else if (has(tr))
+      must = tr;
+    if (must < 0) return true;
+    if (suit != must) return false;
+    if (led == tr && must == tr) {
+      bool higher = false;
+      for (int p = led_pos + 1; p < 8; ++p)
+        if (bt_holds(rows[side][tr], rows[side][4 + tr], p)) higher = true;
+      if (higher) return pos > led_pos;
+    }
+    return true;
+  }
+
+  // Cards that left a side's holding during a click.
+  std::vector<int> gone(const int (&before)[2][8], int side) {
+    std::vector<int> out;
+    for (int s = 0; s < 4; ++s)
+      for (int p = 0; p < 8; ++p)
+        if (bt_holds(before[side][s], before[side][4 + s], p) &&
+            !bt_holds(g.suit_codes[side][s], g.suit_codes[side][4 + s], p))
+          out.push_back(bt_card_id(g, s, p));
+    return out;
+  }
+
+  void check_step(const int (&rows)[2][8], int phase_before, int leader_before, int led_before,
+                  int tv_before, int trick_before) {
+    ASSERT_EQ(bela_check_cards(g), "");
+    if (phase_before != 8) {
+      // Trick play has just begun: the computer may have led already.
+      played_this_deal.clear();
+      if (g.deal_phase >= 7 && g.leader == 0 && g.trick_values[0] != 0)
+        played_this_deal.insert(g.bt_hand_list0[9]);
+      return;
+    }
+    // A deal that ended in this click has cleared the holdings: its settlement is checked by
+    // the scoring tests.
+    const bool deal_over = g.deal_phase != 8;
+    if (deal_over) return;
+    std::vector<int> c = gone(rows, 0), h = gone(rows, 1);
+    ASSERT_LE(h.size(), 1u);
+    ASSERT_LE(c.size(), 2u);
+    for (int id : c) ASSERT_TRUE(played_this_deal.insert(id).second) << "card played twice";
+    for (int id : h) ASSERT_TRUE(played_this_deal.insert(id).second) << "card played twice";
+    if (h.empty()) return;
+    const int hid = h[0];
+    if (leader_before == 0 && tv_before != 0) {
+      // The human's side answered the computer's lead.
+      const int lead_pos = (tv_before - 1) % 8;
+      ASSERT_TRUE(
+          legal_answer(rows, 1, led_before, lead_pos, bt_card_suit(hid), bt_card_pos(g, hid)))
+          << "illegal answer " << hid;
+    } else if (!c.empty()) {
+      // The computer answered the human's lead; a second card is its next lead.
+      int answer = c[0];
+      if (c.size() == 2) answer = c[0] == g.bt_hand_list0[9] ? c[1] : c[0];
+      const int led = bt_card_suit(hid), lead_pos = bt_card_pos(g, hid);
+      ASSERT_TRUE(
+          legal_answer(rows, 0, led, lead_pos, bt_card_suit(answer), bt_card_pos(g, answer)))
+          << "illegal computer answer " << answer << " to " << hid;
+    }
+    (void)trick_before;
+    if (!deal_over) {
+      ASSERT_EQ(g.deal_phase, 8);
+      for (int side = 0; side < 2; ++side) {
+        int n = 0;
+        for (int s = 0; s < 4; ++s) n += bt_cards_in(g.suit_codes[side][4 + s]);
+        const bool on_table = side == 0 && g.leader == 0 && g.trick_values[0] != 0;
+        ASSERT_EQ(n, 9 - g.trick_no - (on_table ? 1 : 0)) << "side " << side;
+      }
+      // Card points of the finished tricks, the melds scored and any BELA make the deal's
+      // points.
+      int pts = 0;
+      std::set<int> finished(played_this_deal);
+      if (g.leader == 0 && g.trick_values[0] != 0) finished.erase(g.bt_hand_list0[9]);
+      for (int id : finished) {
+        const int v = bt_card_pos(g, id) + (bt_card_suit(id) == g.trump_suit ? 9 : 1);
+        pts += bela_card_points(v);
+      }
+      const int melds = g.bela_meld_totals[0] + g.bela_meld_totals[1] - g.bela_pending_melds[0] -
+                        g.bela_pending_melds[1];
+      const int d = g.bela_score_sheet[2 * g.deal_no] + g.bela_score_sheet[2 * g.deal_no + 1];
+      const int extra = d - pts - melds;
+      ASSERT_TRUE(extra == 0 || extra == 20)
+          << "deal points " << d << " cards " << pts << " melds " << melds;
+    }
+  }
+
+  void check_save_round_trip() {
+    saved("round.mmr");
+    ASSERT_NO_FATAL_FAILURE(expect_round_trip("round.mmr"));
+    const SaveResult r = bela_load_game(g, "round.mmr");
+    ASSERT_TRUE(r.ok) << r.message;
+    ++saves;
+  }
+
+  // The bot's click for the human in True game.
+  void bot_click() {
+    const int phase = g.deal_phase + g.advance_flag;
+    if (g.deal_phase == 1 || g.deal_phase == 2) return click_deal();
+    if (g.deal_phase == 3) return click(300, chance(40) ? 220 : 280);
+    if (phase == 6) return click(60 + 58 * static_cast<int>(rng() % 3), chance(30) ? 220 : 280);
+    if (g.deal_phase == 7) {
+      if (g.seven_exchange) return click(chance(50) ? 320 : 370, 270);
+      if (g.meld_rows > 0) {
+        const int rows = (365 - (g.meld_rows + 39)) / 19;
+        const int r = static_cast<int>(rng() % (rows + 1));
+        return click(400, g.meld_rows + 39 + 19 * r + 5);
+      }
+      return click(240, 340);
+    }
+    if (g.deal_phase == 8) {
+      if (g.bela_bela_pending && bela_holds_k_or_q(g, 1) && chance(50)) return click(240, 330);
+      // A random card of the hand: illegal ones are refused with a message.
+      const int n = 9 - g.trick_no;
+      const int k = static_cast<int>(rng() % std::max(1, n));
+      const int id = g.bt_hand_list1[k];
+      if (!bt_valid_card(id)) return click(5, 450);
+      const size_t boxes = hg.platform().boxes.size();
+      click_card(id);
+      if (hg.platform().boxes.size() > boxes) ++refused_cards;
+      return;
+    }
+    click(static_cast<int>(rng() % 800), static_cast<int>(rng() % 600));
+  }
+
+  void play(int mode, int target_deals, int seed) {
+    rng.seed(seed);
+    start(seed * 7919, mode);
+    int save_at = 20 + static_cast<int>(rng() % 50);
+    for (int clicks = 0; deals < target_deals && clicks < 100000; ++clicks) {
+      int rows[2][8];
+      for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < 8; ++i) rows[s][i] = g.suit_codes[s][i];
+      const int phase = g.deal_phase + g.advance_flag >= 9 ? 8 : g.deal_phase;
+      const int phase_before = g.advance_flag ? -1 : phase;
+      const int leader = g.leader, led = g.led_suit, tv = g.trick_values[0], trick = g.trick_no;
+      const int games_before = g.bela_games_won[0] + g.bela_games_won[1];
+      if (clicks == save_at) {
+        ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
+        save_at += 200 + static_cast<int>(rng() % 200);
+        continue;
+      }
+      if (mode == MODE_TRUE || mode == MODE_SHARPER)
+        bot_click();
+      else if (g.deal_phase <= 2 || (g.deal_phase == 1 && g.advance_flag))
+        click_deal();
+      else
+        click(5, 5);
+      if (g.deal_phase == 1 && g.advance_flag) {
+        if (phase_before == 8 || phase == 8) ++deals;
+        played_this_deal.clear();
+      }
+      if (g.deal_phase == 3) played_this_deal.clear();
+      ASSERT_NO_FATAL_FAILURE(check_step(rows, phase_before, leader, led, tv, trick))
+          << "seed " << seed << " click " << clicks;
+      games += g.bela_games_won[0] + g.bela_games_won[1] - games_before;
+    }
+  }
+};
+
+// The sanitizers make every click some twenty times slower.
+int scaled(int plain) {
+#if defined(__SANITIZE_ADDRESS__)
+  return std::max(20, plain / 20);
+#else
+  return plain;
+#endif
+}
+
+TEST_F(BelaPlaythrough, DemoDeals) {
+  const int target = scaled(2000);
+  for (int seed = 1; deals < target; ++seed)
+    ASSERT_NO_FATAL_FAILURE(play(MODE_DEMO, std::min(target, deals + 100), seed));
+  EXPECT_GE(deals, target);
+  EXPECT_GT(games, target / 10);
+  EXPECT_GT(saves, 0);
+}
+
+TEST_F(BelaPlaythrough, TrueGameBot) {
+  const int target = scaled(300);
+  for (int seed = 1; deals < target; ++seed)
+    ASSERT_NO_FATAL_FAILURE(play(MODE_TRUE, std::min(target, deals + 50), seed));
+  EXPECT_GE(deals, target);
+  EXPECT_GT(refused_cards, 0);
+}
+
+// Test plays like Demo and Sharper like True game, with the computer's cards face up.
+TEST_F(BelaPlaythrough, TestAndSharper) {
+  const int target = scaled(100);
+  for (int seed = 1; deals < target; ++seed)
+    ASSERT_NO_FATAL_FAILURE(play(MODE_TEST, std::min(target, deals + 50), seed));
+  for (int seed = 1; deals < 2 * target; ++seed)
+    ASSERT_NO_FATAL_FAILURE(play(MODE_SHARPER, std::min(2 * target, deals + 50), seed));
+  EXPECT_GE(deals, 2 * target);
+}
+
+} // namespace

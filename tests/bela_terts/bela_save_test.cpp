@@ -1,0 +1,123 @@
+// Bela's save file: round trips at the awkward moments, and damaged files refused whole.
+#include <random>
+#include <sstream>
+#include <vector>
+
+#include "bela_test_util.h"
+
+using namespace belatest;
+
+namespace {
+
+using BelaSave = BelaTable;
+
+std::vector<std::string> tokens(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+void write(const std::string& file, const std::string& text) {
+  std::ofstream(file) << text;
+}
+
+TEST_F(BelaSave, RoundTripsKeepHandsTableCardModeAndSpeed) {
+  // Round 2 of the bidding: the hands come back in the order shown.
+  for (int seed = 1; seed < 200; ++seed) {
+    start(seed);
+    if (g.deal_phase == 3) click(300, 280);
+    if (g.deal_phase == 5 && g.advance_flag) break;
+  }
+  ASSERT_EQ(g.deal_phase + g.advance_flag, 6);
+  int hand[2][9];
+  for (int k = 0; k < 6; ++k) hand[0][k] = g.bt_hand_list0[k], hand[1][k] = g.bt_hand_list1[k];
+  saved("r2.mmr");
+  expect_round_trip("r2.mmr");
+  auto o = other_state();
+  ASSERT_TRUE(bela_load_game(*o, "r2.mmr").ok);
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_EQ(o->bt_hand_list0[k], hand[0][k]);
+    EXPECT_EQ(o->bt_hand_list1[k], hand[1][k]);
+  }
+
+  // The computer's lead waits for the human's answer; Demo mode; a changed speed.
+  start(11, MODE_DEMO);
+  g.game_speed = 37;
+  for (int i = 0; i < 200 && !(g.deal_phase == 8 && g.leader == 0 && g.trick_values[0]); ++i)
+    g.deal_phase <= 2 ? click_deal() : click(5, 5);
+  ASSERT_EQ(g.deal_phase, 8);
+  const int table_card = g.bt_hand_list0[9];
+  saved("lead.mmr");
+  expect_round_trip("lead.mmr");
+  auto l = other_state();
+  ASSERT_TRUE(bela_load_game(*l, "lead.mmr").ok);
+  EXPECT_EQ(l->bt_hand_list0[9], table_card);
+  EXPECT_EQ(l->play_mode, MODE_DEMO);
+  EXPECT_EQ(l->game_speed, 37);
+}
+
+TEST_F(BelaSave, FilesHoldingNoGameOrNothingAreRefused) {
+  start(3);
+  const std::string before = saved();
+  for (const char* text : {"-10 1 2 3", "", "1 2 3", "x"}) {
+    write("bad.mmr", text);
+    const SaveResult r = bela_load_game(g, "bad.mmr");
+    EXPECT_FALSE(r.ok) << text;
+    EXPECT_FALSE(r.message.empty());
+    EXPECT_EQ(saved(), before) << text;
+  }
+  EXPECT_FALSE(bela_load_game(g, "missing.mmr").ok);
+}
+
+// Damaged copies of a real save: a refused one changes nothing, an accepted one is a game
+// that saves back to the same values.
+TEST_F(BelaSave, DamagedCopiesNeverCorruptTheGame) {
+  start(17, MODE_DEMO);
+  for (int i = 0; i < 40; ++i) g.deal_phase <= 2 ? click_deal() : click(5, 5);
+  const std::string good = saved("good.mmr");
+  const std::vector<std::string> values = tokens(good);
+  ASSERT_EQ(values.size(), 176u);
+  std::mt19937 rng(4242);
+  const char* odd[] = {"-1",         "0",           "1",           "9",   "33", "500", "-10",
+                       "2147483647", "-2147483648", "99999999999", "abc", "7x", ""};
+  int accepted = 0;
+#if defined(__SANITIZE_ADDRESS__)
+  const int copies = 600; // the sanitizers make each copy many times slower
+#else
+  const int copies = 3000;
+#endif
+  for (int n = 0; n < copies; ++n) {
+    std::vector<std::string> v = values;
+    const int kind = static_cast<int>(rng() % 4);
+    const size_t at = rng() % v.size();
+    if (kind == 0)
+      v[at] = odd[rng() % (sizeof odd / sizeof *odd)];
+    else if (kind == 1)
+      v[at] = std::to_string(static_cast<int>(rng() % 700) - 350);
+    else if (kind == 2)
+      v.erase(v.begin() + static_cast<long>(at));
+    else
+      std::swap(v[at], v[rng() % v.size()]);
+    std::string text;
+    for (const auto& t : v) text += t + " ";
+    write("bad.mmr", text);
+    const SaveResult r = bela_load_game(g, "bad.mmr");
+    if (!r.ok) {
+      ASSERT_EQ(bela_save_values(g), good) << text;
+      continue;
+    }
+    ++accepted;
+    ASSERT_EQ(bela_check_cards(g), "");
+    ASSERT_EQ(tokens(bela_save_values(g)), tokens(text));
+    // Now and then an accepted game goes on for a click, then back to the good save.
+    if (accepted % 10 == 1) {
+      g.deal_phase <= 2 ? click_deal() : click(5, 5);
+      ASSERT_EQ(bela_check_cards(g), "");
+    }
+    ASSERT_TRUE(bela_load_game(g, "good.mmr").ok);
+  }
+  EXPECT_GT(accepted, 0);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// Pictures of the table for a look by eye: the stock phase, the human's meld list with the Bela
+// and set buttons, and the score sheet.
+#include "terts_test_util.h"
+
+using namespace tertstest;
+
+namespace {
+
+using TertsSnapshot = TertsTable;
+
+bool settled(const GameState& g) {
+  return g.deal_phase == 3 || (g.deal_phase == 2 && g.advance_flag == 1);
+}
+
+// Plays the human's first allowed card.
+void play_first_allowed(TertsTable& t, GameState& g) {
+  for (int k = 0; k < held(g, 1); ++k) {
+    const int id = g.bt_hand_list1[k];
+    if (terts_card_allowed(g, 1, suit_of(id), pos_of(g, id))) {
+      terts_click(g, k * 22 + 12 * suit_of(id) + 6, 450);
+      return;
+    }
+  }
+  (void)t;
+}
+
+TEST_F(TertsSnapshot, StockMeldsAndSheet) {
+  g.sound_on = 1;
+  start(31);
+  hg.snapshot("terts_deal");
+  for (int i = 0; i < 3 && !settled(g); ++i) play_first_allowed(*this, g);
+  ASSERT_LT(g.trick_no, 7);
+  hg.snapshot("terts_stock_phase");
+  terts_repaint(g);
+  hg.snapshot("terts_stock_phase_repainted");
+
+  // The human holds a terz, Bela and four jacks: the list and both buttons wait.
+  terts_clear_deal_state(g);
+  g.trick_values[0] = g.trick_values[1] = 0;
+  g.leader = 1;
+  g.meld_rows = 0;
+  const std::string t(1, "scdh"[g.trump_suit]), r(1, "scdh"[(g.trump_suit + 1) % 4]);
+  set_hand(1, "Js Jc Jd Jh 7" + r + " 8" + r + " 9" + r + " K" + t + " Q" + t);
+  terts_declare_melds(g, 1, -1);
+  terts_repaint(g);
+  hg.snapshot("terts_meld_offers");
+
+  terts_set_mode(g, MODE_DEMO);
+  for (int i = 0; i < 400 && !settled(g); ++i) click(400, 300);
+  ASSERT_TRUE(settled(g));
+  hg.snapshot("terts_score_sheet");
+  terts_repaint(g);
+  hg.snapshot("terts_score_sheet_repainted");
+}
+
+} // namespace

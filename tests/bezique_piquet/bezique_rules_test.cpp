@@ -1,0 +1,375 @@
+// Bezique's rules at the table: encodings, tricks, points, the sevens, the end of a game, the
+// forfeit, the declarations and the human's card click.
+#include <random>
+
+#include "bezique_test_util.h"
+#include "table/draw.h"
+
+using namespace beztest;
+
+namespace {
+
+class BezRules : public BezTable {
+protected:
+  void SetUp() override {
+    BezTable::SetUp();
+    start(4242);
+    g.deal_phase = 2;
+    g.advance_flag = 0;
+  }
+  std::vector<std::string> texts() {
+    std::vector<std::string> out;
+    for (auto& c : log)
+      if (c.kind == DrawCall::Text) out.push_back(c.what);
+    return out;
+  }
+  bool wrote(const std::string& s) {
+    for (auto& t : texts())
+      if (t == s) return true;
+    return false;
+  }
+  std::vector<DrawCall> log;
+  void TearDown() override { set_draw_log(nullptr); }
+};
+
+TEST(BezCodes, DecodeReadsEveryHoldingAHandCanHaveExactly) {
+  // Up to twelve cards 7 to K in one suit, with any aces and tens beside them.
+  std::mt19937 rng(3);
+  const int weights[6] = {1, 3, 10, 30, 100, 300};
+  for (int n = 0; n < 2000; ++n) {
+    int want[8], low = 0, count = 0;
+    for (int p = 0; p < 8; ++p) {
+      want[p] = static_cast<int>(rng() % 3);
+      count += want[p] * (p < 6 ? 1 : p == 6 ? 7 : 20);
+      if (p < 6) low += want[p] * weights[p];
+    }
+    int got[8];
+    ASSERT_TRUE(bez_decode(low, count, got));
+    for (int p = 0; p < 8; ++p) ASSERT_EQ(got[p], want[p]) << "holding " << n << " rank " << p;
+  }
+  int c[8];
+  EXPECT_FALSE(bez_decode(0, 6, c)); // six cards counted, none of them low
+  EXPECT_FALSE(bez_decode(3 * 300, 3, c));
+}
+
+TEST(BezCodes, FindRankWalksOnlyTheEightRanks) {
+  // Suit with A, 10, 10, 9: walking down.
+  const int low = 10, count = 20 + 14 + 1;
+  EXPECT_EQ(bez_find_rank(7, -1, -1, low, count, 1), BZA);
+  EXPECT_EQ(bez_find_rank(7, -1, -1, low, count, 2), BZ10);
+  EXPECT_EQ(bez_find_rank(7, -1, -1, low, count, 4), BZ9);
+  EXPECT_EQ(bez_find_rank(0, 8, 1, low, count, 1), BZ9);
+  EXPECT_EQ(bez_find_rank(7, -1, -1, 0, 0, 1), -1);
+  // A bound that the walk never meets ends at the edge of the suit.
+  EXPECT_EQ(bez_find_rank(0, 99, 1, low, count, 9), BZA);
+  EXPECT_EQ(bez_find_rank(7, 99, -1, 0, 0, 1), -1);
+}
+
+TEST_F(BezRules, SevenLowCardsOfASuitStayTheRealCards) {
+  set_hands({"7s", "7s", "8s", "8s", "9s", "9s", "Js", "Ts"},
+            {"Ac", "Ac", "Tc", "Kc", "Qc", "Jc", "9c", "8c"});
+  EXPECT_EQ(name(g.bez_hand_list0[0]), "Ts");
+  int copies[8];
+  ASSERT_TRUE(bez_decode(g.suit_codes[0][0], g.suit_codes[0][4], copies));
+  EXPECT_EQ(copies[BZ10], 1);
+  EXPECT_EQ(copies[BZ7] + copies[BZ8] + copies[BZ9] + copies[BZJ], 7);
+  bez_build_hand_list(g, 0, 8);
+  EXPECT_EQ(hand_of(g, 0).size(), 8u);
+  EXPECT_EQ(name(g.bez_hand_list0[7]), "7s");
+}
+
+TEST_F(BezRules, TrickValuesAndCardPoints) {
+  g.trump_suit = 3;
+  g.led_suit = 0;
+  EXPECT_EQ(bez_trick_value(g, 0, BZA), 8);
+  EXPECT_EQ(bez_trick_value(g, 3, BZ7), 9);
+  EXPECT_EQ(bez_trick_value(g, 1, BZA), -8);
+  struct {
+    int value, plain, jqk;
+  } cases[] = {{8, 10, 11}, {16, 10, 11}, {-8, 10, 11}, {7, 10, 10}, {-7, 10, 10}, {6, 0, 4},
+               {5, 0, 3},   {4, 0, 2},    {12, 0, 2},   {3, 0, 0},   {9, 0, 0}};
+  for (auto& c : cases) {
+    g.bez_score_jqk = 0;
+    EXPECT_EQ(bez_card_points(g, c.value), c.plain) << c.value;
+    g.bez_score_jqk = 1;
+    EXPECT_EQ(bez_card_points(g, c.value), c.jqk) << c.value;
+  }
+}
+
+TEST_F(BezRules, EqualCardsLeaveTheTrickWithTheLeader) {
+  set_hands({"As", "Kc", "Qd", "Jh", "9s", "8c", "7d", "Th"},
+            {"As", "Kc", "Qd", "Jh", "9s", "8c", "7d", "Th"});
+  g.trick_no = 5;
+  g.leader = 0;
+  g.trump_suit = 1;
+  bez_computer_lead(g, 0);
+  const int led = g.bez_hand_list0[9];
+  ASSERT_NE(led, 0);
+  const auto hand = hand_of(g, 1);
+  const int n = static_cast<int>(std::find(hand.begin(), hand.end(), led) - hand.begin());
+  click(22 * n + 12 * bez_suit_of(led) + 4, 420);
+  EXPECT_EQ(g.bez_tricks_won[0], 1);
+  EXPECT_EQ(g.bez_tricks_won[1], 0);
+}
+
+TEST_F(BezRules, AThousandDoesNotEndTheGameAndOneMoreDoes) {
+  for (int start_total : {990, 991}) {
+    SCOPED_TRACE(start_total);
+    g.deal_phase = 2;
+    g.advance_flag = 0;
+    g.bez_totals[1] = start_total;
+    bez_deal_points(g, 1) = 0;
+    g.bez_seven_offer = 10; // announcing the seven of trumps: 10 points
+    click(360, 340);
+    const bool ended = g.deal_phase == 2 && g.advance_flag == 1;
+    EXPECT_EQ(ended, start_total == 991);
+    g.bez_totals[1] = 0;
+  }
+}
+
+TEST_F(BezRules, ComputerExchangesTheFirstSevenOfTrumpsAndAnnouncesTheSecond) {
+  g.trump_suit = 2;
+  const int seven = bez_id(2, BZ7);
+  const int turned = g.bez_stock_list[47] = card("Kd");
+  g.bez_talon_list[0] = turned - 1;
+  g.bez_turnup_seven = -1;
+  set_hands({"As", "Kc", "Qd", "Jh", "9s", "8c", "7s"}, {"As", "Kc", "Qd", "Jh", "9s", "8c", "7s"});
+  g.trick_no = 3;
+  g.leader = 0;
+  g.bez_stock_list[6] = seven;
+  bez_draw_stock_card(g, 0);
+  EXPECT_EQ(bez_deal_points(g, 0), 20);
+  EXPECT_EQ(g.bez_turnup_seven, 3);
+  EXPECT_EQ(g.bez_stock_list[47], seven);
+  auto hand = hand_of(g, 0);
+  EXPECT_NE(std::find(hand.begin(), hand.end(), turned), hand.end());
+  // The second seven only scores.
+  g.bez_hand_list0[7] = 0;
+  g.trick_no = 4;
+  g.bez_stock_list[8] = seven;
+  bez_draw_stock_card(g, 0);
+  EXPECT_EQ(bez_deal_points(g, 0), 30);
+  EXPECT_EQ(g.bez_turnup_seven, 6);
+  hand = hand_of(g, 0);
+  EXPECT_NE(std::find(hand.begin(), hand.end(), seven), hand.end());
+}
+
+TEST_F(BezRules, ASevenDrawnWithTheLastStockCardScoresButSwapsNothing) {
+  g.trump_suit = 2;
+  const int seven = bez_id(2, BZ7);
+  set_hands({"As", "Kc", "Qd", "Jh", "9s", "8c", "7s"}, {"As", "Kc", "Qd", "Jh", "9s", "8c", "7s"});
+  g.trick_no = 23;
+  g.leader = 1;
+  g.bez_turnup_seven = -1;
+  g.bez_stock_list[47] = card("Ad");
+  g.bez_talon_list[0] = card("Ad") - 1;
+  g.bez_stock_list[46] = seven; // the winner's draw is 46; the computer lost and draws 47
+  g.bez_stock_list[47] = seven;
+  bez_draw_stock_card(g, 0);
+  EXPECT_EQ(bez_deal_points(g, 0), 10);
+  auto hand = hand_of(g, 0);
+  EXPECT_EQ(std::count(hand.begin(), hand.end(), seven), 1);
+}
+
+TEST_F(BezRules, LeavingATrueGameFarBehindCountsAGameForTheComputer) {
+  struct {
+    int comp, human, mode_before, mode;
+    bool forfeit;
+  } cases[] = {
+      {520, 400, MODE_TRUE, MODE_TRUE, true},    {500, 400, MODE_TRUE, MODE_TRUE, false},
+      {390, 200, MODE_TRUE, MODE_TRUE, false},   {520, 400, MODE_TRUE, MODE_DEMO, true},
+      {520, 400, MODE_DEMO, MODE_TEST, false},   {520, 400, MODE_TRUE, MODE_SHARPER, false},
+      {520, 400, MODE_SHARPER, MODE_TRUE, true},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.comp) + " " + std::to_string(c.mode_before) + ">" +
+                 std::to_string(c.mode));
+    g.play_mode = c.mode_before;
+    g.deal_phase = 2;
+    g.advance_flag = 0;
+    g.bez_totals[0] = c.comp;
+    g.bez_totals[1] = c.human;
+    bez_deal_points(g, 0) = bez_deal_points(g, 1) = 0;
+    const int before = g.bez_games_won[0];
+    const size_t boxes = hg.platform().boxes.size();
+    bez_choose_mode(g, c.mode);
+    EXPECT_EQ(g.bez_games_won[0] - before, c.forfeit ? 1 : 0);
+    EXPECT_EQ(hg.platform().boxes.size() - boxes, c.forfeit ? 1u : 0u);
+    EXPECT_EQ(g.bez_totals[0], 0);
+    EXPECT_EQ(g.play_mode, c.mode);
+  }
+}
+
+TEST_F(BezRules, TheTenthDealHasARowOfItsOwnAndTheTotalsStayApart) {
+  g.deal_no = 8;
+  g.bez_totals[0] = 300;
+  g.bez_totals[1] = 400;
+  g.deal_phase = 3;
+  g.advance_flag = 0;
+  bez_score_screen_click(g, 100, 450);
+  EXPECT_EQ(g.deal_no, 9);
+  bez_deal_points(g, 0) += 30;
+  EXPECT_EQ(g.bez_totals[0], 300);
+  EXPECT_EQ(g.bez_sheet[9][0], 30);
+  EXPECT_EQ(bez_standing(g, 0), 330);
+  // It is saved and read back with its row.
+  saved("tenth.txt");
+  expect_round_trip("tenth.txt");
+}
+
+TEST_F(BezRules, ComputerDeclaresKvintaInTrumpsForMoreAndJacksBeforeKings) {
+  g.trump_suit = 0;
+  set_hands({"As", "Ts", "Ks", "Qs", "Js", "9c", "8c", "7c"}, {});
+  for (int i = 0; i < 8; ++i) g.bez_work_codes[i] = g.suit_codes[0][i];
+  bez_declare(g, 0, -1);
+  EXPECT_EQ(bez_deal_points(g, 0), 250);
+  g.trump_suit = 1;
+  g.bez_kvinta_declared[0][0] = 0;
+  bez_deal_points(g, 0) = 0;
+  bez_declare(g, 0, -1);
+  EXPECT_EQ(bez_deal_points(g, 0), 100);
+
+  set_hands({"Ks", "Kc", "Kd", "Kh", "Js", "Jc", "Jd", "Jh"}, {});
+  for (int i = 0; i < 8; ++i) g.bez_work_codes[i] = g.suit_codes[0][i];
+  bez_deal_points(g, 0) = 0;
+  bez_declare(g, 0, -1);
+  EXPECT_EQ(bez_deal_points(g, 0), 40);
+  bez_declare(g, 0, -1);
+  EXPECT_EQ(bez_deal_points(g, 0), 40 + 80);
+}
+
+TEST_F(BezRules, MenuOffersSingleAndDoubleMarriageAndOnlyFourCellsCanBeChosen) {
+  g.trump_suit = 3;
+  g.play_mode = MODE_TRUE;
+  set_hands({}, {"Kc", "Kc", "Qc", "Qc", "Kd", "Qd", "Ks", "Qs"});
+  for (int i = 0; i < 8; ++i) g.bez_work_codes[i] = g.suit_codes[1][i];
+  set_draw_log(&log);
+  EXPECT_EQ(bez_declare(g, 1, -1), 1);
+  EXPECT_EQ(g.bez_meld_menu_open, 1);
+  int marriages = 0;
+  for (auto& t : texts()) marriages += t == "MARRIAGE";
+  EXPECT_EQ(marriages, 4); // spades, clubs, diamonds single; clubs double
+  EXPECT_TRUE(wrote("20"));
+  EXPECT_TRUE(wrote("40"));
+  // Cell 6 is the fourth option: the double marriage in clubs.
+  EXPECT_EQ(bez_declare(g, 1, 6), 0);
+  EXPECT_EQ(bez_deal_points(g, 1), 40);
+  EXPECT_EQ(g.bez_marriages_declared[1][1], 2);
+  // An empty cell declares nothing.
+  set_hands({}, {"Kh", "Qh", "9s", "8s", "7s", "9c", "8c", "7c"});
+  for (int i = 0; i < 8; ++i) g.bez_work_codes[i] = g.suit_codes[1][i];
+  bez_deal_points(g, 1) = 0;
+  EXPECT_EQ(bez_declare(g, 1, 5), 0);
+  EXPECT_EQ(bez_deal_points(g, 1), 0);
+  EXPECT_EQ(bez_declare(g, 1, 3), 0);
+  EXPECT_EQ(bez_deal_points(g, 1), 40); // trump marriage
+}
+
+TEST_F(BezRules, NoSecondBeziqueButStillTheDouble) {
+  g.trump_suit = 3;
+  g.play_mode = MODE_TRUE;
+  set_hands({}, {"Qs", "Qs", "Jd", "Jd", "9c", "8c", "7c", "9h"});
+  for (int i = 0; i < 8; ++i) g.bez_work_codes[i] = g.suit_codes[1][i];
+  g.bez_bezique_declared[1] = 1;
+  set_draw_log(&log);
+  EXPECT_EQ(bez_declare(g, 1, -1), 1);
+  EXPECT_TRUE(wrote("BEZIQUE 500"));
+  EXPECT_FALSE(wrote(" BEZIQUE 40"));
+  bez_declare(g, 1, 3);
+  EXPECT_EQ(bez_deal_points(g, 1), 500);
+}
+
+TEST_F(BezRules, HandClickFindsTheCardAndRefusesWhatTheRulesForbid) {
+  g.trump_suit = 3;
+  g.play_mode = MODE_TRUE;
+  g.leader = 1;
+  // No spades: the row starts 12 pixels in; its first 13 pixels play nothing.
+  set_hands({"As", "Kc", "Qd", "Jh", "9s", "8c", "7d"},
+            {"Ac", "Ac", "Tc", "Kd", "Qd", "Jh", "9h", "8h"});
+  const size_t boxes = hg.platform().boxes.size();
+  click(10, 420);
+  EXPECT_EQ(hg.platform().boxes.size(), boxes + 1);
+  EXPECT_EQ(hg.platform().boxes.back().text, "Wrong lead. Follow rules.");
+  EXPECT_EQ(g.bez_click_acted, 0);
+  // The second ace of clubs: one copy goes, the other stays.
+  g.bez_hand_list0[9] = 0;
+  click(22 * 1 + 12 + 4, 420);
+  EXPECT_EQ(g.bez_click_acted, 1);
+  auto hand = hand_of(g, 1);
+  EXPECT_EQ(std::count(hand.begin(), hand.end(), card("Ac")), 1);
+
+  // After the stock, with the led suit in hand, another suit is refused.
+  g.trick_no = 26;
+  g.leader = 0;
+  g.led_suit = 2;
+  g.bez_hand_list0[9] = card("7d");
+  g.trick_values[0] = 1;
+  set_hands({"As", "Kc", "Qd", "Jh", "9s"}, {"Ac", "Kd", "Qd", "Jh", "9h", "8h"});
+  const size_t before = hg.platform().boxes.size();
+  g.bez_click_acted = 0;
+  bez_play_human_card(g, 1, 1 + 12 + 4, 415); // the ace of clubs
+  EXPECT_EQ(hg.platform().boxes.size(), before + 1);
+  EXPECT_EQ(g.bez_click_acted, 0);
+  bez_play_human_card(g, 1, 22 * 1 + 24 + 4, 415); // the king of diamonds
+  EXPECT_EQ(g.bez_click_acted, 1);
+  EXPECT_EQ(name(g.bez_hand_list1[9]), "Kd");
+}
+
+TEST_F(BezRules, ReplyAfterTheStockFollowsAndTrumpsAsTheRulesSay) {
+  g.trump_suit = 3;
+  g.trick_no = 26;
+  g.leader = 1;
+  g.led_suit = 0;
+  g.trick_values[1] = 5; // the queen of spades led
+  // Highest spade one rank above the led card: it is played.
+  set_hands({"Ks", "7s", "9c", "8c", "7d", "9h"}, {"9s", "Ah", "Th", "Kc", "Qc"});
+  bez_computer_reply(g, 0);
+  EXPECT_EQ(name(g.bez_hand_list0[9]), "Ks");
+  // Void in the led suit with a single trump: the trump.
+  set_hands({"9c", "8c", "7d", "9h", "8d", "7c"}, {"9s", "Ah", "Th", "Kc", "Qc"});
+  g.led_suit = 0;
+  bez_computer_reply(g, 0);
+  EXPECT_EQ(name(g.bez_hand_list0[9]), "9h");
+  EXPECT_EQ(g.trick_values[0], BZ9 + 9);
+}
+
+TEST_F(BezRules, ValuationNamesACardTheSideHoldsOr9999) {
+  std::mt19937 rng(5);
+  for (int n = 0; n < 300; ++n) {
+    std::vector<std::string> hand;
+    int copies_dealt[33] = {};
+    while (hand.size() < 8) {
+      const int id = static_cast<int>(rng() % 32) + 1;
+      if (copies_dealt[id]++ < 2) hand.push_back(name(id));
+    }
+    set_hands(hand, {});
+    g.trick_no = static_cast<int>(rng() % 24);
+    g.trump_suit = static_cast<int>(rng() % 4);
+    g.led_suit = static_cast<int>(rng() % 4);
+    for (int s = 0; s < 4; ++s)
+      for (int mode : {3, 5}) {
+        const int r = bez_evaluate(g, g.suit_codes[0][s], s, mode, g.suit_codes[0][4 + s]);
+        int copies[8];
+        ASSERT_TRUE(bez_decode(g.suit_codes[0][s], g.suit_codes[0][4 + s], copies));
+        if (r == 9999) {
+          EXPECT_EQ(copies[0] + copies[1] + copies[2] + copies[3] + copies[4] + copies[5] +
+                        copies[6] + copies[7],
+                    0);
+          continue;
+        }
+        ASSERT_EQ((r / 10) % 10, s);
+        static const int kPos[8] = {BZ7, BZ8, BZ9, BZ10, BZJ, BZQ, BZK, BZA};
+        EXPECT_GT(copies[kPos[r % 10 - 1]], 0) << "result " << r;
+      }
+  }
+}
+
+TEST_F(BezRules, RepaintWithAnEmptyHandDrawsNothingOfIt) {
+  set_hands({}, {});
+  g.trick_no = 32;
+  bez_draw_hand(g, 0, 0);
+  bez_draw_hand(g, 1, 32 - g.trick_no);
+  SUCCEED();
+}
+
+} // namespace

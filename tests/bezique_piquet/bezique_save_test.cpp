@@ -1,0 +1,183 @@
+// The save file: round trips at the awkward moments of a deal, and a reader that refuses a
+// damaged file without touching the game.
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+
+#include "bezique_test_util.h"
+
+using namespace beztest;
+
+namespace {
+
+class BezSave : public BezTable {
+protected:
+  // Plays Demo clicks until `done` holds (at most `limit` clicks).
+  template <typename F> void demo_until(F done, int limit = 2000) {
+    g.play_mode = MODE_DEMO;
+    for (int i = 0; i < limit && !done(); ++i) {
+      if (g.deal_phase == 3 || (g.deal_phase == 2 && g.advance_flag))
+        click(100, 450);
+      else
+        click(100, 200);
+    }
+    ASSERT_TRUE(done());
+  }
+};
+
+TEST_F(BezSave, RoundTripsMidTrickAfterTheStockAndWithTheMenuOpen) {
+  start(17);
+  // The computer's led card waits for the human's reply.
+  demo_until(
+      [&] { return g.leader == 0 && g.deal_phase == 2 && !g.advance_flag && g.trick_no > 3; });
+  g.play_mode = MODE_TRUE;
+  saved("lead.txt");
+  expect_round_trip("lead.txt");
+  {
+    auto o = other_state();
+    ASSERT_TRUE(bez_read_save(*o, "lead.txt").ok);
+    EXPECT_EQ(o->bez_hand_list0[9], g.bez_hand_list0[9]);
+    EXPECT_NE(o->bez_hand_list0[9], 0);
+  }
+  // Hands of fewer than eight cards after the stock.
+  demo_until([&] { return g.trick_no > 26 && g.deal_phase == 2 && !g.advance_flag; });
+  saved("late.txt");
+  expect_round_trip("late.txt");
+  // The score screen.
+  demo_until([&] { return g.deal_phase == 2 && g.advance_flag == 1; });
+  saved("sheet.txt");
+  expect_round_trip("sheet.txt");
+}
+
+TEST_F(BezSave, FileWithoutAGameOrWithoutAFileChangesNothing) {
+  start(5);
+  const std::string before = saved("before.txt");
+  {
+    std::ofstream out("empty.txt");
+    out << "-10 ";
+  }
+  const SaveResult r = bez_read_save(g, "empty.txt");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(saved("after.txt"), before);
+  EXPECT_EQ(g.trick_no, 0);
+  const SaveResult missing = bez_read_save(g, "no-such-file.txt");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.message, "File don't exist");
+  EXPECT_EQ(saved("after.txt"), before);
+}
+
+TEST_F(BezSave, ReaderRefusesFilesThatDoNotAddUp) {
+  start(9);
+  const std::string good = saved("good.txt");
+  std::vector<std::string> values;
+  {
+    std::istringstream in(good);
+    for (std::string w; in >> w;) values.push_back(w);
+  }
+  ASSERT_EQ(values.size(), 184u);
+  auto with = [&](int index, const std::string& v) {
+    auto copy = values;
+    copy[index] = v;
+    std::string text;
+    for (auto& s : copy) text += s + " ";
+    return text;
+  };
+  struct Case {
+    const char* what;
+    int index;
+    const char* value;
+  } cases[] = {
+      {"trick number below zero", 109, "-3"},
+      {"led suit out of range", 0, "7"},
+      {"speed zero", 182, "0"},
+      {"a stock card not a card", 130, "40"},
+      {"a hand of nine cards", 3, "333"},
+      {"phase out of range", 169, "7"},
+      {"a hand's count code that no cards make", 7, "6"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream("bad.txt") << with(c.index, c.value);
+    auto o = other_state();
+    EXPECT_FALSE(bez_read_save(g, "bad.txt").ok) << c.what;
+    EXPECT_EQ(saved("after.txt"), good) << c.what;
+  }
+  std::ofstream("short.txt") << good.substr(0, good.size() / 2);
+  EXPECT_FALSE(bez_read_save(g, "short.txt").ok);
+  EXPECT_EQ(saved("after.txt"), good);
+}
+
+// Damaged copies of a real save: none crashes the reader; a refused one leaves the game as it
+// was; an accepted one saves again to the very same values and plays on.
+TEST_F(BezSave, MutatedFilesAreRefusedCleanlyOrPlayOn) {
+  start(23);
+  hg.form().canvas().set_picture_dir(hg.work_dir() + "/no-pictures");
+  demo_until([&] { return g.trick_no > 10 && g.leader == 0 && !g.advance_flag; });
+  const std::string good = saved("real.txt");
+  std::vector<std::string> values;
+  {
+    std::istringstream in(good);
+    for (std::string w; in >> w;) values.push_back(w);
+  }
+  std::mt19937 rng(99);
+  const char* const kOdd[] = {"-1",         "0",           "1",           "2",  "3",   "5",
+                              "7",          "8",           "9",           "10", "-10", "31",
+                              "32",         "33",          "47",          "63", "99",  "1001",
+                              "2147483647", "-2147483648", "99999999999", "x",  "1e3", ""};
+  int accepted = 0, refused = 0;
+  auto o = other_state();
+  // Thousands of small files: in memory where the system offers it.
+  const std::string dir =
+      std::filesystem::is_directory("/dev/shm") ? "/dev/shm/bez-" + std::to_string(getpid()) : ".";
+  std::filesystem::create_directories(dir);
+  const std::string damaged = dir + "/damaged.txt", again = dir + "/again.txt";
+  bool restore = true;
+  for (int n = 0; n < 3000; ++n) {
+    auto copy = values;
+    const int kind = static_cast<int>(rng() % 4);
+    const size_t at = rng() % copy.size();
+    if (kind == 0) {
+      copy[at] = kOdd[rng() % (sizeof kOdd / sizeof *kOdd)];
+    } else if (kind == 1) {
+      copy[at] = std::to_string(std::stoi(copy[at]) + static_cast<int>(rng() % 7) - 3);
+    } else if (kind == 2) {
+      copy.erase(copy.begin() + static_cast<long>(at));
+    } else {
+      std::swap(copy[at], copy[rng() % copy.size()]);
+    }
+    std::string text;
+    for (auto& s : copy) text += s + " ";
+    std::ofstream(damaged) << text;
+    // The game as the real save left it (a refused copy leaves it so), then the damaged copy.
+    if (restore) {
+      ASSERT_TRUE(bez_read_save(*o, "real.txt").ok);
+    }
+    restore = false;
+    const SaveResult r = bez_read_save(*o, damaged);
+    if (!r.ok) {
+      ++refused;
+      EXPECT_FALSE(r.message.empty());
+      bez_write_save(*o, again);
+      ASSERT_EQ(read_file(again), good) << "a refused file changed the game";
+      continue;
+    }
+    ++accepted;
+    restore = true;
+    bez_write_save(*o, again);
+    ASSERT_EQ(read_file(again), text) << "copy " << n;
+    ASSERT_EQ(bez_check_cards(*o), "") << "copy " << n;
+    // The game goes on from the file (a sample of them, to keep the test quick).
+    if (accepted % 8 != 1) continue;
+    o->play_mode = MODE_DEMO;
+    for (int i = 0; i < 3; ++i) {
+      const bool fin = o->deal_phase == 3 || (o->deal_phase == 2 && o->advance_flag);
+      bez_mouse_down(*o, 100, fin ? 450 : 200);
+      ASSERT_EQ(bez_check_cards(*o), "") << "copy " << n << " click " << i;
+    }
+  }
+  if (dir != ".") std::filesystem::remove_all(dir);
+  EXPECT_GT(accepted, 100);
+  EXPECT_GT(refused, 1000);
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// The partie around the deals: panels in their phases, New game and the modes, the tenth
+// deal and the end of a partie.
+#include "piquet_test_util.h"
+
+using namespace piqtest;
+
+namespace {
+
+using PiquetFlow = PiquetTable;
+
+TEST_F(PiquetFlow, PanelsAnswerOnlyInTheirPhase) {
+  start(41);
+  ASSERT_EQ(g.leader, 1);
+  EXPECT_TRUE(shown("Begin_game"));
+  EXPECT_TRUE(shown("Open_capot"));
+  EXPECT_FALSE(shown("Quest_how"));
+  // A count button or a refusal label pressed now changes nothing.
+  control("three")->click();
+  control("Ref_All")->click();
+  EXPECT_EQ(g.piq_exchange_count[0], 0);
+  EXPECT_EQ(g.piq_declare_step, 0);
+  EXPECT_EQ(g.trick_no, -1);
+
+  press("Open_capot");
+  EXPECT_EQ(g.piq_opened_capot, 1);
+  press("Begin_game");
+  EXPECT_FALSE(shown("Begin_game"));
+  EXPECT_FALSE(shown("Open_capot"));
+  EXPECT_TRUE(shown("Quest_how"));
+  EXPECT_TRUE(shown("five"));
+  EXPECT_FALSE(shown("six"));
+  control("seven")->click(); // hidden: beyond the elder's five
+  EXPECT_EQ(g.piq_exchange_count[0], 0);
+  press("Begin_game"); // no longer live
+  EXPECT_EQ(g.deal_phase, 3);
+  press("two");
+  EXPECT_EQ(g.piq_exchange_count[0], 2);
+  EXPECT_FALSE(shown("Quest_how"));
+
+  // Two discards complete the exchange; the refusal labels wait and the table is still.
+  click_card(g.piq_hand_list[1][11] - 1);
+  click_card(g.piq_hand_list[1][10] - 1);
+  EXPECT_EQ(g.deal_phase, 10);
+  EXPECT_TRUE(shown("ref_terz"));
+  click_table();
+  click_table();
+  EXPECT_EQ(g.trick_no, -1);
+  press("Ann_All");
+  EXPECT_FALSE(shown("ref_terz"));
+  EXPECT_EQ(g.trick_no, 0);
+  EXPECT_EQ(piq_check_cards(g), "");
+}
+
+TEST_F(PiquetFlow, UnmarkingADiscardClosesTheMarksUp) {
+  start(43);
+  press("Begin_game");
+  press("three");
+  const int a = g.piq_hand_list[1][0] - 1, b = g.piq_hand_list[1][4] - 1;
+  const int c = g.piq_hand_list[1][8] - 1;
+  click_card(a);
+  click_card(b);
+  click_card(a); // unmarked
+  EXPECT_EQ(g.piq_marks_made[1], 1);
+  EXPECT_EQ(g.piq_discard_marks[0], b + 1);
+  EXPECT_EQ(g.piq_discard_marks[7], 3);
+  EXPECT_EQ(g.trick_no, -1);
+  click_card(c);
+  click_card(a);
+  EXPECT_EQ(g.deal_phase, 10) << "the third mark completes the exchange";
+  EXPECT_FALSE(holds(1, a) || holds(1, b) || holds(1, c));
+}
+
+TEST_F(PiquetFlow, NewGameCreditsOnlyALeadInAPartieInProgress) {
+  start(47);
+  auto lead = [&](int computer, int human) {
+    g.piq_score_sheet[18] = computer;
+    g.piq_score_sheet[19] = human;
+    g.deal_no = 1;
+    g.piq_score_sheet[0] = computer;
+    g.piq_score_sheet[1] = human;
+  };
+  lead(45, 20);
+  piq_set_mode(g, MODE_DEMO); // leaving True game for Demo credits nothing
+  EXPECT_EQ(g.piq_games_won[0], 0);
+  lead(45, 20);
+  piq_set_mode(g, MODE_TRUE); // the new mode is True game: the lead counts
+  EXPECT_EQ(g.piq_games_won[0], 1);
+  lead(25, 20);
+  piq_new_game(g);
+  EXPECT_EQ(g.piq_games_won[0], 1) << "a small lead is no win";
+
+  // A partie that ended was credited by its last deal; New game adds nothing.
+  g.deal_no = 5;
+  g.trick_no = 12;
+  g.piq_score_sheet[18] = 150;
+  g.piq_score_sheet[19] = 40;
+  piq_new_game(g);
+  EXPECT_EQ(g.piq_games_won[0], 1);
+}
+
+TEST_F(PiquetFlow, TheTenthDealKeepsItsOwnRowAndThePlayerNameStaysAsTyped) {
+  start(53);
+  std::snprintf(g.player_name, sizeof g.player_name, "%s", "Mixed");
+  piq_set_mode(g, MODE_DEMO);
+  // Nine deals tied, the tenth to play.
+  g.deal_no = 9;
+  for (int d = 0; d < 9; ++d) g.piq_score_sheet[d * 2] = g.piq_score_sheet[d * 2 + 1] = 10;
+  g.piq_score_sheet[18] = g.piq_score_sheet[19] = 90;
+  piq_clear_deal_tables(g);
+  piq_deal(g);
+  piq_set_deal_phase(g);
+  for (int i = 0; i < 200 && g.trick_no != 12; ++i) click_table();
+  ASSERT_EQ(g.trick_no, 12);
+  const int c = g.piq_tenth_deal[0], h = g.piq_tenth_deal[1];
+  EXPECT_GT(c + h, 0);
+  EXPECT_EQ(g.piq_score_sheet[18], 90 + c);
+  EXPECT_EQ(g.piq_score_sheet[19], 90 + h);
+  EXPECT_EQ(g.piq_games_won[0] + g.piq_games_won[1], 1);
+  EXPECT_EQ(g.piq_games_won[h > c ? 1 : 0], 1);
+  EXPECT_STREQ(g.player_name, "Mixed");
+  click_next_deal();
+  EXPECT_EQ(g.deal_no, 0);
+  EXPECT_EQ(g.piq_score_sheet[18] + g.piq_score_sheet[19], 0);
+}
+
+TEST_F(PiquetFlow, TheComputerElderExchangesFirstAndTheHumanYoungerGetsTheRest) {
+  start(59);
+  g.deal_no = 1;
+  piq_clear_deal_tables(g);
+  piq_deal(g);
+  piq_set_deal_phase(g);
+  ASSERT_EQ(g.leader, 0);
+  const int e = g.piq_exchange_count[0];
+  EXPECT_GE(e, 1);
+  EXPECT_LE(e, 5);
+  int buttons = 0;
+  for (const char* b : {"One", "two", "three", "four", "five", "six", "seven"})
+    buttons += shown(b) ? 1 : 0;
+  EXPECT_EQ(buttons, 8 - e);
+  EXPECT_EQ(piq_check_cards(g), "");
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// The save file: round trips at the awkward moments, older files, and damaged copies.
+#include <random>
+
+#include "piquet_test_util.h"
+
+using namespace piqtest;
+
+namespace {
+
+class PiquetSave : public PiquetTable {
+protected:
+  // Demo clicks until `done` holds (at most n clicks).
+  template <class F> void demo_until(F done, int n = 400) {
+    for (int i = 0; i < n && !done(); ++i) {
+      if (g.deal_phase == 8 || (g.deal_phase == 7 && g.advance_flag && g.trick_no == 12))
+        click_next_deal();
+      else
+        click_table();
+    }
+    ASSERT_TRUE(done());
+  }
+  void write(const std::string& file, const std::vector<std::string>& tokens) {
+    std::ofstream out(file);
+    for (const auto& t : tokens) out << t << ' ';
+  }
+  std::vector<std::string> tokens(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string t; in >> t;) out.push_back(t);
+    return out;
+  }
+};
+
+TEST_F(PiquetSave, RoundTripsDuringTheExchangeAndAfterTheLastTrick) {
+  start(17);
+  ASSERT_EQ(g.leader, 1);
+  press("Begin_game");
+  press("four");
+  click_card(g.piq_hand_list[1][0] - 1);
+  click_card(g.piq_hand_list[1][3] - 1);
+  ASSERT_EQ(g.piq_marks_made[1], 2);
+  const std::string marking = saved("marks.mmr");
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("marks.mmr"));
+  ASSERT_TRUE(piq_read_save(g, "marks.mmr").ok);
+  EXPECT_EQ(saved("again.mmr"), marking);
+
+  piq_set_mode(g, MODE_DEMO);
+  ASSERT_NO_FATAL_FAILURE(demo_until([&] { return g.trick_no == 12; }));
+  EXPECT_EQ(g.deal_phase, 7);
+  EXPECT_EQ(g.advance_flag, 1);
+  saved("end.mmr");
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("end.mmr"));
+  auto o = other_state();
+  ASSERT_TRUE(piq_read_save(*o, "end.mmr").ok);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(o->piq_stock_list[i], g.piq_stock_list[i]);
+  piq_mouse_down(*o, 100, 450); // the next click deals the next deal
+  EXPECT_EQ(o->deal_no, 1);
+  EXPECT_EQ(o->trick_no, -1);
+}
+
+TEST_F(PiquetSave, OlderFilesWithoutTheTailRead) {
+  start(23);
+  piq_set_mode(g, MODE_DEMO);
+  ASSERT_NO_FATAL_FAILURE(demo_until([&] { return g.trick_no == 4; }));
+  auto t = tokens(saved("full.mmr"));
+  ASSERT_EQ(t.size(), static_cast<size_t>(kPiqSaveValues + kPiqSaveExtra));
+  t.resize(kPiqSaveValues);
+  write("old.mmr", t);
+  auto o = other_state();
+  const SaveResult r = piq_read_save(*o, "old.mmr");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(o->trick_no, 4);
+  EXPECT_EQ(o->piq_all_combined, 0);
+}
+
+TEST_F(PiquetSave, RefusedFilesLeaveThePartieAsItWas) {
+  start(29);
+  piq_set_mode(g, MODE_DEMO);
+  ASSERT_NO_FATAL_FAILURE(demo_until([&] { return g.trick_no == 3; }));
+  const std::string before = saved("before.mmr");
+  const auto good = tokens(before);
+
+  std::vector<std::pair<std::string, std::vector<std::string>>> bad;
+  auto with = [&](size_t i, const std::string& v) {
+    auto t = good;
+    t[i] = v;
+    return t;
+  };
+  bad.push_back({"no game", with(0, "-10")});
+  bad.push_back({"led suit", with(0, "7")});
+  bad.push_back({"a word", with(40, "seven")});
+  bad.push_back({"a hand card twice", with(3, std::to_string(std::stoi(good[3]) ^ 1))});
+  bad.push_back({"exchange count", with(311, "9")});
+  bad.push_back({"truncated", std::vector<std::string>(good.begin(), good.begin() + 200)});
+  bad.push_back({"empty", {}});
+  for (const auto& [what, t] : bad) {
+    write("bad.mmr", t);
+    const SaveResult r = piq_read_save(g, "bad.mmr");
+    EXPECT_FALSE(r.ok) << what;
+    EXPECT_FALSE(r.message.empty()) << what;
+    EXPECT_EQ(saved("after.mmr"), before) << what;
+  }
+  EXPECT_EQ(piq_read_save(g, "missing.mmr").message, "File don't exist");
+}
+
+// Damaged copies of a real save: no crash, and a refused file changes nothing. A file that
+// reads is a game that goes on.
+TEST_F(PiquetSave, MutatedFiles) {
+  start(31);
+  piq_set_mode(g, MODE_DEMO);
+  ASSERT_NO_FATAL_FAILURE(demo_until([&] { return g.trick_no == 2; }));
+  const std::string before = saved("before.mmr");
+  const auto good = tokens(before);
+  std::mt19937 rng(5);
+  const char* odd[] = {"-1",  "0",   "1",          "2",           "8",           "12", "33",  "90",
+                       "999", "-63", "2147483647", "-2147483648", "99999999999", "x",  "1.5", ""};
+  int accepted = 0;
+  for (int round = 0; round < 600; ++round) {
+    auto t = good;
+    const int edits = 1 + static_cast<int>(rng() % 3);
+    for (int e = 0; e < edits; ++e) {
+      const size_t i = rng() % t.size();
+      switch (rng() % 4) {
+      case 0:
+        t[i] = odd[rng() % (sizeof odd / sizeof *odd)];
+        break;
+      case 1:
+        t[i] = std::to_string(std::stol(good[i]) + static_cast<long>(rng() % 5) - 2);
+        break;
+      case 2:
+        t.resize(i);
+        break;
+      default:
+        t.insert(t.begin() + static_cast<long>(i), "1");
+        break;
+      }
+      if (t.empty()) break;
+    }
+    write("mut.mmr", t);
+    const SaveResult r = piq_read_save(g, "mut.mmr");
+    if (!r.ok) {
+      ASSERT_EQ(saved("after.mmr"), before) << "round " << round << ": " << r.message;
+      continue;
+    }
+    ++accepted;
+    ASSERT_EQ(piq_check_cards(g), "") << round;
+    for (int i = 0; i < 30; ++i) click_table();
+    ASSERT_EQ(piq_check_cards(g), "") << round;
+    ASSERT_TRUE(piq_read_save(g, "before.mmr").ok);
+  }
+  EXPECT_GT(accepted, 0);
+}
+
+} // namespace

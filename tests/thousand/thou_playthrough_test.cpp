@@ -1,0 +1,265 @@
+// Whole games played through the table: Demo clicks through thousands of deals, and a small
+// bot plays True game through the real click positions. Every click is checked for lost or
+// doubled cards, illegal cards, hands that do not fit the phase and scores that do not add up.
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+#include "thou_test_util.h"
+
+using namespace thoutest;
+
+namespace {
+
+// The rules a card must keep, checked as it is played.
+struct PlayLog {
+  int played = 0;
+  std::string fault;
+};
+PlayLog* g_log = nullptr;
+
+void check_card(const GameState& g, int player, int id) {
+  if (!g_log) return;
+  ++g_log->played;
+  const int s = thou_suit_of(id), k = thou_kind_of(id);
+  if (!thou_holds(g.thou_suit_codes[player][s], g.thou_suit_codes[player][s + 4], k)) {
+    g_log->fault = "player " + std::to_string(player) + " played " + name(id) + " not held";
+    return;
+  }
+  const bool leads = g.trick_values[0] == 0 && g.trick_values[1] == 0 && g.trick_values[2] == 0;
+  if (leads) return;
+  auto holds_suit = [&](int suit) {
+    return suit >= 0 && suit < 4 && g.thou_suit_codes[player][suit + 4] > 0;
+  };
+  if (holds_suit(g.led_suit) && s != g.led_suit)
+    g_log->fault = "player " + std::to_string(player) + " did not follow suit with " + name(id);
+  else if (!holds_suit(g.led_suit) && holds_suit(g.trump_suit) && s != g.trump_suit)
+    g_log->fault = "player " + std::to_string(player) + " did not trump with " + name(id);
+}
+
+int card_points(int low, int count) {
+  int points = 0;
+  for (int k = 0; k < 6; ++k)
+    if (thou_holds(low, count, k)) points += kThouPoints[k];
+  return points;
+}
+
+class ThouPlaythrough : public ThouTable {
+protected:
+  std::mt19937 rng;
+  PlayLog log;
+  int deals = 0, wins = 0, saves = 0, wrong_boxes = 0, declared_by_human = 0, conceded = 0;
+  int last_deal_no = 0;
+
+  void SetUp() override {
+    ThouTable::SetUp();
+    g_log = &log;
+    thou_card_observer = check_card;
+  }
+  void TearDown() override {
+    thou_card_observer = nullptr;
+    g_log = nullptr;
+  }
+
+  bool chance(int percent) { return static_cast<int>(rng() % 100) < percent; }
+
+  void check(const std::string& where) {
+    SCOPED_TRACE(where);
+    ASSERT_EQ(log.fault, "");
+    ASSERT_EQ(thou_check_deal(g), "");
+    ASSERT_TRUE(g.deal_no >= 0 && g.deal_no < kThouSheetRows);
+    const int* totals = thou_totals(g);
+    for (int p = 0; p < 3; ++p) {
+      ASSERT_EQ(totals[p] % 5, 0) << "total of " << p;
+      if (g.thou_barrel_deals[p] > 0) {
+        ASSERT_EQ(totals[p], g.thou_barrel_point) << "player " << p << " on the barrel";
+      }
+    }
+    if (g.deal_phase == 7) {
+      ASSERT_LE(g.bid_limits[0], 7);
+      // The points taken so far are the resolved cards' points and announced marriages.
+      int points = 0;
+      for (int s = 0; s < 4; ++s)
+        points += card_points(g.thou_played_weights[s], g.thou_played_counts[s]);
+      for (int p = 0; p < 3; ++p) {
+        const int v = std::abs(g.trick_values[p]);
+        if (v) points -= kThouPoints[(v > 6 ? v - 6 : v) - 1];
+      }
+      const int* row = g.thou_score_sheet + 3 * g.deal_no;
+      const int marriages = row[0] + row[1] + row[2] - points;
+      bool possible = false;
+      for (int m = 0; m < 16; ++m) {
+        int sum = 0;
+        for (int s = 0; s < 4; ++s)
+          if (m >> s & 1) sum += 40 + 20 * s;
+        possible = possible || sum == marriages;
+      }
+      ASSERT_TRUE(possible) << "points " << points << " row " << row[0] << " " << row[1] << " "
+                            << row[2];
+    }
+    if (g.deal_phase == 1) {
+      for (int p = 0; p < 3; ++p) ASSERT_LE(g.thou_empty_deals[p], 2);
+    }
+  }
+
+  // A save written now reads back to the very same file, and the game goes on from it.
+  void check_save_round_trip() {
+    const std::string before = saved("round.mmr");
+    const SaveResult r = thou_load_game(g, "round.mmr");
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(saved("round.mmr"), before);
+    ++saves;
+  }
+
+  // The human's legal cards now, by the follow rule.
+  std::vector<int> legal_cards() {
+    std::vector<int> hand = held(g, 2), out;
+    const bool leads = g.trick_values[0] == 0 && g.trick_values[1] == 0;
+    auto holds_suit = [&](int s) {
+      return s >= 0 && s < 4 &&
+             std::any_of(hand.begin(), hand.end(), [&](int id) { return thou_suit_of(id) == s; });
+    };
+    int must = -1;
+    if (!leads)
+      must = holds_suit(g.led_suit) ? g.led_suit : holds_suit(g.trump_suit) ? g.trump_suit : -1;
+    for (int id : hand)
+      if (must < 0 || thou_suit_of(id) == must) out.push_back(id);
+    return out;
+  }
+
+  // One click of the True-game bot.
+  void bot_step() {
+    const int stage = g.deal_phase + g.advance_flag;
+    if (g.deal_phase == 1 || (g.deal_phase == 2 && g.advance_flag == 0)) {
+      if (chance(3))
+        click(400, 300); // not the button: nothing happens
+      else
+        click_deal();
+      return;
+    }
+    if (!thou_talon_taken(g)) {
+      const int top = std::max(g.thou_bids[0], g.thou_bids[1]);
+      if (g.bid_limits[2] > top && chance(85))
+        click_bid();
+      else if (chance(10))
+        click(600, 100); // elsewhere: passes only when the human may no longer bid
+      else
+        click_pass();
+      return;
+    }
+    if (g.leader == 2 && (stage == 4 || stage == 5 || stage == 6) && g.deal_phase <= 5) {
+      if (chance(5)) {
+        ++conceded;
+        thou_distribute(g);
+        return;
+      }
+      const std::vector<int> hand = held(g, 2);
+      if (chance(5)) {
+        click(345, 470); // beyond the hand: nothing happens
+        return;
+      }
+      click_card(hand[rng() % hand.size()]);
+      return;
+    }
+    if (g.deal_phase == 6 && g.leader == 2 && g.contracts[2] == 0 && !g.advance_flag) {
+      if (chance(30))
+        click_raise();
+      else if (chance(20))
+        click_lower();
+      else {
+        ++declared_by_human;
+        click_confirm();
+      }
+      return;
+    }
+    const std::vector<int> legal = legal_cards();
+    const std::vector<int> hand = held(g, 2);
+    if (chance(3) && legal.size() < hand.size() && !g.advance_flag) {
+      for (int id : hand)
+        if (std::find(legal.begin(), legal.end(), id) == legal.end()) {
+          const size_t boxes = hg.platform().boxes.size();
+          const std::string before = saved("before.mmr");
+          click_card(id);
+          ASSERT_EQ(hg.platform().boxes.size(), boxes + 1);
+          ASSERT_EQ(hg.platform().boxes.back().text, "Wrong lead. Follow rules.");
+          ASSERT_EQ(saved("before.mmr"), before) << "a refused card changed the game";
+          ++wrong_boxes;
+          return;
+        }
+    }
+    ASSERT_FALSE(legal.empty());
+    click_card(legal[rng() % legal.size()]);
+  }
+
+  void demo_step() {
+    if (g.deal_phase == 1 || (g.deal_phase == 2 && g.advance_flag == 0))
+      click_deal();
+    else
+      click(700, 100);
+  }
+
+  void count_deal_end() {
+    if (g.deal_phase == 1 && g.advance_flag == 1 && (g.deal_no != last_deal_no || g.thou_winner))
+      ++deals;
+    if (g.thou_winner) ++wins;
+    last_deal_no = g.deal_no;
+  }
+
+  void play(int mode, int target_deals, int seed, bool bot) {
+    rng.seed(seed);
+    start(seed * 7919);
+    if (mode != MODE_TRUE) thou_set_mode(g, mode);
+    const int save_every = 97;
+    int clicks = 0;
+    const int cap = target_deals * 60;
+    for (; deals < target_deals && clicks < cap; ++clicks) {
+      if (clicks % save_every == save_every - 1) {
+        ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
+      }
+      if (chance(1)) {
+        const std::string before = saved("before.mmr");
+        thou_redraw(g);
+        ASSERT_EQ(saved("before.mmr"), before) << "a repaint changed the game";
+      }
+      if (bot) {
+        ASSERT_NO_FATAL_FAILURE(bot_step());
+      } else {
+        demo_step();
+      }
+      ASSERT_NO_FATAL_FAILURE(
+          check("seed " + std::to_string(seed) + " click " + std::to_string(clicks)));
+      count_deal_end();
+    }
+    EXPECT_LT(clicks, cap) << "the click cap was reached";
+  }
+};
+
+int scaled(int n) {
+  if (const char* env = std::getenv("KV_THOU_DEALS")) return std::max(1, std::atoi(env));
+#if defined(__SANITIZE_ADDRESS__)
+  return std::max(1, n / 10);
+#else
+  return n;
+#endif
+}
+
+TEST_F(ThouPlaythrough, DemoDeals) {
+  ASSERT_NO_FATAL_FAILURE(play(MODE_DEMO, scaled(2000), 1, false));
+  EXPECT_GT(wins, 0);
+  EXPECT_GT(saves, 10);
+  EXPECT_GT(log.played, deals * 10);
+}
+
+TEST_F(ThouPlaythrough, TrueGameBot) {
+  ASSERT_NO_FATAL_FAILURE(play(MODE_TRUE, scaled(400), 2, true));
+  EXPECT_GT(declared_by_human, 0);
+  EXPECT_GT(wrong_boxes, 0);
+}
+
+TEST_F(ThouPlaythrough, SharperAndTestModes) {
+  ASSERT_NO_FATAL_FAILURE(play(MODE_SHARPER, scaled(100), 3, true));
+  deals = 0;
+  ASSERT_NO_FATAL_FAILURE(play(MODE_TEST, scaled(100), 4, false));
+}
+
+} // namespace

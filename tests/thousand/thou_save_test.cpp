@@ -1,0 +1,154 @@
+// The save file: a round trip at the points where a game can be saved, and damaged copies of
+// a real save that must never crash the reader nor change a game they are refused for.
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include "thou_test_util.h"
+
+using namespace thoutest;
+
+namespace {
+
+using ThouSave = ThouTable;
+
+std::vector<long long> numbers(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<long long> out;
+  for (long long v; in >> v;) out.push_back(v);
+  return out;
+}
+
+void write(const std::string& file, const std::string& text) {
+  FILE* f = std::fopen(file.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(text.c_str(), f);
+  std::fclose(f);
+}
+
+// Everything the reader may change: Thousand's own fields and the shell's fields of the file.
+std::vector<int> state_of(const GameState& g) {
+  const ThousandState& t = g;
+  std::vector<int> out(reinterpret_cast<const int*>(&t),
+                       reinterpret_cast<const int*>(&t) + sizeof t / sizeof(int));
+  for (int v : {g.led_suit, g.trump_suit, g.deal_no, g.deal_phase, g.advance_flag, g.play_mode,
+                g.leader, g.sound_on, g.game_speed, g.save_pad})
+    out.push_back(v);
+  for (int v : g.trick_values) out.push_back(v);
+  return out;
+}
+
+// Clicks a Demo game on to the next point where `ready` holds.
+template <class F> void demo_until(ThouTable& t, GameState& g, F ready) {
+  for (int i = 0; i < 400 && !ready(); ++i) {
+    if (g.deal_phase == 1 || (g.deal_phase == 2 && g.advance_flag == 0))
+      t.click_deal();
+    else
+      t.click(700, 100);
+  }
+  ASSERT_TRUE(ready());
+}
+
+TEST_F(ThouSave, RoundTripsAndRefusals) {
+  start(31);
+  thou_set_mode(g, MODE_DEMO);
+  // During the auction, in the middle of a trick, and between deals.
+  const std::function<bool()> points[] = {
+      [&] { return g.deal_phase == 2 && g.advance_flag == 1; },
+      [&] { return g.deal_phase == 7 && (g.trick_values[0] != 0 || g.trick_values[1] != 0); },
+      [&] { return g.deal_phase == 1 && g.advance_flag == 1; },
+  };
+  for (const auto& ready : points) {
+    ASSERT_NO_FATAL_FAILURE(demo_until(*this, g, ready));
+    const std::string text = saved("point.mmr");
+    ASSERT_EQ(numbers(text).size(), static_cast<size_t>(kThouSaveValues));
+    int talon[3];
+    for (int i = 0; i < 3; ++i) talon[i] = g.thou_stock_list[i];
+    const SaveResult r = thou_load_game(g, "point.mmr");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(saved("point.mmr"), text);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(g.thou_stock_list[i], talon[i]);
+  }
+
+  // A file that holds no game, and a missing one, leave the game as it was.
+  const std::string before = saved("before.mmr");
+  write("empty.mmr", "-10 ");
+  EXPECT_FALSE(thou_load_game(g, "empty.mmr").ok);
+  const SaveResult missing = thou_load_game(g, "nothing.mmr");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.message, "File don't exist");
+  EXPECT_EQ(saved("before.mmr"), before);
+}
+
+TEST_F(ThouSave, PassesSurviveARestore) {
+  start(32);
+  // Dealer 2 lets player 1 act before the human; once it has passed it stays out.
+  for (int seed = 33; seed < 60; ++seed) {
+    if (g.thou_passes == 1 && g.thou_passed[1]) break;
+    start(seed);
+    g.thou_dealer = 2;
+    g.deal_no = 0;
+    thou_deal(g, 70, 490);
+  }
+  ASSERT_EQ(g.thou_passed[1], 1) << "no seed let player 1 pass at the deal";
+  saved("auction.mmr");
+  for (int& p : g.thou_passed) p = 0;
+  ASSERT_TRUE(thou_load_game(g, "auction.mmr").ok);
+  EXPECT_EQ(g.thou_passed[1], 1);
+  EXPECT_EQ(g.thou_passes, 1);
+}
+
+TEST_F(ThouSave, DamagedCopiesOfARealSave) {
+  start(41);
+  thou_set_mode(g, MODE_DEMO);
+  ASSERT_NO_FATAL_FAILURE(demo_until(*this, g, [&] {
+    return g.deal_phase == 7 && g.bid_limits[0] >= 2 && g.trick_values[0] != 0;
+  }));
+  const std::string original = saved("real.mmr");
+  const std::vector<long long> values = numbers(original);
+  std::mt19937 rng(20261217);
+  static const long long kOdd[] = {
+      -10,         -1, 0,  1,  2,  3,  4,  5,   6,   7,   8,   9,   12,           13,
+      19,          23, 24, 33, 58, 59, 60, 100, 179, 500, 501, 880, 2147483647LL, -2147483648LL,
+      4294967296LL};
+  int refused = 0, accepted = 0;
+  for (int n = 0; n < 2000; ++n) {
+    std::vector<long long> v = values;
+    std::string text;
+    const int kind = static_cast<int>(rng() % 10);
+    const size_t at = rng() % v.size();
+    if (kind < 6) {
+      v[at] = kOdd[rng() % (sizeof kOdd / sizeof kOdd[0])];
+    } else if (kind == 6) {
+      v[at] += (rng() % 2) ? 1 : -1;
+    } else if (kind == 7) {
+      v.erase(v.begin() + static_cast<long>(at));
+    } else if (kind == 8) {
+      v.insert(v.begin() + static_cast<long>(at), 7);
+    } else {
+      v.resize(at);
+    }
+    for (long long x : v) text += std::to_string(x) + " ";
+    if (n % 97 == 0) text.insert(rng() % (text.size() + 1), "x");
+    write("damaged.mmr", text);
+
+    const std::vector<int> before = state_of(g);
+    const SaveResult r = thou_load_game(g, "damaged.mmr");
+    if (!r.ok) {
+      ++refused;
+      ASSERT_FALSE(r.message.empty());
+      ASSERT_EQ(state_of(g), before) << "a refused file changed the game: " << r.message;
+      continue;
+    }
+    ++accepted;
+    ASSERT_EQ(numbers(saved("again.mmr")), numbers(text))
+        << "an accepted file saved back otherwise";
+    ASSERT_EQ(thou_check_deal(g), "");
+    ASSERT_TRUE(thou_load_game(g, "real.mmr").ok);
+  }
+  EXPECT_GT(refused, 700);
+  EXPECT_GT(accepted, 100);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// Pictures of the table for a look by eye: the auction, the talon and the cards passed, trick
+// play and the score sheet.
+#include "thou_test_util.h"
+
+using namespace thoutest;
+
+namespace {
+
+using ThouSnapshot = ThouTable;
+
+TEST_F(ThouSnapshot, AuctionTalonTricksAndSheet) {
+  start(51);
+  g.thou_dealer = 0;
+  g.deal_no = 0;
+  thou_deal(g, 70, 490);
+  hg.snapshot("thousand_auction");
+
+  // The human declares and passes its two cards.
+  g.deal_phase = 3;
+  g.advance_flag = 0;
+  g.thou_bids[0] = 95;
+  g.thou_bids[1] = 100;
+  g.thou_bids[2] = 120;
+  g.thou_passed[0] = g.thou_passed[1] = 1;
+  g.thou_passes = 2;
+  thou_end_auction(g);
+  hg.snapshot("thousand_talon");
+  click_card(held(g, 2).back());
+  ASSERT_EQ(held(g, 2).size(), 9u);
+  hg.snapshot("thousand_passing");
+  click_card(held(g, 2).back());
+  ASSERT_EQ(held(g, 2).size(), 8u);
+  hg.snapshot("thousand_contract");
+  click_confirm();
+  ASSERT_GT(g.contracts[2], 0);
+  click_card(held(g, 2).front());
+  hg.snapshot("thousand_trick");
+  thou_redraw(g);
+  hg.snapshot("thousand_trick_repainted");
+
+  // Demo plays the deal out to the score sheet.
+  thou_set_mode(g, MODE_TEST);
+  click(700, 100);
+  for (int i = 0; i < 40 && !(g.deal_phase == 7 && g.bid_limits[0] == 3); ++i) {
+    if (g.deal_phase == 1 || (g.deal_phase == 2 && !g.advance_flag))
+      click_deal();
+    else
+      click(700, 100);
+  }
+  hg.snapshot("thousand_test_mode");
+  for (int i = 0; i < 40 && g.deal_phase != 1; ++i) click(700, 100);
+  hg.snapshot("thousand_score_sheet");
+  thou_redraw(g);
+  hg.snapshot("thousand_score_sheet_repainted");
+}
+
+} // namespace
