@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "poker/analis/card_decode.h"
+#include "poker/draw/dpoker_rules.h"
 #include "state/game_state.h"
 
 namespace {
@@ -226,10 +227,18 @@ void poker_sort_cards(GameState& game, int from, int to, PokerSortStore store, i
 }
 
 void poker_sort_human_cards(GameState& game) {
+  if (game.game_id == GAME_DRAW) {
+    dpoker_sort_human_hand(game);
+    return;
+  }
   poker_sort_row(game.human_cards, hole_count(game), false);
 }
 
 void poker_sort_seat_cards(GameState& game) {
+  if (game.game_id == GAME_DRAW) {
+    dpoker_sort_all_hands(game);
+    return;
+  }
   for (int s = 0; s < kComputerSeats; ++s)
     poker_sort_row(game.seat_cards[s], hole_count(game), true);
 }

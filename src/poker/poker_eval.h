@@ -21,7 +21,7 @@ void holdem_evaluate_all(GameState& game);
 
 void poker_load_eval_cards(GameState& game, int from, int to);
 void poker_sort_cards(GameState& game, int from, int to, PokerSortStore store, int mode, int combo);
-// Hold'em and Omaha rows only; Draw Poker sorts its hands with its own routines.
+// Draw Poker hands sort by its own routines: the human by rank, the seats by whole code.
 void poker_sort_human_cards(GameState& game);
 void poker_sort_seat_cards(GameState& game);
 void holdem_sort_combo(GameState& game, int combo);

@@ -9,6 +9,7 @@
 
 #include "holdem_engine_util.h"
 #include "poker/draw/dpoker_rules.h"
+#include "poker/poker_eval.h"
 #include "poker_cards.h"
 #include "table/services.h"
 
@@ -320,4 +321,20 @@ TEST(DrawPokerBetting, ComputerOpensStayOnTheTableSteps) {
     // Seats before the dealer wait for the human's first action.
     for (int s = 0; s < g.dealer && g.dealer < 5; ++s) EXPECT_EQ(g.last_action[s], -1);
   }
+}
+
+TEST(DrawPokerSort, SharedSortEntriesUseTheDrawPokerOrder) {
+  Table t(GAME_DRAW, 6);
+  GameState& g = t.g();
+  auto human = cards("3c Ah 9d Ks 9s");
+  for (int i = 0; i < 5; ++i) g.human_cards[i] = human[i];
+  poker_sort_human_cards(g);
+  // By rank, highest first; of equal ranks the first one met goes last.
+  EXPECT_EQ(std::vector<SuitRank>(g.human_cards, g.human_cards + 5), cards("Ah Ks 9d 9s 3c"));
+  auto seat = cards("3c Ah 9d Ks 2h");
+  for (int s = 0; s < 5; ++s)
+    for (int i = 0; i < 5; ++i) g.seat_cards[s][i] = seat[i];
+  poker_sort_seat_cards(g);
+  // By whole code: suits together (hearts, diamonds, clubs, spades), each by rank.
+  EXPECT_EQ(std::vector<SuitRank>(g.seat_cards[4], g.seat_cards[4] + 5), cards("Ah 2h 9d 3c Ks"));
 }
