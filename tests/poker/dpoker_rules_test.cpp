@@ -338,3 +338,36 @@ TEST(DrawPokerSort, SharedSortEntriesUseTheDrawPokerOrder) {
   // By whole code: suits together (hearts, diamonds, clubs, spades), each by rank.
   EXPECT_EQ(std::vector<SuitRank>(g.seat_cards[4], g.seat_cards[4] + 5), cards("Ah 2h 9d 3c Ks"));
 }
+
+TEST(DrawPokerBetting, PairOfAcesFacingABetCallsAtTheWeighedRate) {
+  Table t(GAME_DRAW, 6);
+  GameState& g = t.g();
+  setup(g);
+  seed_random(7);
+  // Full table, nobody gone or calling yet: v = 42 + 5 x 4 = 62, so a fold needs r > 62.
+  int folds = 0;
+  constexpr int kTrials = 4000;
+  for (int n = 0; n < kTrials; ++n) {
+    dpoker_reset_hand(g);
+    g.pairs.score[0] = 612;
+    g.round_bets[5] = 40;
+    dpoker_fold_or_call(g, 0, 134, 14);
+    if (g.folded[0] != 0) {
+      ++folds;
+      EXPECT_EQ(g.round_bets[0], 20);
+    } else {
+      EXPECT_EQ(g.round_bets[0], 40);
+      EXPECT_EQ(g.last_action[0], 5);
+    }
+  }
+  EXPECT_NEAR(folds / double(kTrials), 0.37, 0.03);
+  // A stake above an eighth of the starting cash is never given up in the first round.
+  dpoker_reset_hand(g);
+  g.pairs.score[0] = 612;
+  g.round_bets[0] = 260;
+  g.round_bets[5] = 400;
+  for (int n = 0; n < 50; ++n) {
+    dpoker_fold_or_call(g, 0, 134, 14);
+    EXPECT_EQ(g.folded[0], 0);
+  }
+}
