@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gin/gin_internal.h"
+#include "table/saves.h"
 
 namespace {
 
@@ -51,60 +52,7 @@ bool in(int v, int lo, int hi) {
 
 // Reads the file's values; false with a reason when it is not a list of 1089 integers.
 bool read_values(const std::string& path, std::vector<int>& values, std::string& why) {
-  FILE* f = std::fopen(path.c_str(), "r");
-  if (!f) {
-    why = "File don't exist";
-    return false;
-  }
-  std::string text;
-  char buf[4096];
-  size_t n;
-  bool too_long = false;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    text.append(buf, n);
-    if (text.size() > 64 * 1024) {
-      too_long = true;
-      break;
-    }
-  }
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    why = "The saved game could not be read.";
-    return false;
-  }
-  if (too_long) {
-    why = "This file is not a Gin Rummy saved game: it is far too long.";
-    return false;
-  }
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i == text.size()) break;
-    size_t j = i;
-    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-    const std::string token = text.substr(i, j - i);
-    i = j;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(token.c_str(), &end, 10);
-    if (end == token.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
-      why = "This file is not a Gin Rummy saved game: it holds \"" + token.substr(0, 20) +
-            "\" where a number belongs.";
-      return false;
-    }
-    if (values.size() == kGinSaveValues) {
-      why = "This file is not a Gin Rummy saved game: it holds more values than one.";
-      return false;
-    }
-    values.push_back(static_cast<int>(v));
-  }
-  if (values.size() != kGinSaveValues) {
-    why = "The saved game is incomplete: it holds " + std::to_string(values.size()) + " of " +
-          std::to_string(kGinSaveValues) + " values.";
-    return false;
-  }
-  return true;
+  return read_save_integers(path, kGinSaveValues, "Gin Rummy", 64 * 1024, false, values, why);
 }
 
 // Everything but the cards: counts, phases and indexes in range, values that cannot overflow.
