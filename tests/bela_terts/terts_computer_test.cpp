@@ -4,6 +4,7 @@
 #include <random>
 
 #include "bela_terts/bt_cards.h"
+#include "bela_terts/terts_computer.h"
 #include "terts_test_util.h"
 
 using namespace tertstest;
@@ -176,6 +177,14 @@ TEST_F(TertsComputer, EveryChoiceInRandomPositionsIsAllowed) {
     ASSERT_GE(follow, 0);
     ASSERT_TRUE(terts_card_allowed(g, side, follow / 8, follow % 8))
         << "led " << picked(led) << " followed " << picked(follow);
+    // The rules themselves keep to the follow rules (the jack swapped for a lower trump, a throw
+    // while holding the led suit), not only the check behind them.
+    if (trick >= 7) {
+      TertsView view(g, side);
+      const int ruled = terts_follow_after_stock(view);
+      ASSERT_TRUE(terts_card_allowed(g, side, ruled / 8, ruled % 8))
+          << "led " << picked(led) << " the rules name " << picked(ruled);
+    }
   }
 }
 
