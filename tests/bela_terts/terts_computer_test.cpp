@@ -107,6 +107,23 @@ TEST_F(TertsComputer, ChoosesTheCardTheRulesName) {
   }
 }
 
+// The human holds 7-8-9-10 of spades undeclared; the computer's J, 9 and A of trump would
+// otherwise draw trumps with the 9.
+TEST_F(TertsComputer, AttacksARunThatIsNotDeclaredYet) {
+  const struct {
+    int mode, list_rows;
+    const char* expected;
+  } cases[] = {{MODE_DEMO, 0, "Qs"}, {MODE_TRUE, 0, "9h"}, {MODE_TRUE, 2, "Qs"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.list_rows));
+    position(7, "Ks Qs Jh 9h Ah 7h 7c 8c 7d", "7s 8s 9s Ts Kh Ac Kc Ad Kd");
+    g.play_mode = c.mode;
+    g.meld_rows = c.list_rows > 0 ? (9 - c.list_rows) * 19 + 125 : 0;
+    g.leader = 0;
+    EXPECT_EQ(picked(terts_pick_lead(g, 0)), c.expected);
+  }
+}
+
 TEST_F(TertsComputer, ThePlayedCardLeavesTheHandWithItsValue) {
   position(12, "Jh 7s 7c 8c", "Th 9h Ks Kc");
   human_leads("Th");
