@@ -44,6 +44,11 @@ void play(GameState& game, int side, int chosen, bool lead) {
   terts_play_card(game, side, suit, pos);
 }
 
+// The human's side is the computer's to play only in Demo and Test.
+bool plays_side(const GameState& game, int side) {
+  return side == 0 || game.play_mode == MODE_DEMO || game.play_mode == MODE_TEST;
+}
+
 } // namespace
 
 int terts_pick_lead(GameState& game, int side) {
@@ -62,12 +67,14 @@ int terts_pick_follow(GameState& game, int side) {
 }
 
 void terts_choose_lead(GameState& game, int side) {
+  if (!plays_side(game, side)) return;
   const int chosen = terts_pick_lead(game, side);
   if (chosen < 0) return;
   play(game, side, chosen, true);
 }
 
 void terts_choose_follow(GameState& game, int side) {
+  if (!plays_side(game, side)) return;
   const int chosen = terts_pick_follow(game, side);
   if (chosen < 0) return;
   play(game, side, chosen, false);
