@@ -109,7 +109,9 @@ bool meld_controls(GameState& game, int x, int y) {
     if (terts_declare_melds(game, 1, 800) != 0) end_deal(game, 1);
     return true;
   }
-  if (on_set && game.seven_exchange > 0 && game.terts_quartet_offer == 0) {
+  // The exchange waits while the computer's announced run lies on the table.
+  if (on_set && game.seven_exchange > 0 && game.terts_quartet_offer == 0 &&
+      game.terts_saved_meld < 0) {
     human_exchange(game);
     return true;
   }
@@ -127,6 +129,17 @@ void finish_trick(GameState& game) {
   pause(game, 1, 0);
   if (below_501(game)) show_table_card(game, 1);
   if (game.leader == 1) {
+    if (!computer_plays_human(game) && !game.terts_melds_done && game.terts_quartet_offer != -1) {
+      // Before it follows, the computer announces what the human's lead left unanswered.
+      if (game.terts_quartet_offer > 0) {
+        erase_rect(game, 281, 366, 216, 345);
+        game.terts_quartet_offer = 0;
+      }
+      if (terts_declare_melds(game, 0, 0) != 0) {
+        end_deal(game, 1);
+        return;
+      }
+    }
     terts_choose_follow(game, 0);
     pause(game, 1, 0);
     show_table_card(game, 0);
@@ -300,9 +313,14 @@ void terts_play_trick(GameState& game, int x, int y) {
     played = terts_check_human_card(game, game.leader == 0 ? 1 : 0, x, y);
   }
   if (played) {
-    // Playing a card passes on the declaration the list offered.
+    // Playing a card passes on the declaration the list offered; a computer announcement the
+    // human did not answer is declared.
     terts_close_meld_list(game);
-    finish_trick(game);
+    if (game.terts_saved_meld > 0 && terts_declare_melds(game, 0, 1) != 0) {
+      end_deal(game, 1);
+    } else {
+      finish_trick(game);
+    }
   }
   if (game.advance_flag == -1) game.advance_flag = 0;
 }
