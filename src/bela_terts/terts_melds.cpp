@@ -250,9 +250,13 @@ void draw_announced(GameState& game, int side, int key) {
   const int n = key_cards(key, nat);
   const int step = n > 1 ? std::min(30, 128 / (n - 1)) : 30;
   static const char* const kLabels[8] = {"7", "8", "9", "10", "J", "Q", "K", "A"};
+  for (int i = 0; i < n; ++i) draw_card(game, x0 + step * i, y0, 0);
+  // Red on the patterned back is hard to read: each rank gets a white patch, like a card's
+  // index, drawn over the backs once they all lie there.
+  set_pen(game, 13);
   for (int i = 0; i < n; ++i) {
-    const int x = x0 + step * i;
-    draw_card(game, x, y0, 0);
+    const int x = x0 + step * i, w = nat[i] == 3 ? 21 : 14;
+    for (int y = y0 + 8; y <= y0 + 24; ++y) draw_line(game, x, y, x + w, y);
     draw_text(game, x + 1, y0 + 8, kLabels[nat[i]], 4, -1, 2);
   }
 }
