@@ -83,9 +83,9 @@ void human_exchange(GameState& game) {
   game.seven_exchange = -1;
   erase_rect(game, 119, 368, 94, 343);
   erase_rect(game, 95, 283, 570, 796);
+  // The stock as the repaint draws it, so that a repaint does not move it.
   const int t = game.trick_no;
-  for (int k = 0; k < 13 - 2 * t; ++k) draw_card(game, 686 - 5 * k, 154 - 3 * k, 0);
-  draw_card(game, 610 + 10 * t, 116 + 6 * t, game.bt_stock_list[13]);
+  terts_draw_stock_pile(game, 13 - 2 * t, t == 0 ? 0 : t - 1);
   terts_pack_hand(game, 2, side_cards(game, 1));
   show_hand(game, 1);
   terts_close_meld_list(game);
@@ -167,12 +167,21 @@ void finish_trick(GameState& game) {
     const int seven_index = game.trump_suit * 8;
     terts_draw_stock(game, seven_index, 0);
     terts_draw_stock(game, seven_index, 1);
+    const int seven = game.bt_card_ids[seven_index];
+    const bool offer = !computer_plays_human(game) && t < 5;
+    // The seven of trump just drawn is shown on its own before it joins the hand, so that the
+    // exchange button that comes with it is not missed.
+    const bool drew_seven = offer && t > 0 && game.bt_hand_list1[8] == seven;
     terts_list_hand(game, 0, 9);
     terts_list_hand(game, 1, 9);
     terts_draw_hand(game, 0, 9);
     terts_draw_hand(game, 1, 9);
-    if (!computer_plays_human(game) && t < 5) {
-      const int seven = game.bt_card_ids[game.trump_suit * 8];
+    if (drew_seven) {
+      draw_card(game, 355, 192, seven);
+      pause(game, 15, 0);
+      erase_rect(game, 191, 322, 343, 420);
+    }
+    if (offer) {
       for (int k = 0; k < 9; ++k)
         if (game.bt_hand_list1[k] == seven) game.seven_exchange = k + 1;
     } else {

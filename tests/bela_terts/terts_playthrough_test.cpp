@@ -18,7 +18,7 @@ bool settled(const GameState& g) {
 class TertsPlaythrough : public TertsTable {
 protected:
   std::mt19937 rng;
-  int deals = 0, games = 0, saves = 0, repaints = 0, wrong_cards = 0, melds = 0;
+  int deals = 0, games = 0, saves = 0, repaints = 0, wrong_cards = 0, melds = 0, answers = 0;
 
   // Scratch copies of the game, made once: a copy is large.
   std::unique_ptr<GameState> before_ = std::make_unique<GameState>();
@@ -142,6 +142,8 @@ protected:
 
   // The bot's click for the human in True game.
   void human_click() {
+    // The computer's announcement waits for an answer from the list or a card.
+    if (g.terts_saved_meld > 0) ++answers;
     if (g.meld_rows > 0 && g.terts_list_rows > 0 && chance(70)) {
       click_list_row(static_cast<int>(rng() % g.terts_list_rows));
       return;
@@ -258,6 +260,7 @@ TEST_F(TertsPlaythrough, TrueGameThroughTheClicks) {
   EXPECT_GT(games, 0);
   EXPECT_GT(wrong_cards, 0);
   EXPECT_GT(melds, 0);
+  EXPECT_GT(answers, 0);
 }
 
 } // namespace
