@@ -61,9 +61,14 @@ void terts_clear_marks(GameState& game, int value);
 int terts_best_run(const GameState& game, int side, int* suit = nullptr);
 // Four of a kind held by a side and still open: 0 none, 1 jacks, 2 queens, 3 kings, 4 aces.
 int terts_side_set(const GameState& game, int side);
-// Offers the human the forms of its run in `suit` on the meld list (not drawn here).
-void terts_reopen_meld_list(GameState& game, int suit);
+// Offers the human the forms of its run in `suit` above `floor` on the meld list (not drawn
+// here); false when no form is left to offer.
+bool terts_open_meld_list(GameState& game, int suit, int floor);
+// The key the human's list must beat: the computer's announcement waiting for an answer, or 0.
+int terts_list_floor(const GameState& game);
 void terts_draw_meld_list(GameState& game);
+// The computer's announced run, face down with its ranks, while the human may answer it.
+void terts_draw_held_back(GameState& game);
 // A click on the human's meld list; true when it took the click.
 bool terts_meld_list_click(GameState& game, int x, int y, int* result);
 void terts_close_meld_list(GameState& game);

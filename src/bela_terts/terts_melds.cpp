@@ -1,5 +1,5 @@
-// Terts melds: runs and sets found in the packed holdings, their comparison and declaration,
-// the human's buttons (Bela, set, exchange) and meld list.
+// Terts melds: runs and sets found in the packed holdings, the announcements and their
+// comparison, the declarations, the human's buttons (Bela, set, exchange) and meld list.
 #include <algorithm>
 #include <string>
 
@@ -12,6 +12,9 @@
 namespace {
 
 enum Group { kLong = 0, kFifty = 1, kTerz = 2 };
+
+// The whole suit in one run: above every run the finder codes.
+constexpr int kEightKey = 50;
 
 int digit(const GameState& game, int cell, int side) {
   const int v = game.terts_meld_cells[cell];
@@ -37,6 +40,12 @@ int lowered_key(int key, int declared) {
   return key;
 }
 
+// A pair whose higher part is already declared has nothing left to declare.
+bool part_declared(int key, int declared) {
+  return (declared >= 6 && (key == 8 || key == 9)) || (declared >= 5 && key == 7) ||
+         (declared >= 11 && key == 16) || (declared >= 15 && key == 17);
+}
+
 // The key a side may still declare in a suit, or 0.
 int open_key(const GameState& game, int side, int suit) {
   const int declared = game.terts_declared[side * 4 + suit];
@@ -44,11 +53,9 @@ int open_key(const GameState& game, int side, int suit) {
   for (int group = kLong; group <= kTerz; ++group) {
     const int code = digit(game, group * 4 + suit, side);
     if (code == 0) continue;
-    const int key = key_of(group, code);
-    const bool part_declared = (declared >= 6 && (key == 8 || key == 9)) ||
-                               (declared >= 5 && key == 7) || (declared >= 11 && key == 16) ||
-                               (declared >= 15 && key == 17);
-    if (part_declared) continue;
+    int key = key_of(group, code);
+    if (key == 29 && game.suit_codes[side][4 + suit] == 27) key = kEightKey;
+    if (part_declared(key, declared)) continue;
     const int k = lowered_key(key, declared);
     if (k > declared) best = std::max(best, k);
   }
@@ -59,6 +66,13 @@ int run_value(int key) {
   if (key < 10) return key >= 7 ? 40 : 20;
   if (key < 20) return key >= 16 ? 70 : 50;
   return 100;
+}
+
+// A pair is declared once: later runs of its suit must beat the whole pair.
+int stored_key(int key) {
+  if (key >= 7 && key <= 9) return 9;
+  if (key == 16 || key == 17) return 17;
+  return key;
 }
 
 // The runs (natural start, length) of a key; two for the pairs.
@@ -79,6 +93,9 @@ int runs_of_key(int key, int start[2], int len[2]) {
   case 17:
     start[0] = 0, len[0] = 3, start[1] = 4, len[1] = 4;
     return 2;
+  case kEightKey:
+    start[0] = 0, len[0] = 8;
+    return 1;
   default:
     break;
   }
@@ -95,6 +112,12 @@ int runs_of_key(int key, int start[2], int len[2]) {
   return 1;
 }
 
+int cards_of_key(int key) {
+  int start[2], len[2];
+  const int n = runs_of_key(key, start, len);
+  return n == 2 ? len[0] + len[1] : len[0];
+}
+
 // The key of one run of `len` cards from natural position `start`.
 int key_of_run(int start, int len) {
   switch (len) {
@@ -106,15 +129,160 @@ int key_of_run(int start, int len) {
     return 21 + start;
   case 6:
     return 25 + start;
+  case 7:
+    return 28 + start;
   default:
-    return len == 7 ? 28 + start : 29;
+    return kEightKey;
   }
 }
 
-// The natural position of a rank among J, Q, K, A (0..3) and its packed position.
-int set_rank_pos(const GameState& game, int suit, int rank) {
-  static const int kNat[4] = {4, 5, 6, 7};
-  return terts_nat_to_pos(game, suit, kNat[rank]);
+// The forms in which a run can be announced, lowest first: its two parts and itself for a
+// pair, else every shorter run inside it and itself. At most 21 (the whole suit).
+int forms_of(int key, int out[24]) {
+  int start[2], len[2];
+  const int runs = runs_of_key(key, start, len);
+  int n = 0;
+  if (runs == 2) {
+    out[n++] = key_of_run(start[0], len[0]);
+    out[n++] = key_of_run(start[1], len[1]);
+    out[n++] = key;
+  } else {
+    for (int l = 3; l <= len[0]; ++l)
+      for (int s = start[0]; s + l <= start[0] + len[0]; ++s) out[n++] = key_of_run(s, l);
+  }
+  std::sort(out, out + n);
+  return static_cast<int>(std::unique(out, out + n) - out);
+}
+
+// The prompt's card count of an announced key: 3 for the terz cell, 4 for the fifty cell, the
+// run's length for the long cell.
+int prompt_cards(int key) {
+  if (key < 10) return 3;
+  if (key < 20) return 4;
+  return cards_of_key(key);
+}
+
+bool human_chooses(const GameState& game) {
+  return game.play_mode == MODE_TRUE || game.play_mode == MODE_SHARPER;
+}
+
+int total_and_deal(const GameState& game, int side) {
+  return game.terts_sheet[kTertsTotals + side] + game.terts_sheet[(game.deal_no % 9) * 2 + side];
+}
+
+// The form the side puts forward for its run `whole` in `suit` against an announcement `prev`:
+// the lowest form still above both `prev` and what the side declared there, unless the deal's
+// progress, the cards still out and the points the side lacks for 500 make it take more of the
+// run now (a form declared now lets a longer one of the same run be declared later). 0 when
+// nothing beats `prev`.
+int shortened_form(const GameState& game, int side, int suit, int whole, int prev) {
+  const int declared = game.terts_declared[side * 4 + suit];
+  const int floor = std::max(prev, declared);
+  if (whole <= floor) return 0;
+  if (whole < 10) return whole;
+  int forms[24];
+  const int m = forms_of(whole, forms);
+  const int run = cards_of_key(whole);
+  const int count = game.suit_codes[side][4 + suit];
+  const int own = terts_suit_cards(count);
+  const int unseen = terts_suit_cards(27 - game.bt_played_counts[suit] - count);
+  const int t = game.trick_no;
+  int limit;
+  if (unseen == 0 || t < 4)
+    limit = 15 - t - run;
+  else if (own - run < unseen)
+    limit = t < 7 ? 7 - t + own - run : own - run;
+  else
+    limit = 15 - t - run;
+  const int tr = game.trump_suit & 3, trumps = game.suit_codes[side][4 + tr];
+  int sum = 0;
+  if (game.bt_played_counts[tr] >= 14 && (trumps % 14) / 7 > 0)
+    sum = 13;
+  else if (trumps >= 14)
+    sum = 20;
+  const int needed = 501 - total_and_deal(game, side);
+  int stop = m - 1;
+  for (int i = m - 1, steps = 1; i >= 0; --i, ++steps) {
+    sum += run_value(forms[i]);
+    stop = i;
+    if (steps >= limit || sum > needed) break;
+  }
+  for (int i = stop; i < m; ++i)
+    if (forms[i] > floor) return forms[i];
+  return whole;
+}
+
+// Each suit's run as the side would declare it, shortened where it is put forward against
+// `prev`; the best form put forward is returned, its suit in *best_suit (0 and -1: none).
+int put_forward(GameState& game, int side, int prev, int forms[4], int* best_suit) {
+  int best = 0;
+  *best_suit = -1;
+  for (int s = 0; s < 4; ++s) {
+    const int whole = open_key(game, side, s);
+    forms[s] = whole;
+    if (whole <= prev) continue;
+    forms[s] = shortened_form(game, side, s, whole, prev);
+    if (forms[s] > best) best = forms[s], *best_suit = s;
+  }
+  if (best > 0) {
+    // The other side's play watches the rest of a run kept back for a later declaration.
+    const int marker = best < open_key(game, side, *best_suit) ? *best_suit : -1;
+    (side == 0 ? game.terts_comp_meld_marker : game.terts_human_meld_marker) = marker;
+  }
+  return best;
+}
+
+// The natural positions of a key's cards, top card first.
+int key_cards(int key, int nat[8]) {
+  int start[2], len[2];
+  const int runs = runs_of_key(key, start, len);
+  int n = 0;
+  for (int r = runs - 1; r >= 0; --r)
+    for (int i = len[r] - 1; i >= 0; --i) nat[n++] = start[r] + i;
+  return n;
+}
+
+// An announced run lies face down with its ranks written on the backs, from its top card down,
+// closer together when it would reach the meld list's column.
+void draw_announced(GameState& game, int side, int key) {
+  const int x0 = side == 0 ? 155 : 135, y0 = side == 0 ? 122 : 222;
+  int nat[8];
+  const int n = key_cards(key, nat);
+  const int step = n > 1 ? std::min(30, 128 / (n - 1)) : 30;
+  static const char* const kLabels[8] = {"7", "8", "9", "10", "J", "Q", "K", "A"};
+  for (int i = 0; i < n; ++i) draw_card(game, x0 + step * i, y0, 0);
+  // Red on the patterned back is hard to read: each rank gets a white patch, like a card's
+  // index, drawn over the backs once they all lie there.
+  set_pen(game, 13);
+  for (int i = 0; i < n; ++i) {
+    const int x = x0 + step * i, w = nat[i] == 3 ? 21 : 14;
+    for (int y = y0 + 8; y <= y0 + 24; ++y) draw_line(game, x, y, x + w, y);
+    draw_text(game, x + 1, y0 + 8, kLabels[nat[i]], 4, -1, 2);
+  }
+}
+
+// A J, Q, K or A seen in a run cannot be part of the other side's four of a kind.
+void note_shown_ranks(GameState& game, int side, int key) {
+  int nat[8];
+  const int n = key_cards(key, nat);
+  for (int i = 0; i < n; ++i)
+    if (nat[i] >= 4) game.terts_quartet_open[(1 - side) * 4 + (7 - nat[i])] = 0;
+}
+
+void announce_run(GameState& game, int side, int key, bool shown) {
+  if (!shown || key <= 0) return;
+  draw_announced(game, side, key);
+  write_prompt(game, side * 1000 + prompt_cards(key) + 10);
+  note_shown_ranks(game, side, key);
+  pause(game, 21, 0);
+}
+
+// At a check the human's side is shown only when the computer plays it and it leads; the
+// computer's side is hidden while the human leads, until the computer is about to follow.
+bool announcement_shown(const GameState& game, int side, int arg) {
+  if (arg >= 2) return true;
+  if (side == 1) return !human_chooses(game) && game.leader == 1;
+  return !(game.leader == 1 && arg != 0);
 }
 
 void score(GameState& game, int side, int points) {
@@ -130,15 +298,11 @@ void plates_and_score(GameState& game) {
 // Lays a declared run face up with its prompt.
 void show_run(GameState& game, int side, int suit, int start, int len) {
   const int x0 = side == 0 ? 155 : 135, y0 = side == 0 ? 122 : 222;
-  const int shown = std::min(len, 7);
-  for (int i = 0; i < shown; ++i) {
+  for (int i = 0; i < len; ++i) {
     const int nat = start + len - 1 - i;
     draw_card(game, x0 + 30 * i, y0, terts_card_id(game, suit, terts_nat_to_pos(game, suit, nat)));
   }
-  write_prompt(game, side * 1000 + shown + 10);
-  // A declared J, Q, K or A cannot be part of the other side's four of a kind.
-  for (int nat = std::max(start, 4); nat < start + len; ++nat)
-    game.terts_quartet_open[(1 - side) * 4 + (7 - nat)] = 0;
+  write_prompt(game, side * 1000 + std::min(len, 8) + 10);
   if (game.sound_on) play_sound(game, "drop.wav", true);
   pause_long(game);
   pause(game, 8, 0);
@@ -149,21 +313,26 @@ void show_run(GameState& game, int side, int suit, int start, int len) {
   if (side == 1) game.terts_shown_run = 1;
 }
 
-// Declares every run of the side that it may still declare; `chosen` replaces the whole run of
-// the list's suit with the form the human picked.
-void declare_runs(GameState& game, int side, int chosen_suit, int chosen_key) {
+// Declares the side's run of each suit in the form given for it, where it beats what the side
+// declared there before.
+void declare_runs(GameState& game, int side, const int forms[4]) {
+  bool any = false;
   for (int suit = 0; suit < 4; ++suit) {
-    const int key = suit == chosen_suit ? chosen_key : open_key(game, side, suit);
-    if (key <= 0) continue;
+    const int key = forms[suit];
+    int& declared = game.terts_declared[side * 4 + suit];
+    if (key <= declared) continue;
     score(game, side, run_value(key));
-    game.terts_declared[side * 4 + suit] = key;
+    declared = stored_key(key);
+    note_shown_ranks(game, side, key);
     int start[2], len[2];
     const int n = runs_of_key(key, start, len);
-    for (int i = 0; i < n; ++i) show_run(game, side, suit, start[i], len[i]);
+    for (int i = n - 1; i >= 0; --i) show_run(game, side, suit, start[i], len[i]);
     plates_and_score(game);
+    any = true;
   }
   game.terts_melds_done = 1;
   if (side == 0) game.terts_comp_melds_shown = 1;
+  if (!any) return;
   game.seven_exchange = 0;
   terts_announce(game, 4);
 }
@@ -188,6 +357,12 @@ void declare_bela(GameState& game, int side) {
   terts_announce(game, 4);
 }
 
+// The natural position of a rank among J, Q, K, A (0..3) and its packed position.
+int set_rank_pos(const GameState& game, int suit, int rank) {
+  static const int kNat[4] = {4, 5, 6, 7};
+  return terts_nat_to_pos(game, suit, kNat[rank]);
+}
+
 void declare_set(GameState& game, int side, int rank) {
   write_prompt(game, (rank + 2) * 10 + (side == 0 ? 40 : 0));
   game.terts_quartet_open[8 + rank] = 0;
@@ -205,35 +380,21 @@ void declare_set(GameState& game, int side, int rank) {
   game.terts_quartet_code = 0;
 }
 
-bool human_chooses(const GameState& game) {
-  return game.play_mode == MODE_TRUE || game.play_mode == MODE_SHARPER;
-}
-
 bool holds_bela(const GameState& game, int side) {
   return (game.suit_codes[side][game.trump_suit & 3] % 100) >= 30;
 }
 
-// The forms of the human's run in `suit` that the list offers, lowest first.
-int list_forms(const GameState& game, int suit, int keys[9]) {
-  const int declared = game.terts_declared[4 + suit];
+// The forms of the human's run in `suit` above `floor` and what it declared there, at most
+// the nine highest, lowest first.
+int list_forms(const GameState& game, int suit, int floor, int keys[9]) {
   const int whole = open_key(game, 1, suit);
-  int all[40];
-  int n = 0;
-  int start[2], len[2];
-  const int runs = runs_of_key(whole, start, len);
-  if (runs == 2) {
-    all[n++] = key_of_run(start[0], len[0]);
-    all[n++] = key_of_run(start[1], len[1]);
-    all[n++] = whole;
-  } else {
-    for (int l = 3; l <= len[0]; ++l)
-      for (int s = start[0]; s + l <= start[0] + len[0]; ++s) all[n++] = key_of_run(s, l);
-  }
-  std::sort(all, all + n);
-  n = static_cast<int>(std::unique(all, all + n) - all);
+  if (whole <= 0) return 0;
+  floor = std::max(floor, game.terts_declared[4 + suit]);
+  int all[24];
+  const int n = forms_of(whole, all);
   int m = 0;
   for (int i = 0; i < n; ++i)
-    if (all[i] > declared) all[m++] = all[i];
+    if (all[i] > floor) all[m++] = all[i];
   const int first = std::max(0, m - 9);
   for (int i = first; i < m; ++i) keys[i - first] = all[i];
   return m - first;
@@ -262,6 +423,85 @@ void draw_meld_row(GameState& game, int colour, int frame_colour, int row, int d
     if (k > 0) draw_line(game, x, y + 127, x, y + 145);
     draw_rank_label(game, x + 3, y + 126, start[0] + k, colour == 14 ? 1 : 0);
   }
+}
+
+// The computer's announcement that waits for the human's answer, kept as cell x 10 + code.
+int encode_form(int suit, int key) {
+  const int group = key < 10 ? kTerz : (key < 20 ? kFifty : kLong);
+  return (group * 4 + suit) * 10 + key - 10 * (2 - group);
+}
+int held_back_key(const GameState& game, int* suit) {
+  const int v = game.terts_saved_meld;
+  if (v <= 0) return 0;
+  const int cell = v / 10;
+  *suit = cell % 4;
+  return key_of(cell / 4, v % 10);
+}
+
+// The human's runs with nothing to answer: on the list in True game and Sharper, declared at
+// once when the computer plays the human's side.
+void human_alone(GameState& game, int arg) {
+  if (human_chooses(game)) {
+    int suit = -1;
+    if (terts_best_run(game, 1, &suit) > 0 && terts_open_meld_list(game, suit, 0)) {
+      terts_draw_meld_list(game);
+      write_prompt(game, 1);
+    }
+    return;
+  }
+  int forms[4], suit = -1;
+  const int best = put_forward(game, 1, 0, forms, &suit);
+  if (best <= 0) return;
+  announce_run(game, 1, best, announcement_shown(game, 1, arg));
+  declare_runs(game, 1, forms);
+}
+
+void computer_alone(GameState& game, int arg) {
+  int forms[4], suit = -1;
+  const int best = put_forward(game, 0, 0, forms, &suit);
+  if (best <= 0) return;
+  announce_run(game, 0, best, announcement_shown(game, 0, arg));
+  declare_runs(game, 0, forms);
+}
+
+// The runs of one round: the first side announces, the other answers only with a better run,
+// and the side holding the better run declares all its runs; equal runs stay with the side
+// that announced first. A four of a kind declared or offered in the round gives its holder
+// the runs of that round unopposed.
+void run_round(GameState& game, int first, int arg, bool computer_set_now) {
+  if (game.terts_melds_done) return;
+  const bool chooses = human_chooses(game);
+  const bool human_set = game.terts_quartet_offer > 0 || game.terts_quartet_offer == -1;
+  if (computer_set_now && !human_set) return computer_alone(game, arg);
+  if (arg == 0) {
+    // The computer is about to follow the human's lead: the human let its announcement go.
+    if (!human_set) computer_alone(game, arg);
+    return;
+  }
+  if (human_set || (first == 1 && chooses)) return human_alone(game, arg);
+
+  const int second = 1 - first;
+  int first_forms[4], first_suit = -1;
+  const int announced = put_forward(game, first, 0, first_forms, &first_suit);
+  announce_run(game, first, announced, announcement_shown(game, first, arg));
+  int second_suit = -1;
+  if (terts_best_run(game, second, &second_suit) > announced) {
+    if (second == 1 && chooses) {
+      // The computer's run waits while the human may answer from its list.
+      if (announced > 0) game.terts_saved_meld = encode_form(first_suit, announced);
+      if (terts_open_meld_list(game, second_suit, announced)) {
+        terts_draw_meld_list(game);
+        write_prompt(game, 1);
+      }
+      return;
+    }
+    int second_forms[4], suit = -1;
+    const int answer = put_forward(game, second, announced, second_forms, &suit);
+    announce_run(game, second, answer, announcement_shown(game, second, arg));
+    declare_runs(game, second, second_forms);
+    return;
+  }
+  if (announced > 0) declare_runs(game, first, first_forms);
 }
 
 } // namespace
@@ -352,13 +592,17 @@ int terts_declare_melds(GameState& game, int side, int arg) {
   }
   if (arg == 800) return terts_draw_score(game);
 
-  // Fresh run cells for both sides.
-  for (int s = 0; s < 4; ++s) {
-    terts_find_melds(game, game.suit_codes[0][s], game.suit_codes[0][4 + s], s + 4, 1);
-    terts_find_melds(game, game.suit_codes[1][s], game.suit_codes[1][4 + s], s + 4, 2);
+  // The run cells as the hands stand; the computer's declaration of a run it announced
+  // earlier keeps them as they were then.
+  if (arg != 1) {
+    for (int s = 0; s < 4; ++s) {
+      terts_find_melds(game, game.suit_codes[0][s], game.suit_codes[0][4 + s], s + 4, 1);
+      terts_find_melds(game, game.suit_codes[1][s], game.suit_codes[1][4 + s], s + 4, 2);
+    }
   }
 
   // Sets.
+  bool computer_set = false;
   for (int s = 0; s < 2; ++s) {
     const int rank = terts_side_set(game, s) - 1;
     if (rank < 0) continue;
@@ -369,40 +613,52 @@ int terts_declare_melds(GameState& game, int side, int arg) {
       }
       continue;
     }
-    if (s == 1 || arg != 700) declare_set(game, s, rank);
+    if (s == 0 && arg == 700) continue;
+    declare_set(game, s, rank);
+    computer_set = computer_set || s == 0;
   }
   if (arg == 700) return terts_draw_score(game);
   if (terts_draw_score(game) != 0) return 1;
 
-  // Runs: the leader's side first; the other side must beat it.
-  const int first = side & 1, second = 1 - first;
-  const int k_first = terts_best_run(game, first), k_second = terts_best_run(game, second);
-  int holder = -1;
-  if (k_second > k_first)
-    holder = second;
-  else if (k_first > 0)
-    holder = first;
-  if (holder == 0 || (holder == 1 && !chooses)) {
-    declare_runs(game, holder, -1, 0);
-  } else if (holder == 1 && arg < 0 && game.meld_rows == 0) {
+  if (arg == 1) {
+    // The human played a card instead of answering: the computer's announcement stands.
     int suit = -1;
-    terts_best_run(game, 1, &suit);
-    terts_reopen_meld_list(game, suit);
-    if (game.meld_rows > 0) {
-      terts_draw_meld_list(game);
-      write_prompt(game, 1);
+    const int key = held_back_key(game, &suit);
+    game.terts_saved_meld = -1;
+    if (key > 0 && !game.terts_melds_done) {
+      int forms[4], best_suit = -1;
+      put_forward(game, 0, 0, forms, &best_suit);
+      forms[suit] = key;
+      declare_runs(game, 0, forms);
     }
+  } else {
+    run_round(game, side & 1, arg, computer_set);
   }
   return terts_draw_score(game);
 }
 
-void terts_reopen_meld_list(GameState& game, int suit) {
+bool terts_open_meld_list(GameState& game, int suit, int floor) {
   game.terts_list_suit = suit;
-  game.terts_list_rows = suit < 0 ? 0 : list_forms(game, suit, game.terts_list_code);
-  if (game.terts_list_rows <= 0) return;
+  game.terts_list_rows = suit < 0 ? 0 : list_forms(game, suit & 3, floor, game.terts_list_code);
+  if (game.terts_list_rows <= 0) {
+    game.terts_list_rows = 0;
+    return false;
+  }
   game.meld_rows = (9 - game.terts_list_rows) * 19 + 125;
   game.terts_meld_suit = suit;
   game.terts_meld_owner = suit + 1;
+  return true;
+}
+
+int terts_list_floor(const GameState& game) {
+  int suit = -1;
+  return held_back_key(game, &suit);
+}
+
+void terts_draw_held_back(GameState& game) {
+  int suit = -1;
+  const int key = held_back_key(game, &suit);
+  if (key > 0) draw_announced(game, 0, key);
 }
 
 void terts_draw_meld_list(GameState& game) {
@@ -432,11 +688,31 @@ bool terts_meld_list_click(GameState& game, int x, int y, int* result) {
   if (y < top) return false;
   const int row = (y - top) / 19;
   if (row >= game.terts_list_rows) return false;
-  const int suit = game.terts_list_suit, key = game.terts_list_code[row];
+  const int suit = game.terts_list_suit & 3, form = game.terts_list_code[row];
+  const int rows = game.terts_list_rows;
   terts_close_meld_list(game);
-  game.terts_human_meld_marker = row + 1 < game.terts_list_rows ? suit : -1;
+  game.terts_human_meld_marker = row + 1 < rows ? suit : -1;
+  int forms[4];
+  for (int s = 0; s < 4; ++s) forms[s] = open_key(game, 1, s);
+  forms[suit] = form;
+  const bool answering = game.terts_saved_meld > 0;
+  const bool human_set = game.terts_quartet_offer > 0 || game.terts_quartet_offer == -1;
+  game.terts_saved_meld = -1;
+  if (!answering && !human_set) {
+    // The human announced first: the computer answers when it holds a better run.
+    announce_run(game, 1, form, true);
+    if (terts_best_run(game, 0) > form) {
+      int computer_forms[4], computer_suit = -1;
+      const int answer = put_forward(game, 0, form, computer_forms, &computer_suit);
+      announce_run(game, 0, answer, true);
+      declare_runs(game, 0, computer_forms);
+      game.terts_meld_owner = 10;
+      *result = terts_draw_score(game);
+      return true;
+    }
+  }
+  declare_runs(game, 1, forms);
   game.terts_meld_owner = (suit + 1) * 100;
-  declare_runs(game, 1, suit, key);
   *result = terts_draw_score(game);
   return true;
 }

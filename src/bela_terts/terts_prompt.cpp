@@ -21,8 +21,8 @@ void terts_prompt(GameState& game, int code) {
   switch (code) {
   case 1:
     if (prompt_demo_or_test(game)) return;
-    if (game.meld_rows == 0 && game.seven_exchange == 0 && game.terts_bela_offer == 0 &&
-        game.terts_quartet_offer <= 0) {
+    // The exchange button explains itself: while it is up the line still says what to do.
+    if (game.meld_rows == 0 && game.terts_bela_offer == 0 && game.terts_quartet_offer <= 0) {
       prompt_write(game, 91, 494, "Play a card face up.");
     } else if (game.meld_rows != 0) {
       prompt_write(
@@ -33,12 +33,11 @@ void terts_prompt(GameState& game, int code) {
             "suit: 50; run of 3 in the same suit: 20. A set of Kings, Queens, Aces: 100. Set"},
            {1, 507,
             "of Jacks: 200. You may declare a combination by clicking left mouse button."}});
-    } else if (game.seven_exchange == 0 && game.terts_bela_offer > 0) {
+    } else if (game.terts_bela_offer > 0) {
       prompt_write(
           game, {{41, 496, "You have a 'Bela'. (trump K-Q). 'Bela' worth 20 points. You may"},
                  {41, 507, "declare this combination by clicking mouse button on word 'BELA'."}});
-    } else if (game.seven_exchange == 0 && game.terts_bela_offer == 0 &&
-               game.terts_quartet_offer > 0) {
+    } else if (game.terts_quartet_offer > 0) {
       prompt_write(
           game,
           {{21, 496, "You have a set of cards of the same rank. You may score 100 points for"},

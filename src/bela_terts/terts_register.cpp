@@ -97,6 +97,7 @@ void terts_repaint(GameState& game) {
   draw_text(game, 335, 404, game.seat_name, 7, -3, 2);
   terts_draw_score(game);
   terts_announce(game, 4);
+  terts_draw_held_back(game);
   terts_draw_meld_list(game);
   write_prompt(game, 1);
 }

@@ -79,7 +79,7 @@ bool holding_ok(int low, int count) {
 }
 
 bool key_ok(int key) {
-  return key == 0 || in(key, 1, 9) || in(key, 11, 17) || in(key, 21, 29);
+  return key == 0 || in(key, 1, 9) || in(key, 11, 17) || in(key, 21, 29) || key == 50;
 }
 
 std::string check_ranges(const GameState& g) {
@@ -128,7 +128,11 @@ std::string check_ranges(const GameState& g) {
   if (!in(g.terts_bela_offer, 0, 1)) return "the Bela offer is out of range";
   if (!in(g.terts_quartet_offer, -2, 4)) return "the set offer is out of range";
   if (!in(g.terts_meld_list_on, 0, 400)) return "the meld list is out of range";
-  if (!in(g.terts_saved_meld, -1, 99)) return "the held-back run is out of range";
+  if (!(g.terts_saved_meld == -1 ||
+        (in(g.terts_saved_meld, 1, 119) && g.leader == 0 &&
+         key_ok(g.terts_saved_meld % 10 + 10 * (2 - g.terts_saved_meld / 40)) &&
+         g.terts_saved_meld % 10 != 0)))
+    return "the held-back run is out of range";
   if (!in(g.terts_card_played, 0, 1)) return "the played-card mark is out of range";
   if (!in(g.sound_on, 0, 1)) return "the sound setting is out of range";
   if (!in(g.game_speed, 1, 500)) return "the speed is out of range";
@@ -160,6 +164,20 @@ void rebuild(GameState& game) {
     const int pos = (game.trick_values[0] - 1) % 8;
     game.bt_hand_list0[9] = terts_card_id(game, game.led_suit, pos);
   }
+}
+
+// The list's rows are not in the file: they are the forms of the human's run in the listed
+// suit above the computer's announcement it answers. False when they do not give the list
+// that was on the table.
+bool reopen_list(GameState& game) {
+  const int top = game.meld_rows;
+  game.meld_rows = 0;
+  game.terts_list_rows = 0;
+  game.terts_meld_suit = -1;
+  if (top == 0) return game.terts_saved_meld < 0;
+  const int suit = game.terts_meld_owner - 1;
+  if (suit < 0 || suit > 3) return false;
+  return terts_open_meld_list(game, suit, terts_list_floor(game)) && game.meld_rows == top;
 }
 
 } // namespace
@@ -230,6 +248,7 @@ SaveResult terts_load_game(GameState& game, const std::string& path) {
     rebuild(*trial);
     why = terts_check_cards(*trial);
   }
+  if (why.empty() && !reopen_list(*trial)) why = "the meld list does not match the hand";
   if (why.empty() && trial->seven_exchange > 0) {
     const int seven = trial->bt_card_ids[trial->trump_suit * 8];
     if (trial->bt_hand_list1[trial->seven_exchange - 1] != seven)
@@ -242,19 +261,7 @@ SaveResult terts_load_game(GameState& game, const std::string& path) {
   k = 0;
   visit_fields(game, [&](int& v) { v = values[k++]; });
   rebuild(game);
-  // The list's rows are not in the file: they are the forms of the human's best run.
-  if (game.meld_rows > 0) {
-    const int top = game.meld_rows;
-    game.meld_rows = 0;
-    game.terts_list_rows = 0;
-    int suit = -1;
-    if (terts_best_run(game, 1, &suit) > 0) {
-      terts_reopen_meld_list(game, suit);
-      if (game.meld_rows != top) terts_close_meld_list(game);
-    }
-  } else {
-    game.terts_list_rows = 0;
-  }
+  reopen_list(game);
   game.bt_hand_list1[9] = 0;
   game.table_closed = 0;
   return SaveResult::success();

@@ -83,9 +83,9 @@ void human_exchange(GameState& game) {
   game.seven_exchange = -1;
   erase_rect(game, 119, 368, 94, 343);
   erase_rect(game, 95, 283, 570, 796);
+  // The stock as the repaint draws it, so that a repaint does not move it.
   const int t = game.trick_no;
-  for (int k = 0; k < 13 - 2 * t; ++k) draw_card(game, 686 - 5 * k, 154 - 3 * k, 0);
-  draw_card(game, 610 + 10 * t, 116 + 6 * t, game.bt_stock_list[13]);
+  terts_draw_stock_pile(game, 13 - 2 * t, t == 0 ? 0 : t - 1);
   terts_pack_hand(game, 2, side_cards(game, 1));
   show_hand(game, 1);
   terts_close_meld_list(game);
@@ -109,7 +109,9 @@ bool meld_controls(GameState& game, int x, int y) {
     if (terts_declare_melds(game, 1, 800) != 0) end_deal(game, 1);
     return true;
   }
-  if (on_set && game.seven_exchange > 0 && game.terts_quartet_offer == 0) {
+  // The exchange waits while the computer's announced run lies on the table.
+  if (on_set && game.seven_exchange > 0 && game.terts_quartet_offer == 0 &&
+      game.terts_saved_meld < 0) {
     human_exchange(game);
     return true;
   }
@@ -127,6 +129,17 @@ void finish_trick(GameState& game) {
   pause(game, 1, 0);
   if (below_501(game)) show_table_card(game, 1);
   if (game.leader == 1) {
+    if (!computer_plays_human(game) && !game.terts_melds_done && game.terts_quartet_offer != -1) {
+      // Before it follows, the computer announces what the human's lead left unanswered.
+      if (game.terts_quartet_offer > 0) {
+        erase_rect(game, 281, 366, 216, 345);
+        game.terts_quartet_offer = 0;
+      }
+      if (terts_declare_melds(game, 0, 0) != 0) {
+        end_deal(game, 1);
+        return;
+      }
+    }
     terts_choose_follow(game, 0);
     pause(game, 1, 0);
     show_table_card(game, 0);
@@ -154,12 +167,21 @@ void finish_trick(GameState& game) {
     const int seven_index = game.trump_suit * 8;
     terts_draw_stock(game, seven_index, 0);
     terts_draw_stock(game, seven_index, 1);
+    const int seven = game.bt_card_ids[seven_index];
+    const bool offer = !computer_plays_human(game) && t < 5;
+    // The seven of trump just drawn is shown on its own before it joins the hand, so that the
+    // exchange button that comes with it is not missed.
+    const bool drew_seven = offer && t > 0 && game.bt_hand_list1[8] == seven;
     terts_list_hand(game, 0, 9);
     terts_list_hand(game, 1, 9);
     terts_draw_hand(game, 0, 9);
     terts_draw_hand(game, 1, 9);
-    if (!computer_plays_human(game) && t < 5) {
-      const int seven = game.bt_card_ids[game.trump_suit * 8];
+    if (drew_seven) {
+      draw_card(game, 355, 192, seven);
+      pause(game, 15, 0);
+      erase_rect(game, 191, 322, 343, 420);
+    }
+    if (offer) {
       for (int k = 0; k < 9; ++k)
         if (game.bt_hand_list1[k] == seven) game.seven_exchange = k + 1;
     } else {
@@ -300,9 +322,14 @@ void terts_play_trick(GameState& game, int x, int y) {
     played = terts_check_human_card(game, game.leader == 0 ? 1 : 0, x, y);
   }
   if (played) {
-    // Playing a card passes on the declaration the list offered.
+    // Playing a card passes on the declaration the list offered; a computer announcement the
+    // human did not answer is declared.
     terts_close_meld_list(game);
-    finish_trick(game);
+    if (game.terts_saved_meld > 0 && terts_declare_melds(game, 0, 1) != 0) {
+      end_deal(game, 1);
+    } else {
+      finish_trick(game);
+    }
   }
   if (game.advance_flag == -1) game.advance_flag = 0;
 }

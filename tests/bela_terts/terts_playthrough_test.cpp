@@ -18,7 +18,7 @@ bool settled(const GameState& g) {
 class TertsPlaythrough : public TertsTable {
 protected:
   std::mt19937 rng;
-  int deals = 0, games = 0, saves = 0, repaints = 0, wrong_cards = 0, melds = 0;
+  int deals = 0, games = 0, saves = 0, repaints = 0, wrong_cards = 0, melds = 0, answers = 0;
 
   // Scratch copies of the game, made once: a copy is large.
   std::unique_ptr<GameState> before_ = std::make_unique<GameState>();
@@ -87,6 +87,8 @@ protected:
       x->led_suit = h / 8;
       x->trick_values[1] = terts_trick_value(*x, h / 8, h % 8);
       terts_remove_card(*x, h % 8, 1, h / 8);
+      // Melds the computer declares before it follows may end the game at once.
+      if (computer.empty() && settled(g)) return;
       ASSERT_FALSE(computer.empty()) << "the computer did not follow";
       // When the computer won it led the next trick too: that card lies on the table.
       const int lead_now = g.bt_hand_list0[9];
@@ -118,8 +120,13 @@ protected:
     const int row = before.deal_no * 2;
     const int d_win = g.terts_sheet[row + winner] - before.terts_sheet[row + winner];
     const int d_lose = g.terts_sheet[row + 1 - winner] - before.terts_sheet[row + 1 - winner];
-    ASSERT_GE(d_win - points, 0) << "winner " << winner;
-    ASSERT_EQ((d_win - points) % 10, 0) << "winner " << winner << " points " << points;
+    // Melds that take a side past 500 before the trick is decided end the deal unscored.
+    const bool trick_unscored = settled(g) && d_win % 10 == 0 && d_lose % 10 == 0 &&
+                                (d_win - points < 0 || (d_win - points) % 10 != 0);
+    if (!trick_unscored) {
+      ASSERT_GE(d_win - points, 0) << "winner " << winner;
+      ASSERT_EQ((d_win - points) % 10, 0) << "winner " << winner << " points " << points;
+    }
     ASSERT_GE(d_lose, 0);
     ASSERT_EQ(d_lose % 10, 0);
     if (d_win > points || d_lose > 0) ++melds;
@@ -135,6 +142,8 @@ protected:
 
   // The bot's click for the human in True game.
   void human_click() {
+    // The computer's announcement waits for an answer from the list or a card.
+    if (g.terts_saved_meld > 0) ++answers;
     if (g.meld_rows > 0 && g.terts_list_rows > 0 && chance(70)) {
       click_list_row(static_cast<int>(rng() % g.terts_list_rows));
       return;
@@ -251,6 +260,7 @@ TEST_F(TertsPlaythrough, TrueGameThroughTheClicks) {
   EXPECT_GT(games, 0);
   EXPECT_GT(wrong_cards, 0);
   EXPECT_GT(melds, 0);
+  EXPECT_GT(answers, 0);
 }
 
 } // namespace

@@ -11,15 +11,7 @@ protected:
   void SetUp() override {
     TertsTable::SetUp();
     start(5);
-    // A clean deal with hearts as trump and nothing played or declared yet.
-    terts_clear_deal_state(g);
-    g.trump_suit = g.led_suit = 3;
-    g.deal_phase = 2;
-    g.advance_flag = 0;
-    g.trick_no = 0;
-    g.trick_values[0] = g.trick_values[1] = 0;
-    g.meld_rows = 0;
-    g.terts_bela_offer = g.terts_quartet_offer = g.seven_exchange = 0;
+    clean_deal();
   }
   int human_code(int group, int suit) { return g.terts_meld_cells[group * 4 + suit] / 100; }
   int computer_code(int group, int suit) { return g.terts_meld_cells[group * 4 + suit] % 10; }
@@ -108,8 +100,7 @@ TEST_F(TertsRules, SetsBelaAndTheButtonsOfTrueGame) {
   EXPECT_EQ(g.terts_quartet_offer, 2);
   EXPECT_EQ(g.terts_bela_offer, 1);
   EXPECT_EQ(row(1), 0);
-  const int computer_before = row(0);
-  EXPECT_EQ(computer_before, 20) << "the computer's trump terz 7-8-9";
+  EXPECT_EQ(row(0), 0) << "the human's set holds back the computer's trump terz this round";
   click_set_button();
   EXPECT_EQ(row(1), 100);
   click_bela_button();

@@ -74,6 +74,21 @@ protected:
     if (mode != MODE_TRUE) terts_set_mode(g, mode);
   }
 
+  // A deal with hearts as trump, nothing played or declared and no offer up.
+  void clean_deal(int trick_no = 0) {
+    terts_clear_deal_state(g);
+    g.trump_suit = g.led_suit = 3;
+    g.deal_phase = 2;
+    g.advance_flag = 0;
+    g.trick_no = trick_no;
+    g.trick_values[0] = g.trick_values[1] = 0;
+    g.bt_hand_list0[9] = g.bt_hand_list1[9] = 0;
+    g.meld_rows = 0;
+    g.terts_melds_done = g.terts_meld_owner = 0;
+    g.terts_saved_meld = -1;
+    g.terts_bela_offer = g.terts_quartet_offer = g.seven_exchange = 0;
+  }
+
   // Gives a side exactly these cards (packed and listed in table order).
   void set_hand(int side, const std::string& list) {
     const auto c = cards(list);
