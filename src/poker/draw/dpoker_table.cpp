@@ -139,7 +139,9 @@ void dpoker_draw_label(GameState& game, int seat) {
   erase_rect(game, y - 8, y + 12, x - 10, x + 76);
   draw_picture(game, 745, x - 12, y - 7, 0);
   const int cy = y - 4;
-  switch (game.last_action[seat]) {
+  // A seat that folded keeps saying so after the draw has cleared every action.
+  const int action = game.folded[seat] != 0 ? 0 : game.last_action[seat];
+  switch (action) {
   case 0:
     draw_number(game, 4, 776, x + 11, cy, 37);
     break;
@@ -179,20 +181,24 @@ void dpoker_draw_seat(GameState& game, int seat) {
     else
       draw_picture(game, 756, ((5 - b) % 3) * game.seat_step + 187, 412, 0);
   }
+  // The plate names the seat also when the showdown has cleared the stakes; the stake shows
+  // while there is one.
   const int stake = game.round_bets[seat];
-  if (stake < 5) return;
   erase_rect(game, y0, y0 + 20, x0 + 94, x0 + 180);
   draw_picture(game, 745, x0 + 95, y0 + 1, 0);
   if (seat != DPOKER_HUMAN) draw_number(game, opponent_cell(game, seat), 775, x0 + 104, y0 + 5, 37);
-  const int n = digits(stake);
-  draw_number(game, stake, 772,
-              n >= 5   ? x0 + 145
-              : n == 4 ? x0 + 146
-              : n == 3 ? x0 + 148
-                       : x0 + 151,
-              y0 + 4, 7);
+  if (stake >= 5) {
+    const int n = digits(stake);
+    draw_number(game, stake, 772,
+                n >= 5   ? x0 + 145
+                : n == 4 ? x0 + 146
+                : n == 3 ? x0 + 148
+                         : x0 + 151,
+                y0 + 4, 7);
+  }
+  // Light on the dark plate, as the opponents' names are.
   if (seat == DPOKER_HUMAN)
-    draw_text(game, x0 + 106, y0 + 2, game.seat_name[0] ? game.seat_name : game.player_name, 6, -6,
+    draw_text(game, x0 + 106, y0 + 2, game.seat_name[0] ? game.seat_name : game.player_name, 7, -6,
               2);
 }
 
@@ -262,6 +268,16 @@ void dpoker_draw_hint(GameState& game) {
   draw_text(game, 215, 212, "The program offers cards to draw. You may", 1, -5, 2);
   draw_text(game, 215, 230, "change current discard settings by clicking", 1, -5, 2);
   draw_text(game, 215, 248, "left mouse button. Then click button below.", 1, -5, 2);
+  // The button the last line speaks of, inside the area that draws; lines are not moved by the
+  // drawing layer, so they take the panel's offsets here.
+  set_pen(game, 1);
+  const int x1 = 318 + game.layout_dx, x2 = 422 + game.layout_dx;
+  const int y1 = 266 + game.layout_dy, y2 = 289 + game.layout_dy;
+  draw_line(game, x1, y1, x2, y1);
+  draw_line(game, x2, y1, x2, y2);
+  draw_line(game, x2, y2, x1, y2);
+  draw_line(game, x1, y2, x1, y1);
+  draw_text(game, 336, 268, "Draw cards", 1, -3, 2);
   for (int j = 0; j < game.discard_count && j < 5; ++j) {
     const int i = game.discard_list[j];
     if (i >= 0 && i < 5) draw_picture(game, 53, 25 * i + 11, 395, 0);
