@@ -10,6 +10,7 @@
 #include "headless_fixture.h"
 #include "poker/draw/dpoker_rules.h"
 #include "poker/draw/dpoker_table.h"
+#include "poker/poker_limits.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/services.h"
@@ -103,6 +104,13 @@ protected:
   bool wrote(const std::string& text) const {
     for (const DrawCall& c : log)
       if (c.kind == DrawCall::Text && c.what == text) return true;
+    return false;
+  }
+  bool wrote_at(const std::string& text, int x, int y) const {
+    for (const DrawCall& c : log)
+      if (c.kind == DrawCall::Text && c.what == text && c.x == x + g.layout_dx &&
+          c.y == y + g.layout_dy)
+        return true;
     return false;
   }
   int count_drawn(const std::string& file) const {
