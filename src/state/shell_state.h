@@ -6,10 +6,6 @@
 #include "state/codes.h"
 
 class TForm1;
-namespace plat {
-class Label;
-class Shape;
-} // namespace plat
 
 struct ShellState {
   // The main form the game draws on; set when the form is created.
@@ -87,21 +83,6 @@ struct ShellState {
   int meld_rows = 0;
   int seven_exchange = 0;
   int seven_state = 0;
-
-  // Tournament tables that start-up builds: the entrants' names, the names of those who went
-  // out, the blind clock, and the lobby's grid controls with the grid's geometry. They move to
-  // the tournament's state header (src/tournament) when the tournaments are built.
-  std::string trn_names[108];
-  std::string trn_out_names[100];
-  int64_t trn_clock_start = 0;
-  plat::Label* trn_name_labels[108] = {};
-  plat::Label* trn_chip_labels[108] = {};
-  plat::Label* trn_number_labels[18] = {};
-  plat::Label* trn_header_labels[18] = {};
-  plat::Shape* trn_table_shapes[18] = {};
-  int trn_grid_top = 0;
-  int trn_grid_bottom = 0;
-  int trn_frame_height = 0;
 };
 
 // Card-slot arrays shared by poker and Gin Rummy (accessors in table/services.h).

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <set>
 
-#include "app/name_pool.h"
+#include "table/name_pool.h"
 #include "shell_fixture.h"
 #include "state/game_state.h"
 

@@ -1,4 +1,4 @@
-#include "app/name_pool.h"
+#include "table/name_pool.h"
 
 namespace {
 
