@@ -94,6 +94,33 @@ TEST_F(TertsMelds, FormsPutForwardAndCompared) {
   }
 }
 
+TEST_F(TertsMelds, FourOfAKindTakesTheRoundsRuns) {
+  struct Case {
+    const char* why;
+    int leader;
+    const char *computer, *human;
+    int computer_points, human_points;
+  };
+  const Case cases[] = {
+      {"the computer's kings beat the human's lead of a fifty", 1, "Ks Kc Kd Kh 7s 8s 9s",
+       "7c 8c 9c Tc Ad", 120, 0},
+      {"the human's queens beat the computer's lead of a fifty", 0, "7c 8c 9c Tc Ad",
+       "Qs Qc Qd Qh 7s 8s 9s", 0, 120},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    clean_deal();
+    g.play_mode = MODE_DEMO;
+    g.terts_sheet[0] = g.terts_sheet[1] = 0;
+    set_hand(0, c.computer);
+    set_hand(1, c.human);
+    g.leader = c.leader;
+    terts_declare_melds(g, c.leader, -1);
+    EXPECT_EQ(row(0), c.computer_points);
+    EXPECT_EQ(row(1), c.human_points);
+  }
+}
+
 TEST_F(TertsMelds, KeyLoweredByWhatTheSuitAlreadyDeclared) {
   struct Case {
     int declared;
