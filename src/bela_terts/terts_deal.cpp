@@ -129,7 +129,7 @@ void terts_deal(GameState& game) {
   game.terts_bela_offer = game.seven_exchange = game.terts_quartet_offer = 0;
   game.terts_meld_suit = game.terts_saved_meld = -1;
   game.terts_no_melds = 0;
-  game.terts_melds_done = game.terts_comp_melds_shown = game.terts_shown_run = 0;
+  game.terts_melds_done = game.terts_comp_melds_shown = 0;
   game.deal_phase = 1;
   game.advance_flag = 1;
 

@@ -345,7 +345,6 @@ void show_run(GameState& game, int side, int suit, int start, int len) {
   erase_rect(game, 121, 281, 124, 384);
   erase_rect(game, 280, 366, 94, 384);
   erase_rect(game, 271, 366, 216, 345);
-  if (side == 1) game.terts_shown_run = 1;
 }
 
 // Declares the side's run of each suit in the form given for it, where it beats what the side

@@ -193,7 +193,6 @@ void finish_trick(GameState& game) {
     show_hand(game, 1);
   }
 
-  game.terts_shown_run = 0;
   game.terts_melds_done = game.terts_meld_owner = 0;
   terts_close_meld_list(game);
   game.terts_saved_meld = -1;
