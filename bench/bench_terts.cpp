@@ -1,6 +1,11 @@
 // Terts: the computer's choice of a lead and of a follow, with the card costs of every suit,
-// in the stock phase and after it (the choice is reckoned, not played or drawn).
+// in the stock phase and after it, and over many positions after the stock (the choice is
+// reckoned, not played or drawn).
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
 
 #include "bela_terts/terts.h"
 #include "headless_fixture.h"
@@ -58,6 +63,74 @@ void follow(benchmark::State& state, int tricks) {
   state.counters["trick"] = g.trick_no;
 }
 
+// Positions after the stock dealt at random: each holds both sides' codes, the played
+// tallies, the trump and, for a follow, the opponent's led card.
+struct Position {
+  int trump, trick, codes[2][8], played_weights[4], played_counts[4], led_suit, led_value;
+};
+
+std::vector<Position> random_positions(GameState& g, int count) {
+  std::mt19937 rng(99);
+  std::vector<Position> out;
+  std::vector<int> deck(32);
+  for (int i = 0; i < count; ++i) {
+    for (int k = 0; k < 32; ++k) deck[k] = k + 1;
+    std::shuffle(deck.begin(), deck.end(), rng);
+    Position p{};
+    p.trump = g.trump_suit = static_cast<int>(rng() % 4);
+    p.trick = 7 + static_cast<int>(rng() % 8);
+    const int n = 16 - p.trick;
+    for (int k = 0; k < 32; ++k) {
+      const int id = deck[k], s = bt_card_suit(id), pos = bt_card_pos(g, id);
+      if (k < 2 * n)
+        bt_add_pos(p.codes[k % 2][s], p.codes[k % 2][4 + s], pos);
+      else
+        bt_add_pos(p.played_weights[s], p.played_counts[s], pos);
+    }
+    // The human's first card leads: it is already among the played cards.
+    const int id = deck[1], s = bt_card_suit(id), pos = bt_card_pos(g, id);
+    bt_sub_pos(p.codes[1][s], p.codes[1][4 + s], pos);
+    bt_add_pos(p.played_weights[s], p.played_counts[s], pos);
+    p.led_suit = s;
+    p.led_value = s == p.trump ? pos + 9 : pos + 1;
+    out.push_back(p);
+  }
+  return out;
+}
+
+void apply(GameState& g, const Position& p, bool follow) {
+  g.trump_suit = p.trump;
+  g.trick_no = p.trick;
+  for (int side = 0; side < 2; ++side)
+    for (int k = 0; k < 8; ++k) g.suit_codes[side][k] = p.codes[side][k];
+  for (int s = 0; s < 4; ++s) {
+    g.bt_played_weights[s] = p.played_weights[s];
+    g.bt_played_counts[s] = p.played_counts[s];
+  }
+  g.leader = follow ? 1 : 0;
+  g.led_suit = follow ? p.led_suit : 5;
+  g.trick_values[0] = 0;
+  g.trick_values[1] = follow ? p.led_value : 0;
+}
+
+void varied(benchmark::State& state, bool follow) {
+  TertsBench b(0);
+  GameState& g = b.game();
+  const auto positions = random_positions(g, 512);
+  size_t i = 0;
+  for (auto _ : state) {
+    apply(g, positions[i++ % positions.size()], follow);
+    benchmark::DoNotOptimize(follow ? terts_pick_follow(g, 0) : terts_pick_lead(g, 0));
+  }
+}
+
+void BM_TertsLeadVariedAfterStock(benchmark::State& state) {
+  varied(state, false);
+}
+void BM_TertsFollowVariedAfterStock(benchmark::State& state) {
+  varied(state, true);
+}
+
 void BM_TertsLeadStock(benchmark::State& state) {
   lead(state, 3);
 }
@@ -74,5 +147,7 @@ BENCHMARK(BM_TertsLeadStock)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TertsLeadAfterStock)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TertsFollowStock)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TertsFollowAfterStock)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TertsLeadVariedAfterStock)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TertsFollowVariedAfterStock)->Unit(benchmark::kMicrosecond);
 
 } // namespace
