@@ -51,6 +51,8 @@ void terts_pack_hand(GameState& game, int side1, int count);
 void terts_list_hand(GameState& game, int side, int n);
 void terts_play_card(GameState& game, int side, int suit, int pos);
 void terts_draw_hand(GameState& game, int side, int n);
+// The side's name beside its hand.
+void terts_draw_name(GameState& game, int side);
 
 // --- melds -------------------------------------------------------------------------------
 int terts_find_melds(GameState& game, int low, int count, int suit4, int side1);

@@ -67,8 +67,16 @@ void terts_draw_hand(GameState& game, int side, int n) {
     else
       draw_card(game, (k * 22) % (n * 22) + 11, 1, 0);
   }
-  if (side == 1)
+  terts_draw_name(game, side);
+}
+
+void terts_draw_name(GameState& game, int side) {
+  // Written again over itself the name's edges would thicken: its strip is laid bare first.
+  if (side == 1) {
+    erase_rect(game, 399, 419, 330, 412);
     draw_text(game, 335, 404, game.seat_name, 7, -3, 2);
-  else
+  } else {
+    erase_rect(game, 15, 42, 330, 412);
     draw_text(game, 337, 20, game.opponent_name, 7, -3, 2);
+  }
 }

@@ -1,6 +1,8 @@
 // What the computer's lead and follow in Terts read of a position: the side's and the
 // opponent's holdings, the played and unseen cards, and the suit analysis of the side.
 #pragma once
+#include <initializer_list>
+
 #include "bela_terts/terts.h"
 #include "state/game_state.h"
 
@@ -71,6 +73,12 @@ struct TertsView {
   int declared(int s) const { return game.terts_declared[side * 4 + s]; }
   bool allowed(int s, int p) const { return terts_card_allowed(game, side, s, p); }
 };
+
+inline bool terts_one_of(int c, std::initializer_list<int> list) {
+  for (int x : list)
+    if (c == x) return true;
+  return false;
+}
 
 // A chosen card: suit and packed position. A rule may name a card the side lacks (pos -1 when
 // it names none); no suit at all means the rule led nothing.

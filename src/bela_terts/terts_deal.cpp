@@ -129,7 +129,7 @@ void terts_deal(GameState& game) {
   game.terts_bela_offer = game.seven_exchange = game.terts_quartet_offer = 0;
   game.terts_meld_suit = game.terts_saved_meld = -1;
   game.terts_no_melds = 0;
-  game.terts_melds_done = game.terts_comp_melds_shown = game.terts_shown_run = 0;
+  game.terts_melds_done = game.terts_comp_melds_shown = 0;
   game.deal_phase = 1;
   game.advance_flag = 1;
 
@@ -144,8 +144,8 @@ void terts_deal(GameState& game) {
     draw_card(game, 25, 131, game.bt_hand_list0[9]);
   }
 
-  draw_text(game, 337, 20, game.opponent_name, 7, -3, 2);
-  draw_text(game, 335, 404, game.seat_name, 7, -3, 2);
+  terts_draw_name(game, 0);
+  terts_draw_name(game, 1);
   draw_game_picture(game, 736, 414, 2);
   draw_game_picture(game, 736, 343, 420);
   terts_draw_score(game);

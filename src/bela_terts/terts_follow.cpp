@@ -1,17 +1,9 @@
 // The computer's follow once the stock is gone: which suit to answer from (the led suit, a
 // trump, or a throw), whether a lone jack of trump stays at home, and the cheapest card that
 // still wins or the lowest one that gives the trick up.
-#include <initializer_list>
-
 #include "bela_terts/terts_computer.h"
 
 namespace {
-
-bool in(int c, std::initializer_list<int> list) {
-  for (int x : list)
-    if (c == x) return true;
-  return false;
-}
 
 struct Follow {
   TertsView& v;
@@ -55,9 +47,9 @@ struct Follow {
         o += v.u(s) < v.n(s) ? 1 : 2;
       else if (c == -9)
         o -= 2;
-      else if (in(c, {1, 2, 4}))
+      else if (terts_one_of(c, {1, 2, 4}))
         o += 1;
-      else if (in(c, {-1, -2, -4, -6, -7, -10}))
+      else if (terts_one_of(c, {-1, -2, -4, -6, -7, -10}))
         o -= 1;
     }
     o += v.n(tr) - v.u(tr);
@@ -70,7 +62,8 @@ struct Follow {
       else if (c == -5)
         sum += 40;
       else if (s != tr && v.held(s) > 0)
-        sum += ((c < 0 && c != -3) || in(c, {8, 12, 14})) ? (v.cc(s) < 7 || c < 1 ? 3 : 7) : 1;
+        sum += ((c < 0 && c != -3) || terts_one_of(c, {8, 12, 14})) ? (v.cc(s) < 7 || c < 1 ? 3 : 7)
+                                                                    : 1;
     }
     const int P = sum / 20, Q = sum % 20;
     auto last_with_ctl = [&](int want) {

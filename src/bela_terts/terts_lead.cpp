@@ -1,8 +1,6 @@
 // The computer's lead once the stock is gone: attack the opponent's runs, keep its own, draw
 // trumps when its winners make that pay, cash masters, lead into cleared or long suits, and
 // last of all its lowest card.
-#include <initializer_list>
-
 #include "bela_terts/terts_computer.h"
 
 namespace {
@@ -13,12 +11,6 @@ enum Cell { kLong = 0, kFifty = 1, kTerz = 2 };
 int winner_value(int p) {
   if (p < 3) return 0;
   return p <= 5 ? p - 2 : p + 4;
-}
-
-bool ctl_in(int c, std::initializer_list<int> list) {
-  for (int x : list)
-    if (c == x) return true;
-  return false;
 }
 
 // Leads against a run the opponent may still declare; nothing when none is worth attacking.
@@ -148,9 +140,9 @@ TertsPick trump_lead(const TertsView& v, int base, int tally) {
         e += 2;
       else if (c == -9)
         e -= 2;
-      else if (ctl_in(c, {4, 2, 1}))
+      else if (terts_one_of(c, {4, 2, 1}))
         e += 1;
-      else if (ctl_in(c, {-4, -2, -1}))
+      else if (terts_one_of(c, {-4, -2, -1}))
         e -= 1;
       else if (v.olow(s) != 0 && v.held(s) == 0)
         e -= 1;
@@ -196,8 +188,8 @@ TertsPick pass_cleared(const TertsView& v) {
         f += v.n(s);
         continue;
       }
-      if ((c == 1 && v.n(s) == 1) || ctl_in(c, {2, 4, 6})) ++g;
-      if ((c == -1 && v.u(s) == 1) || ctl_in(c, {-2, -4, -6})) --g;
+      if ((c == 1 && v.n(s) == 1) || terts_one_of(c, {2, 4, 6})) ++g;
+      if ((c == -1 && v.u(s) == 1) || terts_one_of(c, {-2, -4, -6})) --g;
     }
     free = f + g + v.n(tr) > v.u(tr) && v.olow(tr) < 14;
   }
@@ -224,7 +216,7 @@ TertsPick pass_long(const TertsView& v) {
   int best = -1, margin = 0;
   for (int s = 3; s >= 0; --s) {
     if (v.u(s) <= 0 || s == v.tr || v.n(s) <= 0 || s == v.marker()) continue;
-    if (v.cc(s) == 14 || v.cc(s) == 21 || ctl_in(v.ctl(s), {2, 4, -5})) continue;
+    if (v.cc(s) == 14 || v.cc(s) == 21 || terts_one_of(v.ctl(s), {2, 4, -5})) continue;
     if (!(v.cc(s) < 15 || v.ucc(s) < 8)) continue;
     if (best < 0 || v.n(s) - v.u(s) > margin) best = s, margin = v.n(s) - v.u(s);
   }
@@ -248,7 +240,7 @@ TertsPick balance_and_lowest(const TertsView& v) {
   if (ctr == -4 && mark >= 0) plan = 1;
   if (ctr == -2 && mark >= 0 && v.low(tr) % 100 == 0) plan = 1;
 
-  const bool trump_short = ctl_in(ctr, {-5, -4, 4});
+  const bool trump_short = terts_one_of(ctr, {-5, -4, 4});
   for (int round = 0; round < 3; ++round) {
     const int p = round == 1 ? 1 - plan : plan;
     if (p == 0) {

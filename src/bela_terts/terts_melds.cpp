@@ -16,11 +16,6 @@ enum Group { kLong = 0, kFifty = 1, kTerz = 2 };
 // The whole suit in one run: above every run the finder codes.
 constexpr int kEightKey = 50;
 
-int digit(const GameState& game, int cell, int side) {
-  const int v = game.terts_meld_cells[cell];
-  return side == 0 ? v % 10 : v / 100;
-}
-
 void set_digit(GameState& game, int cell, int side, int code) {
   int& v = game.terts_meld_cells[cell];
   v = side == 0 ? (v / 100) * 100 + code : v % 100 + code * 100;
@@ -46,12 +41,52 @@ bool part_declared(int key, int declared) {
          (declared >= 11 && key == 16) || (declared >= 15 && key == 17);
 }
 
-// The key a side may still declare in a suit, or 0.
+// The run codes of one suit's holding by cell group (long, fifty, terz), 0 where there is
+// none; returns the runs found, 1 per terz and 3 per longer run.
+int find_runs(const GameState& game, int low, int count, int suit, int codes[3]) {
+  codes[kLong] = codes[kFifty] = codes[kTerz] = 0;
+  int found = 0, first_end = -1, run = 0;
+  for (int n = 0; n < 8; ++n) {
+    const bool held = terts_pos_held(low, count, terts_nat_to_pos(game, suit, n));
+    if (held) ++run;
+    if (held && n < 7) continue;
+    const int e = held ? 8 : n;
+    const int len = run;
+    run = 0;
+    if (len < 3) continue;
+    found += len == 3 ? 1 : 3;
+    if (first_end < 0) {
+      if (len == 3)
+        codes[kTerz] = e - 2;
+      else if (len == 4)
+        codes[kFifty] = e - 3;
+      else if (len == 5)
+        codes[kLong] = e - 4;
+      else if (len == 6)
+        codes[kLong] = e - 1;
+      else
+        codes[kLong] = e + 1;
+    } else if (found == 2) {
+      // A second terz in the suit: the pair has a code of its own.
+      codes[kTerz] = e == 7 ? 7 : (first_end == 3 ? 8 : 9);
+    } else {
+      codes[kFifty] = len == 3 ? 6 : 7;
+      codes[kTerz] = 0;
+    }
+    first_end = e;
+  }
+  return found;
+}
+
+// The key a side may still declare in a suit, or 0. It is read from the hand itself, not from
+// the run cells, which the computer's play works in too.
 int open_key(const GameState& game, int side, int suit) {
   const int declared = game.terts_declared[side * 4 + suit];
+  int codes[3];
+  find_runs(game, game.suit_codes[side][suit], game.suit_codes[side][4 + suit], suit, codes);
   int best = 0;
   for (int group = kLong; group <= kTerz; ++group) {
-    const int code = digit(game, group * 4 + suit, side);
+    const int code = codes[group];
     if (code == 0) continue;
     int key = key_of(group, code);
     if (key == 29 && game.suit_codes[side][4 + suit] == 27) key = kEightKey;
@@ -310,7 +345,6 @@ void show_run(GameState& game, int side, int suit, int start, int len) {
   erase_rect(game, 121, 281, 124, 384);
   erase_rect(game, 280, 366, 94, 384);
   erase_rect(game, 271, 366, 216, 345);
-  if (side == 1) game.terts_shown_run = 1;
 }
 
 // Declares the side's run of each suit in the form given for it, where it beats what the side
@@ -529,38 +563,10 @@ int terts_find_melds(GameState& game, int low, int count, int suit4, int side1) 
   game.terts_quartet_code = set == 0 ? 0 : (set + 1) * 10 + (side == 0 ? 40 : 0);
   if (set == 0 && side == 1 && game.terts_quartet_offer > 0) game.terts_quartet_offer = 0;
   if (game.aux_code == 2) return 0;
-  for (int group = kLong; group <= kTerz; ++group) set_digit(game, group * 4 + suit, side, 0);
-
-  int found = 0, first_end = -1, run = 0;
-  for (int n = 0; n < 8; ++n) {
-    const bool held = terts_pos_held(low, count, terts_nat_to_pos(game, suit, n));
-    if (held) ++run;
-    if (held && n < 7) continue;
-    const int e = held ? 8 : n;
-    const int len = run;
-    run = 0;
-    if (len < 3) continue;
-    found += len == 3 ? 1 : 3;
-    if (first_end < 0) {
-      if (len == 3)
-        set_digit(game, kTerz * 4 + suit, side, e - 2);
-      else if (len == 4)
-        set_digit(game, kFifty * 4 + suit, side, e - 3);
-      else if (len == 5)
-        set_digit(game, kLong * 4 + suit, side, e - 4);
-      else if (len == 6)
-        set_digit(game, kLong * 4 + suit, side, e - 1);
-      else
-        set_digit(game, kLong * 4 + suit, side, e + 1);
-    } else if (found == 2) {
-      // A second terz in the suit: the pair has a code of its own.
-      set_digit(game, kTerz * 4 + suit, side, e == 7 ? 7 : (first_end == 3 ? 8 : 9));
-    } else {
-      set_digit(game, kFifty * 4 + suit, side, len == 3 ? 6 : 7);
-      set_digit(game, kTerz * 4 + suit, side, 0);
-    }
-    first_end = e;
-  }
+  int codes[3];
+  const int found = find_runs(game, low, count, suit, codes);
+  for (int group = kLong; group <= kTerz; ++group)
+    set_digit(game, group * 4 + suit, side, codes[group]);
   return found;
 }
 

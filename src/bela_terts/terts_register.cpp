@@ -76,11 +76,11 @@ void terts_repaint(GameState& game) {
   erase_rect(game, 0, 595, 0, 796);
   set_pen(game, 0);
   draw_controls(game);
+  draw_trump(game);
   if (deal_settled(game)) {
     terts_draw_sheet(game);
     return;
   }
-  draw_trump(game);
   if (game.trick_no < 7) {
     const int backs = game.trick_no == 0 ? 13 : 13 - 2 * game.trick_no;
     const int t = game.trick_no == 0 ? 0 : game.trick_no - 1;
@@ -93,8 +93,8 @@ void terts_repaint(GameState& game) {
   terts_draw_hand(game, 0, held_cards(game, 0));
   terts_draw_hand(game, 1, held_cards(game, 1));
   if (game.trick_values[0] != 0) draw_card(game, 25, 131, game.bt_hand_list0[9]);
-  draw_text(game, 337, 20, game.opponent_name, 7, -3, 2);
-  draw_text(game, 335, 404, game.seat_name, 7, -3, 2);
+  terts_draw_name(game, 0);
+  terts_draw_name(game, 1);
   terts_draw_score(game);
   terts_announce(game, 4);
   terts_draw_held_back(game);

@@ -140,6 +140,10 @@ std::string check_ranges(const GameState& g) {
   const bool settled = g.deal_phase == 3 || (g.deal_phase == 2 && g.advance_flag == 1);
   if (g.trick_no == 16 && !settled) return "the deal is over but not settled";
   if (g.trick_values[1] != 0) return "a card of yours lies on the table";
+  // The computer leads at once whenever the lead is its own: a running deal waiting for the
+  // human with the computer to lead has lost its card.
+  if (!settled && g.leader == 0 && g.trick_values[0] == 0)
+    return "the computer's lead is missing from the table";
   if (g.trick_values[0] != 0) {
     const bool trump = g.led_suit == g.trump_suit;
     if (g.leader != 0 || settled || !in(g.trick_values[0], trump ? 9 : 1, trump ? 16 : 8))

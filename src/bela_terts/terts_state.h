@@ -32,6 +32,4 @@ struct TertsState {
 
   int terts_card_played = 0;
   int human_suit_counts[4] = {};
-  // Set while a declared run of the human is on view: clicks on it are ignored.
-  int terts_shown_run = 0;
 };

@@ -193,7 +193,6 @@ void finish_trick(GameState& game) {
     show_hand(game, 1);
   }
 
-  game.terts_shown_run = 0;
   game.terts_melds_done = game.terts_meld_owner = 0;
   terts_close_meld_list(game);
   game.terts_saved_meld = -1;
@@ -373,6 +372,13 @@ void terts_draw_sheet(GameState& game) {
   erase_rect(game, 0, 499, 0, 300);
   erase_rect(game, 281, 366, 216, 379);
   erase_rect(game, 83, 301, 344, 492);
+  // A deal that ended at 500 may leave stock cards and a lead marker that mean nothing over
+  // the sheet; a repaint would not draw them either.
+  erase_rect(game, 95, 283, 570, 796);
+  erase_rect(game, 51, 92, 297, 406);
+  erase_rect(game, 367, 407, 354, 463);
+  terts_draw_name(game, 0);
+  terts_draw_name(game, 1);
   draw_text(game, 113, 10, game.player_name, 7, -1, 2);
   draw_text(game, 15, 10, game.opponent_name, 7, -1, 2);
   for (int r = 0; r <= game.deal_no && r < 9; ++r) {

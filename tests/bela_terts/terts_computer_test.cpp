@@ -93,6 +93,8 @@ TEST_F(TertsComputer, ChoosesTheCardTheRulesName) {
        "7s Kh Ks Kc Ac Ad", "7s", 0, "Qh"},
       {"a lone jack stays home against a trump lead", 12, "Jh 7s 7c 8c", "Th 9h Ks Kc", "Th", 0,
        "7c"},
+      {"a throw of the kept jack plays it rather than search again", 13, "Jh Ad Kd", "Qc Td Qd",
+       "Qc", 0, "Jh"},
       {"two tricks from the end the jack waits for the last", 14, "Jh 7c", "9h Ks", "Ks", 0, "7c"},
   };
   for (const Case& c : cases) {

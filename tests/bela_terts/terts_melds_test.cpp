@@ -48,8 +48,8 @@ protected:
   }
 };
 
-// The computer's run against an announcement of the human's side; both sides are played by
-// the computer here, so both put their runs forward in the computer's way.
+// Runs put forward, answered and declared, and the four of a kind that takes a round's runs;
+// both sides are played by the computer here, so both put their runs forward in its way.
 TEST_F(TertsMelds, FormsPutForwardAndCompared) {
   struct Case {
     const char* why;
@@ -76,6 +76,10 @@ TEST_F(TertsMelds, FormsPutForwardAndCompared) {
        0, -1},
       {"equal runs stay with the human leading", 1, "Js Qs Ks 7c 9d", "Jc Qc Kc 8d Td", 0, 0, 0, 20,
        -1},
+      {"four kings give the computer the runs against the human's lead", 1, "Ks Kc Kd Kh 7s 8s 9s",
+       "7c 8c 9c Tc Ad", 0, 0, 120, 0, -1},
+      {"four queens give the human the runs against the computer's lead", 0, "7c 8c 9c Tc Ad",
+       "Qs Qc Qd Qh 7s 8s 9s", 0, 0, 0, 120, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);

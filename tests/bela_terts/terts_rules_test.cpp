@@ -1,5 +1,6 @@
 // Terts rules on fixed hands: runs and sets found and declared, the follow rules, the trick's
 // points, the stock draws and the exchange, the card costs and the deal's end.
+#include "table/draw.h"
 #include "terts_test_util.h"
 
 using namespace tertstest;
@@ -285,6 +286,51 @@ TEST_F(TertsRules, AGameWonByTheFirstMeldsKeepsItsSheet) {
   click_next_deal();
   EXPECT_EQ(g.terts_games_won[1], won + 1);
   EXPECT_EQ(g.deal_no, 0);
+}
+
+using TertsExchange = TertsTable;
+
+// The human's exchange on the button lays the stock where a later repaint lays it.
+TEST_F(TertsExchange, ButtonExchangeDrawsTheStockAsTheRepaintDoes) {
+  auto offered = [&] {
+    return g.trick_no >= 1 && g.trick_no < 6 && g.seven_exchange > 0 &&
+           g.terts_quartet_offer == 0 && g.terts_saved_meld < 0 && g.deal_phase == 2 &&
+           g.advance_flag == 0;
+  };
+  for (int seed = 1; seed <= 300 && !offered(); ++seed) {
+    start(seed);
+    click(400, 300);
+    for (int i = 0; i < 6 && !offered() && g.trick_no < 6; ++i) {
+      for (int k = 0; k < held(g, 1); ++k) {
+        const int id = g.bt_hand_list1[k];
+        if (id == g.bt_card_ids[g.trump_suit * 8]) continue;
+        if (terts_card_allowed(g, 1, suit_of(id), pos_of(g, id))) {
+          click_slot(k);
+          break;
+        }
+      }
+    }
+  }
+  ASSERT_TRUE(offered()) << "no deal offered the exchange after a trick";
+  auto stock_pictures = [](const std::vector<DrawCall>& log) {
+    std::vector<std::string> out;
+    for (const DrawCall& d : log)
+      if (d.kind == DrawCall::Picture && d.x >= 570 && d.y >= 95 && d.y <= 283)
+        out.push_back(d.what + "@" + std::to_string(d.x) + "," + std::to_string(d.y));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  click_set_button();
+  const auto exchanged = stock_pictures(log);
+  log.clear();
+  terts_repaint(g);
+  set_draw_log(nullptr);
+  EXPECT_EQ(g.seven_exchange, -1);
+  EXPECT_EQ(g.bt_stock_list[13], g.bt_card_ids[g.trump_suit * 8]) << "the seven lies turned";
+  EXPECT_FALSE(exchanged.empty());
+  EXPECT_EQ(exchanged, stock_pictures(log));
 }
 
 } // namespace

@@ -121,6 +121,18 @@ TEST_F(TertsSave, DamagedFilesAreRefusedAndChangeNothing) {
       {"trick number", with([](auto& c) { c[100] = "17"; })},
       {"the computer's card", with([](auto& c) { c[108] = "30"; })},
       {"a card of the human on the table", with([](auto& c) { c[110] = "3"; })},
+      {"the computer's lead taken back into its hand", with([](auto& c) {
+         const int suit = std::stoi(c[0]), pos = (std::stoi(c[108]) - 1) % 8;
+         int low = std::stoi(c[3 + suit]), count = std::stoi(c[7 + suit]);
+         int played_low = std::stoi(c[35 + suit]), played_count = std::stoi(c[39 + suit]);
+         bt_add_pos(low, count, pos);
+         bt_sub_pos(played_low, played_count, pos);
+         c[3 + suit] = std::to_string(low);
+         c[7 + suit] = std::to_string(count);
+         c[35 + suit] = std::to_string(played_low);
+         c[39 + suit] = std::to_string(played_count);
+         c[108] = "0";
+       })},
       {"a stock card", with([](auto& c) { c[112] = "32"; })},
       {"phase", with([](auto& c) { c[126] = "7"; })},
       {"a busy continue mark", with([](auto& c) { c[127] = "-1"; })},
