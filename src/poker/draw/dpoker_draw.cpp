@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "poker/draw/dpoker_rules.h"
+#include "poker/draw/dpoker_save.h"
 #include "poker/poker_limits.h"
 #include "poker/poker_pots.h"
 #include "state/game_state.h"
@@ -186,6 +187,7 @@ void dpoker_human_draw(GameState& game) {
   game.turn_seat = game.dealer;
   dpoker_betting_round(game, 3);
   game.table_phase = 4;
+  dpoker_write_checkpoint(game);
 }
 
 void dpoker_draw_without_human(GameState& game) {
