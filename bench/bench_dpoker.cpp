@@ -30,10 +30,6 @@ void play_hand(GameState& g) {
   for (int step = 0; step < 50 && g.table_phase != 5; ++step) {
     if (g.table_phase == 2)
       dpoker_human_draw(g);
-    else if (g.to_act[DPOKER_HUMAN] == 0 && g.table_phase == 4)
-      dpoker_go_showdown(g);
-    else if (g.to_act[DPOKER_HUMAN] == 0 && g.table_phase == 1)
-      dpoker_start_draw(g);
     else
       dpoker_human_check_or_call(g);
   }

@@ -172,14 +172,6 @@ void play_hand(GameState& g, std::mt19937& rng, long long& base, int& showdowns,
     }
     ASSERT_TRUE(g.table_phase == 0 || g.table_phase == 1 || g.table_phase == 4)
         << "phase " << g.table_phase;
-    if (g.to_act[5] == 0 && g.table_phase != 0) {
-      // Nobody left to answer: the round is over.
-      if (g.table_phase == 4)
-        dpoker_go_showdown(g);
-      else
-        dpoker_start_draw(g);
-      continue;
-    }
     if (rng() % 10 == 0)
       dpoker_human_fold(g);
     else

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "poker/draw/dpoker_rules.h"
+#include "poker/draw/dpoker_table.h"
 #include "poker/poker_limits.h"
 #include "state/game_state.h"
 #include "table/services.h"
@@ -451,6 +452,7 @@ void dpoker_betting_round(GameState& game, int phase) {
       if (!gated_in(game, s, phase, true) || game.folded[s] != 0) continue;
       seat_turn(game, s, eval_phase);
       game.to_act[s] = 0;
+      dpoker_show_action(game, s);
       acted = true;
       quiet_pause(game, 5);
     }

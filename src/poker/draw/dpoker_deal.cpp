@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "poker/draw/dpoker_rules.h"
+#include "poker/draw/dpoker_table.h"
 #include "poker/poker_limits.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -103,6 +104,7 @@ void dpoker_reset_hand(GameState& game) {
   int out = 0;
   for (int s = 0; s < 5; ++s) {
     game.discard_list[s] = -1;
+    game.cards_taken[s] = -1;
     game.seat_out[s] = game.cash[s] < game.initial_cash / 10 ? 1 : 0;
     out += game.seat_out[s];
   }
@@ -179,7 +181,14 @@ void dpoker_deal(GameState& game) {
   }
   dpoker_sort_human_hand(game);
   dpoker_score_hand(game, DPOKER_HUMAN, 1);
+  // The deal is shown with its sounds before anybody acts.
+  const int kept = game.page_code;
+  game.page_code = 16;
+  dpoker_redraw(game);
+  game.page_code = kept;
+  dpoker_draw_status(game);
   dpoker_betting_round(game, game.table_phase);
+  dpoker_draw_status(game);
 }
 
 void dpoker_new_game(GameState& game) {

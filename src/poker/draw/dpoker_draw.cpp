@@ -3,9 +3,11 @@
 
 #include "poker/draw/dpoker_rules.h"
 #include "poker/draw/dpoker_save.h"
+#include "poker/draw/dpoker_table.h"
 #include "poker/poker_limits.h"
 #include "poker/poker_pots.h"
 #include "state/game_state.h"
+#include "table/draw.h"
 #include "table/services.h"
 
 namespace {
@@ -61,12 +63,6 @@ int unmarked_of_seats(const GameState& game) {
   return total;
 }
 
-int folded_count(const GameState& game) {
-  int n = 0;
-  for (int k = 0; k < DPOKER_SEATS; ++k) n += game.folded[k] != 0;
-  return n;
-}
-
 void reopen_round(GameState& game) {
   game.active_seat_tally = 0;
   for (int k = 0; k < DPOKER_SEATS; ++k) {
@@ -79,9 +75,17 @@ void reopen_round(GameState& game) {
 } // namespace
 
 void dpoker_start_draw(GameState& game) {
-  for (int k = 0; k < DPOKER_SEATS; ++k)
-    if (game.to_act[k] != 0) return;
+  for (int k = 0; k < DPOKER_SEATS; ++k) {
+    if (game.to_act[k] == 0) continue;
+    if (game.to_act[DPOKER_HUMAN] != 0) {
+      bool raised = false;
+      for (int s = 0; s < 5; ++s) raised = raised || game.last_action[s] >= 10;
+      draw_picture(game, raised ? 763 : 769, 230, 200, 0);
+    }
+    return;
+  }
   game.table_phase = 2;
+  erase_rect(game, 165, 371, 160, 512);
   int per_suit[4] = {};
   for (int i = 0; i < 5; ++i)
     if (game.human_cards[i].suit >= 0) ++per_suit[game.human_cards[i].suit];
@@ -96,6 +100,7 @@ void dpoker_start_draw(GameState& game) {
     for (int i = 0; i < 5; ++i)
       if (!dpoker_marked(game, DPOKER_HUMAN, i)) game.discard_list[game.discard_count++] = i;
   }
+  dpoker_draw_hint(game);
 }
 
 void dpoker_toggle_discard(GameState& game, int index) {
@@ -156,14 +161,27 @@ void dpoker_computer_draw(GameState& game, int seat) {
       ++n;
     }
     game.cards_drawn[seat] = n;
+    game.cards_taken[seat] = n;
     if (game.cards_drawn[1] == 0) game.cards_drawn[1] = 1;
     if (game.cards_drawn[2] == 0) game.cards_drawn[2] = 1;
+    int in = 0;
+    for (int k = 0; k < DPOKER_SEATS; ++k) in += game.folded[k] == 0;
+    if (in > 1) dpoker_draw_cards_taken(game, seat);
     dpoker_sort_hands(game, seat, seat + 1);
     game.draw_done[seat] = 1;
+    if (in > 1 && game.sound_on != 0) {
+      play_sound(game, "zvcart1.wav", true);
+      pause(game, 5, 30000);
+    }
+    dpoker_draw_seat_cards(game, seat, false);
   }
+  dpoker_draw_status(game);
 }
 
 void dpoker_human_draw(GameState& game) {
+  erase_rect(game, 175, 351, 157, 559);
+  erase_rect(game, 390, 410, 0, 125);
+  dpoker_draw_status(game);
   game.active_seat_tally = 0;
   for (int i = 0; i < 5; ++i) game.board_cards[i] = {};
   for (int i = 0; i < game.discard_count; ++i) game.board_cards[i] = card_of(fresh_card(game, i));
@@ -179,11 +197,20 @@ void dpoker_human_draw(GameState& game) {
   game.table_phase = 3;
   for (int i = 0; i < DPOKER_SEATS; ++i) {
     const int k = (game.dealer + i) % DPOKER_SEATS;
-    if (k != DPOKER_HUMAN) dpoker_computer_draw(game, k);
+    if (k != DPOKER_HUMAN) {
+      dpoker_computer_draw(game, k);
+    } else {
+      if (game.sound_on != 0) {
+        play_sound(game, "zvcart1.wav", true);
+        pause(game, 5, 30000);
+      }
+      dpoker_draw_human_cards(game);
+    }
     if (game.folded[k] == 0) quiet_pause(game, 20);
   }
   game.cards_drawn[DPOKER_HUMAN] = game.discard_count;
   reopen_round(game);
+  for (int k = 0; k < DPOKER_SEATS; ++k) dpoker_draw_label(game, k);
   game.turn_seat = game.dealer;
   dpoker_betting_round(game, 3);
   game.table_phase = 4;
@@ -214,6 +241,19 @@ void dpoker_showdown(GameState& game) {
     if (game.flushes.cat[s] == CAT_FLUSH_DRAW) game.flushes.score[s] = 0;
     if (game.straights.cat[s] == CAT_STRAIGHT_DRAW) game.straights.score[s] = 0;
   }
+  int in = 0;
+  for (int s = 0; s < DPOKER_SEATS; ++s) in += game.folded[s] == 0;
+  if (in > 1) {
+    for (int s = 0; s < 5; ++s) {
+      if (game.folded[s] != 0) continue;
+      if (game.sound_on != 0 && game.last_action[s] > 0) {
+        play_sound(game, "zvcart1.wav", true);
+        pause(game, 5, 30000);
+      }
+      pause(game, 3, 30000);
+      dpoker_draw_seat_cards(game, s, true);
+    }
+  }
   dpoker_settle_pots(game);
   int solvent = 0;
   for (int s = 0; s < DPOKER_SEATS; ++s) {
@@ -225,9 +265,15 @@ void dpoker_showdown(GameState& game) {
   if (pot > 0) game.shown_pot = pot;
   for (int s = 0; s < DPOKER_SEATS; ++s) game.round_bets[s] = 0;
   game.hand_over = 1;
+  dpoker_redraw(game);
   play_sound(game, "st2.wav", false);
   if (game.cash[DPOKER_HUMAN] > 0 && solvent < 2) {
+    // The human has beaten every opponent: a new game begins.
+    play_sound(game, "st2.wav", true);
+    erase_rect(game, 220, 340, 220, 430);
+    draw_picture(game, 741, 220, 220, 0);
     for (int i = 0; i < 4; ++i) pause(game, 30, 0);
+    erase_rect(game, 220, 340, 220, 430);
     game.turn_seat = 0;
     game.dealer = DPOKER_HUMAN;
     game.last_raiser = DPOKER_HUMAN;
@@ -238,93 +284,4 @@ void dpoker_showdown(GameState& game) {
     game.table_phase = 0;
     dpoker_deal(game);
   }
-}
-
-namespace {
-
-int computer_top(const GameState& game) {
-  int top = 0;
-  for (int s = 0; s < 5; ++s) top = game.round_bets[s] > top ? game.round_bets[s] : top;
-  return top;
-}
-
-bool nobody_to_act(const GameState& game) {
-  for (int k = 0; k < DPOKER_SEATS; ++k)
-    if (game.to_act[k] != 0) return false;
-  return true;
-}
-
-// Lets the computer seats answer until the human must act again or the round is over.
-void run_round(GameState& game, int phase) {
-  for (int guard = 0; guard < 32; ++guard) {
-    if (game.to_act[DPOKER_HUMAN] != 0 || nobody_to_act(game)) return;
-    dpoker_betting_round(game, phase);
-  }
-}
-
-} // namespace
-
-void dpoker_human_check_or_call(GameState& game) {
-  const int tp = game.table_phase;
-  if (tp != 0 && tp != 1 && tp != 4) return;
-  game.to_act[DPOKER_HUMAN] = 0;
-  const int top = dpoker_bet_extremes(game, 0);
-  game.last_action[DPOKER_HUMAN] = game.round_bets[DPOKER_HUMAN] == top ? 1 : 5;
-  play_sound(game, game.last_action[DPOKER_HUMAN] == 1 ? "ping.wav" : "drop.wav", false);
-  const int most = game.cash[DPOKER_HUMAN];
-  if (top > game.round_bets[DPOKER_HUMAN])
-    game.round_bets[DPOKER_HUMAN] =
-        top < most ? top
-                   : (most > game.round_bets[DPOKER_HUMAN] ? most : game.round_bets[DPOKER_HUMAN]);
-  game.turn_seat = dpoker_last_raiser(game);
-  if (tp < 2) {
-    game.table_phase = 1;
-    run_round(game, 1);
-    if (folded_count(game) >= 5) {
-      dpoker_go_showdown(game);
-    } else if (nobody_to_act(game)) {
-      dpoker_start_draw(game);
-    }
-    return;
-  }
-  const int top1 = computer_top(game);
-  run_round(game, 4);
-  if (nobody_to_act(game) || folded_count(game) >= 5 || computer_top(game) == top1) {
-    for (int k = 0; k < DPOKER_SEATS; ++k) game.to_act[k] = 0;
-    dpoker_go_showdown(game);
-  }
-}
-
-void dpoker_human_fold(GameState& game) {
-  const int tp = game.table_phase;
-  if (tp != 0 && tp != 1 && tp != 4) return;
-  game.to_act[DPOKER_HUMAN] = 0;
-  game.folded[DPOKER_HUMAN] = 1;
-  game.last_action[DPOKER_HUMAN] = 0;
-  play_sound(game, "pas.wav", false);
-  if (tp < 2) {
-    game.table_phase = 1;
-    dpoker_betting_round(game, 1);
-    dpoker_betting_round(game, 100);
-    dpoker_draw_without_human(game);
-    game.table_phase = 3;
-    reopen_round(game);
-    int t = game.dealer <= 3 ? game.dealer : 0;
-    for (int i = 0; i < DPOKER_SEATS; ++i) {
-      const int k = (t + i) % DPOKER_SEATS;
-      if (game.folded[k] == 0) {
-        t = k;
-        break;
-      }
-    }
-    game.turn_seat = t;
-    if (folded_count(game) < 5) {
-      dpoker_betting_round(game, 4);
-      dpoker_betting_round(game, 100);
-    }
-  } else {
-    dpoker_betting_round(game, 4);
-    dpoker_betting_round(game, 100);
-  }
-  dpoker_go_showdown(game);
 }

@@ -32,8 +32,12 @@ void dpoker_computer_draw(GameState& game, int seat);
 void dpoker_go_showdown(GameState& game);
 void dpoker_showdown(GameState& game);
 
-// The human's plain actions and the flow of the hand they start.
+// The human's buttons in a betting round and the flow of the hand they start (the clicks of
+// the check/call, fold and raise buttons).
 void dpoker_human_check_or_call(GameState& game);
 void dpoker_human_fold(GameState& game);
+void dpoker_human_raise(GameState& game);
+// No computer seat plans a bet in the round of `phase` (below 2 the first round).
+bool dpoker_no_computer_plan(const GameState& game, int phase);
 void dpoker_next_hand(GameState& game);
 bool dpoker_marked(const GameState& game, int hand, int card);

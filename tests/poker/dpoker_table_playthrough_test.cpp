@@ -1,0 +1,164 @@
+// Draw Poker chosen on the start screen and played for thousands of seeded hands by a small
+// bot through the table's own clicks: cards stay distinct, draws are legal, chips are kept
+// and every hand ends.
+#include <algorithm>
+#include <random>
+
+#include "app/shell.h"
+#include "dpoker_table_util.h"
+
+using namespace dpokertest;
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kHands = 150;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kHands = 150;
+#else
+constexpr int kHands = 2000;
+#endif
+#else
+constexpr int kHands = 2000;
+#endif
+
+class DrawPlaythrough : public DrawTable, public ::testing::WithParamInterface<int> {
+protected:
+  std::mt19937 rng{4242};
+  int raises = 0, folds = 0, refusals = 0, draws = 0, showdowns = 0;
+
+  void check(const char* after) {
+    SCOPED_TRACE(after);
+    ASSERT_EQ(card_check(g), "");
+    for (int s = 0; s < DPOKER_SEATS; ++s) {
+      ASSERT_GE(g.cash[s], 0) << "seat " << s;
+      if (g.hand_over == 0) {
+        ASSERT_LE(g.round_bets[s], std::max(g.cash[s], 0)) << "seat " << s << " staked more";
+      }
+    }
+  }
+
+  // A raise put together on the stake panel: one or two stake buttons, sometimes cleared and
+  // chosen again, then confirmed; an amount refused is topped up until it stands.
+  void raise() {
+    const int kValues[8] = {10, 20, 30, 40, 50, 100, 200, 500};
+    click(stake(kValues[rng() % 8]));
+    if (rng() % 3 == 0) click(stake(kValues[rng() % 8]));
+    if (rng() % 6 == 0) {
+      click(kClear);
+      ASSERT_EQ(g.chosen_raise, 0);
+      click(stake(kValues[rng() % 8]));
+    }
+    for (int tries = 0; tries < 6 && (g.table_phase == 10 || g.table_phase == 11); ++tries) {
+      const int chosen = g.chosen_raise;
+      click(kConfirm);
+      if (g.table_phase == 10 || g.table_phase == 11) {
+        ++refusals;
+        ASSERT_TRUE(wrote("Min.Bet is")) << "a refused amount says why";
+        ASSERT_LT(chosen, g.big_blind);
+        click(stake(20));
+      }
+    }
+    ASSERT_NE(g.table_phase, 10) << "the raise never stood";
+    ASSERT_NE(g.table_phase, 11);
+  }
+
+  // The draw: the proposal, now and then changed, then the draw button.
+  void draw() {
+    if (rng() % 4 == 0) click(card_at(static_cast<int>(rng() % 5)));
+    std::vector<SuitRank> kept;
+    for (int i = 0; i < 5; ++i)
+      if (std::find(g.discard_list, g.discard_list + g.discard_count, i) ==
+          g.discard_list + g.discard_count)
+        kept.push_back(g.human_cards[i]);
+    int thrown = 0, held_before = 0;
+    for (const SuitRank& c : g.card_slots) thrown += c.rank != -1;
+    for (int s = 0; s < 5; ++s) held_before += g.folded[s] == 0 ? 5 : 0;
+    const int discards = g.discard_count;
+    click(kDrawButton);
+    ASSERT_NE(g.table_phase, 2) << "the draw button did not draw";
+    ++draws;
+    for (const SuitRank& c : kept)
+      ASSERT_NE(std::find(g.human_cards, g.human_cards + 5, c), g.human_cards + 5)
+          << "a kept card was exchanged";
+    int thrown_after = 0, exchanged = discards;
+    for (const SuitRank& c : g.card_slots) thrown_after += c.rank != -1;
+    for (int s = 0; s < 5; ++s)
+      if (g.cards_taken[s] > 0) exchanged += g.cards_taken[s];
+    ASSERT_EQ(thrown_after - thrown, exchanged) << "every exchanged card was thrown away";
+    (void)held_before;
+  }
+
+  void human_turn() {
+    const int roll = static_cast<int>(rng() % 100);
+    if (roll < 7) {
+      click(kFold);
+      ++folds;
+    } else if (roll < 22) {
+      click(kRaise);
+      if (g.table_phase == 10 || g.table_phase == 11) {
+        ++raises;
+        raise();
+      }
+    } else {
+      click(kCheckCall);
+    }
+  }
+};
+
+TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
+  const int screen_w = GetParam();
+  launch(screen_w);
+  ASSERT_EQ(g.game_id, GAME_DRAW);
+  ASSERT_EQ(g.session_on, 1);
+  ASSERT_EQ(g.layout_dy != 0, screen_w > 999);
+  seed_random(screen_w * 3 + 1);
+  rng.seed(screen_w);
+  const int hands = screen_w > 999 ? kHands / 4 : kHands;
+  for (int hand = 0; hand < hands; ++hand) {
+    SCOPED_TRACE("hand " + std::to_string(hand));
+    ASSERT_NO_FATAL_FAILURE(check("deal"));
+    const long long at_deal = table_cash(g);
+    int clicks = 0;
+    while (g.table_phase != 5) {
+      ASSERT_LT(++clicks, 60) << "hand stuck in phase " << g.table_phase;
+      ASSERT_TRUE(g.table_phase == 0 || g.table_phase == 1 || g.table_phase == 2 ||
+                  g.table_phase == 4)
+          << "a click left phase " << g.table_phase;
+      if (g.table_phase == 2)
+        ASSERT_NO_FATAL_FAILURE(draw());
+      else
+        ASSERT_NO_FATAL_FAILURE(human_turn());
+      ASSERT_NO_FATAL_FAILURE(check("click"));
+      if (g.hand_over == 0) {
+        ASSERT_EQ(table_cash(g), at_deal);
+      }
+    }
+    ASSERT_EQ(g.hand_over, 1);
+    ASSERT_EQ(table_cash(g), at_deal) << "the showdown kept every chip";
+    int in = 0;
+    for (int s = 0; s < DPOKER_SEATS; ++s) in += g.folded[s] == 0;
+    showdowns += in > 1;
+    if (hand % 50 == 7) {
+      const std::vector<int> cash(g.cash, g.cash + 6);
+      hg.form().paint();
+      ASSERT_EQ(std::vector<int>(g.cash, g.cash + 6), cash) << "a repaint pays nothing";
+    }
+    click(kNextHand);
+    ASSERT_EQ(g.table_phase == 5, false) << "the next hand was not dealt";
+    if (hand % 300 == 299) restart_game(g);
+  }
+  EXPECT_GT(showdowns, hands / 10);
+  EXPECT_GT(draws, hands / 2);
+  if (hands >= 500) {
+    EXPECT_GT(raises, 0);
+    EXPECT_GT(folds, 0);
+    EXPECT_GT(refusals, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DrawPlaythrough, ::testing::Values(800, 1280),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+} // namespace
