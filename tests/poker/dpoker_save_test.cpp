@@ -12,6 +12,7 @@
 
 #include "headless_fixture.h"
 #include "holdem_table_util.h"
+#include "sanitizer_scale.h"
 #include "poker/draw/dpoker_options.h"
 #include "poker/draw/dpoker_rules.h"
 #include "poker/draw/dpoker_save.h"
@@ -25,17 +26,7 @@ using holdemtest::split;
 namespace {
 
 int kMutations() {
-#if defined(__SANITIZE_ADDRESS__)
-  return 300;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return 300;
-#else
-  return 3000;
-#endif
-#else
-  return 3000;
-#endif
+  return sanitizer_scaled(3000, 300);
 }
 
 // Where fields stand in the file (token indexes).
