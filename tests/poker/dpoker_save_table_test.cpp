@@ -2,6 +2,8 @@
 // checkpoint read back through the Restore panel repaints the table it was written at, the
 // checkpoint's name is refused for a named save, and the options page on the large table.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "dpoker_table_util.h"
 #include "poker/draw/dpoker_save.h"
@@ -62,6 +64,33 @@ TEST_F(DrawTableSave, CheckpointRestoredThroughThePanelRepaintsTheTableAfterTheD
   for (int step = 0; step < 40 && g.table_phase != 5; ++step) click(kCheckCall);
   EXPECT_EQ(g.table_phase, 5);
   EXPECT_EQ(card_check(g), "");
+}
+
+TEST_F(DrawTableSave, LeavingSavesTheHandAndTheNextLaunchOffersItBack) {
+  hg.platform().screen_w = 800;
+  hg.platform().screen_h = 600;
+  hg.form().activate();
+  hg.form().Edit1->set_text("Ann");
+  hg.form().Edit1Change();
+  seed_random(20261217);
+  g.sound_on = 0;
+  hg.form().mouse_down(100, 300);
+  hg.form().paint();
+  ASSERT_TRUE(play_to(4));
+  ASSERT_TRUE(dpoker_write_save(g, "left.mmr").ok);
+  const std::vector<DrawCall> left = repaint();
+
+  hg.form().Quit1Click();
+  ASSERT_TRUE(std::filesystem::exists("dAnn.lft"));
+  hg.platform().answers.push_back(plat::MsgResult::Ok);
+  hg.form().mouse_down(100, 300);
+  ASSERT_EQ(hg.platform().boxes.size(), 1u);
+  EXPECT_EQ(hg.platform().boxes[0].caption, "Offer");
+  ASSERT_TRUE(dpoker_write_save(g, "back.mmr").ok);
+  std::ifstream a("left.mmr"), b("back.mmr");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}),
+            std::string(std::istreambuf_iterator<char>(b), {}));
+  EXPECT_TRUE(same_drawing(repaint(), left));
 }
 
 TEST_F(DrawTableSave, NamedSaveMayNotTakeTheCheckpointsName) {
