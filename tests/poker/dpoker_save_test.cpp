@@ -206,6 +206,7 @@ TEST_F(DrawPokerSave, FaultyFilesAreRefusedAndChangeNothing) {
       {"discard entry beyond the count", kDiscards + count, "0"},
       {"discard list shorter than its count", kDiscardCount, std::to_string(count + 1)},
       {"phase out of range", kPhase, "7"},
+      {"phase only ever inside the draw", kPhase, "3"},
       {"phase before the draw with cards thrown away", kPhase, "1"},
       {"dealer out of range", kDealer, "6"},
       {"players out of range", kPlayers, "7"},

@@ -127,7 +127,10 @@ std::string check_table(const GameState& g) {
     if (!valid_card(g.board_cards[i])) return "a card is not a card";
 
   const int phase = g.table_phase;
-  if (!(phase <= 5 || phase == 10 || phase == 11)) return "the phase of the hand is out of range";
+  // Phase 3 lasts only inside the draw's click, so no save holds it; a table restored in it
+  // would wait for a click that has nothing to do.
+  if (!(phase <= 5 || phase == 10 || phase == 11) || phase == 3)
+    return "the phase of the hand is out of range";
   if (g.seat_out[DPOKER_HUMAN] != 0) return "your seat is empty";
   for (int s = 0; s < DPOKER_SEATS; ++s) {
     const int a = g.last_action[s];
