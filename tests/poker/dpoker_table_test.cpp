@@ -105,6 +105,19 @@ TEST_F(DrawClicks, AmountAboveTheMaximumIsCutToIt) {
   EXPECT_STREQ(g.bet_texts[DPOKER_HUMAN], "200");
 }
 
+// On the large table the panel's right column answers where it is drawn.
+TEST_F(DrawClicks, StakePanelOnTheLargeTable) {
+  launch(1280);
+  ASSERT_NE(g.layout_dx, 0);
+  click(kRaise);
+  ASSERT_EQ(g.table_phase, 10);
+  hg.form().mouse_down(455 + g.layout_dx, 300 + g.layout_dy - 10); // the 500's right edge
+  EXPECT_EQ(g.chosen_raise, 500);
+  click(kConfirm);
+  EXPECT_TRUE(wrote_at("Max.Bet is", 266, 175));
+  EXPECT_NE(g.table_phase, 10);
+}
+
 TEST_F(DrawClicks, ClearTakesTheAmountBack) {
   ASSERT_NO_FATAL_FAILURE(first_round());
   click(kRaise);
