@@ -202,10 +202,6 @@ void dpoker_options_screen(GameState& game) {
 }
 
 void dpoker_options_click(GameState& game, int x, int y) {
-  if (game.layout_dy != 0) {
-    x -= game.layout_dx;
-    y -= game.layout_dy;
-  }
   if (options_ok_hit(x, y)) {
     close_options(game);
     return;

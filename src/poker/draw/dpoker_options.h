@@ -7,5 +7,6 @@ struct GameState;
 // Paints what `page_code` names (16 the whole page) after correcting the stakes against the
 // choices offered.
 void dpoker_options_screen(GameState& game);
-// A click while the page is up (x and y as the table's click handler receives them).
+// A click while the page is up, on the page's own 800 x 592 grid: the table's click handler
+// has already taken the large layout's offsets off, once.
 void dpoker_options_click(GameState& game, int x, int y);
