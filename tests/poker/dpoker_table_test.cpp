@@ -243,6 +243,26 @@ TEST_F(DrawClicks, CardsMarkAndUnmarkInTheDraw) {
   EXPECT_EQ(g.cards_drawn[DPOKER_HUMAN], 0);
 }
 
+// Until a seat acts in the second round its label tells what it really exchanged.
+TEST_F(DrawClicks, LabelsTellTheCardsEachSeatTook) {
+  ASSERT_TRUE(second_round());
+  int shown = 0;
+  for (int s = 0; s < 5; ++s) {
+    if (g.folded[s] != 0) continue;
+    ASSERT_GE(g.cards_taken[s], 0);
+    g.last_action[s] = -1;
+    log.clear();
+    hg.form().paint();
+    const int n = g.cards_taken[s];
+    const std::string text = n == 0   ? "Stands pat"
+                             : n == 1 ? "Draw 1 card"
+                                      : "Draw " + std::to_string(n) + " cards";
+    EXPECT_TRUE(wrote(text)) << "seat " << s;
+    ++shown;
+  }
+  EXPECT_GT(shown, 0);
+}
+
 TEST_F(DrawClicks, StatusPanelFigures) {
   launch();
   for (int s = 0; s < 6; ++s) {
