@@ -183,6 +183,25 @@ TEST_F(DrawClicks, RaiseThatEveryoneFoldsToEndsTheHand) {
   EXPECT_GT(g.pot_table[DPOKER_HUMAN].seat_won, 0);
 }
 
+// In the second round, when nobody bets after the human's check, the showdown follows.
+TEST_F(DrawClicks, SecondRoundChecksAroundEndInTheShowdown) {
+  ASSERT_TRUE(second_round());
+  weak_opponents();
+  const int stake = g.round_bets[DPOKER_HUMAN];
+  for (int s = 0; s < 5; ++s) {
+    if (g.folded[s] != 0) continue;
+    g.round_bets[s] = stake;
+    g.last_action[s] = -1;
+    g.to_act[s] = 1;
+    g.planned_bet_late[s] = 0;
+    g.opener_mark[s] = 0;
+  }
+  click(kCheckCall);
+  EXPECT_EQ(g.last_action[DPOKER_HUMAN], 1) << "a check";
+  EXPECT_EQ(g.table_phase, 5);
+  EXPECT_EQ(g.hand_over, 1);
+}
+
 TEST_F(DrawClicks, SecondRoundConfirmWithoutStakeIsACall) {
   ASSERT_TRUE(second_round());
   const std::vector<int> actions(g.last_action, g.last_action + 5);
