@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "poker/draw/dpoker_rules.h"
-#include "poker/draw/dpoker_save.h"
 #include "poker/draw/dpoker_table.h"
+#include "poker/draw/dpoker_save.h"
 #include "poker/poker_limits.h"
 #include "poker/poker_pots.h"
 #include "state/game_state.h"
