@@ -2,30 +2,21 @@
 // bot through the table's own clicks: cards stay distinct, draws are legal, chips are kept
 // and every hand ends.
 #include <algorithm>
-#include <random>
-
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "app/shell.h"
 #include "dpoker_table_util.h"
 #include "poker/draw/dpoker_save.h"
+#include "sanitizer_scale.h"
 
 using namespace dpokertest;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kHands = 150;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kHands = 150;
-#else
-constexpr int kHands = 2000;
-#endif
-#else
-constexpr int kHands = 2000;
-#endif
+// Fewer hands under the sanitizers, which run many times slower.
+constexpr int kHands = sanitizer_scaled(2000, 150);
 
 class DrawPlaythrough : public DrawTable, public ::testing::WithParamInterface<int> {
 protected:
