@@ -1,5 +1,7 @@
 #include "app/shell.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -553,6 +555,20 @@ void open_name_panel(GameState& game, bool restore) {
   (restore ? f.Edit4 : f.Edit3)->focus_and_select();
 }
 
+namespace {
+
+// Compared without case: on some file systems the two names are one file.
+bool is_reserved_save(const GameEntry& e, const std::string& file) {
+  if (!e.reserved_save_name) return false;
+  const std::string reserved = std::string(e.reserved_save_name) + ".mmr";
+  return std::equal(file.begin(), file.end(), reserved.begin(), reserved.end(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+} // namespace
+
 void named_save(GameState& game) {
   TForm1& f = *game.form;
   std::string file, why;
@@ -560,8 +576,14 @@ void named_save(GameState& game) {
     notice(why, "Error");
     return;
   }
-  f.Panel7->hide();
   const GameEntry* e = game_entry(game.game_id);
+  if (e && is_reserved_save(*e, file)) {
+    notice(std::string("The name ") + e->reserved_save_name +
+               " is taken by the game's own checkpoint file. Please choose another name.",
+           "Error");
+    return;
+  }
+  f.Panel7->hide();
   if (!e || game.start_screen_on == 1 || game.game_speed == 0) return;
   SaveResult r = write_game_file(game, *e, file);
   if (!r.ok) notice("The game could not be saved to " + file + ".\n" + r.message, "Error");

@@ -83,6 +83,8 @@ struct GameEntry {
   // `message` and the game stays as it was.
   SaveResult (*save)(GameState& game, const std::string& path) = nullptr;
   SaveResult (*load)(GameState& game, const std::string& path) = nullptr;
+  // A name the game writes a file of its own under, which a named save must not take.
+  const char* reserved_save_name = nullptr;
   // Wires the game's own menu items (modes, settings, help) and panels on the form once.
   void (*wire_menu)(TForm1& form) = nullptr;
 

@@ -114,10 +114,12 @@ SaveResult read_game_file(GameState& game, const GameEntry& entry, const std::st
   return r;
 }
 
-bool read_save_integers(const std::string& path, size_t count, const std::string& game_name,
-                        size_t max_bytes, bool no_game_marker, std::vector<int>& values,
-                        std::string& why) {
-  values.clear();
+namespace {
+
+// The blank-separated words of a file of at most `max_bytes`.
+bool read_words(const std::string& path, const std::string& game_name, size_t max_bytes,
+                std::vector<std::string>& words, std::string& why) {
+  words.clear();
   FILE* f = std::fopen(path.c_str(), "r");
   if (!f) {
     why = "File don't exist";
@@ -150,8 +152,40 @@ bool read_save_integers(const std::string& path, size_t count, const std::string
     if (i == text.size()) break;
     size_t j = i;
     while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-    const std::string token = text.substr(i, j - i);
+    words.push_back(text.substr(i, j - i));
     i = j;
+  }
+  return true;
+}
+
+bool counted(size_t found, size_t count, const std::string& game_name, std::string& why) {
+  if (found > count) {
+    why = "This file is not a " + game_name + " saved game: it holds more values than one.";
+    return false;
+  }
+  if (found < count) {
+    why = "The saved game is incomplete: it holds " + std::to_string(found) + " of " +
+          std::to_string(count) + " values.";
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+bool read_save_tokens(const std::string& path, size_t count, const std::string& game_name,
+                      size_t max_bytes, std::vector<std::string>& tokens, std::string& why) {
+  return read_words(path, game_name, max_bytes, tokens, why) &&
+         counted(tokens.size(), count, game_name, why);
+}
+
+bool read_save_integers(const std::string& path, size_t count, const std::string& game_name,
+                        size_t max_bytes, bool no_game_marker, std::vector<int>& values,
+                        std::string& why) {
+  values.clear();
+  std::vector<std::string> words;
+  if (!read_words(path, game_name, max_bytes, words, why)) return false;
+  for (const std::string& token : words) {
     char* end = nullptr;
     errno = 0;
     const long v = std::strtol(token.c_str(), &end, 10);
@@ -164,18 +198,10 @@ bool read_save_integers(const std::string& path, size_t count, const std::string
       why = "This file holds no " + game_name + " game.";
       return false;
     }
-    if (values.size() == count) {
-      why = "This file is not a " + game_name + " saved game: it holds more values than one.";
-      return false;
-    }
+    if (values.size() == count) return counted(count + 1, count, game_name, why);
     values.push_back(static_cast<int>(v));
   }
-  if (values.size() != count) {
-    why = "The saved game is incomplete: it holds " + std::to_string(values.size()) + " of " +
-          std::to_string(count) + " values.";
-    return false;
-  }
-  return true;
+  return counted(values.size(), count, game_name, why);
 }
 
 SaveResult write_save_text(const std::string& path, const std::string& text) {

@@ -31,6 +31,12 @@ SaveResult write_game_file(GameState& game, const GameEntry& entry, const std::s
 // Writes a saved game's text to `path` as it stands.
 SaveResult write_save_text(const std::string& path, const std::string& text);
 
+// Reads a saved game's blank-separated tokens: exactly `count` of them, in a file of at most
+// `max_bytes`. False with the player's reason otherwise; "File don't exist" when it cannot be
+// opened.
+bool read_save_tokens(const std::string& path, size_t count, const std::string& game_name,
+                      size_t max_bytes, std::vector<std::string>& tokens, std::string& why);
+
 // Reads a saved game's blank-separated integers: exactly `count` of them, each a whole number
 // that fits an int, in a file of at most `max_bytes`. False with the player's reason otherwise;
 // "File don't exist" when it cannot be opened. With `no_game_marker`, a first value of -10 (a

@@ -249,6 +249,34 @@ TEST_F(CommandsTest, UnsafeOrEmptyNamesAreRefusedAndThePanelStays) {
   EXPECT_TRUE(files_in_work_dir().empty());
 }
 
+TEST_F(CommandsTest, AGamesReservedNameIsRefusedForNamedSaves) {
+  start(GAME_GIN);
+  GameEntry e = test_game_entry(GAME_GIN);
+  e.reserved_save_name = "rndr2";
+  register_game(GAME_GIN, e);
+  for (const char* taken : {"rndr2", "RNDR2"}) {
+    platform().boxes.clear();
+    form().Save1Click();
+    form().Edit3->set_text(taken);
+    form().Button6Click();
+    ASSERT_EQ(platform().boxes.size(), 1u) << taken;
+    EXPECT_NE(platform().boxes[0].text.find("rndr2"), std::string::npos);
+    EXPECT_TRUE(form().Panel7->visible());
+    form().Button8Click();
+  }
+  EXPECT_TRUE(g_test_game.saves.empty());
+  form().Save1Click();
+  form().Edit3->set_text("rndr22");
+  form().Button6Click();
+  EXPECT_EQ(g_test_game.saves.size(), 1u);
+  // Restoring the game's own file stays possible.
+  form().Restore1Click();
+  form().Edit4->set_text("rndr2");
+  write_file("rndr2.mmr", "7 3 ");
+  form().Button5Click();
+  EXPECT_EQ(game().deal_no, 3);
+}
+
 TEST_F(CommandsTest, ReaderFailureIsReportedAndTheGameKept) {
   start(GAME_GIN);
   game().deal_no = 4;

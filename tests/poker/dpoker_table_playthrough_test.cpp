@@ -2,31 +2,42 @@
 // bot through the table's own clicks: cards stay distinct, draws are legal, chips are kept
 // and every hand ends.
 #include <algorithm>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "app/shell.h"
 #include "dpoker_table_util.h"
+#include "poker/draw/dpoker_save.h"
+#include "sanitizer_scale.h"
 
 using namespace dpokertest;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kHands = 150;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kHands = 150;
-#else
-constexpr int kHands = 2000;
-#endif
-#else
-constexpr int kHands = 2000;
-#endif
+// Fewer hands under the sanitizers, which run many times slower.
+constexpr int kHands = sanitizer_scaled(2000, 150);
 
 class DrawPlaythrough : public DrawTable, public ::testing::WithParamInterface<int> {
 protected:
   std::mt19937 rng{4242};
-  int raises = 0, folds = 0, refusals = 0, draws = 0, showdowns = 0;
+  int raises = 0, folds = 0, refusals = 0, draws = 0, showdowns = 0, saves = 0;
+
+  std::string save_text(const std::string& name) {
+    EXPECT_TRUE(dpoker_write_save(g, name).ok);
+    std::ifstream in(name);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+
+  // A save written in the middle of a hand reads back to a game that saves the same file.
+  void save_round_trip() {
+    const std::string a = save_text("mid.mmr");
+    ASSERT_TRUE(dpoker_read_save(g, "mid.mmr").ok);
+    ASSERT_EQ(save_text("again.mmr"), a);
+    ++saves;
+  }
 
   void check(const char* after) {
     SCOPED_TRACE(after);
@@ -115,7 +126,8 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
   ASSERT_EQ(g.layout_dy != 0, screen_w > 999);
   seed_random(screen_w * 3 + 1);
   rng.seed(screen_w);
-  const int hands = screen_w > 999 ? kHands / 4 : kHands;
+  // The two tables together play kHands.
+  const int hands = screen_w > 999 ? kHands / 4 : kHands - kHands / 4;
   for (int hand = 0; hand < hands; ++hand) {
     SCOPED_TRACE("hand " + std::to_string(hand));
     ASSERT_NO_FATAL_FAILURE(check("deal"));
@@ -123,6 +135,9 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
     int clicks = 0;
     while (g.table_phase != 5) {
       ASSERT_LT(++clicks, 60) << "hand stuck in phase " << g.table_phase;
+      if (hand % 20 == 3 && clicks == 2) {
+        ASSERT_NO_FATAL_FAILURE(save_round_trip());
+      }
       ASSERT_TRUE(g.table_phase == 0 || g.table_phase == 1 || g.table_phase == 2 ||
                   g.table_phase == 4)
           << "a click left phase " << g.table_phase;
@@ -151,6 +166,7 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
   }
   EXPECT_GT(showdowns, hands / 10);
   EXPECT_GT(draws, hands / 2);
+  EXPECT_GT(saves, 0);
   if (hands >= 500) {
     EXPECT_GT(raises, 0);
     EXPECT_GT(folds, 0);

@@ -105,6 +105,19 @@ TEST_F(DrawClicks, AmountAboveTheMaximumIsCutToIt) {
   EXPECT_STREQ(g.bet_texts[DPOKER_HUMAN], "200");
 }
 
+// On the large table the panel's right column answers where it is drawn.
+TEST_F(DrawClicks, StakePanelOnTheLargeTable) {
+  launch(1280);
+  ASSERT_NE(g.layout_dx, 0);
+  click(kRaise);
+  ASSERT_EQ(g.table_phase, 10);
+  hg.form().mouse_down(455 + g.layout_dx, 300 + g.layout_dy - 10); // the 500's right edge
+  EXPECT_EQ(g.chosen_raise, 500);
+  click(kConfirm);
+  EXPECT_TRUE(wrote_at("Max.Bet is", 266, 175));
+  EXPECT_NE(g.table_phase, 10);
+}
+
 TEST_F(DrawClicks, ClearTakesTheAmountBack) {
   ASSERT_NO_FATAL_FAILURE(first_round());
   click(kRaise);
@@ -170,6 +183,25 @@ TEST_F(DrawClicks, RaiseThatEveryoneFoldsToEndsTheHand) {
   EXPECT_GT(g.pot_table[DPOKER_HUMAN].seat_won, 0);
 }
 
+// In the second round, when nobody bets after the human's check, the showdown follows.
+TEST_F(DrawClicks, SecondRoundChecksAroundEndInTheShowdown) {
+  ASSERT_TRUE(second_round());
+  weak_opponents();
+  const int stake = g.round_bets[DPOKER_HUMAN];
+  for (int s = 0; s < 5; ++s) {
+    if (g.folded[s] != 0) continue;
+    g.round_bets[s] = stake;
+    g.last_action[s] = -1;
+    g.to_act[s] = 1;
+    g.planned_bet_late[s] = 0;
+    g.opener_mark[s] = 0;
+  }
+  click(kCheckCall);
+  EXPECT_EQ(g.last_action[DPOKER_HUMAN], 1) << "a check";
+  EXPECT_EQ(g.table_phase, 5);
+  EXPECT_EQ(g.hand_over, 1);
+}
+
 TEST_F(DrawClicks, SecondRoundConfirmWithoutStakeIsACall) {
   ASSERT_TRUE(second_round());
   const std::vector<int> actions(g.last_action, g.last_action + 5);
@@ -228,6 +260,26 @@ TEST_F(DrawClicks, CardsMarkAndUnmarkInTheDraw) {
   click(kDrawButton);
   EXPECT_EQ(g.table_phase, 4);
   EXPECT_EQ(g.cards_drawn[DPOKER_HUMAN], 0);
+}
+
+// Until a seat acts in the second round its label tells what it really exchanged.
+TEST_F(DrawClicks, LabelsTellTheCardsEachSeatTook) {
+  ASSERT_TRUE(second_round());
+  int shown = 0;
+  for (int s = 0; s < 5; ++s) {
+    if (g.folded[s] != 0) continue;
+    ASSERT_GE(g.cards_taken[s], 0);
+    g.last_action[s] = -1;
+    log.clear();
+    hg.form().paint();
+    const int n = g.cards_taken[s];
+    const std::string text = n == 0   ? "Stands pat"
+                             : n == 1 ? "Draw 1 card"
+                                      : "Draw " + std::to_string(n) + " cards";
+    EXPECT_TRUE(wrote(text)) << "seat " << s;
+    ++shown;
+  }
+  EXPECT_GT(shown, 0);
 }
 
 TEST_F(DrawClicks, StatusPanelFigures) {

@@ -88,11 +88,17 @@ protected:
     hg.form().paint();
   }
 
-  // A click at a point of the 800 x 592 table, as the window receives it.
+  // A click at a point of the 800 x 592 table, where the large table shows that point: the
+  // human's cards keep their x, the stake panel moves by one offset, the right half by two.
   void click(Point p) {
     int wx = p.x, wy = p.y;
     if (g.layout_dy != 0) {
-      if (p.x > 350)
+      const bool panel = (g.table_phase == 10 || g.table_phase == 11) && p.x > 200 && p.x < 470;
+      if (p.y > 355 && p.x <= 205)
+        wx = p.x;
+      else if (panel)
+        wx = p.x + g.layout_dx;
+      else if (p.x > 350)
         wx = p.x + 2 * g.layout_dx;
       else if (p.x > 90)
         wx = p.x + g.layout_dx;

@@ -3,23 +3,14 @@
 #include <random>
 
 #include "holdem_table_util.h"
+#include "sanitizer_scale.h"
 
 using namespace holdemtest;
 
 namespace {
 
 int kMutations() {
-#if defined(__SANITIZE_ADDRESS__)
-  return 300;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  return 300;
-#else
-  return 3000;
-#endif
-#else
-  return 3000;
-#endif
+  return sanitizer_scaled(3000, 300);
 }
 
 class HoldemSave : public HoldemTable {

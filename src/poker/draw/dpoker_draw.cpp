@@ -3,6 +3,7 @@
 
 #include "poker/draw/dpoker_rules.h"
 #include "poker/draw/dpoker_table.h"
+#include "poker/draw/dpoker_save.h"
 #include "poker/poker_limits.h"
 #include "poker/poker_pots.h"
 #include "state/game_state.h"
@@ -213,6 +214,7 @@ void dpoker_human_draw(GameState& game) {
   game.turn_seat = game.dealer;
   dpoker_betting_round(game, 3);
   game.table_phase = 4;
+  dpoker_write_checkpoint(game);
 }
 
 void dpoker_draw_without_human(GameState& game) {

@@ -369,7 +369,13 @@ void clear_clicked(GameState& game, int phase) {
 // The 1000 x 750 table's click mapped back to the 800 x 592 one.
 void map_large_click(const GameState& game, int& x, int& y) {
   const int dx = game.layout_dx, dy = game.layout_dy, low = game.layout_dy_low;
-  if (x > 2 * dx + 350)
+  // The stake panel moves right by one offset only: its last column would otherwise answer
+  // as the one before it.
+  const bool panel = (game.table_phase == 10 || game.table_phase == 11) && x > dx + 200 &&
+                     x < dx + 470 && y > dy + 160 && y < dy + 380;
+  if (panel)
+    x -= dx;
+  else if (x > 2 * dx + 350)
     x -= 2 * dx;
   else if (x > dx + 90)
     x -= dx;

@@ -1,4 +1,6 @@
 #include "poker/draw/dpoker.h"
+#include "poker/draw/dpoker_options.h"
+#include "poker/draw/dpoker_save.h"
 
 #include <cstdio>
 
@@ -82,5 +84,20 @@ void dpoker_register() {
   entry.click = dpoker_mouse_down;
   entry.repaint = dpoker_repaint;
   entry.new_game = dpoker_restart;
+  entry.save = dpoker_write_save;
+  // The file does not hold what each seat really exchanged: a restored hand shows the count
+  // the computer players go by.
+  entry.load = [](GameState& game, const std::string& path) {
+    SaveResult r = dpoker_read_save(game, path);
+    if (r.ok)
+      for (int s = 0; s < 5; ++s) game.cards_taken[s] = game.cards_drawn[s];
+    return r;
+  };
+  // The draw writes its checkpoint under this name.
+  entry.reserved_save_name = kDrawCheckpointName;
+  entry.options_screen = dpoker_options_screen;
+  entry.options_click = [](GameState& game, int x, int y, int) {
+    dpoker_options_click(game, x, y);
+  };
   register_game(GAME_DRAW, entry);
 }

@@ -11,6 +11,8 @@ struct DrawPokerState {
   // What each computer seat really exchanged, for the table to show (cards_drawn counts seats
   // 1 and 2 as drawing even when they stood pat); -1 before the draw.
   int cards_taken[5] = {-1, -1, -1, -1, -1};
+  // 1 once the player was told that the draw's checkpoint could not be written.
+  int dpoker_checkpoint_warned = 0;
   // The pot figure keeps the last positive pot after the showdown cleared the stakes.
   int shown_pot = 0;
   int chosen_raise = 0;

@@ -108,7 +108,8 @@ void dpoker_draw_cards_taken(GameState& game, int seat) {
   else
     std::snprintf(buf, sizeof buf, "Draw %d card%s", n, n == 1 ? "" : "s");
   draw_picture(game, 745, x - 12, y - 7, 0);
-  draw_text(game, x - 3, y - 6, buf, 1, -5, 2);
+  // Light on the dark plate: the dark red of the hint's text would not show there.
+  draw_text(game, x - 3, y - 6, buf, 7, -5, 2);
 }
 
 namespace {

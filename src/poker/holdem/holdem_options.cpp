@@ -7,6 +7,7 @@
 #include "table/form.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem_internal.h"
+#include "poker/poker_options.h"
 #include "table/draw.h"
 #include "table/services.h"
 
@@ -14,36 +15,12 @@ using namespace holdem;
 
 namespace {
 
-bool inside(int v, int lo, int hi) {
-  return lo < v && v < hi;
-}
-
 int table_limit() {
   return plat::platform().screen_width() >= 1000 ? 10 : 8;
 }
 
 bool wide_screen() {
   return plat::platform().screen_width() >= 899;
-}
-
-void line(GameState& game, int x1, int y1, int x2, int y2) {
-  game.form->line_(x1, y1, x2, y2);
-}
-
-// Vertical pen lines at every x of [x1, x2) from y1 to y2.
-void fill_box(GameState& game, int x1, int x2, int y1, int y2) {
-  for (int x = x1; x < x2; ++x) line(game, x, y1, x, y2);
-}
-
-void frame(GameState& game, int x1, int y1, int x2, int y2) {
-  line(game, x1, y1, x2, y1);
-  line(game, x2, y1, x2, y2);
-  line(game, x2, y2, x1, y2);
-  line(game, x1, y2, x1, y1);
-}
-
-int value_dx(int v) {
-  return v < 99 ? 35 : v < 999 ? 32 : v < 9999 ? 28 : 24;
 }
 
 void fill_choices(GameState& game) {
@@ -62,39 +39,9 @@ void fill_choices(GameState& game) {
   }
 }
 
-void correct_to_choices(int& value, const int (&choices)[4]) {
-  for (int c : choices)
-    if (value == c) return;
-  value = value > choices[3] ? choices[3] : choices[0];
-}
-
-void draw_button(GameState& game, bool current, int box_x, int box_y, int value, int vx, int vy,
-                 bool show_value) {
-  game.form->setcolor(current ? 4 : 13);
-  fill_box(game, box_x, box_x + 67, box_y, box_y + 56);
-  draw_picture(game, 739, box_x + 5, box_y + 5, 0);
-  if (show_value) draw_number(game, value, 771, vx, vy, 7);
-}
-
 int players_value(int i, int limit) {
   static const int kEight[4] = {2, 4, 6, 8}, kTen[4] = {2, 6, 8, 10};
   return limit == 10 ? kTen[i] : kEight[i];
-}
-
-void paint_minimum(GameState& game) {
-  for (int i = 0; i < 4; ++i) {
-    const int c = i % 2, r = i / 2, v = game.min_bet_choices[i];
-    draw_button(game, game.big_blind == v, 7 + 78 * c, 75 + 80 * r, v, 78 * c + value_dx(v),
-                98 + 80 * r, true);
-  }
-}
-
-void paint_maximum(GameState& game) {
-  for (int i = 0; i < 4; ++i) {
-    const int c = i % 2, r = i / 2, v = game.max_bet_choices[i];
-    draw_button(game, game.raise_cap == v, 7 + 78 * c, 285 + 80 * r, v, 78 * c + value_dx(v),
-                308 + 80 * r, !(i == 3 && v == 999));
-  }
 }
 
 void paint_players(GameState& game, int limit) {
@@ -103,91 +50,23 @@ void paint_players(GameState& game, int limit) {
     const int opponents = players_value(i, limit) - 1;
     const bool current = limit == 10 ? (i + 2 == game.players / 2 || (i == 0 && game.players < 6))
                                      : i + 1 == game.players / 2;
-    draw_button(game, current, 168 + 78 * c, 75 + 80 * r, opponents, 198 + 78 * c, 98 + 80 * r,
-                true);
+    options_button(game, current, 13, 168 + 78 * c, 75 + 80 * r, opponents, 198 + 78 * c,
+                   98 + 80 * r, true);
   }
 }
 
 void paint_cash(GameState& game) {
   for (int i = 0; i < 4; ++i) {
     const int c = i % 2, r = i / 2, v = (i + 1) * 1000;
-    draw_button(game, game.initial_cash == v, 168 + 78 * c, 285 + 80 * r, v, 189 + 78 * c,
-                308 + 80 * r, true);
+    options_button(game, game.initial_cash == v, 13, 168 + 78 * c, 285 + 80 * r, v, 189 + 78 * c,
+                   308 + 80 * r, true);
   }
-}
-
-void paint_opponents(GameState& game) {
-  static const int kNameX[12] = {357, 476, 607, 733, 354, 484, 607, 726, 355, 481, 609, 728};
-  for (int k = 0; k < 12; ++k) {
-    const int p = k % 4, q = k / 4;
-    const bool on = game.opp_selected[k] == 1;
-    game.form->setcolor(on ? 4 : 13);
-    const int x1 = 335 + 125 * p, x2 = 404 + 125 * p, y1 = 84 + 120 * q;
-    fill_box(game, x1, x2, y1, 101 + 120 * q);
-    fill_box(game, x1, x2, 160 + 120 * q, 165 + 120 * q);
-    fill_box(game, x1, 339 + 125 * p, y1, 165 + 120 * q);
-    fill_box(game, 400 + 125 * p, x2, y1, 165 + 120 * q);
-    draw_text(game, kNameX[k], 85 + 120 * q, game.opp_names[k], on ? 14 : 1, -5, 2);
-  }
-}
-
-void paint_static_page(GameState& game) {
-  game.form->setcolor(13);
-  fill_box(game, 0, 796, 0, 581);
-  draw_text(game, 275, 4, "GAME OPTIONS", 1, 1, 2);
-  if (game.bet_structures_on == 1) {
-    draw_text(game, 30, 40, "Lower Stake", 1, -1, 2);
-    draw_text(game, 20, 255, "Number of bets", 1, -1, 2);
-    draw_text(game, 24, 272, "Maximum of bets per player", 1, -7, 1);
-    draw_text(game, 5, 420, "Max.per all players     No raise cap", 1, -7, 1);
-  } else {
-    draw_text(game, 45, 40, "MIN BET", 1, -1, 2);
-    draw_text(game, 45, 255, "MAX BET", 1, -1, 2);
-  }
-  draw_text(game, 202, 38, "Number of", 1, -1, 2);
-  draw_text(game, 202, 54, "opponents", 1, -1, 2);
-  draw_text(game, 186, 255, "   Initial cash", 1, -1, 2);
-  game.form->setcolor(1);
-  frame(game, 2, 35, 157, 240);
-  frame(game, 2, 255, 157, 440);
-  frame(game, 162, 35, 317, 240);
-  frame(game, 162, 255, 317, 440);
-  frame(game, 322, 35, 790, 440);
-  draw_text(game, 475, 40, "OPPONENTS", 1, -1, 2);
-  for (int k = 0; k < 12; ++k) draw_picture(game, 744, 340 + 125 * (k % 4), 100 + 120 * (k / 4), 0);
-  struct Line {
-    const char* text;
-    int x, y;
-  };
-  static const Line kLines[12][2] = {
-      {{"Likes bluffing. Sometime", 331, 171}, {" gets married to a hand.", 331, 183}},
-      {{"  Strong experienced", 453, 171}, {"        gifted player.", 453, 183}},
-      {{"Good player. Slightly", 580, 171}, {"dislikes risky calling.", 581, 183}},
-      {{"Agressive player, but", 699, 171}, {"    can be stone cold.", 699, 183}},
-      {{"Prefers to play as", 333, 291}, {" a second number.", 333, 303}},
-      {{"Desperately dashes in fight,", 435, 291}, {"but doesn't bear hard nocks.", 435, 303}},
-      {{"    Careful player, maybe too", 567, 291}, {"careful, Always waits for worst.", 567, 303}},
-      {{"Passive player, just", 707, 291}, {"waits for good cards.", 705, 303}},
-      {{"    Plays neat, but can", 329, 411}, {"inflict unexpected nock. ", 331, 424}},
-      {{"Plays without sparks ", 455, 411}, {"in eyes, like a robot.", 455, 424}},
-      {{"Brave guy, sometime", 582, 411}, {"      even reckless.", 582, 424}},
-      {{" Dislike bluffing,", 711, 411}, {"stubborn in fight.", 711, 424}},
-  };
-  for (const auto& pair : kLines)
-    for (const Line& l : pair) draw_text(game, l.x, l.y, l.text, 1, -7, 1);
-  draw_picture(game, 767, 588, 440, 0);
-}
-
-bool one_of(int v, std::initializer_list<int> list) {
-  for (int x : list)
-    if (v == x) return true;
-  return false;
 }
 
 // The computer seats the session seats for a number of players. Four players (offered only
 // at the eight-seat table) sit as the player-count column leaves a table of six.
 bool seat_in_pattern(int seat, int players, bool wide) {
-  if (players == 4) return wide ? one_of(seat, {2, 4, 6}) : one_of(seat, {0, 4, 8});
+  if (players == 4) return wide ? options_one_of(seat, {2, 4, 6}) : options_one_of(seat, {0, 4, 8});
   return holdem_session_pattern(players, seat);
 }
 
@@ -351,15 +230,14 @@ void toggle_opponent(GameState& game, int k, int limit) {
 void holdem_options_screen(GameState& game) {
   if (!game.form) return;
   fill_choices(game);
-  correct_to_choices(game.big_blind, game.min_bet_choices);
-  correct_to_choices(game.raise_cap, game.max_bet_choices);
+  options_correct_stakes(game);
   const int pc = game.page_code;
-  if (pc == 16) paint_static_page(game);
-  if (one_of(pc, {16, 1, 4})) paint_minimum(game);
-  if (one_of(pc, {16, 2, 4})) paint_maximum(game);
-  if (one_of(pc, {16, 3, 5})) paint_players(game, table_limit());
-  if (one_of(pc, {16, 4})) paint_cash(game);
-  if (one_of(pc, {16, 5})) paint_opponents(game);
+  if (pc == 16) options_static_page(game, false);
+  if (options_one_of(pc, {16, 1, 4})) options_minimum_group(game);
+  if (options_one_of(pc, {16, 2, 4})) options_maximum_group(game);
+  if (options_one_of(pc, {16, 3, 5})) paint_players(game, table_limit());
+  if (options_one_of(pc, {16, 4})) paint_cash(game);
+  if (options_one_of(pc, {16, 5})) options_opponents_group(game);
 }
 
 void holdem_options_click(GameState& game, int x, int y, int limit) {
@@ -368,44 +246,27 @@ void holdem_options_click(GameState& game, int x, int y, int limit) {
     x -= game.layout_dx;
     y -= game.layout_dy;
   }
-  if (inside(x, 618, 760) && inside(y, 455, 545)) {
+  if (options_ok_hit(x, y)) {
     if (game.players - 1 == selected_count(game) || game.seating_changed == 1) close_options(game);
     return;
   }
-  for (int i = 0; i < 4; ++i) {
-    const int c = i % 2, r = i / 2;
-    if (inside(x, 180 + 80 * c, 223 + 80 * c) && inside(y, 87 + 80 * r, 130 + 80 * r)) {
-      game.players = game.players_in = players_value(i, limit);
-      game.page_code = 3;
-    }
+  if (const int i = options_players_hit(x, y); i >= 0) {
+    game.players = game.players_in = players_value(i, limit);
+    game.page_code = 3;
   }
-  bool reseated = false;
-  if (game.players - 1 != selected_count(game)) {
+  if (game.players - 1 != selected_count(game))
     reseat(game, limit);
-    reseated = true;
+  else if (const int k = options_opponent_hit(x, y); k >= 0)
+    toggle_opponent(game, k, limit);
+  if (const int i = options_minimum_hit(x, y); i >= 0) {
+    game.big_blind = game.min_bet_choices[i];
+    game.page_code = 1;
   }
-  if (!reseated)
-    for (int k = 0; k < 12; ++k) {
-      const int p = k % 4, q = k / 4;
-      if (inside(x, 347 + 125 * p, 390 + 125 * p) && inside(y, 107 + 120 * q, 150 + 120 * q)) {
-        toggle_opponent(game, k, limit);
-        break;
-      }
-    }
-  for (int i = 0; i < 4; ++i) {
-    const int c = i % 2, r = i / 2;
-    if (!inside(x, 20 + 78 * c, 63 + 78 * c)) continue;
-    if (inside(y, 87 + 80 * r, 130 + 80 * r)) {
-      game.big_blind = game.min_bet_choices[i];
-      game.page_code = 1;
-    } else if (inside(y, 297 + 80 * r, 340 + 80 * r)) {
-      game.raise_cap = game.max_bet_choices[i];
-      game.page_code = 2;
-    }
+  if (const int i = options_maximum_hit(x, y); i >= 0) {
+    game.raise_cap = game.max_bet_choices[i];
+    game.page_code = 2;
   }
-  for (int i = 0; i < 4; ++i) {
-    const int c = i % 2, r = i / 2;
-    if (!(inside(x, 180 + 80 * c, 223 + 80 * c) && inside(y, 297 + 80 * r, 340 + 80 * r))) continue;
+  if (const int i = options_cash_hit(x, y); i >= 0) {
     const int old = game.initial_cash;
     game.initial_cash = (i + 1) * 1000;
     for (int s = 0; s < 10; ++s) {

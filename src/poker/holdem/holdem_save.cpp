@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "poker/holdem/holdem_internal.h"
+#include "poker/poker_save_text.h"
+#include "table/saves.h"
 
 using namespace holdem;
 
@@ -22,16 +24,7 @@ namespace {
 constexpr int kMoney = 100000000;
 constexpr int kBig = 1000000;
 
-// A text token that stands for an empty text; blanks, '%' and '~' inside a text are written
-// as %XX so that every text stays one token.
-constexpr const char* kEmptyText = "~";
-
-struct Text {
-  char* buf;
-  size_t size;
-};
-
-// Calls num(v, lo, hi) for every number and text(Text) for every text of the file, in the
+// Calls num(v, lo, hi) for every number and text(SaveText) for every text of the file, in the
 // file's order; lo..hi is the range a value read back must lie in.
 template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num, Txt&& text) {
   auto card = [&](SuitRank& c) {
@@ -78,7 +71,7 @@ template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num,
     num(p.style1, 0, 10);
     num(p.style2, 0, 10);
     num(p.style3, 0, 10);
-    text(Text{p.name, sizeof p.name});
+    text(SaveText{p.name, sizeof p.name});
   }
   for (int s = 0; s < 10; ++s) {
     num(g.hand_key_full[s], 0, INT_MAX);
@@ -113,7 +106,7 @@ template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num,
   num(g.hand_over, 0, 1);
   for (auto& v : g.board_pair_scores) num(v, -kBig, kBig);
   num(g.board_straight_code, -kBig, kBig);
-  for (auto& name : g.opp_names) text(Text{name, sizeof name});
+  for (auto& name : g.opp_names) text(SaveText{name, sizeof name});
   num(g.overlay_page, 0, 5);
   num(g.last_raiser, 0, 9);
   num(g.bet_structures_on, 0, 1);
@@ -129,7 +122,7 @@ template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num,
     num(g.allin_info[s][0], 0, 22);
     num(g.allin_info[s][1], -kMoney, kMoney);
   }
-  text(Text{g.player_name, sizeof g.player_name});
+  text(SaveText{g.player_name, sizeof g.player_name});
   for (int i = 0; i < 10; ++i) {
     for (int j = 0; j < 10; ++j) {
       num(g.pot_eligible[i][j], -1, 9);
@@ -142,117 +135,11 @@ template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num,
   }
   for (auto& v : g.prev_bets) money(v);
   money(g.pot);
-  for (auto& t : g.bet_texts) text(Text{t, sizeof t});
+  for (auto& t : g.bet_texts) text(SaveText{t, sizeof t});
   num(g.bar_redraw_mark, -kBig, kBig);
   num(g.bet_widgets_off, -kBig, kBig);
   num(g.phase_before_raise, 0, 11);
   num(g.bet_slider_on, 0, 1);
-}
-
-bool needs_escape(unsigned char c) {
-  return c <= ' ' || c == '%' || c == '~' || c == 0x7f;
-}
-
-std::string encode(const char* text) {
-  if (text[0] == '\0') return kEmptyText;
-  std::string out;
-  for (const char* p = text; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (needs_escape(c)) {
-      char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-// False when the token is no text of ours or does not fit `size` bytes with its end.
-bool decode(const std::string& token, std::string& out, size_t size) {
-  out.clear();
-  if (token == kEmptyText) return true;
-  for (size_t i = 0; i < token.size(); ++i) {
-    if (token[i] != '%') {
-      out += token[i];
-      continue;
-    }
-    if (i + 2 >= token.size() + 0 && i + 2 > token.size() - 1) return false;
-    const int hi = hex_digit(token[i + 1]), lo = hex_digit(token[i + 2]);
-    if (hi < 0 || lo < 0) return false;
-    const char c = static_cast<char>(hi * 16 + lo);
-    if (c == '\0') return false;
-    out += c;
-    i += 2;
-  }
-  return out.size() < size;
-}
-
-bool read_tokens(const std::string& path, std::vector<std::string>& tokens, std::string& why) {
-  FILE* f = std::fopen(path.c_str(), "r");
-  if (!f) {
-    why = "File don't exist";
-    return false;
-  }
-  std::string text;
-  char buf[8192];
-  size_t n;
-  bool too_long = false;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    text.append(buf, n);
-    if (text.size() > 512 * 1024) {
-      too_long = true;
-      break;
-    }
-  }
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    why = "The saved game could not be read.";
-    return false;
-  }
-  if (too_long) {
-    why = "This file is not a poker saved game: it is far too long.";
-    return false;
-  }
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i == text.size()) break;
-    size_t j = i;
-    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-    if (tokens.size() == static_cast<size_t>(kHoldemSaveTokens)) {
-      why = "This file is not a Hold'em or Omaha saved game: it holds more values than one.";
-      return false;
-    }
-    tokens.push_back(text.substr(i, j - i));
-    i = j;
-  }
-  if (tokens.size() != static_cast<size_t>(kHoldemSaveTokens)) {
-    why = "The saved game is incomplete: it holds " + std::to_string(tokens.size()) + " of " +
-          std::to_string(kHoldemSaveTokens) + " values.";
-    return false;
-  }
-  return true;
-}
-
-bool parse_int(const std::string& token, int& v) {
-  if (token.empty() || token.size() > 12) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long long x = std::strtoll(token.c_str(), &end, 10);
-  if (end == token.c_str() || *end != '\0' || errno == ERANGE || x < INT_MIN || x > INT_MAX)
-    return false;
-  v = static_cast<int>(x);
-  return true;
 }
 
 bool valid_card(const SuitRank& c) {
@@ -329,59 +216,23 @@ std::string check_table(const GameState& g) {
 
 } // namespace
 
+namespace {
+
+constexpr auto kFields = [](GameState& g, auto&& num, auto&& text) { visit_fields(g, num, text); };
+
+} // namespace
+
 SaveResult holdem_write_save(GameState& game, const std::string& path) {
-  std::string out;
-  out.reserve(kHoldemSaveTokens * 4);
-  visit_fields(
-      game,
-      [&](int& v, int, int) {
-        out += std::to_string(v);
-        out += ' ';
-      },
-      [&](Text t) {
-        t.buf[t.size - 1] = '\0';
-        out += encode(t.buf);
-        out += ' ';
-      });
-  FILE* f = std::fopen(path.c_str(), "w+");
-  if (!f) return SaveResult::failure("The game could not be saved to " + path + ".");
-  const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!ok || !closed) return SaveResult::failure("The game could not be saved to " + path + ".");
-  return SaveResult::success();
+  return write_save_text(path, poker_encode_fields(game, kFields));
 }
 
 SaveResult holdem_read_save(GameState& game, const std::string& path) {
   std::vector<std::string> tokens;
-  tokens.reserve(kHoldemSaveTokens);
   std::string why;
-  if (!read_tokens(path, tokens, why)) return SaveResult::failure(why);
-
+  if (!read_save_tokens(path, kHoldemSaveTokens, "Hold'em or Omaha", 512 * 1024, tokens, why))
+    return SaveResult::failure(why);
   auto trial = std::make_unique<GameState>(game);
-  size_t k = 0;
-  visit_fields(
-      *trial,
-      [&](int& v, int lo, int hi) {
-        const std::string& token = tokens[k++];
-        int x = 0;
-        if (!why.empty()) return;
-        if (!parse_int(token, x))
-          why = "it holds \"" + token.substr(0, 20) + "\" where a number belongs";
-        else if (x < lo || x > hi)
-          why = "a value (" + token + ", value " + std::to_string(k) + ") is out of range";
-        else
-          v = x;
-      },
-      [&](Text t) {
-        const std::string& token = tokens[k++];
-        if (!why.empty()) return;
-        std::string text;
-        if (!decode(token, text, t.size)) {
-          why = "a name (value " + std::to_string(k) + ") is too long or damaged";
-          return;
-        }
-        std::memcpy(t.buf, text.c_str(), text.size() + 1);
-      });
+  why = poker_decode_fields(*trial, tokens, kFields);
   if (why.empty()) why = check_table(*trial);
   if (!why.empty())
     return SaveResult::failure("This Hold'em or Omaha saved game is damaged (" + why +
@@ -392,20 +243,6 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
   if (!anyone_to_act)
     for (int& a : trial->last_action)
       if (a > 1) a = -1;
-  // The table's own fields only: the copy also holds everything the shell and the other
-  // games changed meanwhile, which must stay as it is now.
-  k = 0;
-  std::vector<int> numbers;
-  std::vector<std::string> texts;
-  visit_fields(
-      *trial, [&](int& v, int, int) { numbers.push_back(v); },
-      [&](Text t) { texts.emplace_back(t.buf); });
-  size_t ni = 0, ti = 0;
-  visit_fields(
-      game, [&](int& v, int, int) { v = numbers[ni++]; },
-      [&](Text t) {
-        const std::string& s = texts[ti++];
-        std::memcpy(t.buf, s.c_str(), s.size() + 1);
-      });
+  poker_copy_fields(*trial, game, kFields);
   return SaveResult::success();
 }

@@ -1,0 +1,12 @@
+// The Draw Poker "GAME OPTIONS" page: stakes, the raise cap, the number of players, the
+// starting cash and the twelve named opponents.
+#pragma once
+
+struct GameState;
+
+// Paints what `page_code` names (16 the whole page) after correcting the stakes against the
+// choices offered.
+void dpoker_options_screen(GameState& game);
+// A click while the page is up, on the page's own 800 x 592 grid: the table's click handler
+// has already taken the large layout's offsets off, once.
+void dpoker_options_click(GameState& game, int x, int y);

@@ -1,0 +1,18 @@
+// The Draw Poker save file and the checkpoint the draw leaves behind.
+#pragma once
+#include <string>
+
+#include "table/game_table.h"
+
+struct GameState;
+
+inline constexpr int kDrawPokerSaveTokens = 437;
+// Written after every draw; a named save may not take its name.
+inline constexpr const char* kDrawCheckpointName = "rndr2";
+inline constexpr const char* kDrawCheckpointFile = "rndr2.mmr";
+
+SaveResult dpoker_write_save(GameState& game, const std::string& path);
+// Checks the whole file on a copy of the game; a refused file leaves the game as it was.
+SaveResult dpoker_read_save(GameState& game, const std::string& path);
+// The checkpoint after the draw, replaced whole or not at all; a failure is told once.
+void dpoker_write_checkpoint(GameState& game);

@@ -1,0 +1,125 @@
+// The save file and the options page at the Draw Poker table, played through the window: the
+// checkpoint read back through the Restore panel repaints the table it was written at, the
+// checkpoint's name is refused for a named save, and the options page on the large table.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dpoker_table_util.h"
+#include "poker/draw/dpoker_save.h"
+
+using namespace dpokertest;
+
+namespace {
+
+class DrawTableSave : public DrawTable {
+protected:
+  // Checks or calls until the hand reaches `phase` with the human in it; the draw takes the
+  // program's proposal.
+  bool play_to(int phase) {
+    for (int hands = 0; hands < 30; ++hands) {
+      for (int step = 0; step < 40 && g.table_phase != 5; ++step) {
+        if (g.table_phase == phase && g.folded[DPOKER_HUMAN] == 0) return true;
+        click(g.table_phase == 2 ? kDrawButton : kCheckCall);
+      }
+      click(kNextHand);
+    }
+    return false;
+  }
+  std::vector<DrawCall> repaint() {
+    log.clear();
+    hg.form().paint();
+    return log;
+  }
+  void type_and_go(bool restore, const std::string& name) {
+    restore ? hg.form().Restore1Click() : hg.form().Save1Click();
+    (restore ? hg.form().Edit4 : hg.form().Edit3)->set_text(name);
+    restore ? hg.form().Button5Click() : hg.form().Button6Click();
+  }
+};
+
+bool same_drawing(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].what != b[i].what || a[i].x != b[i].x || a[i].y != b[i].y) return false;
+  return true;
+}
+
+TEST_F(DrawTableSave, CheckpointRestoredThroughThePanelRepaintsTheTableAfterTheDraw) {
+  launch();
+  std::filesystem::remove(kDrawCheckpointFile);
+  ASSERT_TRUE(play_to(4));
+  ASSERT_TRUE(std::filesystem::exists(kDrawCheckpointFile));
+  const std::vector<DrawCall> at_draw = repaint();
+  const long long chips = table_cash(g);
+
+  for (int step = 0; step < 40 && g.table_phase != 5; ++step) click(kCheckCall);
+  ASSERT_EQ(g.table_phase, 5);
+  type_and_go(true, kDrawCheckpointName);
+  EXPECT_TRUE(hg.platform().boxes.empty());
+  EXPECT_EQ(g.table_phase, 4);
+  EXPECT_TRUE(same_drawing(repaint(), at_draw));
+  EXPECT_EQ(table_cash(g), chips);
+  // And the hand plays on to its end from there.
+  for (int step = 0; step < 40 && g.table_phase != 5; ++step) click(kCheckCall);
+  EXPECT_EQ(g.table_phase, 5);
+  EXPECT_EQ(card_check(g), "");
+}
+
+TEST_F(DrawTableSave, LeavingSavesTheHandAndTheNextLaunchOffersItBack) {
+  hg.platform().screen_w = 800;
+  hg.platform().screen_h = 600;
+  hg.form().activate();
+  hg.form().Edit1->set_text("Ann");
+  hg.form().Edit1Change();
+  seed_random(20261217);
+  g.sound_on = 0;
+  hg.form().mouse_down(100, 300);
+  hg.form().paint();
+  ASSERT_TRUE(play_to(4));
+  ASSERT_TRUE(dpoker_write_save(g, "left.mmr").ok);
+  const std::vector<DrawCall> left = repaint();
+
+  hg.form().Quit1Click();
+  ASSERT_TRUE(std::filesystem::exists("dAnn.lft"));
+  hg.platform().answers.push_back(plat::MsgResult::Ok);
+  hg.form().mouse_down(100, 300);
+  ASSERT_EQ(hg.platform().boxes.size(), 1u);
+  EXPECT_EQ(hg.platform().boxes[0].caption, "Offer");
+  ASSERT_TRUE(dpoker_write_save(g, "back.mmr").ok);
+  std::ifstream a("left.mmr"), b("back.mmr");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}),
+            std::string(std::istreambuf_iterator<char>(b), {}));
+  EXPECT_TRUE(same_drawing(repaint(), left));
+}
+
+TEST_F(DrawTableSave, NamedSaveMayNotTakeTheCheckpointsName) {
+  launch();
+  std::filesystem::remove(kDrawCheckpointFile);
+  type_and_go(false, "Rndr2");
+  ASSERT_EQ(hg.platform().boxes.size(), 1u);
+  EXPECT_EQ(hg.platform().boxes[0].caption, "Error");
+  EXPECT_FALSE(std::filesystem::exists(kDrawCheckpointFile));
+  EXPECT_FALSE(std::filesystem::exists("Rndr2.mmr"));
+  hg.form().Button8Click();
+  type_and_go(false, "mine");
+  EXPECT_TRUE(std::filesystem::exists("mine.mmr"));
+}
+
+TEST_F(DrawTableSave, OptionsPageOnTheLargeTableTakesItsClicksOnce) {
+  launch(1280);
+  ASSERT_NE(g.layout_dy, 0);
+  hg.form().Setup1Click();
+  ASSERT_EQ(g.overlay_page, 5);
+  // The 250 cash button at (200, 318) of the page, as the window receives it.
+  hg.form().mouse_down(200 + g.layout_dx, 318 + g.layout_dy - 10);
+  EXPECT_EQ(g.initial_cash, 250);
+  // OK closes the page and the table comes back without a new deal.
+  const int phase = g.table_phase;
+  hg.form().mouse_down(690 + g.layout_dx, 500 + g.layout_dy - 10);
+  EXPECT_EQ(g.overlay_page, 0);
+  EXPECT_EQ(g.table_phase, phase);
+  EXPECT_EQ(card_check(g), "");
+}
+
+} // namespace

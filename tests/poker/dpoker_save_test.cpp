@@ -1,0 +1,488 @@
+// The Draw Poker save file, the checkpoint after the draw, and the options page: the round
+// trip in both betting rounds, the files it refuses, damaged copies of a real save, and the
+// seats and stacks the options change in the middle of a hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "headless_fixture.h"
+#include "holdem_table_util.h"
+#include "sanitizer_scale.h"
+#include "poker/draw/dpoker_options.h"
+#include "poker/draw/dpoker_rules.h"
+#include "poker/draw/dpoker_save.h"
+#include "poker/holdem/holdem_engine.h"
+#include "state/game_state.h"
+#include "table/services.h"
+
+using holdemtest::read_file;
+using holdemtest::split;
+
+namespace {
+
+int kMutations() {
+  return sanitizer_scaled(3000, 300);
+}
+
+// Where fields stand in the file (token indexes).
+constexpr int kHumanCards = 50, kSlots = 60, kDiscards = 164, kDiscardCount = 174, kBoardRun = 175,
+              kPhase = 200, kCash = 201, kSeatRows = 348, kPlayers = 393, kBets = 395,
+              kDealer = 433, kName = 434;
+
+void write_file(const std::string& file, const std::string& text) {
+  std::ofstream(file) << text;
+}
+
+std::string join(const std::vector<std::string>& tokens) {
+  std::string text;
+  for (const std::string& t : tokens) text += t + " ";
+  return text;
+}
+
+long long chips(const GameState& g) {
+  long long sum = 0;
+  for (int s = 0; s < DPOKER_SEATS; ++s) sum += g.cash[s];
+  return sum;
+}
+
+class DrawPokerSave : public ::testing::Test {
+protected:
+  HeadlessGame hg;
+  GameState& g = hg.game();
+
+  void SetUp() override {
+    seed_random(20261217);
+    g.game_id = GAME_DRAW;
+    g.start_screen_on = 0;
+    g.table_closed = 0;
+    g.sound_on = 0;
+    static const char* const names[12] = {"Kirk", "Darren", "Kim",   "Sol",  "Linda", "Rod",
+                                          "Don",  "Pablo",  "Elvis", "Diro", "Ali",   "Kevin"};
+    for (int k = 0; k < 12; ++k) {
+      std::snprintf(g.opp_names[k], sizeof g.opp_names[k], "%s", names[k]);
+      g.opp_selected[k] = k < 5 ? 1 : 0;
+    }
+    for (int s = 0; s < 5; ++s) holdem_joining_record(s, g.profiles[s]);
+    for (auto& t : g.bet_texts) std::snprintf(t, sizeof t, "%s", ".");
+    seat(6);
+  }
+
+  void seat(int players) {
+    g.players = players;
+    g.big_blind = 20;
+    g.raise_cap = 200;
+    g.initial_cash = 2000;
+    g.game_speed = 24;
+    g.dealer = 5;
+    dpoker_seat_players(g);
+    dpoker_reset_hand(g);
+  }
+
+  std::string save(const std::string& name = "t.mmr") {
+    EXPECT_TRUE(dpoker_write_save(g, name).ok);
+    return read_file(name);
+  }
+
+  // Checks or calls for the human until the hand reaches `phase` (2 the draw, 4 the second
+  // round) or ends; the draw takes what the program proposes.
+  void play_to(int phase) {
+    for (int step = 0; step < 40 && g.table_phase != 5; ++step) {
+      if (g.table_phase == phase) return;
+      if (g.table_phase == 2)
+        dpoker_human_draw(g);
+      else
+        dpoker_human_check_or_call(g);
+    }
+  }
+
+  // Deals hands until one is in `phase` with the human still in it.
+  void deal_until(int phase) {
+    for (int tries = 0; tries < 50; ++tries) {
+      dpoker_next_hand(g);
+      play_to(phase);
+      if (g.table_phase == phase && g.folded[DPOKER_HUMAN] == 0) return;
+      if (g.table_phase != 5) dpoker_human_fold(g);
+    }
+    FAIL() << "no hand reached phase " << phase;
+  }
+
+  void finish_hand() {
+    for (int step = 0; step < 40 && g.hand_over == 0; ++step) {
+      if (g.table_phase == 2)
+        dpoker_human_draw(g);
+      else
+        dpoker_human_check_or_call(g);
+    }
+  }
+};
+
+TEST_F(DrawPokerSave, HandComesBackTheSameInEitherRound) {
+  for (int phase : {0, 2, 4}) {
+    SCOPED_TRACE(phase);
+    deal_until(phase);
+    const std::string before = save("hand.mmr");
+    const std::vector<std::string> tokens = split(before);
+    ASSERT_EQ(tokens.size(), 437u);
+    EXPECT_EQ(before.back(), ' ');
+    EXPECT_EQ(before.find('\n'), std::string::npos);
+    // The replacement cards' run repeats its numbers: the second window starts where the
+    // first one's third number stood.
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(tokens[kBoardRun + 2 + j], tokens[kBoardRun + 5 + j]);
+    const GameState kept = g;
+    const long long table = chips(g);
+
+    // Restored over a finished hand: the hand is played out and paid as if never left.
+    finish_hand();
+    ASSERT_EQ(g.hand_over, 1);
+    ASSERT_TRUE(dpoker_read_save(g, "hand.mmr").ok);
+    EXPECT_EQ(save("again.mmr"), before);
+    EXPECT_EQ(g.hand_over, 0);
+    for (int s = 0; s < DPOKER_SEATS; ++s) {
+      EXPECT_EQ(g.round_bets[s], kept.round_bets[s]);
+      EXPECT_EQ(g.planned_bet_late[s], kept.planned_bet_late[s]);
+    }
+    EXPECT_EQ(g.card_slots[0], kept.card_slots[0]);
+    EXPECT_EQ(g.dealer, kept.dealer);
+    finish_hand();
+    EXPECT_EQ(g.hand_over, 1);
+    EXPECT_EQ(chips(g), table);
+  }
+}
+
+TEST_F(DrawPokerSave, TextsStayOneTokenEach) {
+  deal_until(0);
+  std::snprintf(g.bet_texts[0], sizeof g.bet_texts[0], "%s", ".");
+  std::snprintf(g.bet_texts[2], sizeof g.bet_texts[2], "%s", "40");
+  std::snprintf(g.bet_texts[3], sizeof g.bet_texts[3], "%s", "");
+  for (const char* name : {"", " ", "Jo Ann", "Zoë~%"}) {
+    std::snprintf(g.player_name, sizeof g.player_name, "%s", name);
+    const std::vector<std::string> tokens = split(save());
+    ASSERT_EQ(tokens.size(), 437u) << name;
+    EXPECT_EQ(tokens[kSeatRows], ".");
+    EXPECT_EQ(tokens[kSeatRows + 10], "40");
+    std::snprintf(g.player_name, sizeof g.player_name, "%s", "Other");
+    std::snprintf(g.bet_texts[3], sizeof g.bet_texts[3], "%s", "75");
+    ASSERT_TRUE(dpoker_read_save(g, "t.mmr").ok) << name;
+    EXPECT_STREQ(g.player_name, name);
+    EXPECT_STREQ(g.bet_texts[3], "");
+  }
+}
+
+// Each damaged file is refused with a reason and leaves the game exactly as it was.
+TEST_F(DrawPokerSave, FaultyFilesAreRefusedAndChangeNothing) {
+  deal_until(4);
+  const std::vector<std::string> good = split(save("good.mmr"));
+  ASSERT_GT(std::stoi(good[kDiscardCount]), 0) << "the fixture wants a hand that drew cards";
+  const int count = std::stoi(good[kDiscardCount]);
+  ASSERT_LT(count, 5);
+  ASSERT_NE(good[kSlots + 2], "-1") << "the fixture wants two thrown-away cards";
+  // A suit of the replacement cards' run, changed where it stands the second time.
+  const std::string other_suit = std::to_string((std::stoi(good[kBoardRun + 2]) + 2) % 4);
+  struct Case {
+    const char* what;
+    int at;             // token to change, -1 none
+    std::string value;  // its new text
+    int cut = 0;        // tokens dropped from the end
+    bool extra = false; // one token more
+    int copy_from = -1; // the card at this token copied over the one at `at`
+  };
+  const std::vector<Case> cases = {
+      {"truncated file", -1, "", 1},
+      {"file cut in the middle", -1, "", 200},
+      {"one value more", -1, "", 0, true},
+      {"suit out of range", 0, "4"},
+      {"rank out of range", 1, "13"},
+      {"half a card", 1, "-1"},
+      {"a card held twice", 2, "", 0, false, 0},
+      {"a thrown-away card also in a hand", kSlots, "", 0, false, kHumanCards},
+      {"a gap in the thrown-away cards", kSlots, "", 0, false, kSlots + 102},
+      {"discard count out of range", kDiscardCount, "6"},
+      {"discard entry out of range", kDiscards, "5"},
+      {"discard entry beyond the count", kDiscards + count, "0"},
+      {"discard list shorter than its count", kDiscardCount, std::to_string(count + 1)},
+      {"phase out of range", kPhase, "7"},
+      {"phase only ever inside the draw", kPhase, "3"},
+      {"phase before the draw with cards thrown away", kPhase, "1"},
+      {"dealer out of range", kDealer, "6"},
+      {"players out of range", kPlayers, "7"},
+      {"too few players", kPlayers, "1"},
+      {"the human's seat empty", kSeatRows + 25 + 4, "1"},
+      {"unknown last action", kBets, "3"},
+      {"negative cash", kCash, "-5"},
+      {"number too large", kCash, "99999999999"},
+      {"word where a number belongs", kCash, "abc"},
+      {"bet text longer than its field", kSeatRows, "123456789012345"},
+      {"broken escape", kSeatRows, "%zz"},
+      {"name longer than seven characters", kName, "Abcdefghij"},
+      {"replacement cards disagree", kBoardRun + 5, other_suit},
+  };
+  const std::string before = save("before.mmr");
+  for (const Case& c : cases) {
+    std::vector<std::string> t = good;
+    if (c.copy_from >= 0) {
+      t[c.at] = t[c.copy_from];
+      t[c.at + 1] = t[c.copy_from + 1];
+    } else if (c.at >= 0) {
+      t[c.at] = c.value;
+    }
+    t.resize(t.size() - c.cut);
+    if (c.extra) t.push_back("0");
+    write_file("bad.mmr", join(t));
+    const SaveResult r = dpoker_read_save(g, "bad.mmr");
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_FALSE(r.message.empty()) << c.what;
+    EXPECT_EQ(save("after.mmr"), before) << c.what;
+  }
+  const SaveResult missing = dpoker_read_save(g, "nothing-here.mmr");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.message, "File don't exist");
+  EXPECT_EQ(save("after.mmr"), before);
+}
+
+// Damaged copies of a real save: flips, truncation, extremes, doubled cards, broken texts.
+// A refused file changes nothing; an accepted one reads back whole and its hand plays out.
+TEST_F(DrawPokerSave, DamagedCopiesAreRefusedOrReadWhole) {
+  deal_until(4);
+  const std::string original = save("orig.mmr");
+  const std::vector<std::string> tokens = split(original);
+  ASSERT_EQ(tokens.size(), 437u);
+  std::mt19937 rng(99);
+  int refused = 0, accepted = 0;
+  for (int m = 0; m < kMutations(); ++m) {
+    std::vector<std::string> t = tokens;
+    const size_t at = rng() % t.size();
+    switch (m % 6) {
+    case 0:
+      t[at] = std::to_string(static_cast<int>(rng() % 41) - 20);
+      break;
+    case 1: {
+      static const char* const extremes[] = {"2147483647", "-2147483648", "99999999999", "-1",
+                                             "0",          "11",          "abc",         "%zz"};
+      t[at] = extremes[rng() % 8];
+      break;
+    }
+    case 2:
+      t.resize(at);
+      break;
+    case 3: { // one card copied over another, suit and rank
+      const size_t from = (rng() % 82) * 2, to = (rng() % 82) * 2;
+      t[to] = t[from];
+      t[to + 1] = t[from + 1];
+      break;
+    }
+    case 4:
+      t.insert(t.begin() + static_cast<long>(at), "3");
+      break;
+    default:
+      t[at] = std::string(1 + rng() % 40, static_cast<char>('A' + rng() % 26));
+      break;
+    }
+    std::string text = join(t);
+    if (m % 12 == 2) text.resize(text.size() - 1 - rng() % 3);
+    write_file("bad.mmr", text);
+    const SaveResult r = dpoker_read_save(g, "bad.mmr");
+    if (!r.ok) {
+      ++refused;
+      EXPECT_FALSE(r.message.empty());
+      ASSERT_EQ(save("after.mmr"), original)
+          << "a refused file changed the game (mutation " << m << ")";
+      continue;
+    }
+    ++accepted;
+    const std::string resaved = save("resaved.mmr");
+    ASSERT_TRUE(dpoker_read_save(g, "resaved.mmr").ok);
+    ASSERT_EQ(save("resaved2.mmr"), resaved);
+    if (m % 4 == 0) {
+      finish_hand();
+      if (g.hand_over == 1 && g.cash[DPOKER_HUMAN] > 0) dpoker_next_hand(g);
+    }
+    ASSERT_TRUE(dpoker_read_save(g, "orig.mmr").ok);
+  }
+  EXPECT_GT(refused, kMutations() / 4);
+  EXPECT_GT(accepted, 0);
+}
+
+TEST_F(DrawPokerSave, TheDrawLeavesACheckpointTheRestorePanelCanRead) {
+  deal_until(2);
+  std::filesystem::remove(kDrawCheckpointFile);
+  dpoker_human_draw(g);
+  ASSERT_TRUE(std::filesystem::exists(kDrawCheckpointFile));
+  EXPECT_FALSE(std::filesystem::exists(std::string(kDrawCheckpointFile) + ".part"));
+  const std::string after_draw = save("now.mmr");
+  EXPECT_EQ(read_file(kDrawCheckpointFile), after_draw);
+  EXPECT_EQ(split(after_draw)[kPhase], "4");
+  finish_hand();
+  ASSERT_TRUE(dpoker_read_save(g, kDrawCheckpointFile).ok);
+  EXPECT_EQ(save("back.mmr"), after_draw);
+
+  // A draw the human sat out writes none.
+  std::filesystem::remove(kDrawCheckpointFile);
+  dpoker_next_hand(g);
+  if (g.table_phase != 5) dpoker_human_fold(g);
+  EXPECT_FALSE(std::filesystem::exists(kDrawCheckpointFile));
+}
+
+TEST_F(DrawPokerSave, ACheckpointThatCannotBeWrittenIsToldOnce) {
+  std::filesystem::create_directory(kDrawCheckpointFile);
+  for (int hand = 0; hand < 2; ++hand) {
+    deal_until(2);
+    dpoker_human_draw(g);
+  }
+  ASSERT_EQ(hg.platform().boxes.size(), 1u);
+  EXPECT_EQ(hg.platform().boxes[0].caption, "Warning");
+  EXPECT_NE(hg.platform().boxes[0].text.find(kDrawCheckpointFile), std::string::npos);
+  std::filesystem::remove(kDrawCheckpointFile);
+}
+
+// --- the options page --------------------------------------------------------------------
+
+class DrawPokerOptions : public DrawPokerSave {
+protected:
+  void SetUp() override {
+    DrawPokerSave::SetUp();
+    g.overlay_page = 5;
+  }
+  void click(int x, int y) { dpoker_options_click(g, x, y); }
+  void click_opponent(int k) { click(368 + 125 * (k % 4), 128 + 120 * (k / 4)); }
+  void click_players(int i) { click(200 + 80 * (i % 2), 108 + 80 * (i / 2)); }
+  void click_cash(int i) { click(200 + 80 * (i % 2), 318 + 80 * (i / 2)); }
+  int seated() const {
+    int n = 0;
+    for (int s = 0; s < 5; ++s) n += g.seat_out[s] == 0 ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(DrawPokerOptions, CashButtonsNeverLeaveAStackNegative) {
+  g.cash[1] = 300;
+  g.round_bets[1] = 120;
+  g.cash[DPOKER_HUMAN] = 150;
+  click_cash(0); // 2000 down to 250
+  EXPECT_EQ(g.initial_cash, 250);
+  for (int s = 0; s < DPOKER_SEATS; ++s) {
+    if (g.seat_out[s] != 0) continue;
+    EXPECT_GE(g.cash[s], g.round_bets[s]) << s;
+  }
+  EXPECT_EQ(g.cash[1], 120);
+  // Up again: every seat in play gains the difference.
+  const int before = g.cash[2];
+  click_cash(3);
+  EXPECT_EQ(g.cash[2], before + 1750);
+}
+
+TEST_F(DrawPokerOptions, AnOpponentAddedMidHandJoinsAtTheNextHand) {
+  seat(4); // seats 0 to 2 and the human
+  for (int k = 3; k < 12; ++k) g.opp_selected[k] = 0;
+  deal_until(0);
+  const long long before = chips(g);
+  click_opponent(7);
+  EXPECT_EQ(g.opp_selected[7], 1);
+  int joined = -1;
+  for (int s = 3; s < 5; ++s)
+    if (g.seat_out[s] == 0) joined = s;
+  ASSERT_GE(joined, 0);
+  EXPECT_STREQ(g.profiles[joined].name, "Pablo");
+  EXPECT_EQ(g.seat_cards[joined][0].rank, -1);
+  EXPECT_EQ(g.round_bets[joined], 0);
+  EXPECT_EQ(g.to_act[joined], 0);
+  EXPECT_EQ(chips(g), before + g.initial_cash);
+
+  // The hand plays out without it and its stack is untouched.
+  g.overlay_page = 0;
+  finish_hand();
+  ASSERT_EQ(g.hand_over, 1);
+  EXPECT_EQ(g.last_action[joined], -1);
+  EXPECT_EQ(g.cash[joined], g.initial_cash);
+  EXPECT_EQ(chips(g), before + g.initial_cash);
+  // A save of that table reads back.
+  save("joined.mmr");
+  ASSERT_TRUE(dpoker_read_save(g, "joined.mmr").ok);
+
+  dpoker_next_hand(g);
+  EXPECT_NE(g.seat_cards[joined][4].rank, -1);
+  EXPECT_EQ(g.round_bets[joined], g.big_blind);
+}
+
+TEST_F(DrawPokerOptions, PlayersButtonsSeatAsManyOpponentsAsTheyShow) {
+  deal_until(0);
+  struct Case {
+    int button, players, opponents;
+  } cases[] = {{2, 4, 3}, {0, 2, 1}, {3, 6, 5}, {1, 3, 2}};
+  for (const Case& c : cases) {
+    click_players(c.button);
+    EXPECT_EQ(g.players, c.players);
+    EXPECT_EQ(seated(), c.opponents) << c.button;
+    for (int s = 0; s < 5; ++s) {
+      if (g.seat_out[s] == 0) continue;
+      // A seat that left neither acts nor keeps a stake in the pot.
+      EXPECT_EQ(g.to_act[s], 0) << s;
+      EXPECT_EQ(g.folded[s], 1) << s;
+      EXPECT_EQ(g.round_bets[s], 0) << s;
+    }
+  }
+  // The hand goes on with those still dealt in.
+  g.overlay_page = 0;
+  const long long before = chips(g);
+  finish_hand();
+  EXPECT_EQ(g.hand_over, 1);
+  EXPECT_EQ(chips(g), before);
+}
+
+TEST_F(DrawPokerOptions, RosterKeepsOneOpponentAndAtMostFive) {
+  seat(2);
+  for (int k = 1; k < 12; ++k) g.opp_selected[k] = 0;
+  click_opponent(0);
+  EXPECT_EQ(g.opp_selected[0], 1);
+  EXPECT_EQ(seated(), 1);
+  ASSERT_EQ(hg.platform().boxes.size(), 1u);
+  EXPECT_EQ(hg.platform().boxes[0].caption, "Warning");
+
+  seat(6);
+  for (int k = 0; k < 12; ++k) g.opp_selected[k] = k < 5 ? 1 : 0;
+  click_opponent(9);
+  EXPECT_EQ(g.opp_selected[9], 0);
+  ASSERT_EQ(hg.platform().boxes.size(), 2u);
+  EXPECT_NE(hg.platform().boxes[1].text.find("There are 6 players in the game."),
+            std::string::npos);
+  // Removing one of five brings the table from six to four; adding one back, to six.
+  click_opponent(2);
+  EXPECT_EQ(g.players, 4);
+  EXPECT_EQ(seated(), 4);
+  EXPECT_EQ(g.seat_out[2], 1);
+  EXPECT_EQ(g.cash[2], 0);
+  click_opponent(9);
+  EXPECT_EQ(g.players, 6);
+  EXPECT_EQ(seated(), 5);
+  EXPECT_EQ(g.seat_out[2], 0);
+}
+
+TEST_F(DrawPokerOptions, PageOffersChoicesForEveryStartingCash) {
+  struct Case {
+    int cash, big_blind, raise_cap, want_blind, want_cap;
+  } cases[] = {
+      {250, 20, 200, 20, 200},   // before any paint: the choices of the smallest row
+      {1000, 25, 1000, 10, 400}, // not offered: the smallest, or the largest when above it
+      {5000, 500, 300, 200, 300},
+      {250, 20, 200, 50, 300}, // keeps the choices last shown
+  };
+  for (const Case& c : cases) {
+    g.initial_cash = c.cash;
+    g.big_blind = c.big_blind;
+    g.raise_cap = c.raise_cap;
+    g.page_code = 0;
+    dpoker_options_screen(g);
+    EXPECT_EQ(g.big_blind, c.want_blind) << c.cash;
+    EXPECT_EQ(g.raise_cap, c.want_cap) << c.cash;
+  }
+  g.initial_cash = 2000;
+  g.page_code = 16;
+  dpoker_options_screen(g);
+  hg.snapshot("dpoker_options");
+}
+
+} // namespace
