@@ -65,14 +65,16 @@ TEST_P(TournamentRun, KeepsTheRecordSoundToTheEnd) {
 std::vector<RunCase> all_kinds() {
   std::vector<RunCase> v;
   for (int k = 0; k < kTrnKinds; ++k)
-    for (Human h : {Human::Folds, Human::AllIn}) v.push_back({k, h});
+    for (Human h : {Human::Folds, Human::AllIn, Human::Lucky}) v.push_back({k, h});
   return v;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, TournamentRun, ::testing::ValuesIn(all_kinds()),
                          [](const auto& info) {
                            return std::string(trn_kinds[info.param.kind].item) +
-                                  (info.param.human == Human::Folds ? "_Folds" : "_AllIn");
+                                  (info.param.human == Human::Folds   ? "_Folds"
+                                   : info.param.human == Human::AllIn ? "_AllIn"
+                                                                      : "_Lucky");
                          });
 
 } // namespace

@@ -15,7 +15,9 @@
 
 namespace trn_test {
 
-enum class Human { Folds, AllIn };
+// Folds every hand; all in every hand, holding the better hand three times in four; all in
+// and always holding the better hand (to reach won tables, shootout rounds and finals).
+enum class Human { Folds, AllIn, Lucky };
 enum class Outcome { Running, Win, Bust };
 
 class Tournament {
@@ -92,7 +94,7 @@ private:
     for (int i = 0; i < n; ++i) {
       const int s = seats[i];
       if (s == 9) {
-        if (human_ == Human::AllIn) {
+        if (human_ != Human::Folds) {
           stake[s] = g.cash[s];
           in[s] = true;
         }
@@ -104,7 +106,11 @@ private:
       if (in[s]) contenders[c++] = s;
     }
     if (c == 0) contenders[c++] = bb;
-    const int winner = contenders[draw(c)];
+    int winner = contenders[draw(c)];
+    if (in[9] && c > 1) {
+      const bool better = human_ == Human::Lucky || draw(4) != 0;
+      winner = better ? 9 : contenders[draw(c - 1)]; // the human is listed last
+    }
     int pot = 0;
     for (int i = 0; i < n; ++i) {
       const int s = seats[i];
