@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "headless_fixture.h"
 #include "platform/headless/headless_platform.h"
 #include "poker/holdem/holdem_engine.h"
 #include "state/game_state.h"
@@ -22,11 +23,19 @@ enum class Outcome { Running, Win, Bust };
 
 class Tournament {
 public:
-  explicit Tournament(int kind, unsigned seed = 1, Human human = Human::Folds)
+  // With a form, every note, message and the start screen at the end is drawn as well.
+  explicit Tournament(int kind, unsigned seed = 1, Human human = Human::Folds,
+                      bool with_form = false)
       : human_(human), rng_(seed) {
     plat::set_platform(&platform);
     game = std::make_unique<GameState>();
     GameState& g = *game;
+    if (with_form) {
+      ensure_gui_app();
+      form = std::make_unique<TForm1>(g);
+      form->canvas().set_picture_dir(KV_ASSET_DIR);
+      form->set_bounds(0, 0, 1000, 750);
+    }
     seed_random(static_cast<long>(seed));
     g.sound_on = 0;
     g.initial_cash = 4000;
@@ -36,6 +45,7 @@ public:
     for (int s = 0; s < 10; ++s) g.trn_transfer_marks[s] = 0;
   }
   ~Tournament() {
+    form.reset();
     game.reset();
     plat::set_platform(nullptr);
   }
@@ -69,6 +79,7 @@ public:
 
   plat::HeadlessPlatform platform;
   std::unique_ptr<GameState> game;
+  std::unique_ptr<TForm1> form;
   int regroups = 0;
 
 private:
