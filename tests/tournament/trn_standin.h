@@ -11,6 +11,7 @@
 #include "platform/headless/headless_platform.h"
 #include "poker/holdem/holdem_engine.h"
 #include "state/game_state.h"
+#include "table/game_table.h"
 #include "table/services.h"
 #include "tournament/tournament.h"
 
@@ -32,6 +33,7 @@ public:
     GameState& g = *game;
     if (with_form) {
       ensure_gui_app();
+      register_all_games(); // the menu bars the end's start screen switches between
       form = std::make_unique<TForm1>(g);
       form->canvas().set_picture_dir(KV_ASSET_DIR);
       form->set_bounds(0, 0, 1000, 750);
