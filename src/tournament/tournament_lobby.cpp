@@ -225,7 +225,15 @@ void trn_show_lobby(GameState& game) {
   if (!game.form) return;
   TForm1& f = *game.form;
   const int w = f.width(), h = f.height();
-  place_grid_columns(game, grid_for(game, w));
+  Grid grid = grid_for(game, w);
+  if (w <= 899) {
+    // The small window's columns would start under the ranking: they move right, as far as
+    // the last column's chips stay inside the window.
+    const int clear = f.Panel9->left() + f.Panel9->width() + 4 - (grid.pitch + 162);
+    const int room = f.client_width() - (grid.columns * grid.pitch + 239 + 36);
+    grid.offset = std::max(0, std::min(clear, room));
+  }
+  place_grid_columns(game, grid);
 
   // The lines are padded to columns, which only a fixed-pitch face keeps.
   for (plat::ListBox* box : {f.ListBox1, f.ListBox2}) box->set_font(make_font("Courier New", -12));

@@ -159,6 +159,11 @@ TEST_F(Lobby, GridStaysPutAndReturnStaysReachable) {
     const int bottom = f.TournamentsPanel->top() + f.Button4->top() + f.Button4->height();
     EXPECT_LE(bottom, f.client_height()) << "Return is on view";
     EXPECT_GE(f.TournamentsPanel->top() + f.Label41->top(), 0) << "the title is on view";
+    if (c.form_w < 900) {
+      const int grid_left = f.TournamentsPanel->left() + g.trn_number_labels[0]->left();
+      EXPECT_GE(grid_left, f.TournamentsPanel->left() + f.Panel9->left() + f.Panel9->width())
+          << "the grid clears the ranking";
+    }
     if (c.tables > 20) {
       EXPECT_EQ(f.Panel10->width(), 164);
       EXPECT_EQ(f.Panel9->left(), 172);
