@@ -143,10 +143,10 @@ protected:
     }
   }
 
-  void play(const RunCase& run, bool balance);
+  void play(const RunCase& run);
 };
 
-void TableTournament::play(const RunCase& run, bool balance) {
+void TableTournament::play(const RunCase& run) {
   const TrnKindRow& row = trn_kinds[run.kind];
   SCOPED_TRACE(row.caption);
   rng.seed(run.kind * 31 + static_cast<int>(run.style));
@@ -181,7 +181,9 @@ void TableTournament::play(const RunCase& run, bool balance) {
 
     EXPECT_LE(g.trn_tables, tables) << "tables never grow in number";
     tables = g.trn_tables;
-    if (balance && !shootout) check_balance();
+    // The hand that takes the human's last chip ends the tournament at the next click; the
+    // tables are not evened out after it any more.
+    if (!shootout && g.cash[9] > 0) check_balance();
     const bool regrouped = g.trn_clock_start != round_start;
     round_start = g.trn_clock_start;
     // The first hand copies the human's table into the record (its seats may start from
@@ -226,13 +228,7 @@ void TableTournament::play(const RunCase& run, bool balance) {
 }
 
 TEST_P(TableTournament, PlaysToAWinOrABust) {
-  play(GetParam(), false);
-}
-
-// Through the real table a break-up can leave one player behind at a table it could not
-// empty, and the tables stay apart from then on: kept here for the engine's mend.
-TEST_P(TableTournament, DISABLED_TablesStayWithinOneAfterBalancing) {
-  play(GetParam(), true);
+  play(GetParam());
 }
 
 std::vector<RunCase> runs() {
