@@ -58,7 +58,8 @@ TEST_F(TournamentSnapshot, TableAndLobby) {
   f.paint();
   run_events(100);
   EXPECT_TRUE(grab_window(window, "tournament_table"));
-  ASSERT_TRUE(f.shortcut("Ins"));
+  press_key(window, Qt::Key_Insert); // the lobby's key on the keyboard
+  run_events(50);
   ASSERT_TRUE(f.TournamentsPanel->visible());
   run_events(100);
   EXPECT_TRUE(grab_window(window, "tournament_lobby"));
