@@ -49,6 +49,7 @@ protected:
   GameState& g = hg.game();
   TForm1& f = hg.form();
   std::mt19937 rng{7};
+  int all_ins = 0; // pushes that put the human's whole stack in
 
   void click(int x, int y) { trn_table_click(g, f, x, y); }
 
@@ -65,7 +66,7 @@ protected:
 
   void fold() { click(limit() ? 300 : 250, limit() ? 320 : 365); }
   void call() { click(limit() ? 300 : 250, limit() ? 250 : 345); }
-  // All in: the raise panel opens the amount entry, the bar's all-in end books the stack.
+  // All in: the raise panel opens the amount entry, the bar's far end books the largest bet.
   // Under Limit the nearest thing is raising whenever the cap allows. A raise the table
   // refuses leaves the human to act: then a call.
   void push() {
@@ -73,7 +74,10 @@ protected:
       click(350, 250);
     } else {
       click(300, 250);
-      if (g.table_phase == 10 || g.table_phase == 11) click(420, 195);
+      if (g.table_phase == 10 || g.table_phase == 11) {
+        click(420, 205);
+        all_ins += g.allin_info[9][0] != 0 || g.table_phase == 5;
+      }
       if (g.table_phase == 10 || g.table_phase == 11) click(250, 345); // refused: call
     }
     if (g.table_phase != 5 && g.to_act[9] != 0 && g.folded[9] == 0) call();
@@ -222,6 +226,10 @@ void TableTournament::play(const RunCase& run) {
   EXPECT_GT(hands, 0);
   if (hands > 20) {
     EXPECT_GT(levels_seen, 0) << "the blinds rose";
+  }
+  // Pot Limit caps the bar's far end at the pot, Limit has no bar.
+  if (run.style == Style::AllIn && row.structure == 3) {
+    EXPECT_GT(all_ins, 0) << "the all-in end of the amount bar was reached";
   }
   RecordProperty("hands", hands);
   RecordProperty("transfers", transfers);
