@@ -8,10 +8,12 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "headless_fixture.h"
 #include "trn_table_click.h"
 #include "state/game_state.h"
+#include "table/draw.h"
 #include "table/form.h"
 #include "table/services.h"
 #include "tournament/tournament.h"
@@ -41,15 +43,22 @@ struct RunCase {
   int kind;
   Style style;
   int screen_w;
+  int seed = 0;
 };
 
-class TableTournament : public ::testing::TestWithParam<RunCase> {
-protected:
+// One tournament from the start screen to its end.
+class TableRun {
+public:
   HeadlessGame hg;
   GameState& g = hg.game();
   TForm1& f = hg.form();
   std::mt19937 rng{7};
   int all_ins = 0; // pushes that put the human's whole stack in
+  int regroups = 0;
+  std::vector<DrawCall> drawn;
+
+  TableRun() { set_draw_log(&drawn); }
+  ~TableRun() { set_draw_log(nullptr); }
 
   void click(int x, int y) { trn_table_click(g, f, x, y); }
 
@@ -150,12 +159,13 @@ protected:
   void play(const RunCase& run);
 };
 
-void TableTournament::play(const RunCase& run) {
+void TableRun::play(const RunCase& run) {
   const TrnKindRow& row = trn_kinds[run.kind];
   SCOPED_TRACE(row.caption);
-  rng.seed(run.kind * 31 + static_cast<int>(run.style));
-  seed_random(run.kind * 101 + static_cast<int>(run.style) * 7 + run.screen_w);
+  rng.seed(run.kind * 31 + static_cast<int>(run.style) + run.seed * 1009);
   launch_holdem(run.screen_w);
+  // Start-up seeds from the clock, which is the same in every headless run.
+  seed_random(run.kind * 101 + static_cast<int>(run.style) * 7 + run.screen_w + run.seed * 7919);
   ASSERT_EQ(g.session_on, 1);
   ASSERT_TRUE(f.TournamentStart1->enabled);
 
@@ -189,6 +199,7 @@ void TableTournament::play(const RunCase& run) {
     // tables are not evened out after it any more.
     if (!shootout && g.cash[9] > 0) check_balance();
     const bool regrouped = g.trn_clock_start != round_start;
+    regroups += regrouped;
     round_start = g.trn_clock_start;
     // The first hand copies the human's table into the record (its seats may start from
     // another stack than the record); a shootout regroup deals the stakes out anew.
@@ -205,6 +216,7 @@ void TableTournament::play(const RunCase& run) {
       f.Button4->click();
     }
     const size_t boxes = hg.platform().boxes.size();
+    drawn.clear();
     hg.platform().clock_ms += kSecondsPerHand * 1000;
     click(300, 290); // next hand
     // The human's table lets nobody sit in who cannot pay the big blind: such a short stack
@@ -221,6 +233,13 @@ void TableTournament::play(const RunCase& run) {
     }
   }
   EXPECT_EQ(g.start_screen_on, 1) << "back to the start screen";
+  // What the ending click still drew of the table is covered by the start screen again.
+  int last_title = -1, last_table = -1;
+  for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
+    if (drawn[i].what.find("zstv4") != std::string::npos) last_title = i;
+    if (drawn[i].what.find("kn11a") != std::string::npos) last_table = i;
+  }
+  EXPECT_GT(last_title, last_table) << "the start screen is drawn last";
   EXPECT_EQ(g.table_seats, 9);
   EXPECT_FALSE(f.ShowTournamentLobby1->enabled);
   EXPECT_GT(hands, 0);
@@ -231,12 +250,34 @@ void TableTournament::play(const RunCase& run) {
   if (run.style == Style::AllIn && row.structure == 3) {
     EXPECT_GT(all_ins, 0) << "the all-in end of the amount bar was reached";
   }
-  RecordProperty("hands", hands);
-  RecordProperty("transfers", transfers);
+  ::testing::Test::RecordProperty("hands", hands);
+  ::testing::Test::RecordProperty("transfers", transfers);
 }
 
+class TableTournament : public ::testing::TestWithParam<RunCase> {};
+
 TEST_P(TableTournament, PlaysToAWinOrABust) {
-  play(GetParam());
+  TableRun run;
+  run.play(GetParam());
+}
+
+// Heads-up rounds pushed all in are won about half the time: the runs get through won rounds
+// and the regroups that seat the qualifiers for the next, at the human's real table.
+TEST(TableTournamentRounds, HeadsUpShootoutRoundsAreWonAndRegrouped) {
+  int k = 0;
+  while (std::string(trn_kinds[k].item) != "S64_2") ++k;
+  int regroups = 0, furthest = 0;
+  const int runs = kSanitized ? 12 : 60;
+  for (int seed = 1; seed <= runs && !::testing::Test::HasFailure(); ++seed) {
+    TableRun run;
+    run.play({k, Style::AllIn, 1280, seed});
+    regroups += run.regroups;
+    furthest = std::max(furthest, run.regroups);
+  }
+  EXPECT_GT(regroups, 0);
+  if (!kSanitized) {
+    EXPECT_GE(furthest, 2) << "a qualifier won the next round as well";
+  }
 }
 
 std::vector<RunCase> runs() {
