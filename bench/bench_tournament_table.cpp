@@ -20,10 +20,10 @@ void BM_TournamentLimit108Folding(benchmark::State& state) {
     TForm1& f = hg->form();
     hg->platform().screen_w = 1280;
     hg->platform().screen_h = 1024;
-    seed_random(1234 + runs);
     f.activate();
     f.mouse_down(100, 80);
     f.paint();
+    seed_random(1234 + runs); // after start-up, which seeds from the clock
     state.ResumeTiming();
     f.MainMenu1->find("L108_12")->trigger();
     g.game_speed = 500;
