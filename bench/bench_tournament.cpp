@@ -8,13 +8,13 @@
 
 namespace {
 
-void whole_tournament(benchmark::State& state) {
+void whole_tournament(benchmark::State& state, bool drawn) {
   int kind = 0;
   while (trn_kinds[kind].entrants != 108) ++kind;
   unsigned seed = 1;
   long hands = 0;
   for (auto _ : state) {
-    trn_test::Tournament run(kind, seed++);
+    trn_test::Tournament run(kind, seed++, trn_test::Human::Folds, drawn);
     trn_test::Outcome out = trn_test::Outcome::Running;
     while (out == trn_test::Outcome::Running) {
       out = run.play_hand();
@@ -25,7 +25,9 @@ void whole_tournament(benchmark::State& state) {
   state.counters["hands"] =
       benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(whole_tournament)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(whole_tournament, record_only, false)->Unit(benchmark::kMillisecond);
+// With a form: the transfer notes at the human's table and the start screen at the end.
+BENCHMARK_CAPTURE(whole_tournament, drawn, true)->Unit(benchmark::kMillisecond);
 
 // One round of simulated hands at twelve full tables, with the balancing after it.
 void other_tables(benchmark::State& state) {

@@ -169,6 +169,10 @@ void trn_place_grid(GameState& game, int tables) {
 void trn_setup(GameState& game) {
   if (game.game_id > GAME_OMAHA) return;
   const int entrants = game.trn_seats * game.trn_tables;
+  // A restart after tables were broken up starts with the tables left: the lobby counts and
+  // lays out what this start seats.
+  game.trn_entrants = entrants;
+  game.trn_tables_start = game.trn_tables;
   trn_place_grid(game, game.trn_tables);
   game.tournament_on = 1;
   if (game.form) {

@@ -106,7 +106,7 @@ int draw_stake(GameState& game, int e, int players, int top, int winner_chips, i
   return std::min(stake, chips);
 }
 
-// One simulated hand at table t; returns the winner.
+// One simulated hand at table t: blinds, one winner, random callers.
 void play_table(GameState& game, int t, int p) {
   const int seats = game.trn_seats;
   const int players = game.trn_table_players[t];
@@ -130,6 +130,8 @@ void play_table(GameState& game, int t, int p) {
     const int e = entrant(game, t, s);
     if (e == winner) {
       game.trn_chips[e] += pot;
+      // A shootout table never holds more than its players brought; the cap is reckoned from
+      // the stake, as the tables were filled, not from the cash-game setting.
       if (shootout(game)) game.trn_chips[e] = std::min(game.trn_chips[e], seats * trn_stake(game));
       continue;
     }

@@ -10,6 +10,45 @@ namespace {
 using trn_test::Human;
 using trn_test::Outcome;
 
+// Plays to the end, checking the record after every hand.
+Outcome play_to_end(trn_test::Tournament& run) {
+  GameState& g = run.g();
+  long long chips = -1;
+  int tables = g.trn_tables, level = g.trn_level, regroups = 0;
+  for (int hand = 0; hand < 5000; ++hand) {
+    const Outcome out = run.play_hand();
+    if (out != Outcome::Running) return out;
+    SCOPED_TRACE(testing::Message() << "hand " << hand);
+    EXPECT_EQ(trn_test::record_faults(g), "");
+    EXPECT_LE(g.trn_tables, tables);
+    tables = g.trn_tables;
+    // Chips only change hands and the blinds only rise; the first hand brings the human's
+    // table into the record, and a shootout round starts everybody again from the stake at
+    // the first level.
+    const long long now = trn_test::record_chips(g);
+    if (run.regroups == regroups) {
+      if (chips >= 0) {
+        EXPECT_EQ(now, chips);
+      }
+      EXPECT_GE(g.trn_level, level);
+    } else {
+      EXPECT_EQ(g.trn_level, 1);
+    }
+    if (::testing::Test::HasFailure()) return Outcome::Running;
+    chips = now;
+    level = g.trn_level;
+    regroups = run.regroups;
+  }
+  return Outcome::Running;
+}
+
+void expect_ended(const GameState& g, Outcome out) {
+  EXPECT_NE(out, Outcome::Running);
+  EXPECT_EQ(g.tournament_on, 0);
+  EXPECT_EQ(g.table_seats, 9);
+  EXPECT_EQ(g.cash[9] > 0, out == Outcome::Win);
+}
+
 struct RunCase {
   int kind;
   Human human;
@@ -25,54 +64,45 @@ TEST_P(TournamentRun, KeepsTheRecordSoundToTheEnd) {
   const unsigned seeds = 12;
 #endif
   for (unsigned seed = 1; seed <= seeds; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
     trn_test::Tournament run(rc.kind, seed * 7919u + static_cast<unsigned>(rc.kind), rc.human);
-    GameState& g = run.g();
-    long long chips = -1;
-    int tables = g.trn_tables, level = g.trn_level, regroups = 0;
-    Outcome out = Outcome::Running;
-    int hands = 0;
-    for (; hands < 5000 && out == Outcome::Running; ++hands) {
-      out = run.play_hand();
-      if (out != Outcome::Running) break;
-      SCOPED_TRACE(testing::Message()
-                   << "kind " << rc.kind << " seed " << seed << " hand " << hands);
-      ASSERT_EQ(trn_test::record_faults(g), "");
-      ASSERT_LE(g.trn_tables, tables);
-      tables = g.trn_tables;
-      // Chips only change hands; the first hand brings the human's table into the record and
-      // a shootout round starts everybody again from the stake.
-      // The blinds only rise, but a new shootout round starts them again.
-      const long long now = trn_test::record_chips(g);
-      if (run.regroups == regroups) {
-        if (chips >= 0) {
-          ASSERT_EQ(now, chips);
-        }
-        ASSERT_GE(g.trn_level, level);
-      } else {
-        ASSERT_EQ(g.trn_level, 1);
-      }
-      chips = now;
-      level = g.trn_level;
-      regroups = run.regroups;
+    const Outcome out = play_to_end(run);
+    ASSERT_FALSE(HasFailure());
+    expect_ended(run.g(), out);
+    // The lucky human never loses a hand he plays, so he wins every tournament.
+    if (rc.human == Human::Lucky) {
+      EXPECT_EQ(out, Outcome::Win);
     }
-    EXPECT_NE(out, Outcome::Running) << "kind " << rc.kind << " seed " << seed;
-    EXPECT_EQ(g.tournament_on, 0);
-    EXPECT_EQ(g.table_seats, 9);
-    EXPECT_EQ(g.cash[9] > 0, out == Outcome::Win);
   }
 }
 
 std::vector<RunCase> all_kinds() {
   std::vector<RunCase> v;
   for (int k = 0; k < kTrnKinds; ++k)
-    for (Human h : {Human::Folds, Human::AllIn}) v.push_back({k, h});
+    for (Human h : {Human::Folds, Human::AllIn, Human::Lucky}) v.push_back({k, h});
   return v;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, TournamentRun, ::testing::ValuesIn(all_kinds()),
                          [](const auto& info) {
                            return std::string(trn_kinds[info.param.kind].item) +
-                                  (info.param.human == Human::Folds ? "_Folds" : "_AllIn");
+                                  (info.param.human == Human::Folds   ? "_Folds"
+                                   : info.param.human == Human::AllIn ? "_AllIn"
+                                                                      : "_Lucky");
                          });
+
+// On a form: notes at the human's seats, the accelerator of the shootout rounds, and the
+// start screen after the end.
+TEST(TournamentRunDrawn, EndsOnTheStartScreen) {
+  for (int kind : {5, 6}) {
+    SCOPED_TRACE(trn_kinds[kind].item);
+    trn_test::Tournament run(kind, 11, Human::Lucky, true);
+    const Outcome out = play_to_end(run);
+    ASSERT_FALSE(HasFailure());
+    expect_ended(run.g(), out);
+    EXPECT_EQ(run.g().start_screen_on, 1);
+    EXPECT_EQ(run.form->width(), 800);
+  }
+}
 
 } // namespace

@@ -7,24 +7,37 @@
 #include <memory>
 #include <random>
 
+#include "headless_fixture.h"
 #include "platform/headless/headless_platform.h"
 #include "poker/holdem/holdem_engine.h"
 #include "state/game_state.h"
+#include "table/game_table.h"
 #include "table/services.h"
 #include "tournament/tournament.h"
 
 namespace trn_test {
 
-enum class Human { Folds, AllIn };
+// Folds every hand; all in every hand, holding the better hand three times in four; all in
+// and always holding the better hand (to reach won tables, shootout rounds and finals).
+enum class Human { Folds, AllIn, Lucky };
 enum class Outcome { Running, Win, Bust };
 
 class Tournament {
 public:
-  explicit Tournament(int kind, unsigned seed = 1, Human human = Human::Folds)
+  // With a form, every note, message and the start screen at the end is drawn as well.
+  explicit Tournament(int kind, unsigned seed = 1, Human human = Human::Folds,
+                      bool with_form = false)
       : human_(human), rng_(seed) {
     plat::set_platform(&platform);
     game = std::make_unique<GameState>();
     GameState& g = *game;
+    if (with_form) {
+      ensure_gui_app();
+      register_all_games(); // the menu bars the end's start screen switches between
+      form = std::make_unique<TForm1>(g);
+      form->canvas().set_picture_dir(KV_ASSET_DIR);
+      form->set_bounds(0, 0, 1000, 750);
+    }
     seed_random(static_cast<long>(seed));
     g.sound_on = 0;
     g.initial_cash = 4000;
@@ -34,6 +47,7 @@ public:
     for (int s = 0; s < 10; ++s) g.trn_transfer_marks[s] = 0;
   }
   ~Tournament() {
+    form.reset();
     game.reset();
     plat::set_platform(nullptr);
   }
@@ -67,6 +81,7 @@ public:
 
   plat::HeadlessPlatform platform;
   std::unique_ptr<GameState> game;
+  std::unique_ptr<TForm1> form;
   int regroups = 0;
 
 private:
@@ -92,7 +107,7 @@ private:
     for (int i = 0; i < n; ++i) {
       const int s = seats[i];
       if (s == 9) {
-        if (human_ == Human::AllIn) {
+        if (human_ != Human::Folds) {
           stake[s] = g.cash[s];
           in[s] = true;
         }
@@ -104,7 +119,11 @@ private:
       if (in[s]) contenders[c++] = s;
     }
     if (c == 0) contenders[c++] = bb;
-    const int winner = contenders[draw(c)];
+    int winner = contenders[draw(c)];
+    if (in[9] && c > 1) {
+      const bool better = human_ == Human::Lucky || draw(4) != 0;
+      winner = better ? 9 : contenders[draw(c - 1)]; // the human is listed last
+    }
     int pot = 0;
     for (int i = 0; i < n; ++i) {
       const int s = seats[i];

@@ -81,6 +81,20 @@ TEST_F(TrnStart, EveryEntrantHasAStakeAndANameOfHisOwn) {
   }
 }
 
+TEST_F(TrnStart, RestartAfterBreakUpsStartsTheTablesLeft) {
+  trn_apply_kind(g(), 5);
+  trn_setup(g());
+  g().trn_tables = 4;
+  g().trn_chips[100] = 123; // a place of a table broken up earlier
+  trn_setup(g());
+  EXPECT_EQ(g().trn_entrants, 36);
+  EXPECT_EQ(g().trn_tables_start, 4);
+  EXPECT_EQ(g().trn_remaining, 36);
+  EXPECT_EQ(g().trn_chips[35], 4000);
+  EXPECT_EQ(g().trn_chips[36], 0);
+  EXPECT_EQ(g().trn_chips[100], 0);
+}
+
 TEST_F(TrnStart, NothingStartsAwayFromHoldemAndOmaha) {
   lay_out(TRN_NORMAL, 9, {0, 0});
   g().tournament_on = 0;

@@ -63,6 +63,20 @@ TEST_F(TrnTables, ShortStacksHoldTheirPlacesAtTheHumansTable) {
   expect_poker_table_mirrors_table0(g());
 }
 
+// Counts that promise room the human's table does not have: the moves into it fail, and the
+// table being broken up keeps whoever found no seat instead of dropping them.
+TEST_F(TrnTables, BreakUpThatCannotSeatEverybodyLosesNobody) {
+  lay_out(TRN_NORMAL, 6, {6, 5, 3});
+  g().trn_table_players[0] = 2;
+  const auto names = seated_names(g());
+  trn_balance(g());
+  EXPECT_EQ(seated_names(g()), names);
+  EXPECT_EQ(g().trn_tables, 3);
+  EXPECT_EQ(players_at(0), 6);
+  EXPECT_EQ(players_at(1), 6);
+  EXPECT_EQ(players_at(2), 2);
+}
+
 TEST_F(TrnTables, MoveWithNobodyToTakeOrNowhereToGoMovesNobody) {
   lay_out(TRN_NORMAL, 6, {1, 0, 6});
   EXPECT_FALSE(trn_move_player(g(), 0, 1)); // only the human at table 0

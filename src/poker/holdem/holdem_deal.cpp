@@ -13,6 +13,7 @@
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/services.h"
+#include "tournament/tournament.h"
 
 namespace {
 
@@ -344,12 +345,8 @@ void holdem_next_hand(GameState& game) {
   game.page_code = 0;
   bool reseat = false;
   if (game.cash[kHumanSeat] < 1) {
-    erase_rect(game, 175, 372, 151, 442);
-    play_sound(game, "rise.wav", true);
-    draw_picture(game, 740, 230, 250, 0);
-    for (int units : {20, 20, 30, 30}) pause(game, units, 29333);
-    erase_rect(game, 230, 341, 20, 350);
-    if (game.tournament_on != 0) return; // the tournament's own end takes over
+    // The broke notice; in a tournament it is the end.
+    if (trn_check_bust(game)) return;
     reseat = true;
   } else {
     // A table the human has cleared of every opponent starts afresh as well.
@@ -367,6 +364,7 @@ void holdem_next_hand(GameState& game) {
     poker_seat_players(game);
   }
   poker_reset_hand(game);
+  trn_set_blind_level(game);
   holdem_advance_dealer(game);
   game.last_raiser = game.dealer > 9 ? 0 : game.dealer;
   game.turn_seat = game.last_raiser;

@@ -9,6 +9,7 @@
 #include "poker/poker_limits.h"
 #include "table/draw.h"
 #include "table/services.h"
+#include "tournament/tournament_table.h"
 
 using namespace holdem;
 
@@ -183,7 +184,9 @@ void poker_draw_nameplate(GameState& game, int seat) {
   const int x0 = holdem_seat_column(seat) * game.seat_step;
   const int y0 = holdem_top_row(seat) ? 126 : 390;
   draw_picture(game, 745, x0 + 90, y0 + 1, 0);
-  if (seat != 9) {
+  if (const char* entrant = seat != 9 ? trn_seat_name(game, seat) : nullptr) {
+    draw_text(game, x0, holdem_top_row(seat) ? y0 - 19 : y0 + 21, entrant, 15, -6, 2);
+  } else if (seat != 9) {
     const char* name = poker_opponent_name(game.profiles[seat]);
     int k = 12;
     for (int i = 0; i < 12; ++i)
@@ -357,6 +360,7 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   if (ph == 5) {
     if (game.page_code != 1 && game.shown_button != 762) draw_picture(game, 762, 151, 176, 0);
     holdem_draw_winnings(game);
+    trn_draw_transfer_notes(game);
   }
   if ((ph == 10 || ph == 11) && game.bet_structure != 1 && game.form &&
       !game.form->TrackBar1->visible())

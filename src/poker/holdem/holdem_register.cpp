@@ -5,6 +5,8 @@
 #include "table/draw.h"
 #include "table/game_table.h"
 #include "table/services.h"
+#include "tournament/tournament.h"
+#include "tournament/tournament_table.h"
 
 using namespace holdem;
 
@@ -53,6 +55,7 @@ void holdem_wire(TForm1& form) {
   form.TrackBar2->on_change = [&game] {
     if (game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA) holdem_tactic_changed(game);
   };
+  trn_wire_menu(form);
   static const int kStakes[5] = {0, 20, 40, 100, 200};
   for (int i = 1; i <= 4; ++i) {
     const int stake = kStakes[i];
@@ -108,7 +111,10 @@ void holdem_register() {
   holdem_shell_entry(entry);
   entry.click_dy = 10;
   entry.enter = holdem_enter;
-  entry.click = holdem_table_click;
+  entry.click = [](GameState& game, int x, int y) {
+    holdem_table_click(game, x, y);
+    trn_after_click(game);
+  };
   entry.repaint = holdem_repaint;
   entry.new_game = holdem_new_game;
   entry.save = holdem_write_save;
@@ -118,6 +124,7 @@ void holdem_register() {
   entry.options_screen = holdem_options_screen;
   entry.options_click = holdem_options_click;
   entry.draw_stake_selector = holdem_draw_stake_selector;
+  entry.tournament_restart = trn_setup;
   // Both games share one table; its default session is set up once at start-up.
   register_game(GAME_OMAHA, entry);
   entry.startup = holdem_reset_session;

@@ -7,6 +7,7 @@
 #include "table/draw.h"
 #include "table/game_table.h"
 #include "table/menus.h"
+#include "tournament/tournament.h"
 
 namespace {
 
@@ -15,21 +16,7 @@ void build_menu(plat::MenuBar& bar) {
   add_options_menu(bar, false, true);
   plat::MenuItem* tournaments = bar.add("Tournaments", "Tournaments");
   plat::MenuItem* start = tournaments->add("TournamentStart1", "TournamentStart", "Ctrl+T");
-  static const char* const kinds[][2] = {
-      {"T30_3", "Turbo No Limit 30 Players / 3 Tables"},
-      {"S36_6", "Shootout No Limit 36 Players / 6 Tables"},
-      {"O102_6", "Omaha Pot Limit 96 players / 16 Tables"},
-      {"N81_9", "No Limit 81 Players / 9 Tables"},
-      {"P72_6", "Pot Limit 72 Players / 12 Tables"},
-      {"L108_12", "Limit 108 Players / 12 Tables"},
-      {"S64_2", "Shootout No Limit 64 Players / 32 Tables"},
-      {"D96_8", "Double Stake No Limit 96 Players / 12 Tables"},
-      {"P100_10", "No Limit 100 Players / 10 Tables"},
-      {"T45_9", "Turbo Limit 45 Players / 5 Tables"},
-      {"S108_6", "Turbo Pot Limit 96 Players / 16 Tables"},
-      {"O81_9", "Omaha No Limit Shootout 81 Players / 9 Tables"},
-  };
-  for (auto& k : kinds) start->add(k[0], k[1]);
+  for (const TrnKindRow& k : trn_kinds) start->add(k.item, k.caption);
   tournaments->add("ShowTournamentLobby1", "Show Tournament Lobby", "Ins");
   add_help_menu(bar, {"Rules of the game Poker", "Poker hand ranking", "Texas and Omaha features",
                       "Strategy for Poker"});

@@ -9,6 +9,8 @@
 #include "poker/poker_pots.h"
 #include "table/draw.h"
 #include "table/services.h"
+#include "tournament/tournament.h"
+#include "tournament/tournament_table.h"
 
 using namespace holdem;
 
@@ -353,6 +355,7 @@ void poker_showdown(GameState& game) {
   }
 
   if (game.shown_button != 762 && !was_over) draw_picture(game, 762, 151, 176, 0);
+  trn_hand_paid(game, able, !was_over && !redraw);
   game.hand_over = 1;
 
   for (int s = 0; s < 10; ++s) {
@@ -365,11 +368,12 @@ void poker_showdown(GameState& game) {
 
   if (redraw) return;
   if (game.sound_on) play_sound(game, "st2.wav", false);
-  if (game.cash[9] > 0 && able < 2) {
+  if (trn_showdown_won(game, able)) {
     if (game.sound_on) play_sound(game, "st2.wav", true);
     erase_rect(game, 230, 340, 230, 430);
     draw_picture(game, 741, 230, 250, 0);
     for (int i = 0; i < 4; ++i) pause(game, 30, 29333);
     erase_rect(game, 230, 340, 230, 430);
+    if (game.tournament_on == 1) trn_end(game);
   }
 }

@@ -1,0 +1,67 @@
+#include "tournament/tournament_table.h"
+
+#include "platform/controls.h"
+#include "state/game_state.h"
+#include "table/draw.h"
+#include "table/form.h"
+#include "table/start_screen.h"
+#include "tournament/tournament.h"
+#include "tournament/tournament_lobby.h"
+
+void trn_wire_menu(TForm1& form) {
+  GameState& game = form.game;
+  plat::MenuBar* bar = form.MainMenu1;
+  if (!bar) return;
+  for (int k = 0; k < kTrnKinds; ++k) {
+    plat::MenuItem* item = bar->find(trn_kinds[k].item);
+    if (!item) continue;
+    item->on_click = [&game, k] {
+      TForm1* f = game.form;
+      // The items sit in a submenu the player cannot open while it is disabled.
+      if (!f || !f->TournamentStart1 || !f->TournamentStart1->enabled) return;
+      if (game.start_screen_on == 1 || f->panel_open()) return;
+      f->TournamentsPanel->hide();
+      trn_choose_kind(game, k);
+    };
+  }
+  if (plat::MenuItem* lobby = bar->find("ShowTournamentLobby1"))
+    lobby->on_click = [&game] {
+      if (game.tournament_on == 1) trn_show_lobby(game);
+    };
+}
+
+void trn_hand_paid(GameState& game, int able, bool first_call) {
+  if (game.tournament_on != 1) return;
+  if (first_call) trn_play_other_tables(game, able);
+  if (game.form && game.form->ShowTournamentLobby1) {
+    game.form->ShowTournamentLobby1->enabled = true;
+    game.form->changed();
+  }
+  draw_text(game, 31, 533, "Click INS to take a look at tournament info", 14, -5, 2);
+}
+
+bool trn_showdown_won(GameState& game, int able) {
+  if (game.tournament_on != 1) return game.cash[9] > 0 && able < 2;
+  int qualifiers = 1;
+  if (game.trn_kind == TRN_SHOOTOUT && trn_table_won(game, able))
+    qualifiers = trn_shootout_regroup(game);
+  return trn_is_win(game, able, qualifiers);
+}
+
+const char* trn_seat_name(const GameState& game, int seat) {
+  if (game.tournament_on != 1) return nullptr;
+  const int e = trn_entrant_of_seat(game, seat);
+  return e >= 0 && e < kTrnMaxEntrants ? game.trn_name_buf[e] : nullptr;
+}
+
+void trn_draw_transfer_notes(GameState& game) {
+  if (game.tournament_on != 1) return;
+  // A player who left is out of the seat, but the note stays until the next deal.
+  for (int s = 0; s < 9; ++s)
+    if (game.trn_transfer_marks[s] != 0) trn_draw_transfer_note(game, s);
+}
+
+void trn_after_click(GameState& game) {
+  // The table's steps after the end go on drawing the table that was left.
+  if (game.start_screen_on == 1 && game.tournament_on == 0) show_start_screen(game);
+}

@@ -1,0 +1,26 @@
+// A tournament at the human's Hold'em or Omaha table: the Tournaments menu, the steps the table
+// runs when a hand ends and before the next deal, and what the table shows of the tournament.
+#pragma once
+
+struct GameState;
+class TForm1;
+
+// Wires the Tournaments menu: the twelve kinds and "Show Tournament Lobby".
+void trn_wire_menu(TForm1& form);
+
+// A hand of the human's table has been paid; `able` seats, the human's included, can pay the
+// big blind. The first call of a hand lets the other tables play theirs; every call (the
+// repaints of a finished hand too) offers the lobby.
+void trn_hand_paid(GameState& game, int able, bool first_call);
+// After the hand's last sound: whether the human has won his table for good. In a shootout a
+// won round regroups the qualifiers and only the final counts. Outside tournaments: the human
+// has chips and nobody else can pay the big blind.
+bool trn_showdown_won(GameState& game, int able);
+// After a click on the table: a tournament that ended inside it leaves the start screen whole.
+void trn_after_click(GameState& game);
+
+// The name on a computer seat's nameplate in a tournament (the entrant sitting there), or
+// nullptr outside tournaments.
+const char* trn_seat_name(const GameState& game, int seat);
+// The transfer notes of the seats whose players arrived or left after the last hand.
+void trn_draw_transfer_notes(GameState& game);

@@ -1,0 +1,174 @@
+// The tournament lobby: the statistics, the table list, the ranking and the grid as the
+// player sees them between two hands.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "headless_fixture.h"
+#include "state/game_state.h"
+#include "table/form.h"
+#include "tournament/tournament_lobby.h"
+
+namespace {
+
+class Lobby : public ::testing::Test {
+protected:
+  HeadlessGame hg;
+  GameState& g = hg.game();
+  TForm1& f = hg.form();
+
+  void SetUp() override { f.activate(); }
+
+  // A record of `tables` x `seats` entrants named N0, N1, ... with the chips given (the rest
+  // hold the stake).
+  void record(int tables, int seats, const char* title = "Tournament no Limit") {
+    std::snprintf(g.trn_title, sizeof g.trn_title, "%s", title);
+    g.trn_tables = g.trn_tables_start = tables;
+    g.trn_seats = seats;
+    g.trn_entrants = tables * seats;
+    for (int e = 0; e < 108; ++e) {
+      g.trn_chips[e] = e < g.trn_entrants ? 4000 : 0;
+      g.trn_names[e] = e < g.trn_entrants ? "N" + std::to_string(e) : "  ";
+    }
+  }
+  void out(int e) {
+    g.trn_chips[e] = 0;
+    g.trn_names[e] = "  ";
+  }
+};
+
+TEST_F(Lobby, AverageUsesTheStakeAndTheKnownCount) {
+  struct Case {
+    const char* title;
+    int tables, seats, remaining, initial_cash;
+    long long average;
+  };
+  const Case cases[] = {
+      // Before the first simulated hand the count is not yet set: the players with chips count.
+      {"Tournament Turbo no Limit", 3, 10, 0, 4000, 4000},
+      {"Tournament no Limit", 9, 9, 27, 2000, 12000},
+      {"Tournament Double Stake", 12, 8, 48, 4000, 16000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    record(c.tables, c.seats, c.title);
+    g.trn_remaining = c.remaining;
+    g.initial_cash = c.initial_cash;
+    EXPECT_EQ(trn_lobby_average(g), c.average);
+    trn_show_lobby(g);
+    EXPECT_EQ(f.aver_->caption(), std::to_string(c.average));
+    EXPECT_EQ(f.rema_->caption(), std::to_string(c.remaining ? c.remaining : c.tables * c.seats));
+  }
+  record(2, 2);
+  for (int e = 0; e < 4; ++e) out(e);
+  g.trn_remaining = 0;
+  EXPECT_EQ(trn_lobby_average(g), 0) << "nobody left divides by nothing";
+}
+
+TEST_F(Lobby, RankingListsPlayersWithChipsMostFirst) {
+  record(1, 6);
+  std::snprintf(g.player_name, sizeof g.player_name, "Me");
+  const int chips[6] = {4000, 150000, 0, 4000, 12000, 99};
+  const char* names[6] = {"Zod", "Harmony", "  ", "Bernard", "Fighter", "Sarah"};
+  for (int e = 0; e < 6; ++e) {
+    g.trn_chips[e] = chips[e];
+    g.trn_names[e] = names[e];
+  }
+  g.trn_chips[5] = 5000; // the human's seat: listed under the player's name
+  const std::vector<std::string> want = {
+      "  1  Harmony 150000",
+      "  2  Fighter  12000",
+      "  3 Me   5000",
+      // Equal stacks keep the order the selection sort's swaps leave: Zod was swapped behind.
+      "  4  Bernard   4000",
+      "  5      Zod   4000",
+  };
+  EXPECT_EQ(trn_lobby_ranking_lines(g), want);
+}
+
+TEST_F(Lobby, RankingPadsRanksAndLongNames) {
+  record(12, 9);
+  g.trn_names[0] = "Longername";
+  g.trn_chips[0] = 5;
+  const std::vector<std::string> lines = trn_lobby_ranking_lines(g);
+  ASSERT_EQ(lines.size(), 108u);
+  EXPECT_EQ(lines[8].substr(0, 3), "  9");
+  EXPECT_EQ(lines[9].substr(0, 3), " 10");
+  EXPECT_EQ(lines.back(), "108 Longername     5");
+}
+
+TEST_F(Lobby, TableLinesCountChipsPerTable) {
+  record(11, 9);
+  for (int s = 0; s < 9; ++s) out(9 + s); // table 2 is empty
+  g.trn_chips[18] = 100000;
+  g.trn_chips[19] = 55;
+  const std::vector<std::string> lines = trn_lobby_table_lines(g);
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[0], " 1  9   4000   4000");
+  EXPECT_EQ(lines[1], " 2  0     0 500000") << "a table without chips keeps the start value";
+  EXPECT_EQ(lines[2], " 3  9 100000     55");
+  EXPECT_EQ(lines[10], "11  9   4000   4000");
+  g.trn_tables = 10; // a table broken up is no longer listed
+  EXPECT_EQ(trn_lobby_table_lines(g).size(), 10u);
+}
+
+TEST_F(Lobby, StatisticsAndGridTexts) {
+  record(3, 10, "Tournament Turbo no Limit");
+  std::snprintf(g.player_name, sizeof g.player_name, "Ann");
+  g.trn_remaining = 29;
+  g.trn_level = 3;
+  g.trn_largest = 8000;
+  g.trn_smallest = 120;
+  g.trn_total_chips = 120000;
+  trn_show_lobby(g);
+  EXPECT_TRUE(f.TournamentsPanel->visible());
+  EXPECT_EQ(f.Label41->caption(), "Tournament Turbo no Limit");
+  EXPECT_EQ(f.entr_->caption(), "30");
+  EXPECT_EQ(f.leve_->caption(), "3");
+  EXPECT_EQ(f.larg_->caption(), "8000");
+  EXPECT_EQ(f.smal_->caption(), "120");
+  EXPECT_EQ(f.vseg_->caption(), "120000");
+  EXPECT_EQ(g.trn_name_labels[9]->caption(), "Ann");
+  EXPECT_EQ(g.trn_name_labels[10]->caption(), "N10");
+  EXPECT_EQ(g.trn_chip_labels[10]->caption(), "4000");
+  EXPECT_EQ(f.ListBox1->items.size(), 3u);
+  EXPECT_EQ(f.ListBox2->items.size(), 30u);
+  f.Button4->click();
+  EXPECT_FALSE(f.TournamentsPanel->visible());
+}
+
+TEST_F(Lobby, GridStaysPutAndReturnStaysReachable) {
+  struct Case {
+    int screen_w, form_w, form_h, tables, seats;
+  };
+  const Case cases[] = {{1280, 1000, 750, 12, 9}, {1280, 1000, 750, 32, 2}, {800, 800, 592, 6, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.form_w) + " " + std::to_string(c.tables));
+    hg.platform().screen_w = c.screen_w;
+    f.set_bounds(0, 0, c.form_w, c.form_h);
+    record(c.tables, c.seats);
+    trn_show_lobby(g);
+    const int name_top = g.trn_name_labels[0]->top(), chip_left = g.trn_chip_labels[1]->left();
+    const int frame_top = g.trn_table_shapes[0]->top();
+    trn_show_lobby(g);
+    EXPECT_EQ(g.trn_name_labels[0]->top(), name_top) << "opening twice keeps the grid";
+    EXPECT_EQ(g.trn_chip_labels[1]->left(), chip_left);
+    EXPECT_EQ(g.trn_table_shapes[0]->top(), frame_top);
+    const int bottom = f.TournamentsPanel->top() + f.Button4->top() + f.Button4->height();
+    EXPECT_LE(bottom, f.client_height()) << "Return is on view";
+    EXPECT_GE(f.TournamentsPanel->top() + f.Label41->top(), 0) << "the title is on view";
+    if (c.form_w < 900) {
+      const int grid_left = f.TournamentsPanel->left() + g.trn_number_labels[0]->left();
+      EXPECT_GE(grid_left, f.TournamentsPanel->left() + f.Panel9->left() + f.Panel9->width())
+          << "the grid clears the ranking";
+    }
+    if (c.tables > 20) {
+      EXPECT_EQ(f.Panel10->width(), 164);
+      EXPECT_EQ(f.Panel9->left(), 172);
+    }
+  }
+}
+
+} // namespace

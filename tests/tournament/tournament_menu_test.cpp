@@ -1,0 +1,104 @@
+// The Tournaments menu of the Hold'em and Omaha table: each item starts its own kind on the
+// human's table, the lobby item follows the hands, and "New game" starts the tournament again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "headless_fixture.h"
+#include "state/game_state.h"
+#include "table/form.h"
+#include "tournament/tournament.h"
+
+namespace {
+
+class TournamentMenu : public ::testing::Test {
+protected:
+  HeadlessGame hg;
+  GameState& g = hg.game();
+  TForm1& f = hg.form();
+
+  void SetUp() override {
+    f.activate();
+    f.mouse_down(100, 80); // Texas Hold'em on the start screen
+    f.paint();
+  }
+  void choose(const char* item) {
+    plat::MenuItem* m = f.MainMenu1->find(item);
+    ASSERT_NE(m, nullptr) << item;
+    m->trigger();
+  }
+};
+
+TEST_F(TournamentMenu, EachItemStartsItsKind) {
+  struct Want {
+    const char* item;
+    int game_id, kind, tables, seats, structure, raise_cap;
+    const char* title;
+  };
+  const Want wants[] = {
+      {"T30_3", GAME_HOLDEM, 1, 3, 10, 3, 999, "Tournament Turbo no Limit"},
+      {"S36_6", GAME_HOLDEM, 2, 6, 6, 3, 999, "Tournament Shootout no Limit"},
+      {"O102_6", GAME_OMAHA, 0, 15, 6, 2, 999, "Tournament Omaha Pot Limit"},
+      {"N81_9", GAME_HOLDEM, 0, 9, 9, 3, 999, "Tournament no Limit"},
+      {"P72_6", GAME_HOLDEM, 0, 12, 6, 2, 999, "Tournament Pot Limit"},
+      {"L108_12", GAME_HOLDEM, 0, 12, 9, 1, 4, "Tournament Limit"},
+      {"S64_2", GAME_HOLDEM, 2, 32, 2, 3, 999, "Tournament Shootout no Limit"},
+      {"D96_8", GAME_HOLDEM, 0, 12, 8, 3, 999, "Tournament Double Stake"},
+      {"P100_10", GAME_HOLDEM, 0, 10, 10, 3, 999, "Tournament no Limit"},
+      {"T45_9", GAME_HOLDEM, 1, 6, 9, 1, 4, "Tournament Turbo Limit"},
+      {"S108_6", GAME_HOLDEM, 1, 16, 6, 2, 999, "Tournament Turbo Pot Limit"},
+      {"O81_9", GAME_OMAHA, 2, 9, 9, 3, 999, "Tournament Omaha no Limit Shootout"},
+  };
+  for (const Want& w : wants) {
+    SCOPED_TRACE(w.item);
+    // Every start comes from the Hold'em table, as the menu is only there.
+    f.TournamentStart1->enabled = true;
+    g.tournament_on = 0;
+    ASSERT_NO_FATAL_FAILURE(choose(w.item));
+    EXPECT_EQ(g.tournament_on, 1);
+    EXPECT_EQ(g.game_id, w.game_id);
+    EXPECT_EQ(g.trn_kind, w.kind);
+    EXPECT_EQ(g.trn_tables, w.tables);
+    EXPECT_EQ(g.trn_tables_start, w.tables);
+    EXPECT_EQ(g.trn_seats, w.seats);
+    EXPECT_EQ(g.table_seats, w.seats);
+    EXPECT_EQ(g.trn_entrants, w.tables * w.seats);
+    EXPECT_EQ(g.bet_structure, w.structure);
+    EXPECT_EQ(g.raise_cap, w.raise_cap);
+    EXPECT_STREQ(g.trn_title, w.title);
+    EXPECT_EQ(g.big_blind, 40);
+    EXPECT_FALSE(f.TournamentStart1->enabled);
+    EXPECT_FALSE(f.Stak1->visible()) << "the blinds follow the levels";
+    EXPECT_EQ(g.hand_over, 0) << "the first hand is dealt";
+    // The human's table holds the entrants of table 0 under their names.
+    int seated = 0;
+    for (int s = 0; s < 10; ++s) seated += g.seat_out[s] == 0;
+    EXPECT_EQ(seated, w.seats);
+  }
+}
+
+TEST_F(TournamentMenu, ItemsWaitWhileATournamentRuns) {
+  choose("T30_3");
+  ASSERT_EQ(g.trn_tables, 3);
+  choose("N81_9"); // the submenu is closed to the player during a tournament
+  EXPECT_EQ(g.trn_tables, 3);
+  f.shortcut("Ins");
+  EXPECT_FALSE(f.TournamentsPanel->visible()) << "no lobby before the first hand is over";
+}
+
+TEST_F(TournamentMenu, NewGameStartsTheTournamentAgain) {
+  choose("P72_6");
+  for (int e = 0; e < 30; ++e) g.trn_chips[e] = 0;
+  g.big_blind = 500;
+  g.trn_level = 10;
+  ASSERT_TRUE(f.shortcut("F4"));
+  EXPECT_EQ(g.tournament_on, 1);
+  EXPECT_EQ(g.big_blind, 40);
+  int with_chips = 0;
+  for (int e = 0; e < 72; ++e) with_chips += g.trn_chips[e] > 0;
+  EXPECT_EQ(with_chips, 72);
+  EXPECT_EQ(g.hand_over, 0);
+}
+
+} // namespace

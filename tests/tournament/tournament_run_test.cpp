@@ -1,0 +1,298 @@
+// Whole tournaments of every kind played headless through the real Hold'em and Omaha table:
+// started from the Tournaments menu, the human folding or pushing all in with clicks on the
+// table, the other tables simulated after each hand, the blinds rising on the virtual clock,
+// to a win or a bust back on the start screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "headless_fixture.h"
+#include "trn_table_click.h"
+#include "state/game_state.h"
+#include "table/draw.h"
+#include "table/form.h"
+#include "table/services.h"
+#include "tournament/tournament.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Virtual seconds that pass between two hands, besides the table's own pauses: a level every
+// few hands, so that a run reaches its end in a few hundred hands.
+constexpr uint32_t kSecondsPerHand = kSanitized ? 150 : 40;
+constexpr int kMaxHands = 2000;
+
+enum class Style { Fold, AllIn, Mixed };
+
+struct RunCase {
+  int kind;
+  Style style;
+  int screen_w;
+  int seed = 0;
+};
+
+// One tournament from the start screen to its end.
+class TableRun {
+public:
+  HeadlessGame hg;
+  GameState& g = hg.game();
+  TForm1& f = hg.form();
+  std::mt19937 rng{7};
+  int all_ins = 0; // pushes that put the human's whole stack in
+  int regroups = 0;
+  std::vector<DrawCall> drawn;
+
+  TableRun() { set_draw_log(&drawn); }
+  ~TableRun() { set_draw_log(nullptr); }
+
+  void click(int x, int y) { trn_table_click(g, f, x, y); }
+
+  void launch_holdem(int screen_w) {
+    hg.platform().screen_w = screen_w;
+    hg.platform().screen_h = screen_w > 1000 ? 1024 : 600;
+    f.activate();
+    f.mouse_down(100, 80); // Texas Hold'em on the start screen
+    f.paint();
+    g.game_speed = 200;
+  }
+
+  bool limit() const { return g.bet_structure == 1; }
+
+  void fold() { click(limit() ? 300 : 250, limit() ? 320 : 365); }
+  void call() { click(limit() ? 300 : 250, limit() ? 250 : 345); }
+  // All in: the raise panel opens the amount entry, the bar's far end books the largest bet.
+  // Under Limit the nearest thing is raising whenever the cap allows. A raise the table
+  // refuses leaves the human to act: then a call.
+  void push() {
+    if (limit()) {
+      click(350, 250);
+    } else {
+      click(300, 250);
+      if (g.table_phase == 10 || g.table_phase == 11) {
+        click(420, 205);
+        all_ins += g.allin_info[9][0] != 0 || g.table_phase == 5;
+      }
+      if (g.table_phase == 10 || g.table_phase == 11) click(250, 345); // refused: call
+    }
+    if (g.table_phase != 5 && g.to_act[9] != 0 && g.folded[9] == 0) call();
+  }
+
+  void play_hand(Style style, bool push_this_hand) {
+    int clicks = 0;
+    while (g.table_phase != 5 && g.tournament_on == 1) {
+      ASSERT_LT(++clicks, 120) << "the hand is stuck in phase " << g.table_phase << " street "
+                               << g.poker_street << " to_act " << g.to_act[9] << " folded "
+                               << g.folded[9] << " cash " << g.cash[9] << " bets "
+                               << g.round_bets[9] << " allin " << g.allin_info[9][0];
+      if (g.folded[9] != 0 || g.to_act[9] == 0) {
+        call(); // nothing to do for the human: the click lets the table go on
+        continue;
+      }
+      if (style == Style::Fold || (style == Style::Mixed && !push_this_hand))
+        fold();
+      else
+        push();
+    }
+  }
+
+  long long chips_in_play() const {
+    long long sum = 0;
+    for (int e = 0; e < g.trn_tables * g.trn_seats; ++e) sum += g.trn_chips[e];
+    return sum;
+  }
+
+  // What must hold after every hand of the human's table.
+  void check_record(const char* when) {
+    SCOPED_TRACE(when);
+    std::set<std::string> names;
+    int with_chips = 0;
+    for (int e = 0; e < 108; ++e) {
+      const bool in_play = e < g.trn_tables * g.trn_seats;
+      if (!in_play || g.trn_chips[e] <= 0) {
+        if (!in_play) {
+          EXPECT_EQ(g.trn_chips[e], 0) << "entrant " << e << " beyond the tables";
+        }
+        continue;
+      }
+      ++with_chips;
+      EXPECT_NE(g.trn_names[e], "  ") << "entrant " << e << " has chips but no name";
+      EXPECT_TRUE(names.insert(g.trn_names[e]).second) << "twice: " << g.trn_names[e];
+      EXPECT_EQ(g.trn_names[e], std::string(g.trn_name_buf[e]));
+    }
+    int counted = 0;
+    for (int t = 0; t < g.trn_tables; ++t) counted += g.trn_table_players[t];
+    EXPECT_EQ(counted, with_chips) << "the tables' counts add up to the players in";
+  }
+
+  // Table sizes once the balancing has run: within one of each other, tables without players
+  // apart.
+  void check_balance() {
+    int lo = 1000, hi = 0;
+    std::string counts = "tables " + std::to_string(g.trn_tables) + ": ";
+    for (int t = 0; t < g.trn_tables; ++t) {
+      const int n = g.trn_table_players[t];
+      counts += std::to_string(n) + " ";
+      if (n <= 0) continue;
+      lo = std::min(lo, n);
+      hi = std::max(hi, n);
+    }
+    if (hi > 0) {
+      EXPECT_LE(hi - lo, 1) << "tables left unbalanced: " << counts;
+    }
+  }
+
+  void play(const RunCase& run);
+};
+
+void TableRun::play(const RunCase& run) {
+  const TrnKindRow& row = trn_kinds[run.kind];
+  SCOPED_TRACE(row.caption);
+  rng.seed(run.kind * 31 + static_cast<int>(run.style) + run.seed * 1009);
+  launch_holdem(run.screen_w);
+  // Start-up seeds from the clock, which is the same in every headless run.
+  seed_random(run.kind * 101 + static_cast<int>(run.style) * 7 + run.screen_w + run.seed * 7919);
+  ASSERT_EQ(g.session_on, 1);
+  ASSERT_TRUE(f.TournamentStart1->enabled);
+
+  plat::MenuItem* item = f.MainMenu1->find(row.item);
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+  ASSERT_EQ(g.tournament_on, 1);
+  EXPECT_EQ(g.game_id, row.game_id);
+  EXPECT_EQ(g.trn_kind, row.kind);
+  EXPECT_EQ(g.trn_tables, row.tables);
+  EXPECT_EQ(g.trn_seats, row.seats);
+  EXPECT_FALSE(f.TournamentStart1->enabled);
+
+  const bool shootout = row.kind == TRN_SHOOTOUT;
+  int hands = 0, levels_seen = 0, transfers = 0;
+  int tables = g.trn_tables;
+  long long chips = -1, retired = 0;
+  int64_t round_start = g.trn_clock_start;
+  while (g.tournament_on == 1) {
+    ASSERT_LT(hands, kMaxHands) << "the tournament does not end";
+    SCOPED_TRACE("hand " + std::to_string(hands));
+    ASSERT_NO_FATAL_FAILURE(play_hand(run.style, rng() % 3 == 0));
+    if (g.tournament_on != 1) break;
+    ++hands;
+    ASSERT_EQ(g.table_phase, 5);
+    check_record("after the hand");
+
+    EXPECT_LE(g.trn_tables, tables) << "tables never grow in number";
+    tables = g.trn_tables;
+    // The hand that takes the human's last chip ends the tournament at the next click; the
+    // tables are not evened out after it any more.
+    if (!shootout && g.cash[9] > 0) check_balance();
+    const bool regrouped = g.trn_clock_start != round_start;
+    regroups += regrouped;
+    round_start = g.trn_clock_start;
+    // The first hand copies the human's table into the record (its seats may start from
+    // another stack than the record); a shootout regroup deals the stakes out anew.
+    const long long now = chips_in_play();
+    if (chips >= 0 && !regrouped) {
+      EXPECT_EQ(now, chips - retired) << "chips made or lost";
+    }
+    chips = now;
+    for (int s = 0; s < 9; ++s) transfers += g.trn_transfer_marks[s] != 0;
+    EXPECT_TRUE(f.ShowTournamentLobby1->enabled) << "the lobby is offered between hands";
+    if (hands % 17 == 1) {
+      ASSERT_TRUE(f.shortcut("Ins"));
+      EXPECT_TRUE(f.TournamentsPanel->visible());
+      f.Button4->click();
+    }
+    const size_t boxes = hg.platform().boxes.size();
+    drawn.clear();
+    hg.platform().clock_ms += kSecondsPerHand * 1000;
+    click(300, 290); // next hand
+    // The human's table lets nobody sit in who cannot pay the big blind: such a short stack
+    // leaves the tournament with its last chips.
+    retired = 0;
+    for (int r = 0; r < 9; ++r) {
+      const int e = trn_entrant_of_seat(g, r);
+      if (g.seat_out[r] != 0 && e >= 0 && g.trn_chips[e] > 0) retired += g.trn_chips[e];
+    }
+    for (size_t i = boxes; i < hg.platform().boxes.size(); ++i)
+      levels_seen += hg.platform().boxes[i].caption == "New Level";
+    if (g.tournament_on == 1 && g.table_phase != 5) {
+      EXPECT_FALSE(f.ShowTournamentLobby1->enabled);
+    }
+  }
+  EXPECT_EQ(g.start_screen_on, 1) << "back to the start screen";
+  // What the ending click still drew of the table is covered by the start screen again.
+  int last_title = -1, last_table = -1;
+  for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
+    if (drawn[i].what.find("zstv4") != std::string::npos) last_title = i;
+    if (drawn[i].what.find("kn11a") != std::string::npos) last_table = i;
+  }
+  EXPECT_GT(last_title, last_table) << "the start screen is drawn last";
+  EXPECT_EQ(g.table_seats, 9);
+  EXPECT_FALSE(f.ShowTournamentLobby1->enabled);
+  EXPECT_GT(hands, 0);
+  if (hands > 20) {
+    EXPECT_GT(levels_seen, 0) << "the blinds rose";
+  }
+  // Pot Limit caps the bar's far end at the pot, Limit has no bar.
+  if (run.style == Style::AllIn && row.structure == 3) {
+    EXPECT_GT(all_ins, 0) << "the all-in end of the amount bar was reached";
+  }
+  ::testing::Test::RecordProperty("hands", hands);
+  ::testing::Test::RecordProperty("transfers", transfers);
+}
+
+class TableTournament : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(TableTournament, PlaysToAWinOrABust) {
+  TableRun run;
+  run.play(GetParam());
+}
+
+// Heads-up rounds pushed all in are won about half the time: the runs get through won rounds
+// and the regroups that seat the qualifiers for the next, at the human's real table.
+TEST(TableTournamentRounds, HeadsUpShootoutRoundsAreWonAndRegrouped) {
+  int k = 0;
+  while (std::string(trn_kinds[k].item) != "S64_2") ++k;
+  int regroups = 0, furthest = 0;
+  const int runs = kSanitized ? 12 : 60;
+  for (int seed = 1; seed <= runs && !::testing::Test::HasFailure(); ++seed) {
+    TableRun run;
+    run.play({k, Style::AllIn, 1280, seed});
+    regroups += run.regroups;
+    furthest = std::max(furthest, run.regroups);
+  }
+  EXPECT_GT(regroups, 0);
+  if (!kSanitized) {
+    EXPECT_GE(furthest, 2) << "a qualifier won the next round as well";
+  }
+}
+
+std::vector<RunCase> runs() {
+  std::vector<RunCase> out;
+  for (int k = 0; k < kTrnKinds; ++k) {
+    out.push_back({k, Style::Mixed, 1280});
+    if (!kSanitized) out.push_back({k, k % 2 ? Style::Fold : Style::AllIn, k % 3 ? 1280 : 800});
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TableTournament, ::testing::ValuesIn(runs()), [](const auto& info) {
+  const RunCase& r = info.param;
+  const char* style = r.style == Style::Fold ? "Fold" : r.style == Style::AllIn ? "AllIn" : "Mixed";
+  return std::string(trn_kinds[r.kind].item) + "_" + style + "_" + std::to_string(r.screen_w);
+});
+
+} // namespace

@@ -1,0 +1,103 @@
+// What the human's table shows of a tournament: the entrants on the nameplates, and the notes
+// of players who moved, kept on view until the next deal.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "headless_fixture.h"
+#include "poker/holdem/holdem.h"
+#include "poker/poker_eval.h"
+#include "trn_table_click.h"
+#include "state/game_state.h"
+#include "table/draw.h"
+#include "table/form.h"
+#include "tournament/tournament.h"
+
+namespace {
+
+class TournamentTable : public ::testing::Test {
+protected:
+  HeadlessGame hg;
+  GameState& g = hg.game();
+  TForm1& f = hg.form();
+  std::vector<DrawCall> log;
+
+  void SetUp() override {
+    f.activate();
+    f.mouse_down(100, 80); // Texas Hold'em on the start screen
+    f.paint();
+    f.MainMenu1->find("N81_9")->trigger();
+    set_draw_log(&log);
+  }
+  void TearDown() override { set_draw_log(nullptr); }
+
+  bool wrote(const std::string& text) const {
+    for (const DrawCall& c : log)
+      if (c.kind == DrawCall::Text && c.what == text) return true;
+    return false;
+  }
+};
+
+TEST_F(TournamentTable, NameplatesShowTheEntrants) {
+  ASSERT_EQ(g.tournament_on, 1);
+  for (int s = 0; s < 9; ++s) {
+    const int e = trn_entrant_of_seat(g, s);
+    if (e < 0) continue;
+    log.clear();
+    poker_draw_nameplate(g, s);
+    EXPECT_TRUE(wrote(g.trn_name_buf[e])) << "seat " << s;
+  }
+}
+
+TEST_F(TournamentTable, NotesOfArrivalsAndDeparturesAreRedrawn) {
+  // Seat 3's player has left (the seat is out), seat 6's has arrived.
+  g.seat_out[3] = 1;
+  g.trn_transfer_marks[3] = 2;
+  std::snprintf(g.trn_note_names[3], sizeof g.trn_note_names[3], "Zod");
+  g.trn_transfer_marks[6] = 1;
+  std::snprintf(g.trn_note_names[6], sizeof g.trn_note_names[6], "Mutant");
+  g.table_phase = 5;
+  poker_draw_status(g, 0);
+  EXPECT_TRUE(wrote("                    Player Zod"));
+  EXPECT_TRUE(wrote("        is transferring to other table"));
+  EXPECT_TRUE(wrote("                    Player Mutant"));
+  EXPECT_TRUE(wrote("      is transferring from other table"));
+  for (const DrawCall& c : log)
+    EXPECT_EQ(c.what.find("transfering"), std::string::npos) << "one wording: " << c.what;
+}
+
+TEST_F(TournamentTable, WinningTheLastHandEndsOnTheStartScreen) {
+  // Every opponent has staked all he has, or has nothing left; the human holds four aces.
+  for (int s = 0; s < 9; ++s) {
+    if (g.seat_out[s] != 0) continue;
+    if (g.round_bets[s] > 0) {
+      g.cash[s] = g.round_bets[s];
+    } else {
+      g.cash[s] = 0;
+      g.folded[s] = 1;
+      g.to_act[s] = 0;
+    }
+  }
+  const SuitRank aces[2] = {{3, 12}, {2, 12}};
+  for (int i = 0; i < 2; ++i) g.human_cards[i] = g.human_cards[11 + i] = aces[i];
+  const SuitRank board[5] = {{0, 12}, {1, 12}, {3, 11}, {2, 5}, {1, 0}};
+  for (int i = 0; i < 5; ++i) g.board_cards[i] = board[i];
+  holdem_build_combos(g);
+  ASSERT_EQ(g.to_act[9], 1);
+  for (int c = 0; c < 20 && g.tournament_on == 1; ++c) trn_table_click(g, f, 250, 345); // call
+  EXPECT_EQ(g.tournament_on, 0);
+  EXPECT_EQ(g.start_screen_on, 1);
+  EXPECT_GT(g.cash[9], 0) << "won, not bust";
+  int banner = -1, title = -1, button = -1;
+  for (int i = 0; i < static_cast<int>(log.size()); ++i) {
+    if (log[i].what.find("zstv4") != std::string::npos) title = i;
+    if (log[i].what.find("kn11a") != std::string::npos) button = i;
+    if (log[i].what.find("winnr") != std::string::npos) banner = i;
+  }
+  EXPECT_GE(banner, 0) << "the winner's banner was shown";
+  EXPECT_GT(title, button) << "the start screen covers what the hand's end drew";
+}
+
+} // namespace
