@@ -55,8 +55,8 @@ void keep_own_runs(TertsView& v) {
       const int key = group == kTerz ? x : group == kFifty ? x + 10 : x + 20;
       keep = v.declared(s) < key ? s : -1;
     }
+  // The opponent's digits stay: a meld list open for the human's answer declares from them.
   game.terts_comp_meld_marker = keep;
-  for (int& cell : game.terts_meld_cells) cell = v.side == 0 ? cell % 10 : (cell / 100) * 100;
 }
 
 // The points of the winners the side can count on, trumps and side suits.

@@ -127,6 +127,8 @@ TEST_F(TertsComputer, AttacksARunThatIsNotDeclaredYet) {
     g.meld_rows = c.list_rows > 0 ? (9 - c.list_rows) * 19 + 125 : 0;
     g.leader = 0;
     EXPECT_EQ(picked(terts_pick_lead(g, 0)), c.expected);
+    EXPECT_EQ(g.terts_meld_cells[1 * 4 + 0] / 100, 1)
+        << "the human's fifty stays in its cell for an answer from the meld list";
   }
 }
 
