@@ -210,7 +210,7 @@ void break_up(GameState& game, int breakable) {
   // nobody ends it, and a table that keeps a player is not taken away.
   int t = 0, idle = 0;
   while (game.trn_table_players[breakable] > 0 && idle < tables) {
-    if (t != breakable && game.trn_table_players[t] < seats && move_counted(game, breakable, t))
+    if (t != breakable && count_at(game, t, free_place) > 0 && move_counted(game, breakable, t))
       idle = 0;
     else
       ++idle;
@@ -242,12 +242,20 @@ Counts even_out(GameState& game, int& breakable) {
   return c;
 }
 
+// Places the other tables could offer a broken-up table's players. A broke human still sits at
+// table 0 until the next click ends his tournament, and his place is no one else's: counted as
+// room, it promised a seat that the moves refuse, and the broken table kept a lone player.
+int room_for_break_up(const GameState& game) {
+  const int places = (game.trn_tables - 1) * game.trn_seats;
+  return holds_place(game, human(game)) ? places : places - 1;
+}
+
 } // namespace
 
 void trn_balance(GameState& game) {
   int breakable = -1;
   const Counts c = even_out(game, breakable);
-  if (breakable > 0 && (game.trn_tables - 1) * game.trn_seats >= c.total) {
+  if (breakable > 0 && room_for_break_up(game) >= c.total) {
     const int tables = game.trn_tables;
     break_up(game, breakable);
     // Spreading a table's players in turn can leave the first tables two ahead.

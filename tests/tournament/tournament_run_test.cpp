@@ -195,9 +195,7 @@ void TableRun::play(const RunCase& run) {
 
     EXPECT_LE(g.trn_tables, tables) << "tables never grow in number";
     tables = g.trn_tables;
-    // The hand that takes the human's last chip ends the tournament at the next click; the
-    // tables are not evened out after it any more.
-    if (!shootout && g.cash[9] > 0) check_balance();
+    if (!shootout) check_balance();
     const bool regrouped = g.trn_clock_start != round_start;
     regroups += regrouped;
     round_start = g.trn_clock_start;

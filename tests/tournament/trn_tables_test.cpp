@@ -77,6 +77,35 @@ TEST_F(TrnTables, BreakUpThatCannotSeatEverybodyLosesNobody) {
   EXPECT_EQ(players_at(2), 2);
 }
 
+// In the hand that takes the human's last chip his place is still his: the break-up must not
+// count it as room, or the table it breaks keeps a lone player it could not seat.
+TEST_F(TrnTables, BrokeHumansPlaceIsNoRoomForABrokenUpTable) {
+  struct Case {
+    std::vector<int> players;
+    std::vector<int> after; // players per table once balanced, the broke human not counted
+  };
+  const Case cases[] = {
+      {{6, 6, 1}, {4, 4, 4}}, // one place short: the tables are evened out instead
+      {{6, 5, 1}, {5, 6}},    // exactly enough room without his place: broken up
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.players));
+    lay_out(TRN_NORMAL, 6, c.players);
+    seat(5, 0);
+    g().trn_table_players[0] = c.players[0] - 1;
+    const auto names = seated_names(g());
+    trn_balance(g());
+    EXPECT_EQ(seated_names(g()), names);
+    EXPECT_EQ(trn_test::record_faults(g()), "");
+    ASSERT_EQ(g().trn_tables, static_cast<int>(c.after.size()));
+    for (int t = 0; t < g().trn_tables; ++t) {
+      EXPECT_EQ(players_at(t), c.after[t]) << "table " << t;
+      EXPECT_EQ(g().trn_table_players[t], c.after[t]) << "table " << t;
+    }
+    EXPECT_EQ(g().trn_chips[5], 0);
+  }
+}
+
 TEST_F(TrnTables, MoveWithNobodyToTakeOrNowhereToGoMovesNobody) {
   lay_out(TRN_NORMAL, 6, {1, 0, 6});
   EXPECT_FALSE(trn_move_player(g(), 0, 1)); // only the human at table 0
