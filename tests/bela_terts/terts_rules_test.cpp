@@ -399,6 +399,7 @@ TEST_F(TertsExchange, DemoAndTestOfferTheSevenAtTheDeal) {
       return d.kind == DrawCall::Text && d.what == "Exchange";
     });
     EXPECT_TRUE(button) << "the offer is drawn at the deal in mode " << mode;
+    if (mode == MODE_DEMO) hg.snapshot("terts_demo_seven_offer");
     // The offer's hand position is what a save at this moment checks.
     ASSERT_TRUE(terts_save_game(g, "offer.txt").ok);
     expect_round_trip("offer.txt");
