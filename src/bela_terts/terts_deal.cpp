@@ -151,7 +151,9 @@ void terts_deal(GameState& game) {
   terts_draw_score(game);
 
   const int k = seven_position(game, 1);
-  if (k >= 0 && game.play_mode != MODE_DEMO && game.play_mode != MODE_TEST) {
+  // Offered in every mode, so that a Demo or Test watcher sees the choice the computer makes
+  // for the human's side at the first draw.
+  if (k >= 0) {
     game.seven_exchange = k + 1;
     terts_announce(game, 4);
   }

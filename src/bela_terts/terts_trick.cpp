@@ -185,6 +185,9 @@ void finish_trick(GameState& game) {
       for (int k = 0; k < 9; ++k)
         if (game.bt_hand_list1[k] == seven) game.seven_exchange = k + 1;
     } else {
+      // The offer made at the deal lapses with the first draw when the computer plays the human.
+      if (game.seven_exchange > 0 && game.terts_quartet_offer <= 0)
+        erase_rect(game, 271, 366, 216, 345);
       game.seven_exchange = 0;
     }
   } else {
@@ -280,13 +283,26 @@ bool terts_card_allowed(const GameState& game, int side, int suit, int pos) {
 }
 
 bool terts_check_human_card(GameState& game, int follow, int x, int y) {
-  const int k = card_under(game, x, y);
+  int k = card_under(game, x, y);
   if (k < 0) return false;
-  const int id = game.bt_hand_list1[k];
-  const int suit = (id - 1) / 8, pos = terts_raw_to_pos(game, suit, (id - 1) % 8);
+  int id = game.bt_hand_list1[k];
+  int suit = (id - 1) / 8, pos = terts_raw_to_pos(game, suit, (id - 1) % 8);
   if (!terts_card_allowed(game, 1, suit, pos)) {
     plat::platform().message_box("Wrong lead. Follow rules.", "Error", plat::MsgButtons::OkCancel);
     return false;
+  }
+  // A lone card of the led suit must go, even when the jack of trump was clicked to stand in
+  // for it; a lone jack of trump on a trump lead stays free, as the follow rules leave it.
+  const int led = game.led_suit;
+  if (follow == 1 && game.trick_no >= 7 && led >= 0 && led < 4) {
+    const int led_count = game.suit_codes[1][4 + led];
+    if (led_count == 1 || led_count == 7 || (led_count == 14 && led != game.trump_suit)) {
+      for (int j = 0; j < side_cards(game, 1); ++j)
+        if ((game.bt_hand_list1[j] - 1) / 8 == led) k = j;
+      id = game.bt_hand_list1[k];
+      suit = led;
+      pos = terts_raw_to_pos(game, suit, (id - 1) % 8);
+    }
   }
   for (int s = 0; s < 4; ++s)
     game.human_suit_counts[s] = terts_suit_cards(game.suit_codes[1][4 + s]);

@@ -1,5 +1,7 @@
 // Terts rules on fixed hands: runs and sets found and declared, the follow rules, the trick's
 // points, the stock draws and the exchange, the card costs and the deal's end.
+#include <algorithm>
+
 #include "table/draw.h"
 #include "terts_test_util.h"
 
@@ -187,6 +189,51 @@ TEST_F(TertsRules, RefusedCardShowsTheBoxAndChangesNothing) {
   EXPECT_EQ(row(1), 2 + 3);
 }
 
+// After the stock a lone card of the led suit is played whichever allowed card is clicked; the
+// jack of trump stands in only beside a second card of the suit, and a lone trump jack on a
+// trump lead stays free.
+TEST_F(TertsRules, LoneCardOfTheLedSuitIsPlayedWhateverIsClicked) {
+  struct Case {
+    const char* why;
+    const char* hand;
+    const char* led;
+    const char* clicked;
+    const char* played;
+  };
+  const Case cases[] = {
+      {"a lone low card", "7s Jh 7c 8c 9c Jc 7d 8d 9d", "Qs", "Jh", "7s"},
+      {"a lone ten", "Ts Jh 7c 8c 9c Jc 7d 8d 9d", "Qs", "Jh", "Ts"},
+      {"a lone ace", "As Jh 7c 8c 9c Jc 7d 8d 9d", "Qs", "Jh", "As"},
+      {"two of the suit: the jack stands in", "7s Ks Jh 7c 8c 9c Jc 7d 8d", "Qs", "Jh", "Jh"},
+      {"trump led, a lone jack of trump", "Jh 7s 7c 8c 9c Jc 7d 8d 9d", "Qh", "7c", "7c"},
+  };
+  for (const Case& c : cases) {
+    clean_deal(7);
+    g.leader = 0;
+    set_hand(1, c.hand);
+    set_hand(0, "Qs Qh Kh Ah Th 9h 8h Qd Kd");
+    const int led = card(c.led);
+    g.led_suit = suit_of(led);
+    terts_remove_card(g, pos_of(g, led), 0, suit_of(led));
+    terts_list_hand(g, 0, 8);
+    g.trick_values[0] = terts_trick_value(g, suit_of(led), pos_of(g, led));
+    g.bt_hand_list0[9] = led;
+    const size_t boxes = hg.platform().boxes.size();
+    play(c.clicked);
+    EXPECT_EQ(hg.platform().boxes.size(), boxes) << c.why;
+    const int played = card(c.played), clicked = card(c.clicked);
+    auto holds = [&](int id) {
+      const int s = suit_of(id);
+      return terts_pos_held(g.suit_codes[1][s], g.suit_codes[1][4 + s], pos_of(g, id));
+    };
+    EXPECT_FALSE(holds(played)) << c.why << ": " << c.played << " left the hand";
+    if (played != clicked) {
+      EXPECT_TRUE(holds(clicked)) << c.why << ": " << c.clicked << " stays";
+    }
+    EXPECT_EQ(held(g, 1), 8) << c.why;
+  }
+}
+
 TEST_F(TertsRules, ThePackHoldsOneHundredAndFortyPoints) {
   int total = 0;
   for (int id = 1; id <= 32; ++id) {
@@ -331,6 +378,35 @@ TEST_F(TertsExchange, ButtonExchangeDrawsTheStockAsTheRepaintDoes) {
   EXPECT_EQ(g.bt_stock_list[13], g.bt_card_ids[g.trump_suit * 8]) << "the seven lies turned";
   EXPECT_FALSE(exchanged.empty());
   EXPECT_EQ(exchanged, stock_pictures(log));
+}
+
+// A seven of trump dealt to the human is offered at the deal in Demo and Test too; the computer,
+// playing that side, settles it at the first draw and the offer goes.
+TEST_F(TertsExchange, DemoAndTestOfferTheSevenAtTheDeal) {
+  for (int mode : {MODE_DEMO, MODE_TEST}) {
+    bool found = false;
+    std::vector<DrawCall> log;
+    for (int seed = 1; seed <= 300 && !found; ++seed) {
+      log.clear();
+      set_draw_log(&log);
+      start(seed, mode);
+      set_draw_log(nullptr);
+      found = g.seven_exchange > 0 && g.deal_phase == 1 && g.terts_quartet_offer == 0;
+    }
+    ASSERT_TRUE(found) << "no deal gave the human the seven of trump in mode " << mode;
+    EXPECT_EQ(g.bt_hand_list1[g.seven_exchange - 1], g.bt_card_ids[g.trump_suit * 8]);
+    const bool button = std::any_of(log.begin(), log.end(), [](const DrawCall& d) {
+      return d.kind == DrawCall::Text && d.what == "Exchange";
+    });
+    EXPECT_TRUE(button) << "the offer is drawn at the deal in mode " << mode;
+    if (mode == MODE_DEMO) hg.snapshot("terts_demo_seven_offer");
+    // The offer's hand position is what a save at this moment checks.
+    ASSERT_TRUE(terts_save_game(g, "offer.txt").ok);
+    expect_round_trip("offer.txt");
+    click(400, 300);
+    EXPECT_EQ(g.trick_no, 1);
+    EXPECT_EQ(g.seven_exchange, 0) << "the offer lapses with the first draw in mode " << mode;
+  }
 }
 
 } // namespace
