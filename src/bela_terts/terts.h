@@ -57,6 +57,8 @@ void terts_draw_name(GameState& game, int side);
 // --- melds -------------------------------------------------------------------------------
 int terts_find_melds(GameState& game, int low, int count, int suit4, int side1);
 int terts_declare_melds(GameState& game, int side, int arg);
+// Whether a side's run cells hold a run above what it already declared in that suit.
+bool terts_side_has_new_run(const GameState& game, int side);
 void terts_announce(GameState& game, int kind);
 void terts_clear_marks(GameState& game, int value);
 // The best run key a side could still declare (0 none), and its suit.

@@ -133,7 +133,12 @@ void terts_deal(GameState& game) {
   game.deal_phase = 1;
   game.advance_flag = 1;
 
-  if (terts_declare_melds(game, game.leader, -1) != 0) {
+  // When the computer plays both sides, a leader without a run leaves the comparison to the
+  // other side's first card.
+  const bool both_played = game.play_mode == MODE_DEMO || game.play_mode == MODE_TEST;
+  const bool check = !both_played || terts_side_has_new_run(game, game.leader);
+  if (!check) game.terts_no_melds = 1;
+  if (check && terts_declare_melds(game, game.leader, -1) != 0) {
     // The melds of the first look already won the game: the sheet stays up.
     terts_score_sheet(game);
     return;

@@ -35,6 +35,19 @@ int lowered_key(int key, int declared) {
   return key;
 }
 
+} // namespace
+
+bool terts_side_has_new_run(const GameState& game, int side) {
+  for (int cell = 0; cell < 12; ++cell) {
+    const int v = game.terts_meld_cells[cell];
+    const int code = side == 0 ? v % 10 : v / 100;
+    if (code != 0 && key_of(cell / 4, code) > game.terts_declared[side * 4 + cell % 4]) return true;
+  }
+  return false;
+}
+
+namespace {
+
 // A pair whose higher part is already declared has nothing left to declare.
 bool part_declared(int key, int declared) {
   return (declared >= 6 && (key == 8 || key == 9)) || (declared >= 5 && key == 7) ||

@@ -140,6 +140,10 @@ void finish_trick(GameState& game) {
         return;
       }
     }
+    if (game.terts_no_melds && below_501(game) && terts_declare_melds(game, 0, -1) != 0) {
+      end_deal(game, 1);
+      return;
+    }
     terts_choose_follow(game, 0);
     pause(game, 1, 0);
     show_table_card(game, 0);
@@ -208,7 +212,11 @@ void finish_trick(GameState& game) {
   int end = terts_draw_score(game);
   int melds = 0;
   if (end == 0) {
-    melds = terts_declare_melds(game, game.leader, -1);
+    // When the computer plays both sides, a winner with nothing new to declare leaves the
+    // comparison to the other side's next card.
+    const bool check = !computer_plays_human(game) || terts_side_has_new_run(game, game.leader);
+    game.terts_no_melds = check ? 0 : 1;
+    if (check) melds = terts_declare_melds(game, game.leader, -1);
     if (game.seven_exchange > 0) terts_announce(game, 1);
   }
   game.trick_no = t + 1;
@@ -328,10 +336,16 @@ void terts_play_trick(GameState& game, int x, int y) {
   }
   bool played = false;
   if (computer_human) {
-    if (game.leader == 1)
+    if (game.leader == 1) {
       terts_choose_lead(game, 1);
-    else
+    } else {
+      if (game.terts_no_melds && below_501(game) && terts_declare_melds(game, 1, -1) != 0) {
+        end_deal(game, 1);
+        if (game.advance_flag == -1) game.advance_flag = 0;
+        return;
+      }
       terts_choose_follow(game, 1);
+    }
     played = game.bt_hand_list1[9] != 0;
   } else {
     played = terts_check_human_card(game, game.leader == 0 ? 1 : 0, x, y);

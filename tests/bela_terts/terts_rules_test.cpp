@@ -234,6 +234,43 @@ TEST_F(TertsRules, LoneCardOfTheLedSuitIsPlayedWhateverIsClicked) {
   }
 }
 
+// When the computer plays both sides, a trick winner with nothing new to declare does not
+// compare runs; the loser's run waits for its next card.
+TEST_F(TertsRules, DemoDefersTheOtherSidesRunToItsCard) {
+  struct Case {
+    const char* why;
+    const char* computer; // the led ace of trump first
+    int no_melds_before;
+    int human_row, computer_spades, no_melds_after;
+  };
+  const Case cases[] = {
+      {"deferred check runs before the human's card", "Ah 7s Qc Jd 8h As Ac Qd 9s", 1, 20, 0, 1},
+      {"no deferred check: the loser's run waits", "Ah 7s Qc Jd 8h As Ac Qd 9s", 0, 0, 0, 1},
+      {"the winner's new run is compared and declared", "Ah 7s 8s 9s Qc Jd 8h Ac Qd", 0, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    clean_deal(7);
+    g.play_mode = MODE_DEMO;
+    g.leader = 0;
+    set_hand(1, "7c 8c 9c 7d 8d Ts Js Ks Kd");
+    set_hand(0, c.computer);
+    const int led = card("Ah");
+    g.led_suit = suit_of(led);
+    terts_remove_card(g, pos_of(g, led), 0, suit_of(led));
+    terts_list_hand(g, 0, 8);
+    g.trick_values[0] = terts_trick_value(g, suit_of(led), pos_of(g, led));
+    g.bt_hand_list0[9] = led;
+    g.terts_no_melds = c.no_melds_before;
+    const int deal = g.deal_no;
+    const int human_before = g.terts_sheet[deal * 2 + 1];
+    click_slot(0);
+    EXPECT_EQ(g.trick_no, 8) << c.why;
+    EXPECT_EQ(g.terts_sheet[deal * 2 + 1] - human_before, c.human_row) << c.why;
+    EXPECT_EQ(g.terts_declared[0], c.computer_spades) << c.why;
+    EXPECT_EQ(g.terts_no_melds, c.no_melds_after) << c.why;
+  }
+}
+
 TEST_F(TertsRules, ThePackHoldsOneHundredAndFortyPoints) {
   int total = 0;
   for (int id = 1; id <= 32; ++id) {
@@ -315,6 +352,7 @@ TEST_F(TertsRules, AGameWonByTheFirstMeldsKeepsItsSheet) {
     g.terts_sheet[kTertsTotals + 1] = 499;
     g.terts_sheet[kTertsTotals] = 10;
     g.deal_no = 1;
+    g.leader = 0; // the deal hands the lead to the human, whose runs are then compared at once
     g.deal_phase = 3;
     g.advance_flag = 0;
     terts_next_deal(g, 90, 480);
