@@ -12,6 +12,7 @@
 #include "poker/poker_eval.h"
 #include "poker_cards.h"
 #include "table/services.h"
+#include "sanitizer_scale.h"
 
 using engine_test::Table;
 using poker_test::cards;
@@ -19,17 +20,7 @@ using poker_test::code;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kHands = 150;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kHands = 150;
-#else
-constexpr int kHands = 2500;
-#endif
-#else
-constexpr int kHands = 2500;
-#endif
+constexpr int kHands = sanitizer_scaled(2500, 150);
 
 void setup(GameState& g, int players = 6) {
   g.players = players;

@@ -9,22 +9,13 @@
 #include "holdem_engine_util.h"
 #include "poker/poker_limits.h"
 #include "table/services.h"
+#include "sanitizer_scale.h"
 
 using namespace engine_test;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kHandsPerRun = 10;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kHandsPerRun = 10;
-#else
-constexpr int kHandsPerRun = 100;
-#endif
-#else
-constexpr int kHandsPerRun = 100;
-#endif
+constexpr int kHandsPerRun = sanitizer_scaled(100, 10);
 
 struct TableRun {
   int game_id, seats, structure;

@@ -6,26 +6,14 @@
 #include "app/shell.h"
 #include "holdem_engine_util.h"
 #include "holdem_table_util.h"
+#include "sanitizer_scale.h"
 
 using namespace holdemtest;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kHands = 15;
-constexpr int kMutations = 300;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr int kHands = 15;
-constexpr int kMutations = 300;
-#else
-constexpr int kHands = 150;
-constexpr int kMutations = 3000;
-#endif
-#else
-constexpr int kHands = 150;
-constexpr int kMutations = 3000;
-#endif
+constexpr int kHands = sanitizer_scaled(150, 15);
+constexpr int kMutations = sanitizer_scaled(3000, 300);
 
 struct TableRun {
   int game_id, screen_w;

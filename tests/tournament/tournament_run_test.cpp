@@ -17,20 +17,11 @@
 #include "table/form.h"
 #include "table/services.h"
 #include "tournament/tournament.h"
+#include "sanitizer_scale.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
+constexpr bool kSanitized = sanitized_build();
 
 // Virtual seconds that pass between two hands, besides the table's own pauses: a level every
 // few hands, so that a run reaches its end in a few hundred hands.
