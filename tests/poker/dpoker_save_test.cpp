@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "dpoker_table_util.h"
+#include "dpoker_watchdog.h"
 #include "headless_fixture.h"
 #include "holdem_table_util.h"
 #include "sanitizer_scale.h"
@@ -111,12 +113,18 @@ protected:
     FAIL() << "no hand reached phase " << phase;
   }
 
+  // Plays the hand out for the human: the proposed draw, checks and calls, and a raise being
+  // chosen confirmed at the stake panel's 20.
   void finish_hand() {
     for (int step = 0; step < 40 && g.hand_over == 0; ++step) {
-      if (g.table_phase == 2)
+      if (g.table_phase == 2) {
         dpoker_human_draw(g);
-      else
+      } else if (g.table_phase == 10 || g.table_phase == 11) {
+        dpoker_human_bet(g, g.table_phase, 250, 250);
+        dpoker_human_bet(g, g.table_phase, 280, 360);
+      } else {
         dpoker_human_check_or_call(g);
+      }
     }
   }
 };
@@ -244,19 +252,55 @@ TEST_F(DrawPokerSave, FaultyFilesAreRefusedAndChangeNothing) {
   EXPECT_EQ(save("after.mmr"), before);
 }
 
-// Damaged copies of a real save: flips, truncation, extremes, doubled cards, broken texts.
-// A refused file changes nothing; an accepted one reads back whole and its hand plays out.
-TEST_F(DrawPokerSave, DamagedCopiesAreRefusedOrReadWhole) {
-  deal_until(4);
+// Damaged copies of real saves (taken before the human acts, in the draw and in the second
+// round): flips, truncation, extremes, doubled cards, broken texts. A refused file changes
+// nothing; an accepted one reads back whole, holds every card once with no stake above its
+// cash, and plays on to the end of its hand and through the next one without hanging. Shards
+// keep each test case short.
+constexpr int kMutationShards = 10;
+
+class DamagedDrawSave : public DrawPokerSave, public ::testing::WithParamInterface<int> {
+protected:
+  // What every accepted file must leave: cards in one place, stakes within cash.
+  void check_table(const char* when, int m) {
+    SCOPED_TRACE(std::string(when) + ", mutation " + std::to_string(m));
+    ASSERT_EQ(dpokertest::card_check(g), "");
+    for (int s = 0; s < DPOKER_SEATS; ++s) {
+      ASSERT_GE(g.cash[s], 0) << "seat " << s;
+      if (g.hand_over == 0) {
+        ASSERT_LE(g.round_bets[s], g.cash[s]) << "seat " << s << " staked more than its cash";
+      }
+    }
+  }
+
+  void play_on(int m) {
+    Watchdog dog(std::chrono::seconds(sanitizer_scaled(10, 60)),
+                 "play after damaged file " + std::to_string(m));
+    const long long at_restore = chips(g);
+    finish_hand();
+    ASSERT_EQ(g.hand_over, 1) << "the restored hand never ended (mutation " << m << ")";
+    ASSERT_EQ(chips(g), at_restore) << "mutation " << m;
+    if (g.cash[DPOKER_HUMAN] < 1) return;
+    dpoker_next_hand(g);
+    ASSERT_NO_FATAL_FAILURE(check_table("next hand", m));
+    finish_hand();
+    ASSERT_EQ(g.hand_over, 1) << "the next hand never ended (mutation " << m << ")";
+  }
+};
+
+TEST_P(DamagedDrawSave, AreRefusedOrReadWholeAndPlayOn) {
+  const int shard = GetParam();
+  deal_until(shard % 3 == 0 ? 0 : shard % 3 == 1 ? 2 : 4);
   const std::string original = save("orig.mmr");
   const std::vector<std::string> tokens = split(original);
   ASSERT_EQ(tokens.size(), 437u);
-  std::mt19937 rng(99);
+  std::mt19937 rng(99 + shard);
   int refused = 0, accepted = 0;
-  for (int m = 0; m < kMutations(); ++m) {
+  const int mutations = kMutations() / kMutationShards;
+  for (int m = 0; m < mutations; ++m) {
     std::vector<std::string> t = tokens;
     const size_t at = rng() % t.size();
-    switch (m % 6) {
+    switch (m % 7) {
     case 0:
       t[at] = std::to_string(static_cast<int>(rng() % 41) - 20);
       break;
@@ -278,6 +322,12 @@ TEST_F(DrawPokerSave, DamagedCopiesAreRefusedOrReadWhole) {
     case 4:
       t.insert(t.begin() + static_cast<long>(at), "3");
       break;
+    case 5: // a small number moved by one: flags, counts, stakes
+      if (!t[at].empty() && t[at].size() < 6 &&
+          t[at].find_first_not_of("-0123456789") == std::string::npos)
+        t[at] = std::to_string(std::stoi(t[at]) +
+                               (rng() % 2 == 0 ? 1 : -1) * (rng() % 3 == 0 ? 10 : 1));
+      break;
     default:
       t[at] = std::string(1 + rng() % 40, static_cast<char>('A' + rng() % 26));
       break;
@@ -294,17 +344,63 @@ TEST_F(DrawPokerSave, DamagedCopiesAreRefusedOrReadWhole) {
       continue;
     }
     ++accepted;
+    size_t first = 0;
+    while (first < t.size() && first < tokens.size() && t[first] == tokens[first]) ++first;
+    SCOPED_TRACE("first change at token " + std::to_string(first) + ": " +
+                 (first < tokens.size() ? tokens[first] : "") + " -> " +
+                 (first < t.size() ? t[first] : ""));
+    ASSERT_NO_FATAL_FAILURE(check_table("accepted", m));
     const std::string resaved = save("resaved.mmr");
     ASSERT_TRUE(dpoker_read_save(g, "resaved.mmr").ok);
     ASSERT_EQ(save("resaved2.mmr"), resaved);
-    if (m % 4 == 0) {
-      finish_hand();
-      if (g.hand_over == 1 && g.cash[DPOKER_HUMAN] > 0) dpoker_next_hand(g);
-    }
+    ASSERT_NO_FATAL_FAILURE(play_on(m));
     ASSERT_TRUE(dpoker_read_save(g, "orig.mmr").ok);
   }
-  EXPECT_GT(refused, kMutations() / 4);
+  EXPECT_GT(refused, mutations / 4);
   EXPECT_GT(accepted, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, DamagedDrawSave, ::testing::Range(0, kMutationShards));
+
+// One value changed in a real save, each once accepted and leaving a hand that never ended or
+// a stake above the seat's cash.
+TEST_F(DrawPokerSave, InconsistentSeatsAreRefused) {
+  deal_until(4);
+  const std::vector<std::string> round2 = split(save("r2.mmr"));
+  deal_until(2);
+  const std::vector<std::string> draw = split(save("draw.mmr"));
+  auto bet_row = [](int s, int field) { return kBets + 6 * s + field; };
+  struct Case {
+    const char* what;
+    const std::vector<std::string>* file;
+    int at;
+    std::string value;
+  };
+  int live = -1;
+  for (int s = 0; s < 5 && live < 0; ++s)
+    if (round2[bet_row(s, 3)] == "0" && round2[kSeatRows + 5 * s + 4] == "0") live = s;
+  ASSERT_GE(live, 0);
+  int live_draw = -1;
+  for (int s = 0; s < 5 && live_draw < 0; ++s)
+    if (draw[bet_row(s, 3)] == "0" && draw[kSeatRows + 5 * s + 4] == "0") live_draw = s;
+  ASSERT_GE(live_draw, 0);
+  const std::string over = std::to_string(std::stoi(round2[kCash + live]) + 10);
+  const std::vector<Case> cases = {
+      {"a live seat marked folded", &round2, bet_row(live, 3), "1"},
+      {"a live seat marked folded in the draw", &draw, bet_row(live_draw, 3), "1"},
+      {"a stake above the seat's cash", &round2, bet_row(live, 2), over},
+      {"a live seat short of a card", &round2, 10 * live + 8, "-1"},
+  };
+  const std::string before = save("before.mmr");
+  for (const Case& c : cases) {
+    std::vector<std::string> t = *c.file;
+    t[c.at] = c.value;
+    if (c.at == 10 * live + 8) t[c.at + 1] = "-1";
+    write_file("bad.mmr", join(t));
+    const SaveResult r = dpoker_read_save(g, "bad.mmr");
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_TRUE(save("after.mmr") == before) << c.what << ": the refused file changed the game";
+  }
 }
 
 TEST_F(DrawPokerSave, TheDrawLeavesACheckpointTheRestorePanelCanRead) {

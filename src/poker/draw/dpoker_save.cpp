@@ -150,6 +150,25 @@ std::string check_table(const GameState& g) {
     }
   }
 
+  // The seats' rows agree with one another: a hand that cannot be played on is refused, not
+  // left waiting for a turn nobody can take.
+  const bool over = phase == 5;
+  int live = 0;
+  for (int s = 0; s < DPOKER_SEATS; ++s) {
+    if (g.round_bets[s] > g.cash[s]) return "a seat has staked more than its cash";
+    if (g.seat_out[s] != 0 && (g.folded[s] == 0 || g.to_act[s] != 0 || g.round_bets[s] != 0))
+      return "an empty seat takes part in the hand";
+    if (g.folded[s] != 0 && g.to_act[s] != 0) return "a seat that folded still has to act";
+    if (g.folded[s] == 0) ++live;
+    if (s == DPOKER_HUMAN || g.seat_out[s] != 0) continue;
+    // Before the draw only the seats still in have yet to draw; after it every seat has.
+    const bool drawn = g.folded[s] != 0 || !(phase <= 2 || phase == 10);
+    if (!over && (g.draw_done[s] != 0) != drawn)
+      return "a seat's part in the draw does not match its hand";
+  }
+  if (!over && g.folded[DPOKER_HUMAN] != 0) return "you folded in a hand still being played";
+  if (!over && live < 2) return "a hand still being played has fewer than two players";
+
   if (row_cards(g.human_cards) != 5) return "your hand is not five cards";
   for (int s = 0; s < 5; ++s) {
     const int n = row_cards(g.seat_cards[s]);
