@@ -135,7 +135,7 @@ TEST_F(DrawPokerSave, HandComesBackTheSameInEitherRound) {
     deal_until(phase);
     const std::string before = save("hand.mmr");
     const std::vector<std::string> tokens = split(before);
-    ASSERT_EQ(tokens.size(), 437u);
+    ASSERT_EQ(tokens.size(), 448u);
     EXPECT_EQ(before.back(), ' ');
     EXPECT_EQ(before.find('\n'), std::string::npos);
     // The replacement cards' run repeats its numbers: the second window starts where the
@@ -170,7 +170,7 @@ TEST_F(DrawPokerSave, TextsStayOneTokenEach) {
   for (const char* name : {"", " ", "Jo Ann", "Zoë~%"}) {
     std::snprintf(g.player_name, sizeof g.player_name, "%s", name);
     const std::vector<std::string> tokens = split(save());
-    ASSERT_EQ(tokens.size(), 437u) << name;
+    ASSERT_EQ(tokens.size(), 448u) << name;
     EXPECT_EQ(tokens[kSeatRows], ".");
     EXPECT_EQ(tokens[kSeatRows + 10], "40");
     std::snprintf(g.player_name, sizeof g.player_name, "%s", "Other");
@@ -293,7 +293,7 @@ TEST_P(DamagedDrawSave, AreRefusedOrReadWholeAndPlayOn) {
   deal_until(shard % 3 == 0 ? 0 : shard % 3 == 1 ? 2 : 4);
   const std::string original = save("orig.mmr");
   const std::vector<std::string> tokens = split(original);
-  ASSERT_EQ(tokens.size(), 437u);
+  ASSERT_EQ(tokens.size(), 448u);
   std::mt19937 rng(99 + shard);
   int refused = 0, accepted = 0;
   const int mutations = kMutations() / kMutationShards;
@@ -401,6 +401,40 @@ TEST_F(DrawPokerSave, InconsistentSeatsAreRefused) {
     EXPECT_FALSE(r.ok) << c.what;
     EXPECT_TRUE(save("after.mmr") == before) << c.what << ": the refused file changed the game";
   }
+}
+
+// The seats' opponents follow the table's numbers; a file from before they were kept still
+// reads and leaves the opponents seated as they are.
+TEST_F(DrawPokerSave, OpponentsComeBackInTheirSeats) {
+  deal_until(4);
+  std::swap(g.profiles[0], g.profiles[4]);
+  const std::vector<std::string> file = split(save("seated.mmr"));
+  ASSERT_EQ(file.size(), 448u);
+  std::swap(g.profiles[0], g.profiles[4]);
+  ASSERT_TRUE(dpoker_read_save(g, "seated.mmr").ok);
+  EXPECT_STREQ(g.profiles[0].name, "Linda");
+  EXPECT_STREQ(g.profiles[4].name, "Kirk");
+
+  const std::string before = save("before.mmr");
+  struct Case {
+    const char* what;
+    int at;
+    const char* value;
+  };
+  const Case bad[] = {{"an opponent nobody knows", 437, "Zed"},
+                      {"an opponent at two seats", 438, "Linda"}};
+  for (const Case& c : bad) {
+    std::vector<std::string> t = file;
+    t[c.at] = c.value;
+    write_file("bad.mmr", join(t));
+    EXPECT_FALSE(dpoker_read_save(g, "bad.mmr").ok) << c.what;
+    EXPECT_TRUE(save("after.mmr") == before) << c.what;
+  }
+  std::vector<std::string> older = file;
+  older.resize(437);
+  write_file("older.mmr", join(older));
+  ASSERT_TRUE(dpoker_read_save(g, "older.mmr").ok);
+  EXPECT_STREQ(g.profiles[0].name, "Linda");
 }
 
 TEST_F(DrawPokerSave, TheDrawLeavesACheckpointTheRestorePanelCanRead) {

@@ -1,6 +1,6 @@
 // The Draw Poker save file: 437 blank-terminated tokens on one line, numbers and seven texts
-// in a fixed order. The reader checks the whole file on a copy of the game before the game
-// itself changes.
+// in a fixed order, then the seats' opponents (11 tokens that older files lack). The reader
+// checks the whole file on a copy of the game before the game itself changes.
 #include "poker/draw/dpoker_save.h"
 
 #include <cstring>
@@ -94,6 +94,29 @@ template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num,
   text(SaveText{g.player_name, sizeof g.player_name});
   num(g.last_raiser, 0, 5);
   num(g.bet_made, 0, 1);
+}
+
+// Who sits where: the five seats' opponents and the choices of the options page beyond the
+// first six. Files written before these were kept end without them and leave them as they are.
+template <typename Num, typename Txt> void visit_seating(GameState& g, Num&& num, Txt&& text) {
+  for (int s = 0; s < 5; ++s) text(SaveText{g.profiles[s].name, sizeof g.profiles[s].name});
+  for (int k = 6; k < 12; ++k) num(g.opp_selected[k], 0, 1);
+}
+constexpr size_t kSeatingTokens = 11;
+
+// A seated opponent is one of the twelve, and sits at one seat only.
+std::string check_seating(const GameState& g) {
+  for (int s = 0; s < 5; ++s) {
+    if (g.seat_out[s] != 0) continue;
+    bool known = false;
+    for (const auto& name : g.opp_names)
+      known = known || std::strcmp(name, g.profiles[s].name) == 0;
+    if (!known) return "a seat's opponent is unknown";
+    for (int t = 0; t < s; ++t)
+      if (g.seat_out[t] == 0 && std::strcmp(g.profiles[t].name, g.profiles[s].name) == 0)
+        return "an opponent sits at two seats";
+  }
+  return {};
 }
 
 bool valid_card(const SuitRank& c) {
@@ -213,25 +236,41 @@ std::string check_table(const GameState& g) {
 
 // Each game's own fields, walked in the file's order.
 constexpr auto kFields = [](GameState& g, auto&& num, auto&& text) { visit_fields(g, num, text); };
+constexpr auto kSeating = [](GameState& g, auto&& num, auto&& text) {
+  visit_seating(g, num, text);
+};
 
 } // namespace
 
 SaveResult dpoker_write_save(GameState& game, const std::string& path) {
-  return write_save_text(path, poker_encode_fields(game, kFields));
+  return write_save_text(path,
+                         poker_encode_fields(game, kFields) + poker_encode_fields(game, kSeating));
 }
 
 SaveResult dpoker_read_save(GameState& game, const std::string& path) {
   std::vector<std::string> tokens;
   std::string why;
-  if (!read_save_tokens(path, kDrawPokerSaveTokens, "Draw Poker", kMaxFileBytes, tokens, why))
+  // A file with the seating, else one written before it was kept.
+  const size_t whole = kDrawPokerSaveTokens + kSeatingTokens;
+  std::string older;
+  if (!read_save_tokens(path, whole, "Draw Poker", kMaxFileBytes, tokens, why) &&
+      (tokens.size() != kDrawPokerSaveTokens ||
+       !read_save_tokens(path, kDrawPokerSaveTokens, "Draw Poker", kMaxFileBytes, tokens, older)))
     return SaveResult::failure(why);
+  const bool seating = tokens.size() == whole;
   auto trial = std::make_unique<GameState>(game);
   why = poker_decode_fields(*trial, tokens, kFields);
+  if (why.empty() && seating) {
+    const std::vector<std::string> tail(tokens.begin() + kDrawPokerSaveTokens, tokens.end());
+    why = poker_decode_fields(*trial, tail, kSeating);
+  }
   if (why.empty()) why = check_table(*trial);
+  if (why.empty() && seating) why = check_seating(*trial);
   if (!why.empty())
     return SaveResult::failure("This Draw Poker saved game is damaged (" + why +
                                ") and was not restored.");
   poker_copy_fields(*trial, game, kFields);
+  if (seating) poker_copy_fields(*trial, game, kSeating);
   // The file does not hold whether the showdown was paid: a hand in play restored over a
   // finished one would otherwise never be settled, and a finished one paid twice.
   game.hand_over = game.table_phase == 5 ? 1 : 0;
