@@ -100,12 +100,7 @@ TEST_F(DrawTableSave, AFreshProgramRestoresTheSameTable) {
     SCOPED_TRACE(screen_w);
     HeadlessGame first;
     GameState& a = first.game();
-    first.platform().screen_w = screen_w;
-    first.platform().screen_h = screen_w > 1000 ? 1024 : 600;
-    first.form().activate();
-    seed_random(7);
-    a.sound_on = 0;
-    first.form().mouse_down(100, 300);
+    launch_draw(first, screen_w, 7);
     // The seats as a changed roster leaves them: Linda first, Kirk beside her.
     std::swap(a.profiles[0], a.profiles[4]);
     for (int step = 0; step < 40 && a.table_phase != 4; ++step) {
@@ -125,11 +120,7 @@ TEST_F(DrawTableSave, AFreshProgramRestoresTheSameTable) {
 
     HeadlessGame second;
     GameState& b = second.game();
-    second.platform().screen_w = screen_w;
-    second.platform().screen_h = screen_w > 1000 ? 1024 : 600;
-    second.form().activate();
-    b.sound_on = 0;
-    second.form().mouse_down(100, 300);
+    launch_draw(second, screen_w, 8);
     std::filesystem::copy_file(file, "moved.mmr");
     second.form().Restore1Click();
     second.form().Edit4->set_text("moved");

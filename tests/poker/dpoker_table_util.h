@@ -65,6 +65,17 @@ inline std::string card_check(const GameState& g) {
   return bad;
 }
 
+// Chooses Draw Poker on the start screen of a `screen_w` wide screen, as the player does.
+inline void launch_draw(HeadlessGame& hg, int screen_w, unsigned seed) {
+  hg.platform().screen_w = screen_w;
+  hg.platform().screen_h = screen_w > 1000 ? 1024 : 600;
+  hg.form().activate();
+  seed_random(seed);
+  hg.game().sound_on = 0;
+  hg.form().mouse_down(100, 300);
+  hg.form().paint();
+}
+
 class DrawTable : public ::testing::Test {
 protected:
   HeadlessGame hg;
@@ -77,16 +88,7 @@ protected:
   }
   void TearDown() override { set_draw_log(nullptr); }
 
-  // Chooses Draw Poker on the start screen, as the player does.
-  void launch(int screen_w = 800) {
-    hg.platform().screen_w = screen_w;
-    hg.platform().screen_h = screen_w > 1000 ? 1024 : 600;
-    hg.form().activate();
-    seed_random(20261217);
-    g.sound_on = 0;
-    hg.form().mouse_down(100, 300);
-    hg.form().paint();
-  }
+  void launch(int screen_w = 800) { launch_draw(hg, screen_w, 20261217); }
 
   // A click at a point of the 800 x 592 table, where the large table shows that point: the
   // human's cards keep their x, the stake panel moves by one offset, the right half by two.
