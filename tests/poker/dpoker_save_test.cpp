@@ -488,79 +488,88 @@ protected:
   }
 };
 
-TEST_F(DrawPokerOptions, CashButtonsNeverLeaveAStackNegative) {
-  g.cash[1] = 300;
-  g.round_bets[1] = 120;
-  g.cash[DPOKER_HUMAN] = 150;
+// Everything a hand in play holds, as one text: seats, cards, stakes, stacks and names.
+std::string hand_in_play(GameState& g) {
+  std::string out = std::to_string(g.players_in) + "|";
+  for (int s = 0; s < DPOKER_SEATS; ++s) {
+    out += std::to_string(g.seat_out[s]) + " " + std::to_string(g.cash[s]) + " " +
+           std::to_string(g.round_bets[s]) + " " + std::to_string(g.folded[s]) + " " +
+           std::to_string(g.to_act[s]) + " ";
+    if (s < 5) {
+      out += g.profiles[s].name;
+      for (const SuitRank& c : g.seat_cards[s]) out += " " + std::to_string(c.suit * 13 + c.rank);
+    }
+    out += "|";
+  }
+  return out;
+}
+
+// Options chosen in the middle of a hand leave that hand as it is, and the page shows the
+// choice; the table takes it from the next deal.
+TEST_F(DrawPokerOptions, ChoicesMidHandWaitForTheNextDeal) {
+  deal_until(4);
+  const std::string before = hand_in_play(g);
+  const long long chips_before = chips(g);
+  click_players(0); // one opponent
+  EXPECT_EQ(g.players, 2);
+  int chosen = 0;
+  for (int k = 0; k < 12; ++k) chosen += g.opp_selected[k];
+  EXPECT_EQ(chosen, 1) << "the page shows one opponent chosen";
   click_cash(0); // 2000 down to 250
   EXPECT_EQ(g.initial_cash, 250);
-  for (int s = 0; s < DPOKER_SEATS; ++s) {
-    if (g.seat_out[s] != 0) continue;
-    EXPECT_GE(g.cash[s], g.round_bets[s]) << s;
-  }
-  EXPECT_EQ(g.cash[1], 120);
-  // Up again: every seat in play gains the difference.
-  const int before = g.cash[2];
-  click_cash(3);
-  EXPECT_EQ(g.cash[2], before + 1750);
+  EXPECT_EQ(hand_in_play(g), before);
+
+  g.overlay_page = 0;
+  finish_hand();
+  ASSERT_EQ(g.hand_over, 1);
+  EXPECT_EQ(chips(g), chips_before);
+  for (int s = 0; s < DPOKER_SEATS; ++s) EXPECT_GE(g.cash[s], 0) << s;
+  const int kirk_cash = g.cash[0];
+  dpoker_next_hand(g);
+  EXPECT_EQ(seated(), 1);
+  EXPECT_EQ(g.players_in, 2);
+  EXPECT_STREQ(g.profiles[0].name, "Kirk");
+  EXPECT_EQ(g.cash[0], kirk_cash) << "the stack stays what it was";
 }
 
 TEST_F(DrawPokerOptions, AnOpponentAddedMidHandJoinsAtTheNextHand) {
   seat(4); // seats 0 to 2 and the human
   for (int k = 3; k < 12; ++k) g.opp_selected[k] = 0;
   deal_until(0);
-  const long long before = chips(g);
+  const std::string before = hand_in_play(g);
   click_opponent(7);
   EXPECT_EQ(g.opp_selected[7], 1);
-  int joined = -1;
-  for (int s = 3; s < 5; ++s)
-    if (g.seat_out[s] == 0) joined = s;
-  ASSERT_GE(joined, 0);
-  EXPECT_STREQ(g.profiles[joined].name, "Pablo");
-  EXPECT_EQ(g.seat_cards[joined][0].rank, -1);
-  EXPECT_EQ(g.round_bets[joined], 0);
-  EXPECT_EQ(g.to_act[joined], 0);
-  EXPECT_EQ(chips(g), before + g.initial_cash);
+  EXPECT_EQ(g.players, 5);
+  EXPECT_EQ(hand_in_play(g), before);
 
-  // The hand plays out without it and its stack is untouched.
   g.overlay_page = 0;
   finish_hand();
   ASSERT_EQ(g.hand_over, 1);
-  EXPECT_EQ(g.last_action[joined], -1);
-  EXPECT_EQ(g.cash[joined], g.initial_cash);
-  EXPECT_EQ(chips(g), before + g.initial_cash);
+  dpoker_next_hand(g);
+  EXPECT_EQ(g.seat_out[3], 0);
+  EXPECT_STREQ(g.profiles[3].name, "Pablo");
+  EXPECT_NE(g.seat_cards[3][4].rank, -1);
+  EXPECT_EQ(g.round_bets[3], g.big_blind);
+  EXPECT_EQ(g.cash[3], g.initial_cash);
   // A save of that table reads back.
   save("joined.mmr");
   ASSERT_TRUE(dpoker_read_save(g, "joined.mmr").ok);
-
-  dpoker_next_hand(g);
-  EXPECT_NE(g.seat_cards[joined][4].rank, -1);
-  EXPECT_EQ(g.round_bets[joined], g.big_blind);
 }
 
 TEST_F(DrawPokerOptions, PlayersButtonsSeatAsManyOpponentsAsTheyShow) {
-  deal_until(0);
   struct Case {
     int button, players, opponents;
   } cases[] = {{2, 4, 3}, {0, 2, 1}, {3, 6, 5}, {1, 3, 2}};
   for (const Case& c : cases) {
     click_players(c.button);
     EXPECT_EQ(g.players, c.players);
+    int chosen = 0;
+    for (int k = 0; k < 12; ++k) chosen += g.opp_selected[k];
+    EXPECT_EQ(chosen, c.opponents) << c.button;
+    dpoker_next_hand(g);
     EXPECT_EQ(seated(), c.opponents) << c.button;
-    for (int s = 0; s < 5; ++s) {
-      if (g.seat_out[s] == 0) continue;
-      // A seat that left neither acts nor keeps a stake in the pot.
-      EXPECT_EQ(g.to_act[s], 0) << s;
-      EXPECT_EQ(g.folded[s], 1) << s;
-      EXPECT_EQ(g.round_bets[s], 0) << s;
-    }
+    EXPECT_EQ(g.players_in, c.players) << c.button;
   }
-  // The hand goes on with those still dealt in.
-  g.overlay_page = 0;
-  const long long before = chips(g);
-  finish_hand();
-  EXPECT_EQ(g.hand_over, 1);
-  EXPECT_EQ(chips(g), before);
 }
 
 TEST_F(DrawPokerOptions, RosterKeepsOneOpponentAndAtMostFive) {
@@ -568,7 +577,6 @@ TEST_F(DrawPokerOptions, RosterKeepsOneOpponentAndAtMostFive) {
   for (int k = 1; k < 12; ++k) g.opp_selected[k] = 0;
   click_opponent(0);
   EXPECT_EQ(g.opp_selected[0], 1);
-  EXPECT_EQ(seated(), 1);
   ASSERT_EQ(hg.platform().boxes.size(), 1u);
   EXPECT_EQ(hg.platform().boxes[0].caption, "Warning");
 
@@ -579,16 +587,19 @@ TEST_F(DrawPokerOptions, RosterKeepsOneOpponentAndAtMostFive) {
   ASSERT_EQ(hg.platform().boxes.size(), 2u);
   EXPECT_NE(hg.platform().boxes[1].text.find("There are 6 players in the game."),
             std::string::npos);
-  // Removing one of five brings the table from six to four; adding one back, to six.
+  // Removing one of five leaves four opponents; adding one back, five, in the seat left free.
   click_opponent(2);
-  EXPECT_EQ(g.players, 4);
+  EXPECT_EQ(g.players, 5);
+  dpoker_next_hand(g);
   EXPECT_EQ(seated(), 4);
   EXPECT_EQ(g.seat_out[2], 1);
   EXPECT_EQ(g.cash[2], 0);
   click_opponent(9);
   EXPECT_EQ(g.players, 6);
+  dpoker_next_hand(g);
   EXPECT_EQ(seated(), 5);
   EXPECT_EQ(g.seat_out[2], 0);
+  EXPECT_STREQ(g.profiles[2].name, "Diro");
 }
 
 TEST_F(DrawPokerOptions, PageOffersChoicesForEveryStartingCash) {
