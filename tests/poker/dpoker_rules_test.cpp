@@ -193,16 +193,22 @@ void play_hand(GameState& g, std::mt19937& rng, long long& base, int& showdowns,
 
 } // namespace
 
-TEST(DrawPokerPlay, SeededHandsEndWithDistinctCardsAndConservedChips) {
+// kHands in shards of their own seeds, so that no one test case runs long.
+constexpr int kPlayShards = 5;
+
+class DrawPokerPlay : public ::testing::TestWithParam<int> {};
+
+TEST_P(DrawPokerPlay, SeededHandsEndWithDistinctCardsAndConservedChips) {
   Table t(GAME_DRAW, 6);
   GameState& g = t.g();
-  seed_random(4711);
-  std::mt19937 rng(99);
+  seed_random(4711 + 7919 * GetParam());
+  std::mt19937 rng(99 + GetParam());
   setup(g);
   dpoker_new_game(g);
   long long base = table_cash(g);
   int showdowns = 0, checks = 0;
-  for (int hand = 0; hand < kHands; ++hand) {
+  constexpr int hands = kHands / kPlayShards;
+  for (int hand = 0; hand < hands; ++hand) {
     expect_cards_distinct(g);
     play_hand(g, rng, base, showdowns, checks);
     if (::testing::Test::HasFatalFailure()) {
@@ -212,8 +218,10 @@ TEST(DrawPokerPlay, SeededHandsEndWithDistinctCardsAndConservedChips) {
     if (g.hand_over == 1) dpoker_next_hand(g);
     base = table_cash(g);
   }
-  EXPECT_GT(showdowns, kHands / 10);
+  EXPECT_GT(showdowns, hands / 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, DrawPokerPlay, ::testing::Range(0, kPlayShards));
 
 TEST(DrawPokerDraw, ProposalKeepsWhatTheHandHolds) {
   struct Case {

@@ -118,16 +118,22 @@ protected:
   }
 };
 
+// The two tables together play kHands, the small one three quarters of them, each in shards
+// of its own seeds so that no one test case runs long.
+constexpr int kSmallShards = 10, kLargeShards = 4;
+
 TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
-  const int screen_w = GetParam();
+  const int shard = GetParam();
+  const bool large = shard >= kSmallShards;
+  const int screen_w = large ? 1280 : 800;
+  const int part = large ? shard - kSmallShards : shard;
   launch(screen_w);
   ASSERT_EQ(g.game_id, GAME_DRAW);
   ASSERT_EQ(g.session_on, 1);
   ASSERT_EQ(g.layout_dy != 0, screen_w > 999);
-  seed_random(screen_w * 3 + 1);
-  rng.seed(screen_w);
-  // The two tables together play kHands.
-  const int hands = screen_w > 999 ? kHands / 4 : kHands - kHands / 4;
+  seed_random(screen_w * 3 + 1 + 7919 * part);
+  rng.seed(screen_w + part);
+  const int hands = large ? kHands / 4 / kLargeShards : (kHands - kHands / 4) / kSmallShards;
   for (int hand = 0; hand < hands; ++hand) {
     SCOPED_TRACE("hand " + std::to_string(hand));
     ASSERT_NO_FATAL_FAILURE(check("deal"));
@@ -162,19 +168,23 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
     }
     click(kNextHand);
     ASSERT_EQ(g.table_phase == 5, false) << "the next hand was not dealt";
-    if (hand % 300 == 299) restart_game(g);
+    if (hand % 100 == 99) restart_game(g);
   }
   EXPECT_GT(showdowns, hands / 10);
   EXPECT_GT(draws, hands / 2);
   EXPECT_GT(saves, 0);
-  if (hands >= 500) {
+  if (hands >= 100) {
     EXPECT_GT(raises, 0);
     EXPECT_GT(folds, 0);
     EXPECT_GT(refusals, 0);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DrawPlaythrough, ::testing::Values(800, 1280),
-                         [](const auto& info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Table, DrawPlaythrough, ::testing::Range(0, kSmallShards + kLargeShards),
+                         [](const auto& info) {
+                           const int i = info.param;
+                           return i < kSmallShards ? "w800_" + std::to_string(i)
+                                                   : "w1280_" + std::to_string(i - kSmallShards);
+                         });
 
 } // namespace
