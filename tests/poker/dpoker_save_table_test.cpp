@@ -38,13 +38,6 @@ protected:
   }
 };
 
-bool same_drawing(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i].what != b[i].what || a[i].x != b[i].x || a[i].y != b[i].y) return false;
-  return true;
-}
-
 TEST_F(DrawTableSave, CheckpointRestoredThroughThePanelRepaintsTheTableAfterTheDraw) {
   launch();
   std::filesystem::remove(kDrawCheckpointFile);

@@ -135,7 +135,7 @@ TEST_F(DrawPokerSave, HandComesBackTheSameInEitherRound) {
     deal_until(phase);
     const std::string before = save("hand.mmr");
     const std::vector<std::string> tokens = split(before);
-    ASSERT_EQ(tokens.size(), 448u);
+    ASSERT_EQ(tokens.size(), size_t{kDrawPokerSaveTokens + kDrawPokerTailTokens});
     EXPECT_EQ(before.back(), ' ');
     EXPECT_EQ(before.find('\n'), std::string::npos);
     // The replacement cards' run repeats its numbers: the second window starts where the
@@ -170,7 +170,7 @@ TEST_F(DrawPokerSave, TextsStayOneTokenEach) {
   for (const char* name : {"", " ", "Jo Ann", "Zoë~%"}) {
     std::snprintf(g.player_name, sizeof g.player_name, "%s", name);
     const std::vector<std::string> tokens = split(save());
-    ASSERT_EQ(tokens.size(), 448u) << name;
+    ASSERT_EQ(tokens.size(), size_t{kDrawPokerSaveTokens + kDrawPokerTailTokens}) << name;
     EXPECT_EQ(tokens[kSeatRows], ".");
     EXPECT_EQ(tokens[kSeatRows + 10], "40");
     std::snprintf(g.player_name, sizeof g.player_name, "%s", "Other");
@@ -293,7 +293,7 @@ TEST_P(DamagedDrawSave, AreRefusedOrReadWholeAndPlayOn) {
   deal_until(shard % 3 == 0 ? 0 : shard % 3 == 1 ? 2 : 4);
   const std::string original = save("orig.mmr");
   const std::vector<std::string> tokens = split(original);
-  ASSERT_EQ(tokens.size(), 448u);
+  ASSERT_EQ(tokens.size(), size_t{kDrawPokerSaveTokens + kDrawPokerTailTokens});
   std::mt19937 rng(99 + shard);
   int refused = 0, accepted = 0;
   const int mutations = kMutations() / kMutationShards;
@@ -409,7 +409,7 @@ TEST_F(DrawPokerSave, OpponentsComeBackInTheirSeats) {
   deal_until(4);
   std::swap(g.profiles[0], g.profiles[4]);
   const std::vector<std::string> file = split(save("seated.mmr"));
-  ASSERT_EQ(file.size(), 448u);
+  ASSERT_EQ(file.size(), size_t{kDrawPokerSaveTokens + kDrawPokerTailTokens});
   std::swap(g.profiles[0], g.profiles[4]);
   ASSERT_TRUE(dpoker_read_save(g, "seated.mmr").ok);
   EXPECT_STREQ(g.profiles[0].name, "Linda");
@@ -435,6 +435,35 @@ TEST_F(DrawPokerSave, OpponentsComeBackInTheirSeats) {
   write_file("older.mmr", join(older));
   ASSERT_TRUE(dpoker_read_save(g, "older.mmr").ok);
   EXPECT_STREQ(g.profiles[0].name, "Linda");
+}
+
+// What the table shows and the fields above do not hold comes back too: a seat that stood pat
+// (counted as drawing one card by the computer players), and the pot and the winnings after
+// the showdown.
+TEST_F(DrawPokerSave, TheDrawsCountsAndTheWinningsComeBack) {
+  deal_until(4);
+  g.cards_taken[1] = 0;
+  g.cards_drawn[1] = 1;
+  save("pat.mmr");
+  g.cards_taken[1] = 3;
+  ASSERT_TRUE(dpoker_read_save(g, "pat.mmr").ok);
+  EXPECT_EQ(g.cards_taken[1], 0);
+
+  finish_hand();
+  ASSERT_EQ(g.table_phase, 5);
+  int won = 0;
+  for (int s = 0; s < DPOKER_SEATS; ++s) won += g.pot_table[s].seat_won;
+  ASSERT_GT(won, 0);
+  const int pot = g.shown_pot;
+  const std::vector<std::string> file = split(save("over.mmr"));
+  for (auto& rec : g.pot_table) rec = {};
+  g.shown_pot = 0;
+  ASSERT_TRUE(dpoker_read_save(g, "over.mmr").ok);
+  EXPECT_EQ(g.shown_pot, pot);
+  int back = 0;
+  for (int s = 0; s < DPOKER_SEATS; ++s) back += g.pot_table[s].seat_won;
+  EXPECT_EQ(back, won);
+  EXPECT_EQ(split(save("again.mmr")), file);
 }
 
 TEST_F(DrawPokerSave, TheDrawLeavesACheckpointTheRestorePanelCanRead) {

@@ -3,6 +3,7 @@
 // and every hand ends.
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -37,6 +38,38 @@ protected:
     ASSERT_TRUE(dpoker_read_save(g, "mid.mmr").ok);
     ASSERT_EQ(save_text("again.mmr"), a);
     ++saves;
+  }
+
+  // Another run of the program, launched at the same table, that restores the saves.
+  std::unique_ptr<HeadlessGame> other;
+  int restored_elsewhere = 0;
+
+  // A save at a random moment, restored through the other program's Restore panel: it writes
+  // back the same file and draws the same table.
+  void restore_elsewhere(int screen_w) {
+    if (!other) launch_draw(*(other = std::make_unique<HeadlessGame>()), screen_w, 11);
+    const std::string here = save_text(other->work_dir() + "/moment.mmr");
+    // The message boxes of both programs land on the platform made last.
+    auto& boxes = other->platform().boxes;
+    const size_t told = boxes.size();
+    other->form().Restore1Click();
+    other->form().Edit4->set_text("moment");
+    other->form().Button5Click();
+    ASSERT_EQ(boxes.size(), told) << boxes.back().text;
+    GameState& o = other->game();
+    ASSERT_TRUE(dpoker_write_save(o, other->work_dir() + "/back.mmr").ok);
+    std::ifstream in(other->work_dir() + "/back.mmr");
+    std::stringstream back;
+    back << in.rdbuf();
+    ASSERT_EQ(back.str(), here) << "the restored game saves another file";
+    ASSERT_EQ(o.hand_over, g.hand_over);
+    log.clear();
+    hg.form().paint();
+    const std::vector<DrawCall> mine = log;
+    log.clear();
+    other->form().paint();
+    ASSERT_TRUE(same_drawing(log, mine)) << "the restored table is drawn otherwise";
+    ++restored_elsewhere;
   }
 
   void check(const char* after) {
@@ -144,6 +177,9 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
       if (hand % 20 == 3 && clicks == 2) {
         ASSERT_NO_FATAL_FAILURE(save_round_trip());
       }
+      if (rng() % 30 == 0) {
+        ASSERT_NO_FATAL_FAILURE(restore_elsewhere(screen_w));
+      }
       ASSERT_TRUE(g.table_phase == 0 || g.table_phase == 1 || g.table_phase == 2 ||
                   g.table_phase == 4)
           << "a click left phase " << g.table_phase;
@@ -166,6 +202,9 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
       hg.form().paint();
       ASSERT_EQ(std::vector<int>(g.cash, g.cash + 6), cash) << "a repaint pays nothing";
     }
+    if (rng() % 30 == 0) {
+      ASSERT_NO_FATAL_FAILURE(restore_elsewhere(screen_w));
+    }
     click(kNextHand);
     ASSERT_EQ(g.table_phase == 5, false) << "the next hand was not dealt";
     if (hand % 100 == 99) restart_game(g);
@@ -173,6 +212,7 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
   EXPECT_GT(showdowns, hands / 10);
   EXPECT_GT(draws, hands / 2);
   EXPECT_GT(saves, 0);
+  EXPECT_GT(restored_elsewhere, 0);
   if (hands >= 100) {
     EXPECT_GT(raises, 0);
     EXPECT_GT(folds, 0);

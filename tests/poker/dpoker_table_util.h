@@ -65,6 +65,14 @@ inline std::string card_check(const GameState& g) {
   return bad;
 }
 
+// The same pictures and texts at the same places, in the same order.
+inline bool same_drawing(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].what != b[i].what || a[i].x != b[i].x || a[i].y != b[i].y) return false;
+  return true;
+}
+
 // Chooses Draw Poker on the start screen of a `screen_w` wide screen, as the player does.
 inline void launch_draw(HeadlessGame& hg, int screen_w, unsigned seed) {
   hg.platform().screen_w = screen_w;

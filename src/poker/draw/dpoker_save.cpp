@@ -1,6 +1,6 @@
 // The Draw Poker save file: 437 blank-terminated tokens on one line, numbers and seven texts
-// in a fixed order, then the seats' opponents (11 tokens that older files lack). The reader
-// checks the whole file on a copy of the game before the game itself changes.
+// in a fixed order, then what the table shows of the seats (23 tokens that older files lack). The
+// reader checks the whole file on a copy of the game before the game itself changes.
 #include "poker/draw/dpoker_save.h"
 
 #include <cstring>
@@ -96,13 +96,17 @@ template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num,
   num(g.bet_made, 0, 1);
 }
 
-// Who sits where: the five seats' opponents and the choices of the options page beyond the
-// first six. Files written before these were kept end without them and leave them as they are.
+// What the table shows beyond the fields above: the five seats' opponents, the choices of the
+// options page beyond the first six, the cards each seat really took in the draw, the pot and
+// the winnings of a finished hand. Files written before these were kept end without them.
 template <typename Num, typename Txt> void visit_seating(GameState& g, Num&& num, Txt&& text) {
   for (int s = 0; s < 5; ++s) text(SaveText{g.profiles[s].name, sizeof g.profiles[s].name});
   for (int k = 6; k < 12; ++k) num(g.opp_selected[k], 0, 1);
+  for (int& v : g.cards_taken) num(v, -1, 5);
+  num(g.shown_pot, 0, kMoney);
+  for (int s = 0; s < DPOKER_SEATS; ++s) num(g.pot_table[s].seat_won, 0, kMoney);
 }
-constexpr size_t kSeatingTokens = 11;
+constexpr size_t kSeatingTokens = kDrawPokerTailTokens;
 
 // A seated opponent is one of the twelve, and sits at one seat only.
 std::string check_seating(const GameState& g) {
@@ -270,7 +274,12 @@ SaveResult dpoker_read_save(GameState& game, const std::string& path) {
     return SaveResult::failure("This Draw Poker saved game is damaged (" + why +
                                ") and was not restored.");
   poker_copy_fields(*trial, game, kFields);
-  if (seating) poker_copy_fields(*trial, game, kSeating);
+  if (seating) {
+    poker_copy_fields(*trial, game, kSeating);
+  } else {
+    // An older file: the draw's counts as the computer players go by them.
+    for (int s = 0; s < 5; ++s) game.cards_taken[s] = game.cards_drawn[s];
+  }
   // The file does not hold whether the showdown was paid: a hand in play restored over a
   // finished one would otherwise never be settled, and a finished one paid twice.
   game.hand_over = game.table_phase == 5 ? 1 : 0;
