@@ -5,6 +5,7 @@
 // trn_seats - 1.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct GameState;
 
@@ -103,14 +104,18 @@ void trn_set_blind_level(GameState& game);
 // qualifies and the qualifiers fill the first tables. Returns the qualifiers, the human
 // included (1: the human won the final).
 int trn_shootout_regroup(GameState& game);
-// Whether the human has won his table: a hand left n seats able to pay the big blind (counted
-// before the other tables played) and none of them but the human's, while he still has chips.
-// A shootout round closes (trn_shootout_regroup) when this holds.
-bool trn_table_won(const GameState& game, int n);
-// Whether the hand wins the tournament; q is trn_shootout_regroup's result in a shootout.
-bool trn_is_win(const GameState& game, int n, int q);
+// Whether the human has won his table: he has chips and no other seat there has any (a short
+// stack still plays its chips). A shootout round closes (trn_shootout_regroup) when this holds.
+bool trn_table_won(const GameState& game);
+// Whether the hand wins the tournament: the table is won and every other entrant is out; in a
+// shootout, q is trn_shootout_regroup's result and only the final counts.
+bool trn_is_win(const GameState& game, int q);
+// The human's place when he is out: one behind every other entrant who still holds chips.
+int trn_finishing_place(const GameState& game);
+// "You finished in 23rd place of 96 players."
+std::string trn_place_text(int place, int entrants);
 // The bust at the next-hand click: when the human has no chips the bust is shown and a
-// running tournament ends; returns true when the click ends there.
+// running tournament tells him his place and ends; returns true when the click ends there.
 bool trn_check_bust(GameState& game);
 // Ends the tournament and returns to the start screen.
 void trn_end(GameState& game);

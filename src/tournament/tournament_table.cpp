@@ -43,9 +43,8 @@ void trn_hand_paid(GameState& game, int able, bool first_call) {
 bool trn_showdown_won(GameState& game, int able) {
   if (game.tournament_on != 1) return game.cash[9] > 0 && able < 2;
   int qualifiers = 1;
-  if (game.trn_kind == TRN_SHOOTOUT && trn_table_won(game, able))
-    qualifiers = trn_shootout_regroup(game);
-  return trn_is_win(game, able, qualifiers);
+  if (game.trn_kind == TRN_SHOOTOUT && trn_table_won(game)) qualifiers = trn_shootout_regroup(game);
+  return trn_is_win(game, qualifiers);
 }
 
 const char* trn_seat_name(const GameState& game, int seat) {

@@ -173,7 +173,9 @@ void TableRun::play(const RunCase& run) {
   const bool shootout = row.kind == TRN_SHOOTOUT;
   int hands = 0, levels_seen = 0, transfers = 0;
   int tables = g.trn_tables;
-  long long chips = -1, retired = 0;
+  const int stake = trn_stake(g);
+  long long chips = static_cast<long long>(stake) * row.entrants;
+  EXPECT_EQ(chips_in_play(), chips);
   int64_t round_start = g.trn_clock_start;
   while (g.tournament_on == 1) {
     ASSERT_LT(hands, kMaxHands) << "the tournament does not end";
@@ -190,13 +192,9 @@ void TableRun::play(const RunCase& run) {
     const bool regrouped = g.trn_clock_start != round_start;
     regroups += regrouped;
     round_start = g.trn_clock_start;
-    // The first hand copies the human's table into the record (its seats may start from
-    // another stack than the record); a shootout regroup deals the stakes out anew.
-    const long long now = chips_in_play();
-    if (chips >= 0 && !regrouped) {
-      EXPECT_EQ(now, chips - retired) << "chips made or lost";
-    }
-    chips = now;
+    // Chips only change hands; a shootout round starts every qualifier from the stake.
+    if (regrouped) chips = static_cast<long long>(stake) * g.trn_remaining;
+    EXPECT_EQ(chips_in_play(), chips) << "chips made or lost";
     for (int s = 0; s < 9; ++s) transfers += g.trn_transfer_marks[s] != 0;
     EXPECT_TRUE(f.ShowTournamentLobby1->enabled) << "the lobby is offered between hands";
     if (hands % 17 == 1) {
@@ -208,13 +206,6 @@ void TableRun::play(const RunCase& run) {
     drawn.clear();
     hg.platform().clock_ms += kSecondsPerHand * 1000;
     click(300, 290); // next hand
-    // The human's table lets nobody sit in who cannot pay the big blind: such a short stack
-    // leaves the tournament with its last chips.
-    retired = 0;
-    for (int r = 0; r < 9; ++r) {
-      const int e = trn_entrant_of_seat(g, r);
-      if (g.seat_out[r] != 0 && e >= 0 && g.trn_chips[e] > 0) retired += g.trn_chips[e];
-    }
     for (size_t i = boxes; i < hg.platform().boxes.size(); ++i)
       levels_seen += hg.platform().boxes[i].caption == "New Level";
     if (g.tournament_on == 1 && g.table_phase != 5) {
@@ -222,6 +213,15 @@ void TableRun::play(const RunCase& run) {
     }
   }
   EXPECT_EQ(g.start_screen_on, 1) << "back to the start screen";
+  if (g.cash[9] > 0) {
+    // The winner holds every chip of the tournament (of the final, in a shootout).
+    const int human = g.trn_seats - 1;
+    EXPECT_EQ(g.trn_chips[human], chips);
+    EXPECT_EQ(chips_in_play(), chips);
+  } else {
+    ASSERT_FALSE(hg.platform().boxes.empty());
+    EXPECT_EQ(hg.platform().boxes.back().caption, "Tournament over") << "the place is told";
+  }
   // What the ending click still drew of the table is covered by the start screen again.
   int last_title = -1, last_table = -1;
   for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
