@@ -331,6 +331,21 @@ void seat_departure(GameState& game, int r) {
   game.trn_transfer_marks[r] = 2;
 }
 
+// The showdown names each hand on a label beside its seat, outside the nameplate the note
+// covers: a player who leaves takes his label with him. The rectangle is where the showdown
+// put the label on the canvas, so the felt goes there unplaced.
+void erase_hand_label(GameState& game, int r) {
+  constexpr int kLabelWidth = 100, kLabelHeight = 15;
+  const int column = holdem_seat_column(r);
+  const bool large = game.layout_dy != 0;
+  const int x = (column == 3 && large ? 55 : 54) + column * game.seat_step + (large ? 43 : 29);
+  const bool top = holdem_top_row(r);
+  const int y = !large ? (top ? 154 : 374) : top ? 179 : 342 + game.layout_dy_low;
+  game.aux_code = y + kLabelHeight;
+  draw_picture(game, 779, x, y, x + kLabelWidth);
+  game.aux_code = 1;
+}
+
 } // namespace
 
 void trn_draw_transfer_note(GameState& game, int r) {
@@ -340,6 +355,7 @@ void trn_draw_transfer_note(GameState& game, int r) {
   int x, y;
   note_place(game, r, x, y);
   const bool top = holdem_top_row(r);
+  if (mark == 2) erase_hand_label(game, r);
   erase_rect(game, top ? 0 : 408, top ? 128 : 538, r == 1 || r == 2 ? 0 : x,
              r == 1 || r == 2 ? 180 : x + 180);
   draw_picture(game, 757, x - 4, y - 16, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "poker/holdem/holdem_seat.h"
 #include "trn_table_click.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -147,6 +148,44 @@ public:
     }
   }
 
+  // Where the showdown named the hand of poker seat r (the canvas rectangle of its label).
+  struct Rect {
+    int x, y, w, h;
+  };
+  Rect hand_label(int r) const {
+    const int column = holdem_seat_column(r);
+    const bool large = g.layout_dy != 0, top = holdem_top_row(r);
+    const int x = (column == 3 && large ? 55 : 54) + column * g.seat_step + (large ? 43 : 29);
+    return {x, !large ? (top ? 154 : 374) : top ? 179 : 342 + g.layout_dy_low, 100, 15};
+  }
+
+  // A player who left the human's table after the showdown takes his hand's label with him:
+  // every pixel of a label drawn there is covered by felt drawn after it.
+  void check_departed_labels() {
+    for (int r = 0; r < 9; ++r) {
+      if (g.trn_transfer_marks[r] != 2) continue;
+      const Rect label = hand_label(r);
+      std::vector<char> covered(label.w * label.h, 1);
+      bool drawn_here = false;
+      for (const DrawCall& c : drawn) {
+        if (c.kind != DrawCall::Copy) continue;
+        const bool is_label = c.what.find("combin") != std::string::npos;
+        const bool is_felt = c.what.find("fon.bmp") != std::string::npos;
+        if (!is_label && !is_felt) continue;
+        const int h = is_label ? std::max(c.h, label.h) : c.h;
+        for (int y = std::max(c.y, label.y); y < std::min(c.y + h, label.y + label.h); ++y)
+          for (int x = std::max(c.x, label.x); x < std::min(c.x + c.w, label.x + label.w); ++x)
+            covered[(y - label.y) * label.w + x - label.x] = is_felt;
+        drawn_here = drawn_here || (is_label && c.x == label.x && c.y == label.y);
+      }
+      if (!drawn_here) continue;
+      ++departed_labels;
+      EXPECT_EQ(std::count(covered.begin(), covered.end(), 0), 0)
+          << "a hand label is left at seat " << r << ", which its player left";
+    }
+  }
+  int departed_labels = 0;
+
   void play(const RunCase& run);
 };
 
@@ -196,6 +235,7 @@ void TableRun::play(const RunCase& run) {
     if (regrouped) chips = static_cast<long long>(stake) * g.trn_remaining;
     EXPECT_EQ(chips_in_play(), chips) << "chips made or lost";
     for (int s = 0; s < 9; ++s) transfers += g.trn_transfer_marks[s] != 0;
+    check_departed_labels();
     EXPECT_TRUE(f.ShowTournamentLobby1->enabled) << "the lobby is offered between hands";
     if (hands % 17 == 1) {
       ASSERT_TRUE(f.shortcut("Ins"));
@@ -239,6 +279,7 @@ void TableRun::play(const RunCase& run) {
   if (run.style == Style::AllIn && row.structure == 3) {
     EXPECT_GT(all_ins, 0) << "the all-in end of the amount bar was reached";
   }
+  ::testing::Test::RecordProperty("departed_labels", departed_labels);
   ::testing::Test::RecordProperty("hands", hands);
   ::testing::Test::RecordProperty("transfers", transfers);
 }
