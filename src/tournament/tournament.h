@@ -57,7 +57,7 @@ int trn_stake(const GameState& game);
 
 // The lobby grid: columns and column pitch for a number of tables and a form width; a table
 // frame's height for a seat count; the row pitch; and placing the grid's controls for the
-// tables and entrants of `tables` tables (the lobby places them again on each opening).
+// tables and entrants of `tables` tables.
 struct TrnGrid {
   int columns;
   int pitch;
@@ -66,6 +66,10 @@ TrnGrid trn_grid_columns(int tables, int form_width);
 int trn_grid_frame(const GameState& game, int seats);
 int trn_grid_row_pitch(const GameState& game, int tables, int seats, int columns);
 void trn_place_grid(GameState& game, int tables);
+// The grid as the tournament's start lays it out: placed for the starting tables, the frames
+// of their size, and the controls of the tables and entrants in play shown, the rest hidden.
+// The lobby does it at each opening; nothing touches the lobby's controls before that.
+void trn_lay_out_grid(GameState& game);
 
 // --- the human's table --------------------------------------------------------------------
 

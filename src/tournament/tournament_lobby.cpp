@@ -229,10 +229,17 @@ void lay_out_small(TForm1& f) {
 
 } // namespace
 
+TForm1* trn_lobby_form(GameState& game) {
+  TForm1* f = game.form;
+  return f && f->TournamentsPanel ? f : nullptr;
+}
+
 void trn_show_lobby(GameState& game) {
-  if (!game.form) return;
-  TForm1& f = *game.form;
+  TForm1* lobby = trn_lobby_form(game);
+  if (!lobby) return;
+  TForm1& f = *lobby;
   const int w = f.width(), h = f.height();
+  trn_lay_out_grid(game);
   Grid grid = grid_for(game, w);
   if (w <= 899) {
     // The small window's columns would start under the ranking: they move right, as far as

@@ -5,6 +5,7 @@
 #include <vector>
 
 struct GameState;
+class TForm1;
 
 // Blanks before a stack figure, so that the figures of a list end in one column.
 std::string trn_stack_pad(long long chips);
@@ -20,5 +21,8 @@ int trn_lobby_remaining(const GameState& game);
 // The average stack of the players still in.
 long long trn_lobby_average(const GameState& game);
 
-// Fills the lobby panel and shows it ("Show Tournament Lobby").
+// The form with the lobby's controls built, or nullptr. The lobby is built the first time it
+// opens; tournament code reaches its controls only through here, from the opening.
+TForm1* trn_lobby_form(GameState& game);
+// Lays out, fills and shows the lobby panel ("Show Tournament Lobby").
 void trn_show_lobby(GameState& game);

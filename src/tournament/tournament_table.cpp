@@ -20,7 +20,8 @@ void trn_wire_menu(TForm1& form) {
       // The items sit in a submenu the player cannot open while it is disabled.
       if (!f || !f->TournamentStart1 || !f->TournamentStart1->enabled) return;
       if (game.start_screen_on == 1 || f->panel_open()) return;
-      f->TournamentsPanel->hide();
+      // A lobby not yet built is not on view either.
+      if (f->TournamentsPanel) f->TournamentsPanel->hide();
       trn_choose_kind(game, k);
     };
   }

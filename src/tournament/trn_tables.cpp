@@ -6,7 +6,6 @@
 #include "poker/holdem/holdem_engine.h"
 #include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
-#include "platform/controls.h"
 #include "table/draw.h"
 #include "table/services.h"
 #include "tournament/tournament.h"
@@ -397,9 +396,6 @@ bool trn_move_player(GameState& game, int from, int to) {
 
 void trn_play_other_tables(GameState& game, int n) {
   (void)n; // the human's table is counted by the places its players hold
-  const int h = human(game);
-  if (game.trn_name_labels[h]) game.trn_name_labels[h]->set_caption(game.player_name);
-
   for (int t = 0; t < kTrnMaxTables; ++t) game.trn_table_players[t] = 0;
   for (int& b : game.trn_bets) b = 0;
   for (int t = 0; t < game.trn_tables; ++t) {
