@@ -398,12 +398,16 @@ void trn_play_other_tables(GameState& game, int n) {
   (void)n; // the human's table is counted by the places its players hold
   for (int t = 0; t < kTrnMaxTables; ++t) game.trn_table_players[t] = 0;
   for (int& b : game.trn_bets) b = 0;
+  int players = 0;
   for (int t = 0; t < game.trn_tables; ++t) {
     game.trn_table_players[t] = count_at(game, t, holds_place);
-    if (!shootout(game) && game.trn_table_players[t] == 1) {
-      draw_text(game, 20, 150, "Game over!", 7, 3, 2);
-      return;
-    }
+    players += game.trn_table_players[t];
+  }
+  // A table down to one player is evened out with the others like any short table; only a
+  // tournament down to its last player has nothing left to play.
+  if (!shootout(game) && players == 1) {
+    draw_text(game, 20, 150, "Game over!", 7, 3, 2);
+    return;
   }
 
   const int p = holdem_tactic(game);
