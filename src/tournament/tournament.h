@@ -86,7 +86,7 @@ int trn_able_seats(const GameState& game);
 // After a hand of the human's table (n: its seats able to pay the big blind, trn_able_seats):
 // one simulated hand at every other table, the human's table copied into the record,
 // eliminations, and, outside shootouts, balancing and breaking up tables. The human's table
-// counts the places its players hold, short stacks included, so n decides only the win.
+// counts the places its players hold, short stacks included; n does not decide anything here.
 void trn_play_other_tables(GameState& game, int n);
 // Moves one player (never the human) from table `from` to a free seat of table `to`,
 // carrying the move onto the human's poker table when table 0 is involved. Returns whether

@@ -86,7 +86,8 @@ TEST_F(TournamentMenu, ItemsWaitWhileATournamentRuns) {
   choose("N81_9"); // the submenu is closed to the player during a tournament
   EXPECT_EQ(g.trn_tables, 3);
   f.shortcut("Ins");
-  EXPECT_FALSE(f.TournamentsPanel->visible()) << "no lobby before the first hand is over";
+  EXPECT_TRUE(!f.TournamentsPanel || !f.TournamentsPanel->visible())
+      << "no lobby before the first hand is over";
 }
 
 TEST_F(TournamentMenu, NewGameStartsTheTournamentAgain) {
@@ -103,24 +104,27 @@ TEST_F(TournamentMenu, NewGameStartsTheTournamentAgain) {
   EXPECT_EQ(g.hand_over, 0);
 }
 
-// Everything the player could see of a control and its children.
-std::string looks(const plat::Control& c) {
+// Everything the player could see of a control and its children; nothing for a control not
+// built.
+std::string looks(const plat::Control* control) {
+  if (!control) return "";
+  const plat::Control& c = *control;
   std::string out = c.name() + " " + std::to_string(c.left()) + "," + std::to_string(c.top()) +
                     " " + std::to_string(c.width()) + "x" + std::to_string(c.height()) +
                     (c.visible() ? " shown " : " hidden ") + c.caption() + "\n";
-  for (const plat::Control* child : c.children()) out += looks(*child);
+  for (const plat::Control* child : c.children()) out += looks(child);
   return out;
 }
 
 TEST_F(TournamentMenu, TheLobbyIsLeftAloneUntilItOpens) {
   // What start-up left of the lobby: a tournament's start and its hands change none of it, so
   // the lobby can be built when it first opens.
-  const std::string before = looks(*f.TournamentsPanel);
+  const std::string before = looks(f.TournamentsPanel);
   choose("T30_3");
   for (int c = 0; c < 60 && g.table_phase != 5; ++c)
     trn_table_click(g, f, 250, g.folded[9] != 0 || g.to_act[9] == 0 ? 345 : 365);
   ASSERT_EQ(g.table_phase, 5);
-  EXPECT_EQ(looks(*f.TournamentsPanel), before);
+  EXPECT_EQ(looks(f.TournamentsPanel), before);
   ASSERT_TRUE(f.shortcut("Ins"));
   EXPECT_TRUE(f.TournamentsPanel->visible());
   EXPECT_EQ(f.Label41->caption(), "Tournament Turbo no Limit");
