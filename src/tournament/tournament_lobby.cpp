@@ -229,8 +229,17 @@ void lay_out_small(TForm1& f) {
 
 } // namespace
 
+namespace {
+void (*g_lobby_builder)(TForm1& form) = nullptr;
+} // namespace
+
+void trn_set_lobby_builder(void (*build)(TForm1& form)) {
+  g_lobby_builder = build;
+}
+
 TForm1* trn_lobby_form(GameState& game) {
   TForm1* f = game.form;
+  if (f && !f->TournamentsPanel && g_lobby_builder) g_lobby_builder(*f);
   return f && f->TournamentsPanel ? f : nullptr;
 }
 

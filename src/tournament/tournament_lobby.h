@@ -22,7 +22,9 @@ int trn_lobby_remaining(const GameState& game);
 long long trn_lobby_average(const GameState& game);
 
 // The form with the lobby's controls built, or nullptr. The lobby is built the first time it
-// opens; tournament code reaches its controls only through here, from the opening.
+// opens, by the builder the shell hands over at start-up (which also fills the lobby's control
+// tables); tournament code reaches the lobby's controls only through here, from the opening.
 TForm1* trn_lobby_form(GameState& game);
+void trn_set_lobby_builder(void (*build)(TForm1& form));
 // Lays out, fills and shows the lobby panel ("Show Tournament Lobby").
 void trn_show_lobby(GameState& game);

@@ -164,4 +164,24 @@ TEST_F(Lobby, GridStaysPutAndReturnStaysReachable) {
   }
 }
 
+// A lobby not yet built is built at its first opening, once.
+TEST_F(Lobby, IsBuiltTheFirstTimeItOpens) {
+  static plat::Panel* built = nullptr;
+  static int builds = 0;
+  built = f.TournamentsPanel;
+  builds = 0;
+  f.TournamentsPanel = nullptr;
+  trn_set_lobby_builder([](TForm1& form) {
+    form.TournamentsPanel = built;
+    ++builds;
+  });
+  record(3, 10);
+  trn_show_lobby(g);
+  trn_show_lobby(g);
+  trn_set_lobby_builder(nullptr);
+  EXPECT_EQ(builds, 1);
+  ASSERT_EQ(f.TournamentsPanel, built);
+  EXPECT_TRUE(f.TournamentsPanel->visible());
+}
+
 } // namespace
