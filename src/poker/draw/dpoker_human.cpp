@@ -429,12 +429,12 @@ void sound_clicked(GameState& game) {
 
 void speed_clicked(GameState& game, int y) {
   if (y > 401) {
-    if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+    game.game_speed = slower_speed(game.game_speed);
     draw_picture(game, 765, 741, 301, 0);
     draw_picture(game, 747, 0, 0, 0);
   }
   if (y < 354) {
-    if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+    game.game_speed = faster_speed(game.game_speed);
     draw_picture(game, 747, 0, 0, 0);
   }
 }
