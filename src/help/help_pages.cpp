@@ -31,27 +31,15 @@ const std::vector<std::string> kHowToLearn = {
 };
 
 // The same page for Thousand, where three hands are played.
-const std::vector<std::string> kHowToLearnThree = {
-    "These pages explain the rules and the scoring of the game. The quickest way",
-    "to learn it is to watch the computer play, and then to play yourself.",
-    " ",
-    "In the Demo mode the computer plays all three hands, and you look over the",
-    "shoulder of the lower player: you see his cards, the other two stay hidden.",
-    "In the Test mode every card lies face up, so that you can judge the tactical",
-    "variants the computer chooses.",
-    "In both modes the game stops before the lower player leads: click the mouse",
-    "button to continue.",
-    " ",
-    "Speed up and Speed down in the Options section make the computer play faster",
-    "or slower.",
-    "Save and Restore in the Game section keep a game for later and bring it back;",
-    "New game abandons the game on the table and deals a new one.",
-    " ",
-    "True game is the game itself: you see your own cards, and the cards of both",
-    "opponents stay hidden.",
-    "Sharper shows every card, yours and both opponents', as if the pack were",
-    "marked: you play the role of a sharper.",
-};
+std::vector<std::string> how_to_learn_three() {
+  std::vector<std::string> lines = kHowToLearn;
+  lines[3] = "In the Demo mode the computer plays all three hands, and you look over the";
+  lines[4] = "shoulder of the lower player: you see his cards, the other two stay hidden.";
+  lines[15] = "True game is the game itself: you see your own cards, and the cards of both";
+  lines[16] = "opponents stay hidden.";
+  lines[17] = "Sharper shows every card, yours and both opponents', as if the pack were";
+  return lines;
+}
 
 HelpPage how_to_learn(const char* l2, const char* l3, const char* l4,
                       const std::vector<std::string>& lines = kHowToLearn) {
@@ -549,7 +537,7 @@ const HelpPage* help_page(int game_id, int page) {
         how_to_learn("Rules of card game PIQUET", "Scoring", "Bonuses"),
         how_to_learn("Rules of card game BEZIQUE", "Scoring", " "),
         how_to_learn("Rules of card game THOUSAND", "Scoring", "To lead to the first trick",
-                     kHowToLearnThree),
+                     how_to_learn_three()),
         how_to_learn("Rules of card game CLABERJAS", "Scoring", "How to bid"),
         how_to_learn("Rules of card game TERTS", "Scoring", "Strategy"),
     };
