@@ -239,10 +239,10 @@ void bez_mouse_down(GameState& game, int x, int y) {
     draw_game_picture(game, game.sound_on ? 10 : 11, 552, 375);
   } else if (x >= 631 && x <= 669 && y >= 320 && y <= 490) {
     if (y > 464 && game.game_speed > 1) {
-      game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+      game.game_speed = slower_speed(game.game_speed);
       bez_draw_mode_panel(game);
     } else if (y < 369 && game.game_speed < 500) {
-      game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+      game.game_speed = faster_speed(game.game_speed);
       draw_picture(game, 747, 0, 0, 0);
     }
     return;

@@ -22,11 +22,11 @@ void draw_pile_under_drawn(GameState& game) {
 
 void speed_control(GameState& game, int y) {
   if (y > 467) {
-    if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+    game.game_speed = slower_speed(game.game_speed);
     draw_picture(game, 765, 720, 339, 0);
     draw_picture(game, 747, 0, 0, 0);
   } else if (y < 374) {
-    if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+    game.game_speed = faster_speed(game.game_speed);
     draw_picture(game, 747, 0, 0, 0);
   }
 }
