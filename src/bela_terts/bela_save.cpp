@@ -200,7 +200,11 @@ std::string check(GameState& g) {
     if (!in(g.bt_talon_list[k], 0, 31)) return "the talon";
   const int s = g.deal_phase + g.advance_flag;
   const bool playing = g.deal_phase >= 7 && in(g.trump_suit, 0, 3);
-  if (playing) {
+  // While the human's seven exchange waits, trick play has not begun: both hands hold nine
+  // cards and the trick number's cell still holds the computer's bid rating.
+  if (playing && g.seven_exchange != 0) {
+    if (held[0] != 9 || held[1] != 9) return "the hands";
+  } else if (playing) {
     if (!in(g.trick_no, 0, 8)) return "the trick number";
     for (int side = 0; side < 2; ++side)
       if (held[side] > 9 - g.trick_no || held[side] < 8 - g.trick_no) return "the hands";

@@ -57,6 +57,26 @@ TEST_F(BelaSave, RoundTripsKeepHandsTableCardModeAndSpeed) {
   EXPECT_EQ(l->game_speed, 37);
 }
 
+// While the human is asked about the seven exchange, trick play has not begun: the file holds
+// the computer's bid rating where the trick number goes, and still reads back.
+TEST_F(BelaSave, SaveWhileTheSevenExchangeWaitsReadsBack) {
+  // The computer takes the up-card's suit, the human holds its seven.
+  for (long seed = 1; seed < 2000 && !(g.seven_exchange != 0 && g.trick_no > 8); ++seed) {
+    start(seed);
+    if (g.deal_phase == 3) click(300, 280); // pass
+  }
+  ASSERT_EQ(g.deal_phase, 7);
+  ASSERT_NE(g.seven_exchange, 0);
+  ASSERT_GT(g.trick_no, 8) << "the computer's rating";
+  saved("seven.mmr");
+  expect_round_trip("seven.mmr");
+  const SaveResult r = bela_load_game(g, "seven.mmr");
+  ASSERT_TRUE(r.ok) << r.message;
+  click(320, 270); // accept
+  EXPECT_EQ(g.seven_exchange, 0);
+  EXPECT_EQ(bela_check_cards(g), "");
+}
+
 TEST_F(BelaSave, FilesHoldingNoGameOrNothingAreRefused) {
   start(3);
   const std::string before = saved();
