@@ -152,7 +152,12 @@ void finish_trick(GameState& game) {
   const int t = game.trick_no;
   const int v0 = game.trick_values[0], v1 = game.trick_values[1];
   game.leader = v0 > v1 ? 0 : 1;
-  if (v1 == 11 || v1 == 12) game.terts_bela_offer = 0;
+  if ((v1 == 11 || v1 == 12) && game.terts_bela_offer) {
+    // The pair is broken: its button goes, and the offers it overlapped are drawn again.
+    game.terts_bela_offer = 0;
+    erase_rect(game, 281, 366, 94, 221);
+    terts_announce(game, 4);
+  }
   erase_rect(game, 83, 301, 344, 492);
   game.terts_comp_melds_shown = 0;
   game.terts_quartet_offer = 0;
