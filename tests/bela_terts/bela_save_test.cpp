@@ -77,6 +77,15 @@ TEST_F(BelaSave, SaveWhileTheSevenExchangeWaitsReadsBack) {
   EXPECT_EQ(bela_check_cards(g), "");
 }
 
+// Speeding up passes 500 (499 goes up to 598): a game saved that fast reads back.
+TEST_F(BelaSave, TheFastestSpeedReadsBack) {
+  start(5);
+  for (int i = 0; i < 60; ++i) click(570, 370);
+  ASSERT_GT(g.game_speed, 500);
+  saved("fast.mmr");
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("fast.mmr"));
+}
+
 TEST_F(BelaSave, FilesHoldingNoGameOrNothingAreRefused) {
   start(3);
   const std::string before = saved();

@@ -63,6 +63,15 @@ TEST_F(TertsSave, RoundTripRestoresTheTableAndPlaysOn) {
   EXPECT_EQ(saved("a.mmr"), (terts_save_game(*o, "b.mmr"), read_file("b.mmr")));
 }
 
+// The Speed up menu item (F5) passes 500 (448 goes up to 537, 499 to 598): a game saved that
+// fast reads back.
+TEST_F(TertsSave, TheFastestSpeedReadsBack) {
+  start(5);
+  g.game_speed = 537;
+  saved("fast.mmr");
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("fast.mmr"));
+}
+
 TEST_F(TertsSave, FileOfNoGameIsRefusedAndChangesNothing) {
   start(3);
   const std::string good = saved("good.mmr");
