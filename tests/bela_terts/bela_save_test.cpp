@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bela_test_util.h"
+#include "bt_watchdog.h"
 
 using namespace belatest;
 
@@ -139,10 +140,13 @@ TEST_F(BelaSave, DamagedCopiesNeverCorruptTheGame) {
     ++accepted;
     ASSERT_EQ(bela_check_cards(g), "");
     ASSERT_EQ(tokens(bela_save_values(g)), tokens(text));
-    // Now and then an accepted game goes on for a click, then back to the good save.
-    if (accepted % 10 == 1) {
-      g.deal_phase <= 2 ? click_deal() : click(5, 5);
-      ASSERT_EQ(bela_check_cards(g), "");
+    // An accepted game plays on for a few dozen clicks, then back to the good save.
+    {
+      Watchdog limit(std::chrono::seconds(60), "playing on from an accepted damaged Bela file");
+      for (int k = 0; k < 30; ++k) {
+        g.deal_phase <= 2 ? click_deal() : click(5, 5);
+        ASSERT_EQ(bela_check_cards(g), "") << text << "\nclick " << k;
+      }
     }
     ASSERT_TRUE(bela_load_game(g, "good.mmr").ok);
   }

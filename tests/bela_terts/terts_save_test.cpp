@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 
+#include "bt_watchdog.h"
 #include "terts_test_util.h"
 
 using namespace tertstest;
@@ -179,8 +180,13 @@ TEST_F(TertsSave, DamagedFilesAreRefusedAndChangeNothing) {
     }
     ++accepted;
     ASSERT_EQ(terts_check_cards(*o), "");
-    for (int k = 0; k < 40; ++k) terts_click(*o, 400, 300);
-    ASSERT_EQ(terts_check_cards(*o), "");
+    {
+      Watchdog limit(std::chrono::seconds(60), "playing on from an accepted damaged Terts file");
+      for (int k = 0; k < 40; ++k) {
+        terts_click(*o, 400, 300);
+        ASSERT_EQ(terts_check_cards(*o), "") << "click " << k;
+      }
+    }
   }
   EXPECT_GT(refused, 0);
   EXPECT_GT(accepted, 0);
