@@ -125,6 +125,9 @@ void help_show_page(GameState& game, int page) {
   for (int k = 0; k < 3; ++k) form.Labels[2 + k]->set_caption(p->links[k]);
   form.Labels[5]->set_caption(p->title);
   form.Labels[5]->set_left(centred_title_left(p->title, panel->width()));
+  // The page lies over the game's own panels (a question box made after it): they neither
+  // show through nor take its clicks while it is up.
+  panel->set_covering(true);
   panel->show();
 }
 

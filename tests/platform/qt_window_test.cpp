@@ -253,6 +253,37 @@ TEST_F(QtWindowTest, InputThatArrivesDuringAPauseIsDropped) {
   EXPECT_EQ(log, (std::vector<std::string>{"start 1", "end 1", "start 4", "end 4", "button"}));
 }
 
+TEST_F(QtWindowTest, ACoveringPanelHidesThePanelsUnderItAndTakesTheirClicks) {
+  auto* page = form->make<plat::Panel>("Panel1");
+  page->set_bounds(0, 0, 400, 300);
+  page->set_covering(true);
+  page->hide();
+  // Made later, so it lies over the page unless the page covers it.
+  auto* question = form->make<plat::Panel>("Question");
+  question->set_bounds(50, 50, 60, 30);
+  question->on_click = [&] { log.push_back("question"); };
+  auto* aside = form->make<plat::Panel>("Aside");
+  aside->set_bounds(0, 0, 0, 0); // nothing of it under the page
+  open();
+  QWidget* q = plat::control_widget(*question);
+  ASSERT_TRUE(q);
+  EXPECT_TRUE(q->isVisible());
+
+  page->show();
+  EXPECT_FALSE(q->isVisible());
+  EXPECT_TRUE(plat::control_widget(*aside)->isVisible());
+  post_click(window->client(), {60, 60});
+  run_events();
+  EXPECT_TRUE(log.empty());
+
+  page->hide();
+  EXPECT_TRUE(q->isVisible());
+  EXPECT_TRUE(question->visible());
+  post_click(q, {5, 5});
+  run_until([&] { return !log.empty(); });
+  EXPECT_EQ(log, (std::vector<std::string>{"question"}));
+}
+
 TEST_F(QtWindowTest, PaintingNeverRunsGameCode) {
   int paints = 0;
   plat::Color seen{};
