@@ -198,7 +198,7 @@ std::string check_ranges(const Image& g) {
   if (!(in(offer, 0, 8) || (in(offer, 10, 80) && offer % 10 == 0)))
     return "the seven offer is out of range";
   if (!in(g.sound_on, 0, 1)) return "the sound setting is out of range";
-  if (!in(g.game_speed, 1, 500)) return "the speed is out of range";
+  if (!in(g.game_speed, 1, kBpTopSpeed)) return "the speed is out of range";
   return {};
 }
 

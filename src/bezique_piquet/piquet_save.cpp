@@ -168,7 +168,7 @@ std::string check_values(const GameState& g, bool extra) {
       !in(g.piq_declare_step, 0, 3) || !in(g.piq_refuse_set, 0, 2) ||
       !in(g.piq_refuse_sequence, 0, 2) || !in(g.piq_card_played, 0, 1))
     return "the declarations";
-  if (!in(g.sound_on, 0, 1) || !in(g.game_speed, 1, 500)) return "the settings";
+  if (!in(g.sound_on, 0, 1) || !in(g.game_speed, 1, kBpTopSpeed)) return "the settings";
   if (!(g.piq_point_winner == kPiqNoPoint || in(g.piq_point_winner, 0, 1)) ||
       !in(g.piq_point_suit, 0, 3))
     return "the point";

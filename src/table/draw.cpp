@@ -16,6 +16,7 @@
 namespace {
 
 std::vector<DrawCall>* g_log = nullptr;
+std::vector<DrawCall>* g_watch = nullptr;
 std::set<std::string> g_reported_missing;
 
 void report_missing(const std::string& file) {
@@ -107,6 +108,8 @@ void draw_felt(GameState& game, const std::string& file, int x1, int y1, int x2,
         log_call(DrawCall::copy(file, floor_mod50(c), floor_mod50(a), d - c, b - a, c, a));
       }
     }
+  } else if (g_watch && x1 < x2 && y1 < y2) {
+    g_watch->push_back(DrawCall::copy(file, 0, 0, x2 - x1, y2 - y1, x1, y1));
   }
   if (x1 >= x2 || y1 >= y2) return;
   const plat::CachedPicture* felt = canvas.picture(file);
@@ -358,7 +361,14 @@ DrawCall DrawCall::text_call(std::string text, int x, int y, int colour, int poi
 void set_draw_log(std::vector<DrawCall>* log) {
   g_log = log;
 }
+std::vector<DrawCall>* current_draw_log() {
+  return g_log;
+}
+void set_draw_watch(std::vector<DrawCall>* log) {
+  g_watch = log;
+}
 void record_draw_call(DrawCall call) {
+  if (g_watch) g_watch->push_back(call);
   if (g_log) g_log->push_back(std::move(call));
 }
 void forget_missing_pictures() {
