@@ -333,7 +333,7 @@ TEST_F(DrawClicks, LabelsTellTheCardsEachSeatTook) {
       if (c.kind == DrawCall::Text ||
           (c.kind == DrawCall::Picture && !hg.canvas().picture_size(c.what, w, h)))
         continue;
-      const bool covers = c.x < t.x + 50 && t.x < c.x + w && c.y < t.y + 10 && t.y < c.y + h;
+      const bool covers = c.x < t.x + 80 && t.x < c.x + w && c.y < t.y + 18 && t.y < c.y + h;
       EXPECT_FALSE(covers) << text << " at " << t.x << "," << t.y << " covered by " << c.what
                            << " at " << c.x << "," << c.y;
     }
