@@ -177,7 +177,8 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
       if (hand % 20 == 3 && clicks == 2) {
         ASSERT_NO_FATAL_FAILURE(save_round_trip());
       }
-      if (rng() % 30 == 0) {
+      // At random moments, and once early on however few hands a shard plays.
+      if (rng() % 30 == 0 || (hand == 2 && clicks == 1)) {
         ASSERT_NO_FATAL_FAILURE(restore_elsewhere(screen_w));
       }
       ASSERT_TRUE(g.table_phase == 0 || g.table_phase == 1 || g.table_phase == 2 ||
