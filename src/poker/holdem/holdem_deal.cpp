@@ -1,5 +1,6 @@
 // The start of every Hold'em and Omaha hand: seating, the hand reset, the dealer, the blinds
 // and the deal.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -133,6 +134,7 @@ void poker_reset_hand(GameState& game) {
   game.raises = 0;
   game.driver_pass_mark = 0;
   game.street_raise_size = 0;
+  game.last_full_raise = 0;
   for (int& p : game.human_turn_pending) p = 0;
   game.allin_flag = 0;
   game.raise_seen = 0;
@@ -214,11 +216,12 @@ void poker_new_deal(GameState& game) {
   const int bb = game.big_blind;
   const int n = seats_from_dealer(game, walk, kAllSeats);
   if (game.players_in > 2 && n >= 3) {
-    game.round_bets[walk[0]] = game.planned_bet[walk[0]] = bb / 2;
+    // A seat short of its blind posts what it has.
+    game.round_bets[walk[0]] = game.planned_bet[walk[0]] = std::min(bb / 2, game.cash[walk[0]]);
     holdem_set_bet_text(game, walk[0], bb / 2);
     game.last_action[walk[0]] = 10;
     game.to_act[walk[0]] = 1;
-    game.round_bets[walk[1]] = game.planned_bet[walk[1]] = bb;
+    game.round_bets[walk[1]] = game.planned_bet[walk[1]] = std::min(bb, game.cash[walk[1]]);
     game.last_action[walk[1]] = 20;
     game.to_act[walk[1]] = 1;
     game.turn_seat = walk[2];
