@@ -107,10 +107,10 @@ void piq_mouse_down(GameState& game, int x, int y) {
   }
   if (x > 680 && x < 720 && y > 324 && y < 496) {
     if (y > 469) {
-      if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+      game.game_speed = slower_speed(game.game_speed);
       piq_redraw(game, 1);
     } else if (y < 369) {
-      if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+      game.game_speed = faster_speed(game.game_speed);
       draw_picture(game, 747, 0, 0, 0);
     }
     return;

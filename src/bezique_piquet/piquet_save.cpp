@@ -264,7 +264,8 @@ std::string piq_check_cards(const GameState& g) {
   if (g.trick_values[0] != 0 && !computer_card) return "the trick on the table";
   if (computer_card) {
     const int s = g.led_suit, r = g.trick_values[0] - 1;
-    if (!piq_holds(g.bp_played_weights[s], g.bp_played_counts[s], r)) return "the trick on the table";
+    if (!piq_holds(g.bp_played_weights[s], g.bp_played_counts[s], r))
+      return "the trick on the table";
   }
   return {};
 }

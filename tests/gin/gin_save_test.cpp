@@ -38,7 +38,7 @@ TEST_F(GinSave, MidTurnRoundTripAndPlayOn) {
   click_stock();
   ASSERT_EQ(g.gin_draw_source, 1);
   const std::string text = saved("mid.mmr");
-  EXPECT_EQ(tokens(text).size(), static_cast<size_t>(kGinSaveValues));
+  EXPECT_EQ(tokens(text).size(), static_cast<size_t>(kGinSaveValues + kGinSaveTail));
 
   ASSERT_NO_FATAL_FAILURE(expect_round_trip("mid.mmr"));
   auto o = other_state();
@@ -76,6 +76,32 @@ TEST_F(GinSave, RestoredResultContinuesTheGame) {
   EXPECT_EQ(o->gin_history[1][100], 180);
   EXPECT_EQ(o->gin_history[0][101], 55);
   EXPECT_NE(o->gin_phase, 5);
+}
+
+// The human knocks with 5 against the computer's gin hand: an undercut that scores exactly
+// what a computer gin against 5 would. The restored box explains the undercut; a file of the
+// older length still reads, its kind worked out from the scores.
+TEST_F(GinSave, RestoredResultExplainsTheHandThatWasPlayed) {
+  fixed_hand("9s 9c 9d 3d 4d 5d Th Jh Qh Kh", "5h 6h 7h 8h Qs Qc Qd Ac 2c 2s", "2d", "Kc");
+  click_stock();
+  click_knock();
+  discard(card("Kc"));
+  ASSERT_EQ(g.gin_phase, 5);
+  ASSERT_EQ(g.gin_result_kind, 3);
+  const std::string text = saved("undercut.mmr");
+  auto o = other_state();
+  ASSERT_TRUE(gin_load_game(*o, "undercut.mmr").ok);
+  EXPECT_EQ(o->gin_result_kind, 3);
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("undercut.mmr"));
+
+  auto t = tokens(text);
+  t.resize(kGinSaveValues);
+  write("older.mmr", join(t));
+  auto older = other_state();
+  older->gin_result_kind = 6; // what the program showed last must not decide
+  ASSERT_TRUE(gin_load_game(*older, "older.mmr").ok);
+  EXPECT_EQ(older->gin_phase, 5);
+  EXPECT_EQ(older->gin_result_kind, gin_kind_from_history(*older));
 }
 
 TEST_F(GinSave, RestoredGameEndingResultStoresTheGameScore) {
@@ -125,7 +151,7 @@ TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
   start(11);
   const std::string good = saved("good.mmr");
   const auto t = tokens(good);
-  ASSERT_EQ(t.size(), static_cast<size_t>(kGinSaveValues));
+  ASSERT_EQ(t.size(), static_cast<size_t>(kGinSaveValues + kGinSaveTail));
   // Token positions: seat rows 0..269, human 270..291, pile 292..395, draw source 396,
   // stock 397..460, phase 461, set marks 462.., hand 1066, game 1067, first 1086, draw count 1087.
   auto with = [&](std::function<void(std::vector<std::string>&)> change) {
@@ -140,7 +166,7 @@ TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
   const Case cases[] = {
       {"empty", ""},
       {"truncated", with([](auto& c) { c.resize(1000); })},
-      {"one value short", with([](auto& c) { c.pop_back(); })},
+      {"one value short of an older file", with([](auto& c) { c.pop_back(), c.pop_back(); })},
       {"one value more", with([](auto& c) { c.push_back("0"); })},
       {"garbage", "GIN SAVE v1 hello world"},
       {"a word among the numbers", with([](auto& c) { c[500] = "x1"; })},
@@ -157,6 +183,7 @@ TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
       {"game number", with([](auto& c) { c[1067] = "9"; })},
       {"first player", with([](auto& c) { c[1086] = "2"; })},
       {"a meld mark", with([](auto& c) { c[462] = "100000"; })},
+      {"kind of result", with([](auto& c) { c[1089] = "7"; })},
   };
   for (const auto& c : cases) {
     write("bad.mmr", c.text);

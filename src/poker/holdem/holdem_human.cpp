@@ -165,11 +165,11 @@ bool speed_click(GameState& game, int x, int y) {
   const bool on_gauge = large_layout(game) ? x == 750 : inside(x, 746, 779);
   if (!on_gauge || !inside(y, 379, 544)) return false;
   if (y > 510) {
-    if (game.game_speed > 1) game.game_speed -= game.game_speed < 10 ? 1 : game.game_speed / 5;
+    game.game_speed = slower_speed(game.game_speed);
     draw_picture(game, 765, 741, 377, 0);
     draw_picture(game, 747, 0, 0, 0);
   } else if (y < 410) {
-    if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+    game.game_speed = faster_speed(game.game_speed);
     draw_picture(game, 747, 0, 0, 0);
   }
   return true;
