@@ -35,6 +35,8 @@ void piq_set_deal_phase(GameState& game) {
   if (game.leader == 1 && piq_true_or_sharper(game)) {
     piq_show_panel(game, PiqPanel::BeginGame, true);
     piq_show_panel(game, PiqPanel::OpenCapot, true);
+    // Written once the deal's phase is set: it speaks of the step the deal is at.
+    piq_prompt(game, 1);
   }
 }
 

@@ -155,6 +155,9 @@ void help_show_page(GameState& game, int page) {
   }
   form.Labels[5]->set_caption(p->title);
   form.Labels[5]->set_left(centred_title_left(p->title, panel->width()));
+  // The page lies over the game's own panels (a question box made after it): they neither
+  // show through nor take its clicks while it is up.
+  panel->set_covering(true);
   panel->show();
 }
 

@@ -11,6 +11,7 @@
 
 #include "bezique_piquet/bezique.h"
 #include "headless_fixture.h"
+#include "repaint_check.h"
 #include "state/game_state.h"
 #include "table/services.h"
 
@@ -41,27 +42,6 @@ inline std::vector<int> hand_of(const GameState& g, int side) {
   for (int i = 0; i < 8; ++i)
     if (h[i] != 0) v.push_back(h[i]);
   return v;
-}
-
-// The canvas pixels of a rectangle, row by row.
-inline std::vector<plat::Color> pixels(plat::Canvas& c, int x, int y, int w, int h) {
-  std::vector<plat::Color> out;
-  for (int j = y; j < y + h; ++j)
-    for (int i = x; i < x + w; ++i) out.push_back(c.pixel(i, j));
-  return out;
-}
-// The first pixel of a rectangle where the table as left by play differs from a full repaint
-// of the same state, as "x,y"; empty when they agree.
-template <typename Repaint>
-std::string repaint_differs(plat::Canvas& c, int x, int y, int w, int h, Repaint&& repaint) {
-  const auto before = pixels(c, x, y, w, h);
-  repaint();
-  const auto after = pixels(c, x, y, w, h);
-  for (size_t i = 0; i < before.size(); ++i)
-    if (!(before[i] == after[i]))
-      return std::to_string(x + static_cast<int>(i) % w) + "," +
-             std::to_string(y + static_cast<int>(i) / w);
-  return {};
 }
 
 class BezTable : public ::testing::Test {
