@@ -216,8 +216,8 @@ void piq_redraw(GameState& game, int kind) {
     piq_draw_hand(game, 1, 12 - game.trick_no, 0);
   }
   if (kind == 0 || kind == 1) {
-    draw_game_picture(game, 737, 649, 285);
-    draw_game_picture(game, mode_marker(game.play_mode), 734, 342);
+    draw_game_picture(game, 737, kPiqPanelX, kPiqPanelY);
+    draw_game_picture(game, mode_marker(game.play_mode), kPiqMarkerX, kPiqMarkerY);
     draw_picture(game, 747, 0, 0, 0);
   }
   if (kind == 0) {

@@ -202,4 +202,25 @@ TEST_F(PiquetFlow, TheLeadMarkerLeavesNothingOfItself) {
   }
 }
 
+TEST_F(PiquetFlow, EveryPictureAndControlEndsInsideTheWindow) {
+  start(41);
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  piq_redraw(g, 0);
+  set_draw_log(nullptr);
+  EXPECT_EQ(pictures_outside(hg.canvas(), log), "");
+  const int right = 800 - plat::Form::kFrameWidth;
+  for (plat::Control* c : hg.form().children())
+    if (c->visible()) {
+      EXPECT_LE(c->left() + c->width(), right) << c->name();
+    }
+  // The exchange question is not cut: its label is as wide as the text.
+  plat::Control* how = control("How_many");
+  ASSERT_NE(how, nullptr);
+  hg.canvas().set_font_face("Arial");
+  hg.canvas().set_font_points(10);
+  hg.canvas().set_font_style(true, false, false);
+  EXPECT_LE(hg.canvas().text_width("How many cards do you exchange?"), how->width());
+}
+
 } // namespace

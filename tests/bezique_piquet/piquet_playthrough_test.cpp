@@ -231,7 +231,7 @@ protected:
         // Now and then the speed arrows, up to the fastest speed and back.
         if (rng() % 80 == 0) {
           const bool up = rng() % 3 != 0;
-          for (int i = static_cast<int>(rng() % 30); i >= 0; --i) click(700, up ? 340 : 480);
+          for (int i = static_cast<int>(rng() % 30); i >= 0; --i) click(676, up ? 330 : 480);
         }
         const int deal = g.deal_no;
         if (mode == MODE_DEMO || mode == MODE_TEST)
