@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "bezique_piquet/bp_draw.h"
 #include "bezique_piquet/piquet_internal.h"
 #include "table/prompt.h"
 #include "table/saves.h"
@@ -80,10 +81,10 @@ void piq_draw_hand(GameState& game, int side, int places, int b) {
 
 void piq_draw_lead_marker(GameState& game) {
   if (game.leader == 0) {
-    erase_rect(game, 371, 397, 385, 491);
+    bp_erase_lead_marker(game, 386, 372);
     draw_game_picture(game, 105, 363, 94);
   } else {
-    erase_rect(game, 93, 119, 362, 468);
+    bp_erase_lead_marker(game, 363, 94);
     draw_game_picture(game, 105, 386, 372);
   }
 }

@@ -35,6 +35,8 @@ void piq_set_deal_phase(GameState& game) {
   if (game.leader == 1 && piq_true_or_sharper(game)) {
     piq_show_panel(game, PiqPanel::BeginGame, true);
     piq_show_panel(game, PiqPanel::OpenCapot, true);
+    // Written once the deal's phase is set: it speaks of the step the deal is at.
+    piq_prompt(game, 1);
   }
 }
 
@@ -107,10 +109,10 @@ void piq_mouse_down(GameState& game, int x, int y) {
   }
   if (x > 680 && x < 720 && y > 324 && y < 496) {
     if (y > 469) {
-      if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+      game.game_speed = slower_speed(game.game_speed);
       piq_redraw(game, 1);
     } else if (y < 369) {
-      if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+      game.game_speed = faster_speed(game.game_speed);
       draw_picture(game, 747, 0, 0, 0);
     }
     return;

@@ -13,8 +13,9 @@
 
 namespace {
 
-// Calls f(int&) for every value of the file, in the file's order.
-template <typename State, typename F> void visit_fields(State& game, F&& f) {
+// Calls f(int&) for every value of the file, in the file's order; `tail` adds the values that
+// older files lack.
+template <typename State, typename F> void visit_fields(State& game, bool tail, F&& f) {
   auto pair = [&](auto& s) {
     f(s.suit);
     f(s.rank);
@@ -44,15 +45,24 @@ template <typename State, typename F> void visit_fields(State& game, F&& f) {
   f(game.gin_first_player);
   f(game.gin_draw_count);
   f(game.gin_upcard_offer);
+  // The numbers alone cannot tell a gin from an undercut that scores the same.
+  if (tail) f(game.gin_result_kind);
 }
 
 bool in(int v, int lo, int hi) {
   return lo <= v && v <= hi;
 }
 
-// Reads the file's values; false with a reason when it is not a list of 1089 integers.
+// Reads the file's values: 1089 integers and the tail, or the 1089 of an older file alone.
+// False with a reason otherwise.
 bool read_values(const std::string& path, std::vector<int>& values, std::string& why) {
-  return read_save_integers(path, kGinSaveValues, "Gin Rummy", 64 * 1024, false, values, why);
+  if (read_save_integers(path, kGinSaveValues + kGinSaveTail, "Gin Rummy", 64 * 1024, false, values,
+                         why))
+    return true;
+  std::string older;
+  if (read_save_integers(path, kGinSaveValues, "Gin Rummy", 64 * 1024, false, values, older))
+    return true;
+  return false;
 }
 
 // Everything but the cards: counts, phases and indexes in range, values that cannot overflow.
@@ -74,6 +84,7 @@ std::string check_ranges(const GameState& g) {
   if (!in(g.gin_draw_count, 0, 30)) return "the draw count is out of range";
   if (!in(g.gin_upcard_offer, 0, 1) || !in(g.gin_first_player, 0, 1))
     return "a turn flag is out of range";
+  if (!in(g.gin_result_kind, 0, 6)) return "the kind of result is out of range";
   if (!in(g.gin_hand_no, 0, kGinHandSlots - 1) || !in(g.gin_game_no, 0, kGinGameSlots - 1))
     return "the hand or game number is out of range";
   // The marks and run summaries Gin Rummy reads; the other analyser entries and the poker
@@ -172,8 +183,8 @@ std::string gin_check_cards(const GameState& g) {
 
 SaveResult gin_save_game(GameState& game, const std::string& path) {
   std::string text;
-  text.reserve(kGinSaveValues * 4);
-  visit_fields(game, [&](int& v) {
+  text.reserve((kGinSaveValues + kGinSaveTail) * 4);
+  visit_fields(game, true, [&](int& v) {
     text += std::to_string(v);
     text += ' ';
   });
@@ -193,8 +204,12 @@ SaveResult gin_load_game(GameState& game, const std::string& path) {
 
   // Check the whole file on a copy of the game before the game itself is touched.
   auto trial = std::make_unique<GameState>(game);
+  const bool tail = values.size() > static_cast<size_t>(kGinSaveValues);
+  // An older file says nothing of the result on view: the running program's kind must not
+  // stand in for it.
+  if (!tail) trial->gin_result_kind = 0;
   size_t k = 0;
-  visit_fields(*trial, [&](int& v) { v = values[k++]; });
+  visit_fields(*trial, tail, [&](int& v) { v = values[k++]; });
   why = check_ranges(*trial);
   if (why.empty()) why = gin_check_cards(*trial);
   if (!why.empty())
@@ -202,7 +217,8 @@ SaveResult gin_load_game(GameState& game, const std::string& path) {
                                ") and was not restored.");
 
   k = 0;
-  visit_fields(game, [&](int& v) { v = values[k++]; });
+  if (!tail) game.gin_result_kind = 0;
+  visit_fields(game, tail, [&](int& v) { v = values[k++]; });
   rebuild_after_load(game);
   gin_redraw(game);
   return SaveResult::success();

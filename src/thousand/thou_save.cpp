@@ -162,7 +162,8 @@ std::string check_ranges(const GameState& g, int passed_mask) {
   if (marked != g.thou_passes) return "the passes do not match who has passed";
   if (!in(g.thou_human_acted, 0, 3) || !in(g.sound_on, 0, 1) || !in(g.thou_deal_settled, 0, 1))
     return "a flag is out of range";
-  if (!in(g.game_speed, 1, 500)) return "the speed is out of range";
+  // Speeding up passes 500: every speed the controls reach reads back.
+  if (!in(g.game_speed, 1, kHighestSpeed)) return "the speed is out of range";
   return {};
 }
 

@@ -1,0 +1,27 @@
+// What a step leaves on the table against a full repaint of the same state, pixel by pixel.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+// The canvas pixels of a rectangle, row by row.
+inline std::vector<plat::Color> pixels(plat::Canvas& c, int x, int y, int w, int h) {
+  std::vector<plat::Color> out;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) out.push_back(c.pixel(i, j));
+  return out;
+}
+// The first pixel of a rectangle where the table as left by play differs from a full repaint
+// of the same state, as "x,y"; empty when they agree.
+template <typename Repaint>
+std::string repaint_differs(plat::Canvas& c, int x, int y, int w, int h, Repaint&& repaint) {
+  const auto before = pixels(c, x, y, w, h);
+  repaint();
+  const auto after = pixels(c, x, y, w, h);
+  for (size_t i = 0; i < before.size(); ++i)
+    if (!(before[i] == after[i]))
+      return std::to_string(x + static_cast<int>(i) % w) + "," +
+             std::to_string(y + static_cast<int>(i) / w);
+  return {};
+}
