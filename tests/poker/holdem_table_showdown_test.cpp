@@ -1,4 +1,6 @@
 // The showdown: the money it moves, the cards and names it shows, and its redraw.
+#include <vector>
+
 #include "holdem_table_util.h"
 
 using namespace holdemtest;
@@ -136,6 +138,40 @@ TEST_F(HoldemShowdown, AllInMatchedByAFoldedSeatKeepsItsWholeLevel) {
   expect_money_kept();
   EXPECT_EQ(g.cash[2], 2300);
   EXPECT_EQ(g.cash[6], 3000);
+}
+
+// The cards of a seat that folded in the upper row are wiped whole at the showdown: what is
+// left where they lay is the felt an erase of the whole place leaves.
+TEST_F(HoldemShowdown, FoldedUpperSeatLeavesNoCardEdge) {
+  for (int game_id : {GAME_HOLDEM}) {
+    SCOPED_TRACE(game_id);
+    g.game_id = game_id;
+    g.hand_over = 0;
+    g.table_phase = 4;
+    if (g.seat_step == 0) g.seat_step = 140;
+    in(3, 200);
+    in(5, 200);
+    folded_with(4, 40);
+    g.folded[4] = 1;
+    const int x0 = 2 * g.seat_step + 10;
+    const bool texas = game_id == GAME_HOLDEM;
+    const int n = texas ? 2 : 4;
+    for (int i = 0; i < n; ++i)
+      draw_picture(g, PIC_CARD_BACK, texas ? x0 + 40 * i : x0 - 9 + 22 * i, 1, 0);
+    showdown();
+    // Between the stack boxes the status panel draws over the cards' outer edges.
+    const int left = texas ? x0 : x0 - 8;
+    const int right = x0 + (texas ? 110 : 120);
+    plat::Canvas& canvas = g.form->canvas();
+    std::vector<plat::Color> after;
+    for (int y = 1; y < 100; ++y)
+      for (int x = left; x < right; ++x) after.push_back(canvas.pixel(x, y));
+    erase_rect(g, 0, 106, left - 20, right + 20);
+    size_t k = 0, left_over = 0;
+    for (int y = 1; y < 100; ++y)
+      for (int x = left; x < right; ++x) left_over += after[k++] == canvas.pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(left_over, 0u) << "pixels of the folded seat's cards left on the table";
+  }
 }
 
 TEST_F(HoldemShowdown, RandomHandsKeepEveryChip) {

@@ -15,6 +15,7 @@
 
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_save_text.h"
+#include "table/save_kit.h"
 #include "table/saves.h"
 
 using namespace holdem;
@@ -308,29 +309,28 @@ SaveResult holdem_write_save(GameState& game, const std::string& path) {
 }
 
 SaveResult holdem_read_save(GameState& game, const std::string& path) {
+  static const std::string kName = "Hold'em or Omaha";
   std::vector<std::string> tokens;
   std::string why;
-  if (!read_save_tokens(path, kHoldemSaveTokens + kHoldemSaveTailTokens, "Hold'em or Omaha",
-                        512 * 1024, tokens, why)) {
+  if (!read_save_tokens(path, kHoldemSaveTokens + kHoldemSaveTailTokens, kName, 512 * 1024, tokens,
+                        why)) {
     std::string older;
-    if (!read_save_tokens(path, kHoldemSaveTokens, "Hold'em or Omaha", 512 * 1024, tokens, older))
+    if (!read_save_tokens(path, kHoldemSaveTokens, kName, 512 * 1024, tokens, older))
       return SaveResult::failure(why);
   }
-  auto trial = std::make_unique<GameState>(game);
-  const bool tail = tokens.size() > static_cast<size_t>(kHoldemSaveTokens);
-  why = tail ? poker_decode_fields(*trial, tokens, kFieldsAndTail)
-             : poker_decode_fields(*trial, tokens, kFields);
-  if (why.empty() && !tail) derive_tail(*trial);
-  if (why.empty()) why = check_table(*trial);
-  if (!why.empty())
-    return SaveResult::failure("This Hold'em or Omaha saved game is damaged (" + why +
-                               ") and was not restored.");
-
-  bool anyone_to_act = false;
-  for (int v : trial->to_act) anyone_to_act = anyone_to_act || v != 0;
-  if (!anyone_to_act)
-    for (int& a : trial->last_action)
-      if (a > 1) a = -1;
-  poker_copy_fields(*trial, game, kFieldsAndTail);
-  return SaveResult::success();
+  return load_checked(game, kName, [&](GameState& trial) {
+    const bool tail = tokens.size() > static_cast<size_t>(kHoldemSaveTokens);
+    std::string bad = tail ? poker_decode_fields(trial, tokens, kFieldsAndTail)
+                           : poker_decode_fields(trial, tokens, kFields);
+    if (!bad.empty()) return bad;
+    if (!tail) derive_tail(trial);
+    bad = check_table(trial);
+    if (!bad.empty()) return bad;
+    bool anyone_to_act = false;
+    for (int v : trial.to_act) anyone_to_act = anyone_to_act || v != 0;
+    if (!anyone_to_act)
+      for (int& a : trial.last_action)
+        if (a > 1) a = -1;
+    return bad;
+  });
 }

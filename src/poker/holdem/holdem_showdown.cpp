@@ -16,6 +16,8 @@ using namespace holdem;
 
 namespace {
 
+constexpr int kCardWidth = 71;
+
 // An all-in seat whose uncalled excess has gone back keeps its reduced contribution.
 constexpr int kExcessReturned = 22;
 
@@ -223,12 +225,11 @@ void poker_showdown(GameState& game) {
     const int x0 = (s - 2) * game.seat_step + 10;
     for (int i = 0; i < n_cards; ++i) {
       const int x = texas ? x0 + 40 * i : x0 - 9 + 22 * i;
+      // A folded seat's card goes whole: the erase spans the 71-pixel card.
       if (in_hand(game, s))
         draw_hole_card(game, game.pocket_cards[s][i], !sole, x, 1);
-      else if (texas)
-        erase_rect(game, 0, 106, x0 + 20 * i, x0 + 20 * i + 65);
       else
-        erase_rect(game, 0, 106, x, x0 + 22 * i + 56);
+        erase_rect(game, 0, 106, x, x + kCardWidth);
     }
   }
 
@@ -257,7 +258,7 @@ void poker_showdown(GameState& game) {
     const int x0 = (4 - j) * game.seat_step + 10;
     if (game.folded[s] != 0 && !all_in(game, s)) {
       if (texas)
-        erase_rect(game, 428, 539, x0, x0 + 109);
+        erase_rect(game, 428, 539, x0, x0 + 40 + kCardWidth);
       else
         erase_rect(game, 428, 539, x0 - 9, x0 + 144);
     }
