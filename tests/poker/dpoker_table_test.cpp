@@ -322,6 +322,21 @@ TEST_F(DrawClicks, LabelsTellTheCardsEachSeatTook) {
                              : n == 1 ? "Draw 1 card"
                                       : "Draw " + std::to_string(n) + " cards";
     EXPECT_TRUE(wrote(text)) << "seat " << s;
+    // And it stays readable: nothing drawn after it covers it.
+    size_t at = 0;
+    while (at < log.size() && !(log[at].kind == DrawCall::Text && log[at].what == text)) ++at;
+    ASSERT_LT(at, log.size());
+    const DrawCall t = log[at];
+    for (size_t j = at + 1; j < log.size(); ++j) {
+      const DrawCall& c = log[j];
+      int w = c.w, h = c.h;
+      if (c.kind == DrawCall::Text ||
+          (c.kind == DrawCall::Picture && !hg.canvas().picture_size(c.what, w, h)))
+        continue;
+      const bool covers = c.x < t.x + 80 && t.x < c.x + w && c.y < t.y + 18 && t.y < c.y + h;
+      EXPECT_FALSE(covers) << text << " at " << t.x << "," << t.y << " covered by " << c.what
+                           << " at " << c.x << "," << c.y;
+    }
     ++shown;
   }
   EXPECT_GT(shown, 0);

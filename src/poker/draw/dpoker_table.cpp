@@ -98,10 +98,12 @@ bool after_draw(const GameState& game) {
 
 } // namespace
 
-// After the draw and until a seat acts again, its label says how many cards it took.
+// After the draw and until a seat acts again, its label says how many cards it took. It
+// stands in the seat's action label, which is empty until then: further right the name plate
+// would cover it.
 void dpoker_draw_cards_taken(GameState& game, int seat) {
-  const int x = dpoker_seat_column(seat) * game.seat_step + 54;
-  const int y = top_row(seat) ? 154 : 380;
+  const int x = label_x(game, seat);
+  const int y = label_y(seat);
   char buf[24];
   const int n = game.cards_taken[seat];
   if (n < 0) return;
@@ -109,6 +111,7 @@ void dpoker_draw_cards_taken(GameState& game, int seat) {
     std::snprintf(buf, sizeof buf, "Stands pat");
   else
     std::snprintf(buf, sizeof buf, "Draw %d card%s", n, n == 1 ? "" : "s");
+  erase_rect(game, y - 8, y + 12, x - 10, x + 76);
   draw_picture(game, 745, x - 12, y - 7, 0);
   // Light on the dark plate: the dark red of the hint's text would not show there.
   draw_text(game, x - 3, y - 6, buf, 7, -5, 2);
