@@ -80,7 +80,8 @@ void hide_bet_slider(GameState& game) {
 void fit_seat_step(GameState& game, int screen_limit) {
   TForm1& f = *game.form;
   const bool draw = is_draw_poker(game.game_id);
-  if (f.width() < 1010 && plat::platform().screen_width() > screen_limit)
+  // Draw Poker's three columns of seats fill the small table at every screen width.
+  if (f.width() < 1010 && (draw || plat::platform().screen_width() > screen_limit))
     game.seat_step = draw ? 275 : 185;
   else if (f.width() > 1009 && (game.seat_step == 185 || game.seat_step == 275))
     game.seat_step = draw ? f.width() * 1100 / 1000 / 5 : f.width() * 925 / 1000 / 5;

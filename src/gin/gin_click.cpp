@@ -156,9 +156,11 @@ bool discard(GameState& game, int x) {
   gin_low_card_bonus(game, kGinHumanRow, 10, -1);
 
   if (game.gin_knock_flag == 1 && human_knock(game)) return true;
-  gin_computer_turn(game);
+  // The human's turn is over before the computer plays, so that what the computer's turn
+  // writes and repaints is the human's next step: a draw.
   game.gin_draw_source = 0;
   game.gin_knock_flag = 0;
+  gin_computer_turn(game);
   return false;
 }
 

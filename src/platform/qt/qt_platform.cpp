@@ -21,11 +21,47 @@ namespace plat {
 
 namespace {
 
-// Runs the event loop - repaints, timers, sound - leaving clicks and keys queued, until
-// `ms` milliseconds have passed or `done` says so. Quits early when `signal_source` emits.
+// While the game pauses, the presses and keys the player gives the table's window are
+// dropped: kept back, they would all be acted on after the pause, long after they were made,
+// and fast clicking in a demonstration would play the game on for minutes.
+class PauseInputDrop : public QObject {
+public:
+  explicit PauseInputDrop(QWidget* window) : window_(window) {
+    if (window_) qApp->installEventFilter(this);
+  }
+  ~PauseInputDrop() override {
+    if (window_) qApp->removeEventFilter(this);
+  }
+  PauseInputDrop(const PauseInputDrop&) = delete;
+  PauseInputDrop& operator=(const PauseInputDrop&) = delete;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Wheel:
+      break;
+    default:
+      return false; // releases pass: a press made before the pause may still end
+    }
+    if (!watched->isWidgetType() || !window_) return false;
+    return static_cast<QWidget*>(watched)->window() == window_;
+  }
+
+private:
+  QPointer<QWidget> window_;
+};
+
+// Runs the event loop - repaints, timers, sound - until `ms` milliseconds have passed or
+// `done` says so; the player's input to the table's window is dropped meanwhile. Quits early
+// when `signal_source` emits.
 template <class Done>
-void nested_wait(qint64 ms, Done done, const QObject* source = nullptr,
+void nested_wait(QWidget* window, qint64 ms, Done done, const QObject* source = nullptr,
                  const char* signal = nullptr) {
+  PauseInputDrop drop(window);
   QElapsedTimer t;
   t.start();
   QEventLoop loop;
@@ -38,7 +74,7 @@ void nested_wait(qint64 ms, Done done, const QObject* source = nullptr,
     qint64 left = ms - t.elapsed();
     if (left < 0) break;
     timer.start(static_cast<int>(std::min<qint64>(left + 1, 1000)));
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
   }
 }
 
@@ -101,7 +137,8 @@ bool QtPlatform::play_sound(const std::string& file, bool async) {
   // Loading is quick for the short files the games play; it must be over before we can
   // tell whether the file plays at all.
   nested_wait(
-      2000, [fx] { return fx->status() != QSoundEffect::Loading; }, fx, SIGNAL(statusChanged()));
+      window_.data(), 2000, [fx] { return fx->status() != QSoundEffect::Loading; }, fx,
+      SIGNAL(statusChanged()));
   if (fx->status() != QSoundEffect::Ready) {
     // A file that fails to load is read afresh next time (it may have been replaced).
     effects_.erase(file);
@@ -112,9 +149,10 @@ bool QtPlatform::play_sound(const std::string& file, bool async) {
   if (async) return true;
   flush();
   nested_wait(
-      500, [fx] { return fx->isPlaying(); }, fx, SIGNAL(playingChanged()));
+      window_.data(), 500, [fx] { return fx->isPlaying(); }, fx, SIGNAL(playingChanged()));
   nested_wait(
-      kLongestSoundMs, [fx] { return !fx->isPlaying(); }, fx, SIGNAL(playingChanged()));
+      window_.data(), kLongestSoundMs, [fx] { return !fx->isPlaying(); }, fx,
+      SIGNAL(playingChanged()));
   if (fx->isPlaying()) fx->stop();
   return true;
 }
@@ -138,7 +176,8 @@ void QtPlatform::wait_ms(uint32_t ms) {
   QElapsedTimer t;
   t.start();
   const qint64 limit = static_cast<qint64>(ms) * 1000000;
-  nested_wait(static_cast<qint64>(ms) + 1, [&] { return t.nsecsElapsed() > limit; });
+  nested_wait(window_.data(), static_cast<qint64>(ms) + 1,
+              [&] { return t.nsecsElapsed() > limit; });
   // Timers may fire a hair early; the wait is "more than ms" all the same.
   while (t.nsecsElapsed() <= limit) {
   }

@@ -4,7 +4,6 @@
 #include "poker/draw/dpoker_save.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "poker/draw/dpoker_rules.h"
 #include "poker/poker_save_text.h"
 #include "state/game_state.h"
+#include "table/save_kit.h"
 #include "table/saves.h"
 
 namespace {
@@ -182,7 +182,9 @@ std::string check_table(const GameState& g) {
   const bool over = phase == 5;
   int live = 0;
   for (int s = 0; s < DPOKER_SEATS; ++s) {
-    if (g.round_bets[s] > g.cash[s]) return "a seat has staked more than its cash";
+    if (g.round_bets[s] > g.cash[s])
+      return "the stake of seat " + std::to_string(s) + " (" + std::to_string(g.round_bets[s]) +
+             ") is above its cash (" + std::to_string(g.cash[s]) + ")";
     if (g.seat_out[s] != 0 && (g.folded[s] == 0 || g.to_act[s] != 0 || g.round_bets[s] != 0))
       return "an empty seat takes part in the hand";
     if (g.folded[s] != 0 && g.to_act[s] != 0) return "a seat that folded still has to act";
@@ -254,7 +256,7 @@ SaveResult dpoker_write_save(GameState& game, const std::string& path) {
 SaveResult dpoker_read_save(GameState& game, const std::string& path) {
   std::vector<std::string> tokens;
   std::string why;
-  // A file with the seating, else one written before it was kept.
+  // A file with what the table shows of the seats, else one written before it was kept.
   const size_t whole = kDrawPokerSaveTokens + kSeatingTokens;
   std::string older;
   if (!read_save_tokens(path, whole, "Draw Poker", kMaxFileBytes, tokens, why) &&
@@ -262,30 +264,26 @@ SaveResult dpoker_read_save(GameState& game, const std::string& path) {
        !read_save_tokens(path, kDrawPokerSaveTokens, "Draw Poker", kMaxFileBytes, tokens, older)))
     return SaveResult::failure(why);
   const bool seating = tokens.size() == whole;
-  auto trial = std::make_unique<GameState>(game);
-  why = poker_decode_fields(*trial, tokens, kFields);
-  if (why.empty() && seating) {
-    const std::vector<std::string> tail(tokens.begin() + kDrawPokerSaveTokens, tokens.end());
-    why = poker_decode_fields(*trial, tail, kSeating);
-  }
-  if (why.empty()) why = check_table(*trial);
-  if (why.empty() && seating) why = check_seating(*trial);
-  if (!why.empty())
-    return SaveResult::failure("This Draw Poker saved game is damaged (" + why +
-                               ") and was not restored.");
-  poker_copy_fields(*trial, game, kFields);
-  if (seating) {
-    poker_copy_fields(*trial, game, kSeating);
-  } else {
+  return load_checked(game, "Draw Poker", [&](GameState& t) {
+    SaveCheck check;
+    check.also(poker_decode_fields(t, tokens, kFields));
+    if (check.ok() && seating) {
+      const std::vector<std::string> tail(tokens.begin() + kDrawPokerSaveTokens, tokens.end());
+      check.also(poker_decode_fields(t, tail, kSeating));
+    }
+    if (check.ok()) check.also(check_table(t));
+    if (check.ok() && seating) check.also(check_seating(t));
+    if (!check.ok()) return check.why();
     // An older file: the draw's counts as the computer players go by them.
-    for (int s = 0; s < 5; ++s) game.cards_taken[s] = game.cards_drawn[s];
-  }
-  // The file does not hold whether the showdown was paid: a hand in play restored over a
-  // finished one would otherwise never be settled, and a finished one paid twice.
-  game.hand_over = game.table_phase == 5 ? 1 : 0;
-  // An amount being put together belongs to the hand it was chosen in.
-  game.chosen_raise = 0;
-  return SaveResult::success();
+    if (!seating)
+      for (int s = 0; s < 5; ++s) t.cards_taken[s] = t.cards_drawn[s];
+    // The file does not hold whether the showdown was paid: a hand in play restored over a
+    // finished one would otherwise never be settled, and a finished one paid twice.
+    t.hand_over = t.table_phase == 5 ? 1 : 0;
+    // An amount being put together belongs to the hand it was chosen in.
+    t.chosen_raise = 0;
+    return std::string();
+  });
 }
 
 void dpoker_write_checkpoint(GameState& game) {
