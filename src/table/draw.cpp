@@ -168,9 +168,13 @@ void place_draw_poker(const GameState& game, int id, int& x, int& y) {
   if (is_one_of(id, {734, 737, 741, 762, 763, 768, 769, 770}) || game.overlay_page == 5) {
     x += game.layout_dx;
     y += game.layout_dy;
-  } else if (is_one_of(id, {110, 111, 742, 743, 765})) {
+  } else if (is_one_of(id, {110, 111, 765})) {
     x += 2 * game.layout_dx;
     y += game.layout_dy_low;
+  } else if (is_one_of(id, {742, 743})) {
+    // The bet boxes stand in the middle band, as the figures written on them do.
+    x += 2 * game.layout_dx;
+    y += game.layout_dy;
   } else if (y > 338) {
     y += game.layout_dy_low;
   } else if (y > 156) {
