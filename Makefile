@@ -5,7 +5,9 @@ JOBS ?= $(shell nproc)
 BUILD := build
 ASAN := build/asan
 RELEASE := build/release
-CTEST_ENV := QT_QPA_PLATFORM=offscreen
+# No session bus for the tests and benchmarks: they measure the program, not D-Bus looking
+# for a bus to launch.
+CTEST_ENV := QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kelvaro-no-bus
 
 .PHONY: all deps configure build run test test-plain test-asan bench format clean
 
@@ -47,7 +49,7 @@ $(RELEASE)/CMakeCache.txt: | deps
 
 bench: deps $(RELEASE)/CMakeCache.txt
 	cmake --build $(RELEASE) -j $(JOBS) --target kv_bench
-	cd $(RELEASE) && QT_QPA_PLATFORM=offscreen ./bench/kv_bench
+	cd $(RELEASE) && $(CTEST_ENV) ./bench/kv_bench
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

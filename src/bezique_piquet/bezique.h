@@ -83,6 +83,8 @@ void bez_update_meld_counters(GameState& game, int value, int suit, int side);
 int bez_meld_value(int kind, bool trumps);
 
 // --- drawing -----------------------------------------------------------------------------
+// The top right panel (125 wide) with the trump suit's sign, ending inside the client area.
+inline constexpr int kBezTopPanelX = 667;
 void bez_draw_hand(GameState& game, int side, int count);
 // The lead marker at the side that leads, the other side's place cleared.
 void bez_draw_lead_marker(GameState& game);

@@ -123,9 +123,9 @@ void bez_draw_score_sheet(GameState& game, int name_x) {
 void bez_redraw(GameState& game) {
   if (game.overlay_page != 0) return;
   erase_rect(game, 0, 595, 0, 796);
-  draw_game_picture(game, 738, 670, 0);
+  draw_game_picture(game, 738, kBezTopPanelX, 0);
   if (game.trump_suit >= 0 && game.trump_suit < 4)
-    draw_game_picture(game, game.trump_suit + 1, 724, 22);
+    draw_game_picture(game, game.trump_suit + 1, kBezTopPanelX + 54, 22);
   const bool sheet = game.deal_phase + game.advance_flag == 3;
   const int t = game.trick_no;
   if (sheet) {

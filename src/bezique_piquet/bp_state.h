@@ -3,10 +3,6 @@
 // reads them there.
 #pragma once
 
-// The fastest speed a game reaches: speeding up goes on while the speed is below 500, by a
-// fifth, so 499 becomes 598. Save readers accept every speed up to it.
-inline constexpr int kBpTopSpeed = 499 + 499 / 5;
-
 struct BezPiqState {
   // Per suit the low code and count code of the cards played so far in the deal, in the
   // current game's own encoding.

@@ -309,7 +309,8 @@ void piq_declare_combinations(GameState& game, int a) {
     piq_prompt(game, 1000 + elder * 100 + m_e);
     const int n = m_e >= 10 ? 4 : 3;
     for (int i = 0; i < n; ++i) draw_card(game, 155 + 30 * i, elder == 0 ? 125 : 165, 0);
-    draw_text(game, 168, 166 + 50 * elder, set_name(m_e), 1, -1, 2);
+    // Written on the felt under the backs, in yellow: dark red on the backs could not be read.
+    draw_text(game, 168, (elder == 0 ? 125 : 165) + 100, set_name(m_e), 14, -1, 2);
     pause(game, 18, 0);
     erase_rect(game, 120, 370, 144, 450);
     const int u = cls == 2 ? elder : younger;

@@ -30,6 +30,10 @@ int mode_marker(int mode) {
   }
 }
 
+// The sheet marks the elder's figures in yellow beside the others' light green: both read at
+// a glance on the felt (purple did not).
+constexpr int kSheetElder = 14;
+
 void draw_text_number(GameState& game, int x, int y, int value, int colour, int size) {
   draw_text(game, x, y, std::to_string(value).c_str(), colour, size, 2);
 }
@@ -150,13 +154,13 @@ void piq_draw_score_sheet(GameState& game) {
   int total[2] = {0, 0};
   for (int r = 0; r <= last / 2; ++r) {
     const int d = 2 * r;
-    draw_text_number(game, 63, 48 + 50 * r, points(d, 0), 5, -1);
+    draw_text_number(game, 63, 48 + 50 * r, points(d, 0), kSheetElder, -1);
     draw_text_number(game, 183, 48 + 50 * r, points(d, 1), 7, -1);
     total[0] += points(d, 0);
     total[1] += points(d, 1);
     if (d == last) continue;
     draw_text_number(game, 63, 73 + 50 * r, points(d + 1, 0), 7, -1);
-    draw_text_number(game, 183, 73 + 50 * r, points(d + 1, 1), 5, -1);
+    draw_text_number(game, 183, 73 + 50 * r, points(d + 1, 1), kSheetElder, -1);
     total[0] += points(d + 1, 0);
     total[1] += points(d + 1, 1);
   }
@@ -216,8 +220,8 @@ void piq_redraw(GameState& game, int kind) {
     piq_draw_hand(game, 1, 12 - game.trick_no, 0);
   }
   if (kind == 0 || kind == 1) {
-    draw_game_picture(game, 737, 649, 285);
-    draw_game_picture(game, mode_marker(game.play_mode), 734, 342);
+    draw_game_picture(game, 737, kPiqPanelX, kPiqPanelY);
+    draw_game_picture(game, mode_marker(game.play_mode), kPiqMarkerX, kPiqMarkerY);
     draw_picture(game, 747, 0, 0, 0);
   }
   if (kind == 0) {

@@ -51,6 +51,7 @@ QString font_family_for(const std::string& face) {
   // The tables' small serif face is a narrow one: its long prompt lines must fit their band.
   if (face == "MS Serif") return QStringLiteral("Liberation Serif");
   if (face == "Arial") return QStringLiteral("Liberation Sans");
+  if (face == "Arial Narrow") return QStringLiteral("Liberation Sans Narrow");
   if (face == "Georgia") return QStringLiteral("DejaVu Serif");
   if (face == "Courier New") return QStringLiteral("Liberation Mono");
   if (face == "System" || face.empty()) return QStringLiteral("DejaVu Sans");

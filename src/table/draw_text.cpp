@@ -112,6 +112,8 @@ TextColour text_colour(int code) {
     return {128, 0, 128};
   case 14:
     return {255, 255, 0};
+  case 15: // the prompt line's letters, on its dark plate
+    return {255, 250, 205};
   default:
     return {192, 220, 192};
   }

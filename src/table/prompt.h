@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 struct GameState;
 
@@ -12,6 +13,21 @@ struct GameState;
 void write_prompt(GameState& game, int code);
 // A repaint writes the last message again (nothing before the first one).
 void rewrite_prompt(GameState& game);
+
+// The message is written as one text, wrapped within the band as large as the band holds it,
+// light on a dark plate. The drawing log keeps the lines as the game asked for them; this is how
+// the last message was shown (no lines when it had no text).
+struct PromptShownLine {
+  int x, y; // top-left corner of the line on the canvas
+  std::string text;
+};
+struct PromptShown {
+  std::string face;
+  int points = 0;
+  int colour = 0; // text colour code
+  std::vector<PromptShownLine> lines;
+};
+const PromptShown& prompt_shown();
 
 // --- for the games' prompt texts ----------------------------------------------------------
 struct PromptLine {

@@ -41,5 +41,7 @@ inline std::string menu_titles(plat::FormWindow* w) {
 // The whole window, menu bar and controls included, to build/snapshots/<name>.png.
 inline bool grab_window(plat::FormWindow* w, const std::string& name) {
   QPixmap pm = w->grab();
-  return pm.save(QString::fromStdString(std::string(KV_SNAPSHOT_DIR) + "/" + name + ".png"));
+  // Joined as a QString: GCC 12 wrongly sees a bounds fault in the inlined string additions.
+  return pm.save(QStringLiteral(KV_SNAPSHOT_DIR "/") + QString::fromStdString(name) +
+                 QStringLiteral(".png"));
 }

@@ -234,6 +234,13 @@ TEST_F(BezRules, TheLeadMarkerAndTheSevenPanelLeaveNothingOfThemselves) {
   EXPECT_EQ(repaint_differs(hg.canvas(), 296, 256, 200, 136, redraw), "");
 }
 
+TEST_F(BezRules, EveryPictureEndsInsideTheWindow) {
+  set_draw_log(&log);
+  bez_redraw(g);
+  set_draw_log(nullptr);
+  EXPECT_EQ(pictures_outside(hg.canvas(), log), "");
+}
+
 TEST_F(BezRules, TheSevenPanelSaysWhatAClickOnItDoes) {
   set_draw_log(&log);
   g.bez_seven_offer = 3;

@@ -1,5 +1,8 @@
 // The partie around the deals: panels in their phases, New game and the modes, the tenth
 // deal and the end of a partie.
+#include <cctype>
+#include <cmath>
+
 #include "piquet_test_util.h"
 #include "table/draw.h"
 
@@ -200,6 +203,60 @@ TEST_F(PiquetFlow, TheLeadMarkerLeavesNothingOfItself) {
     piq_draw_lead_marker(g);
     EXPECT_EQ(repaint_differs(hg.canvas(), 355, 85, 140, 320, redraw), "") << leader;
   }
+}
+
+TEST_F(PiquetFlow, EveryPictureAndControlEndsInsideTheWindow) {
+  start(41);
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  piq_redraw(g, 0);
+  set_draw_log(nullptr);
+  EXPECT_EQ(pictures_outside(hg.canvas(), log), "");
+  const int right = 800 - plat::Form::kFrameWidth;
+  for (plat::Control* c : hg.form().children())
+    if (c->visible()) {
+      EXPECT_LE(c->left() + c->width(), right) << c->name();
+    }
+  // The exchange question is not cut: its label is as wide as the text.
+  plat::Control* how = control("How_many");
+  ASSERT_NE(how, nullptr);
+  hg.canvas().set_font_face("Arial");
+  hg.canvas().set_font_points(10);
+  hg.canvas().set_font_style(true, false, false);
+  EXPECT_LE(hg.canvas().text_width("How many cards do you exchange?"), how->width());
+}
+
+TEST_F(PiquetFlow, TheSheetFiguresReadAgainstTheFelt) {
+  start(41);
+  for (int i = 0; i < 18; ++i) g.piq_score_sheet[i] = 10 + i;
+  g.deal_no = 8;
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  piq_draw_score_sheet(g);
+  set_draw_log(nullptr);
+  // Relative luminance and contrast as the usual readability rule counts them.
+  auto lum = [](double r, double gr, double b) {
+    auto lin = [](double c) {
+      c /= 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(r) + 0.7152 * lin(gr) + 0.0722 * lin(b);
+  };
+  const plat::Color felt = hg.canvas().pixel(790, 590);
+  const double lf = lum(felt.r, felt.g, felt.b);
+  int figures = 0;
+  for (const DrawCall& d : log) {
+    if (d.kind != DrawCall::Text || d.what.empty() || !std::isdigit(d.what[0])) continue;
+    ++figures;
+    const TextColour c = text_colour(d.colour);
+    const double lt = lum(c.r, c.g, c.b);
+    const double ratio = (std::max(lt, lf) + 0.05) / (std::min(lt, lf) + 0.05);
+    // The felt's own colour (luminance about 0.11) lets no text colour of the table reach
+    // 7:1; the figures are lighter than the felt and reach about 4.5:1 (purple gave 1.4:1).
+    EXPECT_GT(lt, lf) << d.what << " in colour " << d.colour;
+    EXPECT_GE(ratio, 4.45) << d.what << " in colour " << d.colour;
+  }
+  EXPECT_GT(figures, 10);
 }
 
 } // namespace

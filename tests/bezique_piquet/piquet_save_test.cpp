@@ -61,13 +61,13 @@ TEST_F(PiquetSave, RoundTripsDuringTheExchangeAndAfterTheLastTrick) {
 
 TEST_F(PiquetSave, TheFastestSpeedsReadBack) {
   start(17);
-  for (int i = 0; i < 60; ++i) click(700, 340);
+  for (int i = 0; i < 60; ++i) click(676, 330);
   EXPECT_GT(g.game_speed, 500);
   saved("fast.mmr");
   ASSERT_NO_FATAL_FAILURE(expect_round_trip("fast.mmr"));
   // Speeding up from 499 gives the fastest speed of all.
   g.game_speed = 499;
-  click(700, 340);
+  click(676, 330);
   EXPECT_EQ(g.game_speed, 598);
   saved("fastest.mmr");
   ASSERT_NO_FATAL_FAILURE(expect_round_trip("fastest.mmr"));

@@ -25,3 +25,19 @@ std::string repaint_differs(plat::Canvas& c, int x, int y, int w, int h, Repaint
              std::to_string(y + static_cast<int>(i) / w);
   return {};
 }
+
+// The pictures of a draw log that reach beyond the right edge of the client area of the
+// 800-pixel-wide window, as "file at x"; empty when every picture ends inside.
+#include "platform/controls.h"
+#include "table/draw.h"
+inline std::string pictures_outside(plat::Canvas& c, const std::vector<DrawCall>& log) {
+  const int right = 800 - plat::Form::kFrameWidth;
+  std::string out;
+  for (const DrawCall& d : log) {
+    if (d.kind != DrawCall::Picture) continue;
+    int w = 0, h = 0;
+    if (!c.picture_size(d.what, w, h)) continue;
+    if (d.x + w > right) out += d.what + " at " + std::to_string(d.x) + "; ";
+  }
+  return out;
+}

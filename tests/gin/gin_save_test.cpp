@@ -1,6 +1,11 @@
 // The save file: exact round trips, restoring a shown result, and damaged files refused.
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <random>
+
+#include "../poker/dpoker_watchdog.h"
+#include "sanitizer_scale.h"
 
 #include "gin_test_util.h"
 
@@ -199,6 +204,63 @@ TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
   EXPECT_EQ(saved("after.mmr"), good);
   // The good file itself still loads.
   EXPECT_TRUE(gin_load_game(g, "good.mmr").ok);
+}
+
+// Damaged copies of a real save: a refused file changes nothing; an accepted one holds every
+// card once and the hand plays on from it, a few dozen clicks, without hanging.
+TEST_F(GinSave, DamagedCopiesPlayOnOrChangeNothing) {
+  start(23);
+  if (g.gin_upcard_offer) click_pass();
+  click_stock();
+  const std::string original = saved("real.mmr");
+  const std::vector<std::string> values = tokens(original);
+  std::mt19937 rng(20261217);
+  static const char* const kOdd[] = {"-1", "0",  "1",  "2",  "3",  "4",  "5",  "6",  "9",
+                                     "10", "12", "13", "30", "31", "49", "50", "99", "100"};
+  int refused = 0, accepted = 0;
+  const int rounds = sanitizer_scaled(300, 60);
+  for (int n = 0; n < rounds; ++n) {
+    std::vector<std::string> v = values;
+    const size_t at = rng() % v.size();
+    const int kind = static_cast<int>(rng() % 8);
+    if (kind < 6)
+      v[at] = kOdd[rng() % (sizeof kOdd / sizeof kOdd[0])];
+    else if (kind == 6)
+      v[at] = std::to_string(std::stoi(v[at]) + ((rng() % 2) ? 1 : -1));
+    else
+      v.resize(at);
+    write("damaged.mmr", join(v));
+    const SaveResult r = gin_load_game(g, "damaged.mmr");
+    if (!r.ok) {
+      ++refused;
+      ASSERT_EQ(saved("after.mmr"), original) << "a refused file changed the game";
+      continue;
+    }
+    ++accepted;
+    SCOPED_TRACE("value " + std::to_string(at) + " set to " +
+                 (at < v.size() ? v[at] : std::string("(cut)")));
+    ASSERT_EQ(gin_check_cards(g), "");
+    {
+      Watchdog dog(std::chrono::seconds(sanitizer_scaled(10, 60)),
+                   "play on from an accepted damaged Gin Rummy file");
+      for (int click_no = 0; click_no < 20; ++click_no) {
+        if (g.gin_phase == 5)
+          click_continue();
+        else if (g.gin_phase == 0 && g.gin_upcard_offer)
+          click_pass();
+        else if (g.gin_draw_source == 0)
+          click_stock();
+        else
+          click_discard_slot(static_cast<int>(rng() % 11));
+        ASSERT_EQ(gin_check_cards(g), "") << "click " << click_no;
+        ASSERT_TRUE(g.gin_hand_no >= 0 && g.gin_hand_no < kGinHandSlots);
+        ASSERT_TRUE(g.gin_game_no >= 0 && g.gin_game_no < kGinGameSlots);
+      }
+    }
+    ASSERT_TRUE(gin_load_game(g, "real.mmr").ok);
+  }
+  EXPECT_GT(refused, rounds / 3);
+  EXPECT_GT(accepted, rounds / 10);
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 // Whole Hold'em and Omaha sessions through the window's own clicks: chosen on the start screen,
 // played by a small bot on the small and the large table, with saves written mid-hand that
 // must read back to the same file; and damaged copies of a real save.
+#include <cstdio>
+#include <fstream>
+#include <memory>
 #include <random>
 
 #include "app/shell.h"
 #include "holdem_engine_util.h"
 #include "holdem_table_util.h"
+#include "poker/poker_limits.h"
 #include "sanitizer_scale.h"
+#include "table/saves.h"
 
 using namespace holdemtest;
 
@@ -87,6 +92,7 @@ TEST_P(HoldemPlaythrough, SessionsPlayToTheEndThroughClicks) {
   ASSERT_EQ(g.layout_dy != 0, run.screen_w > 999);
   int hands = 0, showdowns = 0, saves = 0, raised = 0, folded = 0;
   const int save_hand = static_cast<int>(rng() % 10);
+  int save_click = 2;
   while (hands < kHands) {
     SCOPED_TRACE("hand " + std::to_string(hands));
     ASSERT_NO_FATAL_FAILURE(check_table("deal"));
@@ -94,11 +100,23 @@ TEST_P(HoldemPlaythrough, SessionsPlayToTheEndThroughClicks) {
     int clicks = 0;
     while (g.table_phase != 5) {
       ASSERT_LT(++clicks, 80) << "hand stuck in phase " << g.table_phase;
-      if (hands % 10 == save_hand && clicks == 2 && g.hand_over == 0) {
+      if (hands % 10 == save_hand && clicks == save_click && g.hand_over == 0) {
         const std::string a = save_text("mid.mmr");
+        // Restored into a fresh program, the game is the one saved, down to what the table
+        // shows and what the betting allows.
+        auto fresh = std::make_unique<GameState>();
+        fresh->layout_dx = g.layout_dx;
+        ASSERT_TRUE(holdem_read_save(*fresh, "mid.mmr").ok);
+        EXPECT_TRUE(holdem_write_save(*fresh, "fresh.mmr").ok);
+        EXPECT_EQ(read_file("fresh.mmr"), a);
+        EXPECT_EQ(fresh->street_base_bet, g.street_base_bet);
+        EXPECT_EQ(fresh->pot_chips_shown, g.pot_chips_shown);
+        EXPECT_EQ(fresh->last_full_raise, g.last_full_raise);
+        EXPECT_EQ(holdem_max_bet(*fresh), holdem_max_bet(g));
         ASSERT_TRUE(holdem_read_save(g, "mid.mmr").ok);
         EXPECT_EQ(save_text("again.mmr"), a) << "a save read back re-saves the same";
         ++saves;
+        save_click = 1 + static_cast<int>(rng() % 4);
       }
       human_turn();
       raised += g.hand_over == 0 && g.last_action[9] >= 10 && g.bets_this_round[9] > 0 ? 1 : 0;
@@ -127,6 +145,33 @@ TEST_P(HoldemPlaythrough, SessionsPlayToTheEndThroughClicks) {
     EXPECT_GT(raised, 0) << "the human's raises were booked";
     EXPECT_GT(folded, 0);
   }
+}
+
+using HoldemLaunch = HoldemPlaythrough;
+
+// Turning the automatic save down gives one fresh hand at a fresh table: the repaint that
+// follows the launch deals nothing more.
+TEST_F(HoldemLaunch, DecliningTheSavedGameDealsOneFreshHand) {
+  std::ofstream(hg.work_dir() + "/" + autosave_name(GAME_HOLDEM, "Tester")) << "1 2 ";
+  hg.platform().answers.push_back(plat::MsgResult::Cancel);
+  hg.form().activate();
+  std::snprintf(g.player_name, sizeof g.player_name, "%s", "Tester");
+  g.game_speed = 0;
+  hg.form().mouse_down(100, 80);
+  hg.form().paint();
+  ASSERT_EQ(g.game_id, GAME_HOLDEM);
+  ASSERT_EQ(hg.platform().boxes.size(), 1u) << "the automatic save was offered";
+  const SuitRank first[2] = {g.human_cards[11], g.human_cards[12]};
+  hg.form().paint();
+  hg.form().paint();
+  EXPECT_EQ(g.hand_over, 0);
+  EXPECT_EQ(g.table_request, 0);
+  EXPECT_TRUE(first[0] == g.human_cards[11] && first[1] == g.human_cards[12])
+      << "the repaint dealt another hand";
+  long long chips_on_table = 0;
+  for (int s = 0; s < 10; ++s)
+    if (g.seat_out[s] == 0) chips_on_table += g.cash[s] - g.initial_cash;
+  EXPECT_EQ(chips_on_table, 0) << "every seat starts from the table's cash";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HoldemPlaythrough,

@@ -1,4 +1,6 @@
 // The showdown: the money it moves, the cards and names it shows, and its redraw.
+#include <vector>
+
 #include "holdem_table_util.h"
 
 using namespace holdemtest;
@@ -86,9 +88,9 @@ TEST_F(HoldemShowdown, CallerBeyondAnAllInKeepsTheDifference) {
   EXPECT_EQ(holdem_hand_name_cell(g, 2), 3) << "three of a kind";
 }
 
-// Two all-ins of 3000 and two callers who have put in 800: the short caller cannot be made
-// to match 3000 out of a stack of 1000.
-TEST_F(HoldemShowdown, EvenOutNeverChargesMoreThanTheStack) {
+// Two all-ins of 3000 and two callers who have put in 800: nobody pays for a bet they did
+// not make, so the 2200 of each all-in above the callers is a pot only the all-ins contest.
+TEST_F(HoldemShowdown, CallersPayOnlyWhatTheyPutIn) {
   give(g, 5, {"Ks", "Kd"});
   give(g, 2, {"2c", "7d"});
   give(g, 3, {"3c", "8d"});
@@ -101,8 +103,27 @@ TEST_F(HoldemShowdown, EvenOutNeverChargesMoreThanTheStack) {
   in(7, 800);
   showdown();
   expect_money_kept();
-  EXPECT_EQ(g.cash[5], 4000) << "seat 5 wins the main pot it could cover: 4 x 1000";
-  EXPECT_EQ(g.cash[7], 4000 - 3000 + 3 * 2000) << "nine high takes the side pot of 3000";
+  EXPECT_EQ(g.cash[5], 1000 - 800 + 4 * 800) << "three kings take the main pot";
+  EXPECT_EQ(g.cash[7], 4000 - 800);
+  EXPECT_EQ(g.cash[3], 2 * 2200) << "eight high beats seven high for the all-ins' pot";
+  EXPECT_EQ(g.cash[2], 0);
+}
+
+// The human bet 300; seat 0 called with 33 behind and was put all in at 333; seat 1 went all
+// in for 308. The human keeps everything above his 300.
+TEST_F(HoldemShowdown, BookkeepingAllInNeverChargesTheCaller) {
+  give(g, 9, {"2c", "7d"});
+  give(g, 0, {"As", "Ad"});
+  give(g, 1, {"3c", "8d"});
+  board(g, {"Ah", "Kc", "9s", "4d", "Jh"});
+  in(9, 300);
+  all_in(0, 333);
+  all_in(1, 308);
+  showdown();
+  expect_money_kept();
+  EXPECT_EQ(g.cash[9], 3700);
+  EXPECT_EQ(g.cash[0], 941);
+  EXPECT_EQ(g.cash[1], 0);
 }
 
 // Only all-ins are left; a folded seat matched the larger one, which keeps its claim on it.
@@ -117,6 +138,40 @@ TEST_F(HoldemShowdown, AllInMatchedByAFoldedSeatKeepsItsWholeLevel) {
   expect_money_kept();
   EXPECT_EQ(g.cash[2], 2300);
   EXPECT_EQ(g.cash[6], 3000);
+}
+
+// The cards of a seat that folded in the upper row are wiped whole at the showdown: what is
+// left where they lay is the felt an erase of the whole place leaves.
+TEST_F(HoldemShowdown, FoldedUpperSeatLeavesNoCardEdge) {
+  for (int game_id : {GAME_HOLDEM}) {
+    SCOPED_TRACE(game_id);
+    g.game_id = game_id;
+    g.hand_over = 0;
+    g.table_phase = 4;
+    if (g.seat_step == 0) g.seat_step = 140;
+    in(3, 200);
+    in(5, 200);
+    folded_with(4, 40);
+    g.folded[4] = 1;
+    const int x0 = 2 * g.seat_step + 10;
+    const bool texas = game_id == GAME_HOLDEM;
+    const int n = texas ? 2 : 4;
+    for (int i = 0; i < n; ++i)
+      draw_picture(g, PIC_CARD_BACK, texas ? x0 + 40 * i : x0 - 9 + 22 * i, 1, 0);
+    showdown();
+    // Between the stack boxes the status panel draws over the cards' outer edges.
+    const int left = texas ? x0 : x0 - 8;
+    const int right = x0 + (texas ? 110 : 120);
+    plat::Canvas& canvas = g.form->canvas();
+    std::vector<plat::Color> after;
+    for (int y = 1; y < 100; ++y)
+      for (int x = left; x < right; ++x) after.push_back(canvas.pixel(x, y));
+    erase_rect(g, 0, 106, left - 20, right + 20);
+    size_t k = 0, left_over = 0;
+    for (int y = 1; y < 100; ++y)
+      for (int x = left; x < right; ++x) left_over += after[k++] == canvas.pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(left_over, 0u) << "pixels of the folded seat's cards left on the table";
+  }
 }
 
 TEST_F(HoldemShowdown, RandomHandsKeepEveryChip) {

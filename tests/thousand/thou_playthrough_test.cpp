@@ -3,6 +3,7 @@
 // doubled cards, illegal cards, hands that do not fit the phase and scores that do not add up.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "thou_test_util.h"
@@ -105,6 +106,16 @@ protected:
   // A save written now reads back to the very same file, and the game goes on from it.
   void check_save_round_trip() {
     const std::string before = saved("round.mmr");
+    // A fresh program reads it and writes back the very same file.
+    {
+      auto fresh = std::make_unique<GameState>();
+      fresh->form = g.form;
+      fresh->game_id = GAME_THOUSAND;
+      const SaveResult r = thou_load_game(*fresh, "round.mmr");
+      ASSERT_TRUE(r.ok) << r.message;
+      ASSERT_TRUE(thou_save_game(*fresh, "fresh.mmr").ok);
+      ASSERT_EQ(read_file("fresh.mmr"), before);
+    }
     const SaveResult r = thou_load_game(g, "round.mmr");
     ASSERT_TRUE(r.ok) << r.message;
     ASSERT_EQ(saved("round.mmr"), before);

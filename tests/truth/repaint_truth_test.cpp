@@ -15,6 +15,7 @@
 #include "app/shell.h"
 #include "headless_fixture.h"
 #include "repaint_truth.h"
+#include "truth_drives.h"
 #include "sanitizer_scale.h"
 #include "state/game_state.h"
 #include "table/game_table.h"
@@ -22,103 +23,6 @@
 #include "table/services.h"
 
 namespace {
-
-struct Spot {
-  int x, y; // in the game's own click coordinates
-};
-
-struct Drive {
-  const char* name;
-  int game_id;
-  Spot start;                     // its area on the start screen
-  std::vector<const char*> modes; // menu items that choose a mode ("" keeps the first one)
-  std::vector<Spot> spots;        // where the game takes clicks: buttons, cards, the deal
-  int screen_w = 1280;
-  int clicks = 300; // per mode; the poker tables pause far more often per click
-};
-
-// Where the games take clicks, from their own tests' click positions.
-const std::vector<Drive>& drives() {
-  static const std::vector<Drive> all = {
-      {"holdem_large",
-       GAME_HOLDEM,
-       {100, 80},
-       {""},
-       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
-       1280,
-       60},
-      {"holdem_small",
-       GAME_HOLDEM,
-       {100, 80},
-       {""},
-       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
-       960,
-       60},
-      {"omaha",
-       GAME_OMAHA,
-       {100, 190},
-       {""},
-       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
-       1280,
-       60},
-      {"draw_poker",
-       GAME_DRAW,
-       {100, 305},
-       {""},
-       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {350, 280}, {230, 360}, {327, 355}},
-       1280,
-       100},
-      {"gin",
-       GAME_GIN,
-       {100, 410},
-       {""},
-       {{250, 250},
-        {400, 250},
-        {100, 220},
-        {475, 400},
-        {100, 300},
-        {40, 470},
-        {120, 470},
-        {200, 470}}},
-      {"bezique",
-       GAME_BEZIQUE,
-       {680, 90},
-       {"", "Demo1", "Test1"},
-       {{60, 430}, {120, 430}, {180, 430}, {100, 450}, {200, 430}, {300, 300}, {300, 340}}},
-      {"piquet",
-       GAME_PIQUET,
-       {680, 160},
-       {"", "Demo1", "Test1"},
-       {{8, 430}, {52, 430}, {96, 430}, {140, 430}, {100, 450}, {200, 430}, {300, 300}}},
-      {"bela",
-       GAME_BELA,
-       {680, 230},
-       {"", "Demo1", "Test1"},
-       {{6, 450}, {50, 450}, {94, 450}, {138, 450}, {100, 480}, {300, 300}, {300, 350}}},
-      {"terts",
-       GAME_TERTS,
-       {680, 300},
-       {"", "Demo1", "Test1"},
-       {{6, 450}, {50, 450}, {94, 450}, {138, 450}, {90, 480}, {280, 350}, {160, 350}}},
-      {"thousand",
-       GAME_THOUSAND,
-       {680, 370},
-       {"", "Demo1", "Test1"},
-       {{70, 490},
-        {300, 280},
-        {300, 340},
-        {290, 280},
-        {340, 280},
-        {40, 470},
-        {120, 470},
-        {200, 470}}},
-  };
-  return all;
-}
-
-void PrintTo(const Drive& d, std::ostream* os) {
-  *os << d.name;
-}
 
 // Transient pictures: shown while the game waits, taken away by the step that follows.
 std::vector<RepaintException> intended() {
@@ -161,45 +65,26 @@ TEST_P(RepaintTruthTest, TableEqualsARepaintAfterEveryStep) {
   for (const char* mode : d.modes) {
     SCOPED_TRACE(std::string(d.name) + " mode " + (*mode ? mode : "first"));
     HeadlessGame hg;
-    hg.platform().screen_w = d.screen_w;
-    hg.platform().screen_h = d.screen_w >= 1000 ? 1024 : 720;
     GameState& g = hg.game();
-    TForm1& form = hg.form();
     seed_random(20261217);
-    form.activate();
     RepaintTruth truth(hg);
     truth.allow(intended());
     truth.allow(known_faults());
     truth.keep_snapshots(std::string("truth_") + d.name + (*mode ? std::string("_") + mode : ""));
     truth.set_step("launch");
-    form.mouse_down(d.start.x, d.start.y);
+    launch(hg, d);
     ASSERT_EQ(g.game_id, d.game_id);
-    form.paint();
+    TForm1& form = hg.form();
     if (*mode) {
       plat::MenuItem* item = form.menu() ? form.menu()->find(mode) : nullptr;
       ASSERT_NE(item, nullptr) << mode;
       truth.set_step(mode);
       item->trigger();
     }
-    const GameEntry* e = game_info(d.game_id);
-    const int dy = e ? e->click_dy : 10;
     std::mt19937 rng(7);
     for (int i = 0; i < per_mode && !hg.platform().quit_requested; ++i) {
       truth.set_step("click " + std::to_string(i));
-      int x, y;
-      if (rng() % 4 == 0) {
-        x = static_cast<int>(rng() % 790) + 5;
-        y = static_cast<int>(rng() % 540) + 5;
-      } else {
-        const Spot& s = d.spots[rng() % d.spots.size()];
-        x = s.x + static_cast<int>(rng() % 9) - 4;
-        y = s.y + static_cast<int>(rng() % 5) - 2 - dy;
-      }
-      if (g.layout_dy != 0) {
-        if (x > 90) x += g.layout_dx;
-        y = y > 345 ? y + g.layout_dy_low : y > 110 ? y + g.layout_dy : y;
-      }
-      form.mouse_down(x, y);
+      random_click(hg, d, rng);
     }
     EXPECT_GT(truth.checks(), per_mode);
     for (const RepaintDiff& f : truth.faults()) ADD_FAILURE() << f.describe();

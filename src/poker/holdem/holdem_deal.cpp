@@ -142,6 +142,7 @@ void poker_reset_hand(GameState& game) {
   game.raises = 0;
   game.driver_pass_mark = 0;
   game.street_raise_size = 0;
+  game.last_full_raise = 0;
   for (int& p : game.human_turn_pending) p = 0;
   game.allin_flag = 0;
   game.raise_seen = 0;

@@ -21,7 +21,13 @@ void holdem_enter(GameState& game) {
   poker_reset_hand(game);
   holdem_seat_opponents(game);
   holdem_post_blinds(game);
-  if (game.launch_declined == 1) poker_new_deal(game);
+  if (game.launch_declined == 1) {
+    // The saved game turned down: a fresh table and one hand, dealt now. The repaint that
+    // follows only draws it, whatever the table held before (a tournament's stacks).
+    game.table_request = 3;
+    holdem_new_session(game);
+    game.table_request = 0;
+  }
 }
 
 } // namespace

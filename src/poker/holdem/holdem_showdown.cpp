@@ -16,22 +16,13 @@ using namespace holdem;
 
 namespace {
 
+constexpr int kCardWidth = 71;
+
 // An all-in seat whose uncalled excess has gone back keeps its reduced contribution.
 constexpr int kExcessReturned = 22;
 
 bool redraw_mode(const GameState& game) {
   return game.driver_pass_mark == 8 || game.driver_pass_mark == 9;
-}
-
-// A seat asked to put in more than it holds puts in its stack and is all-in for it.
-void charge(GameState& game, int s, int amount) {
-  if (amount >= game.cash[s]) {
-    amount = game.cash[s];
-    if (!all_in(game, s)) game.allin_info[s][0] = game.poker_street + 1;
-  }
-  game.round_bets[s] = amount;
-  game.prev_bets[s] = amount;
-  poker_draw_nameplate(game, s);
 }
 
 void give_back_uncalled(GameState& game) {
@@ -54,55 +45,14 @@ void give_back_uncalled(GameState& game) {
   poker_draw_nameplate(game, seat);
 }
 
-// Brings the seats still betting level with the all-ins that the betting left uneven.
-void even_out_all_ins(GameState& game) {
-  bool any = false;
-  for (int s = 0; s < 10; ++s)
-    any = any || (all_in(game, s) && game.allin_info[s][0] != kExcessReturned);
-  if (!any) return;
-  int a = 0, all_in_seats = 0;
+// An all-in seat has put in its whole stack. The seats still betting are never charged to
+// meet it: what they put in is what they bet, and the pot split hands back what nobody
+// matched.
+void settle_all_ins(GameState& game) {
   for (int s = 0; s < 10; ++s) {
-    if (!all_in(game, s)) continue;
-    ++all_in_seats;
-    if (game.allin_info[s][0] == kExcessReturned) continue;
+    if (!all_in(game, s) || game.allin_info[s][0] == kExcessReturned) continue;
     poker_draw_nameplate(game, s);
     game.round_bets[s] = game.cash[s];
-    a = std::max(a, game.round_bets[s]);
-  }
-  int active = 0, c = 0, active_seat = -1;
-  for (int s = 0; s < 10; ++s) {
-    if (game.folded[s] != 0 || all_in(game, s)) continue;
-    ++active;
-    active_seat = s;
-  }
-  for (int s = 0; s < 10; ++s)
-    if (!all_in(game, s)) c = std::max(c, game.round_bets[s]);
-  if (active == 1) {
-    bool folded_above = false;
-    for (int s = 0; s < 10; ++s)
-      folded_above = folded_above || (game.folded[s] != 0 && game.round_bets[s] > a);
-    if (!folded_above) charge(game, active_seat, a);
-  } else if (active > 1) {
-    for (int s = 0; s < 10; ++s)
-      if (game.folded[s] == 0 && !all_in(game, s)) charge(game, s, std::max(c, a));
-  } else if (all_in_seats > 1) {
-    int at_a = 0, seat = -1;
-    for (int s = 0; s < 10; ++s)
-      if (all_in(game, s) && game.round_bets[s] == a) {
-        ++at_a;
-        seat = s;
-      }
-    if (at_a == 1 && game.allin_info[seat][0] != kExcessReturned) {
-      // Only what nobody matched goes back: a folded seat's chips up to this all-in were
-      // called by it and stay in the pot.
-      int matched = 0;
-      for (int s = 0; s < 10; ++s)
-        if (s != seat) matched = std::max(matched, std::min(game.round_bets[s], a));
-      if (matched < a) {
-        game.round_bets[seat] = matched;
-        game.prev_bets[seat] = matched;
-      }
-    }
   }
   const int old_pot = game.pot;
   game.pot = sum_round_bets(game);
@@ -223,10 +173,12 @@ void poker_showdown(GameState& game) {
 
   // What each seat put in, as its nameplate shows it once the contributions are cleared.
   if (!redraw)
-    for (int s = 0; s < 10; ++s)
+    for (int s = 0; s < 10; ++s) {
+      game.showdown_bets[s] = game.round_bets[s];
       if (game.round_bets[s] != 0) game.prev_bets[s] = game.round_bets[s];
+    }
   give_back_uncalled(game);
-  if (!redraw) even_out_all_ins(game);
+  if (!redraw) settle_all_ins(game);
 
   game.allin_count = 0;
   game.shown_button = 999;
@@ -273,12 +225,11 @@ void poker_showdown(GameState& game) {
     const int x0 = (s - 2) * game.seat_step + 10;
     for (int i = 0; i < n_cards; ++i) {
       const int x = texas ? x0 + 40 * i : x0 - 9 + 22 * i;
+      // A folded seat's card goes whole: the erase spans the 71-pixel card.
       if (in_hand(game, s))
         draw_hole_card(game, game.pocket_cards[s][i], !sole, x, 1);
-      else if (texas)
-        erase_rect(game, 0, 106, x0 + 20 * i, x0 + 20 * i + 65);
       else
-        erase_rect(game, 0, 106, x, x0 + 22 * i + 56);
+        erase_rect(game, 0, 106, x, x + kCardWidth);
     }
   }
 
@@ -307,7 +258,7 @@ void poker_showdown(GameState& game) {
     const int x0 = (4 - j) * game.seat_step + 10;
     if (game.folded[s] != 0 && !all_in(game, s)) {
       if (texas)
-        erase_rect(game, 428, 539, x0, x0 + 109);
+        erase_rect(game, 428, 539, x0, x0 + 40 + kCardWidth);
       else
         erase_rect(game, 428, 539, x0 - 9, x0 + 144);
     }

@@ -1,0 +1,142 @@
+// The games as the table checks drive them: where each is chosen on the start screen, its
+// modes, and the places its table takes clicks (from the games' own tests).
+#pragma once
+#include <ostream>
+#include <random>
+#include <vector>
+
+#include "headless_fixture.h"
+#include "state/game_state.h"
+#include "table/game_table.h"
+
+namespace {
+
+struct Spot {
+  int x, y; // in the game's own click coordinates
+};
+
+struct Drive {
+  const char* name;
+  int game_id;
+  Spot start;                     // its area on the start screen
+  std::vector<const char*> modes; // menu items that choose a mode ("" keeps the first one)
+  std::vector<Spot> spots;        // where the game takes clicks: buttons, cards, the deal
+  int screen_w = 1280;
+  int clicks = 300; // per mode; the poker tables pause far more often per click
+};
+
+// Where the games take clicks, from their own tests' click positions.
+const std::vector<Drive>& drives() {
+  static const std::vector<Drive> all = {
+      {"holdem_large",
+       GAME_HOLDEM,
+       {100, 80},
+       {""},
+       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
+       1280,
+       60},
+      {"holdem_small",
+       GAME_HOLDEM,
+       {100, 80},
+       {""},
+       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
+       960,
+       60},
+      {"omaha",
+       GAME_OMAHA,
+       {100, 190},
+       {""},
+       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
+       1280,
+       60},
+      {"draw_poker",
+       GAME_DRAW,
+       {100, 305},
+       {""},
+       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {350, 280}, {230, 360}, {327, 355}},
+       1280,
+       100},
+      {"gin",
+       GAME_GIN,
+       {100, 410},
+       {""},
+       {{250, 250},
+        {400, 250},
+        {100, 220},
+        {475, 400},
+        {100, 300},
+        {40, 470},
+        {120, 470},
+        {200, 470}}},
+      {"bezique",
+       GAME_BEZIQUE,
+       {680, 90},
+       {"", "Demo1", "Test1"},
+       {{60, 430}, {120, 430}, {180, 430}, {100, 450}, {200, 430}, {300, 300}, {300, 340}}},
+      {"piquet",
+       GAME_PIQUET,
+       {680, 160},
+       {"", "Demo1", "Test1"},
+       {{8, 430}, {52, 430}, {96, 430}, {140, 430}, {100, 450}, {200, 430}, {300, 300}}},
+      {"bela",
+       GAME_BELA,
+       {680, 230},
+       {"", "Demo1", "Test1"},
+       {{6, 450}, {50, 450}, {94, 450}, {138, 450}, {100, 480}, {300, 300}, {300, 350}}},
+      {"terts",
+       GAME_TERTS,
+       {680, 300},
+       {"", "Demo1", "Test1"},
+       {{6, 450}, {50, 450}, {94, 450}, {138, 450}, {90, 480}, {280, 350}, {160, 350}}},
+      {"thousand",
+       GAME_THOUSAND,
+       {680, 370},
+       {"", "Demo1", "Test1"},
+       {{70, 490},
+        {300, 280},
+        {300, 340},
+        {290, 280},
+        {340, 280},
+        {40, 470},
+        {120, 470},
+        {200, 470}}},
+  };
+  return all;
+}
+
+void PrintTo(const Drive& d, std::ostream* os) {
+  *os << d.name;
+}
+
+// A click on one of the game's places (three in four) or anywhere on the table, moved as the
+// large poker layout moves the table.
+inline void random_click(HeadlessGame& hg, const Drive& d, std::mt19937& rng) {
+  GameState& g = hg.game();
+  const GameEntry* e = game_info(d.game_id);
+  const int dy = e ? e->click_dy : 10;
+  int x, y;
+  if (rng() % 4 == 0) {
+    x = static_cast<int>(rng() % 790) + 5;
+    y = static_cast<int>(rng() % 540) + 5;
+  } else {
+    const Spot& s = d.spots[rng() % d.spots.size()];
+    x = s.x + static_cast<int>(rng() % 9) - 4;
+    y = s.y + static_cast<int>(rng() % 5) - 2 - dy;
+  }
+  if (g.layout_dy != 0) {
+    if (x > 90) x += g.layout_dx;
+    y = y > 345 ? y + g.layout_dy_low : y > 110 ? y + g.layout_dy : y;
+  }
+  hg.form().mouse_down(x, y);
+}
+
+// Start-up, then the game chosen on the start screen and shown.
+inline void launch(HeadlessGame& hg, const Drive& d) {
+  hg.platform().screen_w = d.screen_w;
+  hg.platform().screen_h = d.screen_w >= 1000 ? 1024 : 720;
+  hg.form().activate();
+  hg.form().mouse_down(d.start.x, d.start.y);
+  hg.form().paint();
+}
+
+} // namespace
