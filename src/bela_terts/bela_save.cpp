@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bela_terts/bela_internal.h"
+#include "table/save_kit.h"
 
 namespace {
 
@@ -92,48 +93,6 @@ bool valid_holding(int w, int c, int& mask) {
   if (rebuilt != w || c % 7 != low) return false;
   if ((c % 14) / 7) mask |= 1 << 6;
   if (c / 14) mask |= 1 << 7;
-  return true;
-}
-
-bool read_tokens(const std::string& path, std::vector<long>& values, std::string& why) {
-  FILE* f = std::fopen(path.c_str(), "r");
-  if (!f) {
-    why = "File don't exist";
-    return false;
-  }
-  std::string text;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() <= 16384) text.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    why = "The saved game could not be read.";
-    return false;
-  }
-  if (text.size() > 16384) {
-    why = "This file is not a Bela saved game: it is far too long.";
-    return false;
-  }
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i >= text.size()) break;
-    size_t j = i;
-    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-    const std::string token = text.substr(i, j - i);
-    i = j;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(token.c_str(), &end, 10);
-    if (*end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX || token == "-" ||
-        token == "+") {
-      why = "This file is not a Bela saved game: it holds \"" + token.substr(0, 12) + "\".";
-      return false;
-    }
-    values.push_back(v);
-    if (values.size() > static_cast<size_t>(kBelaSaveValues)) break;
-  }
   return true;
 }
 
@@ -235,9 +194,7 @@ std::string check(GameState& g) {
 } // namespace
 
 std::string bela_save_values(const GameState& game) {
-  std::string text;
-  visit_fields(game, [&](const int& v) { text += std::to_string(v) + " "; });
-  return text;
+  return save_integers_text([&](auto&& f) { visit_fields(game, f); });
 }
 
 SaveResult bela_save_game(GameState& game, const std::string& path) {
@@ -252,37 +209,25 @@ SaveResult bela_save_game(GameState& game, const std::string& path) {
 }
 
 SaveResult bela_load_game(GameState& game, const std::string& path) {
-  std::vector<long> values;
+  std::vector<int> values;
   std::string why;
-  if (!read_tokens(path, values, why)) return SaveResult::failure(why);
-  if (!values.empty() && values[0] == -10)
-    return SaveResult::failure("This file holds no Bela game.");
-  if (values.size() != static_cast<size_t>(kBelaSaveValues))
-    return SaveResult::failure("This file is not a Bela saved game: it holds " +
-                               std::to_string(values.size()) + " values instead of " +
-                               std::to_string(kBelaSaveValues) + ".");
-  // The values go into the game only to be checked there; a refused file puts the old ones
-  // back, so the game stays as it was.
-  std::vector<int> old;
-  visit_fields(game, [&](const int& v) { old.push_back(v); });
-  size_t i = 0;
-  visit_fields(game, [&](int& v) { v = static_cast<int>(values[i++]); });
-  const std::string bad = check(game);
-  if (!bad.empty()) {
-    i = 0;
-    visit_fields(game, [&](int& v) { v = old[i++]; });
-    return SaveResult::failure("This Bela saved game is damaged: " + bad + ".");
-  }
-  GameState& g = game;
-  for (int k = 0; k < 20; ++k) g.bt_stock_list[19 - k] = g.bt_card_ids[g.bt_talon_list[k]];
-  for (int side = 0; side < 2; ++side) {
-    int* list = bt_hand_list(g, side);
-    for (int k = 0; k < 14; ++k) list[k] = 0;
-    bela_build_hand_list(g, side, 9);
-  }
-  if (g.leader == 0 && g.trick_values[0] != 0 && in(g.led_suit, 0, 3) && g.trick_values[0] > 0)
-    g.bt_hand_list0[9] = bt_card_id(g, g.led_suit, (g.trick_values[0] - 1) % 8);
-  return SaveResult::success();
+  if (!read_save_integers(path, kBelaSaveValues, "Bela", 16384, true, values, why))
+    return SaveResult::failure(why);
+  return load_checked(game, "Bela", [&](GameState& g) {
+    size_t i = 0;
+    visit_fields(g, [&](int& v) { v = values[i++]; });
+    const std::string bad = check(g);
+    if (!bad.empty()) return bad;
+    for (int k = 0; k < 20; ++k) g.bt_stock_list[19 - k] = g.bt_card_ids[g.bt_talon_list[k]];
+    for (int side = 0; side < 2; ++side) {
+      int* list = bt_hand_list(g, side);
+      for (int k = 0; k < 14; ++k) list[k] = 0;
+      bela_build_hand_list(g, side, 9);
+    }
+    if (g.leader == 0 && g.trick_values[0] > 0 && in(g.led_suit, 0, 3))
+      g.bt_hand_list0[9] = bt_card_id(g, g.led_suit, (g.trick_values[0] - 1) % 8);
+    return std::string();
+  });
 }
 
 std::string bela_check_cards(const GameState& game) {

@@ -6,6 +6,7 @@
 
 #include "bela_terts/terts.h"
 #include "state/game_state.h"
+#include "table/save_kit.h"
 #include "table/saves.h"
 
 namespace {
@@ -245,29 +246,23 @@ SaveResult terts_load_game(GameState& game, const std::string& path) {
   if (!read_save_integers(path, kTertsSaveValues, "Terts", 16 * 1024, true, values, why))
     return SaveResult::failure(why);
 
-  auto trial = std::make_unique<GameState>(game);
-  size_t k = 0;
-  visit_fields(*trial, [&](int& v) { v = values[k++]; });
-  why = check_ranges(*trial);
-  if (why.empty()) {
-    rebuild(*trial);
-    why = terts_check_cards(*trial);
-  }
-  if (why.empty() && !reopen_list(*trial)) why = "the meld list does not match the hand";
-  if (why.empty() && trial->seven_exchange > 0) {
-    const int seven = trial->bt_card_ids[trial->trump_suit * 8];
-    if (trial->bt_hand_list1[trial->seven_exchange - 1] != seven)
-      why = "the exchange offer names a card you do not hold";
-  }
-  if (!why.empty())
-    return SaveResult::failure("This Terts saved game is damaged (" + why +
-                               ") and was not restored.");
-
-  k = 0;
-  visit_fields(game, [&](int& v) { v = values[k++]; });
-  rebuild(game);
-  reopen_list(game);
-  game.bt_hand_list1[9] = 0;
-  game.table_closed = 0;
-  return SaveResult::success();
+  return load_checked(game, "Terts", [&](GameState& trial) {
+    size_t k = 0;
+    visit_fields(trial, [&](int& v) { v = values[k++]; });
+    std::string bad = check_ranges(trial);
+    if (bad.empty()) {
+      rebuild(trial);
+      bad = terts_check_cards(trial);
+    }
+    if (bad.empty() && !reopen_list(trial)) bad = "the meld list does not match the hand";
+    if (bad.empty() && trial.seven_exchange > 0) {
+      const int seven = trial.bt_card_ids[trial.trump_suit * 8];
+      if (trial.bt_hand_list1[trial.seven_exchange - 1] != seven)
+        bad = "the exchange offer names a card you do not hold";
+    }
+    if (!bad.empty()) return bad;
+    trial.bt_hand_list1[9] = 0;
+    trial.table_closed = 0;
+    return std::string();
+  });
 }
