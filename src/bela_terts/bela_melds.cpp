@@ -545,7 +545,7 @@ void bela_phase7_click(GameState& game, int x, int y) {
     if (game.meld_rows == 0) {
       game.deal_phase = 8;
       if (game.leader == 0 && game.trick_values[0] != 0)
-        draw_card(game, 24, 130, game.bt_hand_list0[9]);
+        draw_card(game, 25, 131, game.bt_hand_list0[9]);
       bela_draw_score(game);
       write_prompt(game, 1);
     }

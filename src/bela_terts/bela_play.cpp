@@ -53,11 +53,12 @@ bool bela_waits(const GameState& game, int s) {
   return w % 100 < 10 || (w % 100 >= 30 && t + p <= 480 && (p == 0 || (w < 200 && c < 14)));
 }
 
-void computer_lead_now(GameState& game, int y) {
+void computer_lead_now(GameState& game) {
   game.trick_values[0] = game.trick_values[1] = 0;
   bela_choose_lead(game, 0);
   if (game.deal_phase != 7) bela_draw_hand(game, 0, 9 - game.trick_no);
-  if (game.deal_phase == 8) draw_card(game, 24, y, game.bt_hand_list0[9]);
+  // Where the repaint draws it, so a repaint moves nothing.
+  if (game.deal_phase == 8) draw_card(game, 25, 131, game.bt_hand_list0[9]);
 }
 
 // Adds a card to the played tallies by its position (trump order in trump).
@@ -176,7 +177,7 @@ void bela_start_play(GameState& game) {
   for (int side = 0; side < 2; ++side) bela_start_side_facts(game, side);
   game.trick_no = 0;
   game.advance_flag = 0;
-  if (game.leader == 0) computer_lead_now(game, 130);
+  if (game.leader == 0) computer_lead_now(game);
   bela_draw_lead_marker(game);
   write_prompt(game, 1);
 }
@@ -354,7 +355,7 @@ void bela_play_trick(GameState& game, int x, int y) {
     }
     if (game.leader != prev_leader) {
       if (game.leader == 1) return;
-      computer_lead_now(game, 131);
+      computer_lead_now(game);
       return;
     }
   }

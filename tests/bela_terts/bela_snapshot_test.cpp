@@ -101,4 +101,16 @@ TEST_F(BelaSnapshot, BelaOffer) {
   EXPECT_TRUE(after == hg.canvas().impl().image.copy(offer));
 }
 
+// The computer's lead after a trick it won lies where a repaint draws it.
+TEST_F(BelaSnapshot, ComputerLeadStandsWhereARepaintDrawsIt) {
+  fixed_play("As 7h 8d", "7s 8h 9d", 0, 1);
+  click_card(card("7s"));
+  ASSERT_EQ(g.leader, 0);
+  ASSERT_NE(g.trick_values[0], 0);
+  const QRect table_cards(5, 120, 130, 145);
+  const QImage after = hg.canvas().impl().image.copy(table_cards);
+  bela_repaint(g);
+  EXPECT_TRUE(after == hg.canvas().impl().image.copy(table_cards));
+}
+
 } // namespace
