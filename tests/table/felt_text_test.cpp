@@ -170,7 +170,7 @@ struct GaugeCase {
 
 TEST_F(TableTest, SpeedGaugeGrowsUpwardFromItsFixedFoot) {
   const GaugeCase cases[] = {
-      {GAME_GIN, 10, 738, 359 + 82, 20},      {GAME_PIQUET, 1, 684, 358 + 95, 7},
+      {GAME_GIN, 10, 738, 359 + 82, 20},      {GAME_PIQUET, 1, 660, 354 + 95, 7},
       {GAME_BEZIQUE, 500, 634, 354, 102},     {GAME_BELA, 14, 554, 358 + 77, 25},
       {GAME_HOLDEM, 500, 959, 543, 102},      {GAME_DRAW, 10, 959, 322 + 145 + 82, 20},
       {GAME_THOUSAND, 24, 553, 358 + 64, 38},

@@ -91,7 +91,9 @@ TEST_P(RepaintTruthTest, TableEqualsARepaintAfterEveryStep) {
     report += "# mode " + std::string(*mode ? mode : "first") + "\n" + truth.report();
   }
   std::filesystem::create_directories(KV_SNAPSHOT_DIR);
-  std::ofstream(std::string(KV_SNAPSHOT_DIR) + "/truth_" + d.name + ".txt") << report;
+  std::string file = KV_SNAPSHOT_DIR;
+  file.append("/truth_").append(d.name).append(".txt");
+  std::ofstream(file) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, RepaintTruthTest, ::testing::ValuesIn(drives()),

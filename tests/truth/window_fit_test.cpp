@@ -81,7 +81,9 @@ TEST_P(WindowFit, EverythingLiesInsideTheWindowAndClearOfTheControls) {
     if (!known) ADD_FAILURE() << d.name << ": " << text;
   }
   std::filesystem::create_directories(KV_SNAPSHOT_DIR);
-  std::ofstream(std::string(KV_SNAPSHOT_DIR) + "/fit_" + d.name + ".txt") << report;
+  std::string file = KV_SNAPSHOT_DIR;
+  file.append("/fit_").append(d.name).append(".txt");
+  std::ofstream(file) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGames, WindowFit, ::testing::ValuesIn(drives()),
