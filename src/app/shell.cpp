@@ -80,7 +80,8 @@ void hide_bet_slider(GameState& game) {
 void fit_seat_step(GameState& game, int screen_limit) {
   TForm1& f = *game.form;
   const bool draw = is_draw_poker(game.game_id);
-  if (f.width() < 1010 && plat::platform().screen_width() > screen_limit)
+  // Draw Poker's three columns of seats fill the small table at every screen width.
+  if (f.width() < 1010 && (draw || plat::platform().screen_width() > screen_limit))
     game.seat_step = draw ? 275 : 185;
   else if (f.width() > 1009 && (game.seat_step == 185 || game.seat_step == 275))
     game.seat_step = draw ? f.width() * 1100 / 1000 / 5 : f.width() * 925 / 1000 / 5;
@@ -592,7 +593,7 @@ void named_save(GameState& game) {
 void named_restore(GameState& game) {
   TForm1& f = *game.form;
   std::string file, why;
-  if (!named_save_file(f.Edit4->text(), file, why)) {
+  if (!named_save_file(f.Edit4->text(), file, why, 1)) {
     notice(why, "Error");
     return;
   }
@@ -663,13 +664,13 @@ void quit_program(GameState& game) {
 
 void speed_up(GameState& game) {
   if (game.start_screen_on == 1) return;
-  if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+  game.game_speed = faster_speed(game.game_speed);
   draw_picture(game, 747, 0, 0, 0);
 }
 
 void speed_down(GameState& game) {
   if (game.start_screen_on == 1) return;
-  if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+  game.game_speed = slower_speed(game.game_speed);
   const GameEntry* e = game_info(game.game_id);
   if (e && e->draw_speed_marks) e->draw_speed_marks(game);
   draw_picture(game, 747, 0, 0, 0);

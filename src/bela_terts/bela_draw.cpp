@@ -201,7 +201,7 @@ void bela_repaint(GameState& game) {
   if (game.meld_rows > 0 && !bela_demo(game) && s == 7) bela_draw_meld_list(game);
   if (game.bela_bela_pending && !bela_demo(game) && bela_holds_k_or_q(game, 1))
     bela_draw_bela_offer(game);
-  if (s > 6 && game.seven_exchange) bela_draw_exchange_notice(game, 1, 130);
+  if (s > 6 && game.seven_exchange) bela_draw_exchange_offer(game);
   if (s > 6) draw_card(game, 600, 130, game.bt_talon_list[0] + 1);
   bela_draw_hand(game, 1, -1);
   if (s > 6 && game.bela_chooser[0] == 1) draw_text(game, 287, 93, "I RISK", 5, -1, 2);

@@ -42,6 +42,8 @@ bool bela_holds_k_or_q(const GameState& game, int side);
 bool bela_holds_k_and_q(const GameState& game, int side);
 void bela_draw_bela_offer(GameState& game);
 void bela_draw_exchange_notice(GameState& game, int side, int y0);
+// The human's seven-exchange question with its Take and Keep choices.
+void bela_draw_exchange_offer(GameState& game);
 
 // --- trick play and scoring --------------------------------------------------------------
 void bela_play_trick(GameState& game, int x, int y);

@@ -520,7 +520,7 @@ void bela_phase7_click(GameState& game, int x, int y) {
       bela_draw_talon(game, 9, 3);
       draw_card(game, 600, 130, game.bt_talon_list[0] + 1);
       game.seven_exchange = 0;
-      erase_rect(game, 129, 276, 260, 435);
+      erase_rect(game, 129, 276, 260, 446);
       bt_clear_row(game, 1);
       bela_rate_hand(game, 2, 9);
       bela_build_hand_list(game, 1, 9);
@@ -529,7 +529,7 @@ void bela_phase7_click(GameState& game, int x, int y) {
       bela_start_play(game);
     } else if (in(y, 239, 304) && in(x, 352, 399)) {
       game.seven_exchange = 0;
-      erase_rect(game, 129, 276, 260, 435);
+      erase_rect(game, 129, 276, 260, 446);
       bela_start_play(game);
     }
     return;

@@ -76,11 +76,13 @@ bool bela_holds_k_and_q(const GameState& game, int side) {
   return trump_w(game, side) % 100 >= 30;
 }
 
+// The trump sign and the points above the word, which lies inside the click area (x 213..269,
+// rows 278..326 of the table).
 void bela_draw_bela_offer(GameState& game) {
   draw_game_picture(game, 738, 193, 277);
-  draw_game_picture(game, game.trump_suit + 1, 246, 296);
-  draw_text(game, 237, 318, "BELA", 5, -5, 2);
-  draw_text(game, 267, 306, "20", 5, -5, 2);
+  draw_game_picture(game, game.trump_suit + 1, 222, 282);
+  draw_text(game, 258, 288, "20", 5, -3, 2);
+  draw_text(game, 220, 312, "BELA", 5, -3, 2);
 }
 
 void bela_draw_exchange_notice(GameState& game, int side, int y0) {
@@ -93,6 +95,28 @@ void bela_draw_exchange_notice(GameState& game, int side, int y0) {
   draw_text(game, 268, y0 + 36 + dy, rank_text(bt_card_raw(game.bt_stock_list[18])), colour, -1, 2);
 }
 
+// The human's offer names its choices over the areas that take them: "Take" over x 305..351
+// and "Keep" over x 352..399 (rows 194..259 of the table).
+void bela_draw_exchange_offer(GameState& game) {
+  const int t = game.trump_suit;
+  draw_game_picture(game, 735, 261, 190);
+  const std::string question =
+      std::string("Your 7 for the ") + rank_text(bt_card_raw(game.bt_stock_list[18])) + "?";
+  draw_text(game, 272, 197, question.c_str(), 0, -3, 2);
+  draw_suit_icon(game, t + 1, 404, 194);
+  set_pen(game, 0);
+  const int top = 222, bottom = 254;
+  for (const int left : {306, 353}) {
+    const int right = left + 45;
+    draw_line(game, left, top, right, top);
+    draw_line(game, right, top, right, bottom);
+    draw_line(game, right, bottom, left, bottom);
+    draw_line(game, left, bottom, left, top);
+  }
+  draw_text(game, 310, 229, "Take", 0, -3, 2);
+  draw_text(game, 356, 229, "Keep", 0, -3, 2);
+}
+
 void bela_exchange_seven(GameState& game, int pos, int seven_index, int side) {
   const bool computer_decides = side == 0 || bela_demo(game);
   const int up_raw = bt_card_raw(game.bt_stock_list[18]);
@@ -102,16 +126,17 @@ void bela_exchange_seven(GameState& game, int pos, int seven_index, int side) {
     if (!up_10_or_j && w % 10 == 3 && (c % 14) / 7 > 0) return;
     if (c == 2 && w >= 100 && (up_raw == 6 || up_raw == 7)) return;
   }
-  bela_draw_exchange_notice(game, side, 130);
   if (!computer_decides) {
+    bela_draw_exchange_offer(game);
     game.seven_exchange = pos + 1;
     write_prompt(game, 1);
     return;
   }
+  bela_draw_exchange_notice(game, side, 130);
   write_prompt(game, side == 0 ? 2 : 3);
   bela_sound(game, "drop.wav", 0);
   pause_long(game);
-  erase_rect(game, 119 + 60 * side, 216 + 60 * side, 260, 435);
+  erase_rect(game, 119 + 60 * side, 216 + 60 * side, 260, 446);
   game.bt_talon_list[1] = seven_index;
   int* list = bt_hand_list(game, side);
   const int up = game.bt_stock_list[18];
@@ -298,7 +323,7 @@ void bela_play_trick(GameState& game, int x, int y) {
     }
     if (game.bela_bela_pending && trump_w(game, 0) % 100 < 10 && trump_w(game, 1) % 100 < 10) {
       game.bela_bela_pending = 0;
-      erase_rect(game, 260, 320, 180, 316);
+      erase_rect(game, 276, 345, 192, 319); // the whole offer
     }
     const int v0 = game.trick_values[0], v1 = game.trick_values[1];
     if (game.sound_on && v0 < v1 && ((v0 / 7 + v1 / 7) > 0 || v1 > 12))

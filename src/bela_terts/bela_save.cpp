@@ -200,10 +200,15 @@ std::string check(GameState& g) {
     if (!in(g.bt_talon_list[k], 0, 31)) return "the talon";
   const int s = g.deal_phase + g.advance_flag;
   const bool playing = g.deal_phase >= 7 && in(g.trump_suit, 0, 3);
-  if (playing) {
+  // While the human's seven exchange waits, trick play has not begun: both hands hold nine
+  // cards and the trick number's cell still holds the computer's bid rating.
+  if (playing && g.seven_exchange != 0) {
+    if (held[0] != 9 || held[1] != 9) return "the hands";
+  } else if (playing) {
     if (!in(g.trick_no, 0, 8)) return "the trick number";
-    for (int side = 0; side < 2; ++side)
-      if (held[side] > 9 - g.trick_no || held[side] < 8 - g.trick_no) return "the hands";
+    const bool on_table = g.leader == 0 && g.trick_values[0] != 0;
+    if (held[1] != 9 - g.trick_no || held[0] != 9 - g.trick_no - (on_table ? 1 : 0))
+      return "the hands";
     if (g.leader == 0 && g.trick_values[0] != 0 && g.deal_phase == 8) {
       if (!in(g.led_suit, 0, 3) || g.trick_values[0] < 1) return "the card on the table";
       const int p = (g.trick_values[0] - 1) % 8;
@@ -215,6 +220,14 @@ std::string check(GameState& g) {
     if (held[0] != 6 || held[1] != 6) return "the hands";
   } else if (held[0] > 9 || held[1] > 9) {
     return "the hands";
+  }
+  if (g.seven_exchange != 0) {
+    // The offer names the human's trump seven, and only the up-card's suit offers one.
+    const int seven = g.trump_suit * 8;
+    if (!playing || g.trump_suit != g.bela_upcard_suit ||
+        !bt_holds(g.suit_codes[1][g.trump_suit], g.suit_codes[1][4 + g.trump_suit], 0) ||
+        g.bt_talon_list[1] == seven)
+      return "the exchange";
   }
   return {};
 }
@@ -299,6 +312,21 @@ std::string bela_check_cards(const GameState& game) {
                " it does not hold";
       for (int j = 0; j < k; ++j)
         if (list[j] == id) return "side " + std::to_string(side) + " lists a card twice";
+    }
+  }
+  // In trick play each hand holds its share: the human nine less the tricks played, the
+  // computer one fewer while its lead lies on the table. (Until play begins the trick number's
+  // cell holds the computer's bid rating.)
+  const bool in_play = game.advance_flag == 0 && in(game.trump_suit, 0, 3) &&
+                       (game.deal_phase == 8 || (game.deal_phase == 7 && game.seven_exchange == 0));
+  if (in_play) {
+    const bool on_table = game.leader == 0 && game.trick_values[0] != 0;
+    for (int side = 0; side < 2; ++side) {
+      int n = 0;
+      for (int s = 0; s < 4; ++s) n += bt_cards_in(g.suit_codes[side][4 + s]);
+      if (n != 9 - game.trick_no - (side == 0 && on_table ? 1 : 0))
+        return "side " + std::to_string(side) + " holds " + std::to_string(n) + " cards at trick " +
+               std::to_string(game.trick_no);
     }
   }
   return {};

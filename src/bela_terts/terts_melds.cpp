@@ -399,7 +399,7 @@ void declare_bela(GameState& game, int side) {
   game.terts_quartet_open[(1 - side) * 4 + 2] = 0;
   pause_long(game);
   game.terts_bela_offer = 0;
-  erase_rect(game, 281, 366, 94, 214);
+  erase_rect(game, 281, 366, 94, 221); // the whole button; the offers beside it are redrawn
   erase_rect(game, y - 1, y + 128, x + 89, x + 201);
   terts_announce(game, 4);
 }
@@ -752,11 +752,13 @@ void terts_announce(GameState& game, int kind) {
     const char* label = kTurned[raw];
     const int lx = raw == 4 ? 290 : (raw == 6 ? 294 : 296);
     if (kind != 0) {
+      // The trump sign and "7 for" the turned card above the word, all inside the button's
+      // click area (x 241..319, rows 283..341).
+      const int colour = game.trump_suit >= 2 ? 4 : 0;
       draw_game_picture(game, 738, 217, 282);
-      draw_suit_icon(game, (game.trump_suit & 3) + 1, 273, 298);
-      draw_text(game, 262, 321, "Exchange", game.trump_suit >= 2 ? 4 : 0, -6, 1);
-      draw_text(game, 254, 331, "7", 4, -1, 2);
-      draw_text(game, lx, 331, label, 4, -1, 2);
+      draw_suit_icon(game, (game.trump_suit & 3) + 1, 244, 286);
+      draw_text(game, 278, 291, (std::string("7 for ") + label).c_str(), colour, -5, 2);
+      draw_text(game, 247, 317, "Exchange", colour, -3, 2);
     } else {
       draw_game_picture(game, 735, 118, 125);
       draw_suit_icon(game, (game.trump_suit & 3) + 1, 144, 136);
@@ -765,10 +767,11 @@ void terts_announce(GameState& game, int kind) {
     }
   }
   if ((kind == 2 || kind == 4) && game.terts_bela_offer) {
+    // The trump sign and the points above the word, inside the click area (x 121..199).
     draw_game_picture(game, 738, 95, 282);
-    draw_suit_icon(game, (game.trump_suit & 3) + 1, 149, 301);
-    draw_text(game, 147, 324, "Bela ", 5, -5, 2);
-    draw_text(game, 172, 311, "20", 5, -5, 2);
+    draw_suit_icon(game, (game.trump_suit & 3) + 1, 130, 286);
+    draw_text(game, 166, 292, "20", 5, -3, 2);
+    draw_text(game, 140, 317, "Bela", 5, -3, 2);
   }
 }
 

@@ -34,11 +34,11 @@ int held_cards(const GameState& game, int side) {
 
 void speed_click(GameState& game, int y) {
   if (y > 500) {
-    if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+    game.game_speed = slower_speed(game.game_speed);
     draw_game_picture(game, 737, 569, 285);
     draw_game_picture(game, terts_mode_marker(game.play_mode), 654, 342);
   } else if (y < 384) {
-    if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+    game.game_speed = faster_speed(game.game_speed);
     if (game.game_speed > 500) game.game_speed = 500;
   }
   draw_picture(game, 747, 0, 0, 0);

@@ -135,7 +135,8 @@ std::string check_ranges(const GameState& g) {
     return "the held-back run is out of range";
   if (!in(g.terts_card_played, 0, 1)) return "the played-card mark is out of range";
   if (!in(g.sound_on, 0, 1)) return "the sound setting is out of range";
-  if (!in(g.game_speed, 1, 500)) return "the speed is out of range";
+  // Speeding up stops only from 500 on, and its step is a fifth: 499 goes up to 598.
+  if (!in(g.game_speed, 1, 598)) return "the speed is out of range";
   if (!in(g.seven_exchange, -1, 9)) return "the exchange offer is out of range";
   const bool settled = g.deal_phase == 3 || (g.deal_phase == 2 && g.advance_flag == 1);
   if (g.trick_no == 16 && !settled) return "the deal is over but not settled";

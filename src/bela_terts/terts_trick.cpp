@@ -152,7 +152,12 @@ void finish_trick(GameState& game) {
   const int t = game.trick_no;
   const int v0 = game.trick_values[0], v1 = game.trick_values[1];
   game.leader = v0 > v1 ? 0 : 1;
-  if (v1 == 11 || v1 == 12) game.terts_bela_offer = 0;
+  if ((v1 == 11 || v1 == 12) && game.terts_bela_offer) {
+    // The pair is broken: its button goes, and the offers it overlapped are drawn again.
+    game.terts_bela_offer = 0;
+    erase_rect(game, 281, 366, 94, 221);
+    terts_announce(game, 4);
+  }
   erase_rect(game, 83, 301, 344, 492);
   game.terts_comp_melds_shown = 0;
   game.terts_quartet_offer = 0;
@@ -299,10 +304,12 @@ bool terts_check_human_card(GameState& game, int follow, int x, int y) {
     plat::platform().message_box("Wrong lead. Follow rules.", "Error", plat::MsgButtons::OkCancel);
     return false;
   }
-  // A lone card of the led suit must go, even when the jack of trump was clicked to stand in
-  // for it; a lone jack of trump on a trump lead stays free, as the follow rules leave it.
+  // A lone card of the led suit is the card played for a click that misses it, but the jack of
+  // trump may still stand in for it when clicked; a lone jack of trump on a trump lead stays
+  // free, as the follow rules leave it.
   const int led = game.led_suit;
-  if (follow == 1 && game.trick_no >= 7 && led >= 0 && led < 4) {
+  const bool jack_of_trump = suit == game.trump_suit && pos == 7 && led != game.trump_suit;
+  if (follow == 1 && game.trick_no >= 7 && led >= 0 && led < 4 && !jack_of_trump) {
     const int led_count = game.suit_codes[1][4 + led];
     if (led_count == 1 || led_count == 7 || (led_count == 14 && led != game.trump_suit)) {
       for (int j = 0; j < side_cards(game, 1); ++j)

@@ -73,18 +73,26 @@ void bez_wire_menu(TForm1& form);
 // --- declarations ------------------------------------------------------------------------
 int bez_declare(GameState& game, int side, int cell);
 int bez_draw_meld_menu(GameState& game, int w, int cell);
+// The menu's cells end above this play-click y (three rows, more than a hand of seven cards
+// can offer); the word "pass" is written under them.
+inline constexpr int kBezMenuCellsBottom = 334;
+inline constexpr int kBezPassX = 190, kBezPassY = 316;
 void bez_show_sequence(GameState& game, int side, int suit);
 void bez_update_meld_counters(GameState& game, int value, int suit, int side);
 // Meld values, for the tests and the computer.
 int bez_meld_value(int kind, bool trumps);
 
 // --- drawing -----------------------------------------------------------------------------
+// The top right panel (125 wide) with the trump suit's sign, ending inside the client area.
+inline constexpr int kBezTopPanelX = 667;
 void bez_draw_hand(GameState& game, int side, int count);
 // The lead marker at the side that leads, the other side's place cleared.
 void bez_draw_lead_marker(GameState& game);
 // The mode and speed panel with the mode marker and the speed gauge.
 void bez_draw_mode_panel(GameState& game);
 void bez_draw_trump_label(GameState& game, int side);
+// The human's seven-of-trumps panel with its labels, while an offer is open.
+void bez_draw_seven_panel(GameState& game);
 int bez_draw_score_panel(GameState& game);
 void bez_draw_score_sheet(GameState& game, int name_x);
 void bez_redraw(GameState& game);

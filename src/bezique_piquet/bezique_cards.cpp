@@ -258,8 +258,8 @@ void bez_deal(GameState& game) {
   game.trick_values[0] = game.trick_values[1] = 0;
   for (int i = 0; i < 32; ++i) game.bez_shuffle_deck[i] = i + 1;
 
-  draw_game_picture(game, 738, 670, 0);
-  draw_game_picture(game, game.trump_suit + 1, 724, 22);
+  draw_game_picture(game, 738, kBezTopPanelX, 0);
+  draw_game_picture(game, game.trump_suit + 1, kBezTopPanelX + 54, 22);
   erase_rect(game, 0, 563, 0, 520);
   if (game.sound_on) {
     play_sound(game, "zvcart1.wav", true);

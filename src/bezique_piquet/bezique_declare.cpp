@@ -50,12 +50,6 @@ void lower(GameState& game, int side, int k) {
   if (c > 0) --c;
 }
 
-void draw_menu_panel_again(GameState& game) {
-  if (game.bez_seven_offer == 0) return;
-  draw_game_picture(game, 735, 301, 300);
-  bez_draw_trump_label(game, 1);
-}
-
 } // namespace
 
 int bez_meld_value(int kind, bool trumps) {
@@ -86,7 +80,7 @@ int bez_declare(GameState& game, int side, int cell) {
   int& points = bez_deal_points(game, side);
 
   for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1 && !(menu && cell >= 3 && cell <= 6 && w != 0)) break;
+    if (pass == 1 && !(menu && cell >= 3 && w != 0)) break;
     const bool chosen_pass = pass == 1;
     int& now = game.bez_declared_now[side];
 
@@ -237,7 +231,7 @@ int bez_declare(GameState& game, int side, int cell) {
       sound(game, "bmbm2.wav");
       draw_game_picture(game, 733, 140, 139);
       w = bez_draw_meld_menu(game, w, cell);
-      draw_menu_panel_again(game);
+      bez_draw_seven_panel(game);
     }
   }
 
@@ -251,7 +245,7 @@ int bez_declare(GameState& game, int side, int cell) {
     bez_draw_score_panel(game);
     game.bez_declared_now[side] = 0;
     erase_rect(game, 125, 315, 130, 480);
-    draw_menu_panel_again(game);
+    bez_draw_seven_panel(game);
   }
   return offered ? 1 : 0;
 }
@@ -270,10 +264,12 @@ int bez_draw_meld_menu(GameState& game, int w, int cell) {
   for (int b = 0; b < 8; ++b)
     if (bits & (1 << b)) options[n++] = 1 << b;
 
-  if (cell >= 3 && cell <= 6) {
+  if (cell >= 3) {
     erase_rect(game, 124, 368, 137, 443);
     return cell - 3 < n ? options[cell - 3] : 0;
   }
+  // The way out, under the options and clear of the seven panel.
+  draw_text(game, kBezPassX, kBezPassY, "pass", 4, -4, 2);
   for (int i = 0; i < n; ++i) {
     const int col = i % 2, row = i / 2, code = options[i];
     const int dx = 110 * col, y = 190 + 42 * row;

@@ -5,6 +5,7 @@
 
 #include "table/form.h"
 #include "bezique_piquet/bezique.h"
+#include "bezique_piquet/bp_draw.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/services.h"
@@ -55,10 +56,22 @@ void bez_draw_trump_label(GameState& game, int side) {
   draw_game_picture(game, game.trump_suit + 1, 486 - 59 * side, 169 + 140 * side);
   const int y = 196 + 140 * side;
   text(game, 338 - 30 * side, y, "7", colour, -3);
-  if (side != 0 && game.bez_turnup_seven >= 3) return;
+  // What a click on the panel does, in the player's words, where the click is taken.
+  const bool exchange = side == 0 || game.bez_seven_offer < 10;
+  if (side == 1) {
+    text(game, 340, 318, exchange ? "Exchange" : "Announce", 0, -6);
+    text(game, 338, 338, exchange ? "+20 points" : "+10 points", 0, -6);
+  }
+  if (side != 0 && !exchange) return;
   static const char* const kRanks[8] = {"8", "8", "9", "J", "Q", "K", "10", "A"};
   const int pos = ((game.bez_talon_list[0] % 8) + 8) % 8;
   text(game, (pos == BZ10 ? 483 : 485) - 30 * side, y, kRanks[pos], colour, -3);
+}
+
+void bez_draw_seven_panel(GameState& game) {
+  if (game.bez_seven_offer == 0) return;
+  draw_game_picture(game, 735, 301, 300);
+  bez_draw_trump_label(game, 1);
 }
 
 int bez_draw_score_panel(GameState& game) {
@@ -110,9 +123,9 @@ void bez_draw_score_sheet(GameState& game, int name_x) {
 void bez_redraw(GameState& game) {
   if (game.overlay_page != 0) return;
   erase_rect(game, 0, 595, 0, 796);
-  draw_game_picture(game, 738, 670, 0);
+  draw_game_picture(game, 738, kBezTopPanelX, 0);
   if (game.trump_suit >= 0 && game.trump_suit < 4)
-    draw_game_picture(game, game.trump_suit + 1, 724, 22);
+    draw_game_picture(game, game.trump_suit + 1, kBezTopPanelX + 54, 22);
   const bool sheet = game.deal_phase + game.advance_flag == 3;
   const int t = game.trick_no;
   if (sheet) {
@@ -144,19 +157,16 @@ void bez_redraw(GameState& game) {
   bez_draw_hand(game, 0, 8);
   if (game.leader == 0 && game.bez_hand_list0[9] != 0)
     draw_card(game, 25, 131, game.bez_hand_list0[9]);
-  if (game.bez_seven_offer != 0) {
-    draw_game_picture(game, 735, 301, 300);
-    bez_draw_trump_label(game, 1);
-  }
+  bez_draw_seven_panel(game);
 }
 
 void bez_draw_lead_marker(GameState& game) {
   if (game.leader == 0) {
     draw_game_picture(game, 105, 270, 25);
-    erase_rect(game, 394, 420, 358, 464);
+    bp_erase_lead_marker(game, 359, 395);
   } else {
     draw_game_picture(game, 105, 359, 395);
-    erase_rect(game, 24, 50, 269, 375);
+    bp_erase_lead_marker(game, 270, 25);
   }
 }
 

@@ -56,11 +56,23 @@ bool over_1000(const GameState& game, int side) {
   return bez_standing(game, side) > 1000;
 }
 
+// The felt over the human's seven panel (185 x 70 at (301, 300)), its last column included.
+void erase_seven_panel(GameState& game) {
+  erase_rect(game, 260, 390, 299, 487);
+}
+
+// Whether the turned-up card still lies under the stock when `side` draws. At the last draw
+// the computer draws first: the turned-up card is still there only when it won the trick (it
+// then draws the card above it, and the loser the turned-up card).
+bool turnup_still_there(const GameState& game, int side) {
+  if (game.trick_no < 23) return true;
+  return game.trick_no == 23 && side == 0 && game.leader == 0;
+}
+
 // The swap of a seven of trumps at hand slot k for the card under the stock; only while that
 // card is still under the stock.
 void swap_seven(GameState& game, int side, int k) {
-  if (game.trick_no >= 23 && side == 0) return;
-  if (game.trick_no >= 24) return;
+  if (!turnup_still_there(game, side)) return;
   int* h = bez_hand(game, side);
   const int seven = seven_of_trumps(game);
   if (game.bez_stock_list[47] == seven || h[k] != seven) return;
@@ -91,9 +103,11 @@ bool resolve_trick(GameState& game) {
   const int t = game.trick_no;
   if (game.trick_values[1] == 9) {
     game.bez_seven_offer = 0;
-    erase_rect(game, 260, 390, 299, 485);
+    erase_seven_panel(game);
   }
-  pause(game, 12, 0);
+  // Both cards stay on the table long enough to be seen (at the default speed about a
+  // second); the speed gauge still sets the time.
+  pause(game, 24, 0);
   const int v0 = game.trick_values[0], v1 = game.trick_values[1];
   if (v0 != v1) game.leader = v0 > v1 ? 0 : 1;
   const int winner = game.leader, loser = 1 - winner;
@@ -225,10 +239,10 @@ void bez_mouse_down(GameState& game, int x, int y) {
     draw_game_picture(game, game.sound_on ? 10 : 11, 552, 375);
   } else if (x >= 631 && x <= 669 && y >= 320 && y <= 490) {
     if (y > 464 && game.game_speed > 1) {
-      game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+      game.game_speed = slower_speed(game.game_speed);
       bez_draw_mode_panel(game);
     } else if (y < 369 && game.game_speed < 500) {
-      game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+      game.game_speed = faster_speed(game.game_speed);
       draw_picture(game, 747, 0, 0, 0);
     }
     return;
@@ -249,8 +263,10 @@ void bez_play_click(GameState& game, int x, int y) {
   if (manual) {
     if (game.bez_meld_menu_open > 0 && game.bez_tricks_won[1] > 3 && game.trick_no < 24 &&
         game.leader == 1) {
-      if (x > 141 && x < 393 && y > 185 && y < 312) {
-        const int cell = y < 250 ? (x < 267 ? 3 : 4) : (x < 267 ? 5 : 6);
+      if (x > 141 && x < 393 && y > 185 && y < kBezMenuCellsBottom) {
+        // Rows of 42 pixels, two cells a row; every option drawn has its cell.
+        const int row = y < 250 ? 0 : 1 + (y - 250) / 42;
+        const int cell = 3 + 2 * row + (x < 267 ? 0 : 1);
         bez_declare(game, 1, cell);
         game.bez_meld_menu_open = 0;
         if (over_1000(game, 1)) {
@@ -259,8 +275,10 @@ void bez_play_click(GameState& game, int x, int y) {
         }
         game.bez_click_acted = 1;
       } else {
-        erase_rect(game, 119, 304, 141, 480);
+        // The word "pass" or anywhere off the options: the whole menu panel goes.
+        erase_rect(game, 119, 355, 140, 480);
         game.bez_meld_menu_open = 0;
+        bez_draw_seven_panel(game);
         game.bez_click_acted = 1;
         refused = true;
       }
@@ -292,7 +310,7 @@ void bez_play_click(GameState& game, int x, int y) {
       draw_score_panels(game);
       game.bez_seven_offer = 0;
       erase_rect(game, 184, 354, 243, 436);
-      erase_rect(game, 260, 390, 299, 485);
+      erase_seven_panel(game);
     }
     if (over_1000(game, 1)) {
       bez_end_deal(game);
@@ -349,6 +367,10 @@ void bez_draw_stock_card(GameState& game, int side) {
   int* h = bez_hand(game, side);
   h[7] = game.bez_stock_list[game.leader == side ? 2 * t : 2 * t + 1];
   bez_tally_hand(game, side + 1, 8);
+  // A four found at an earlier declaration may have been broken by the cards played since:
+  // the next declaration looks at the hand afresh.
+  game.bez_quartet_code = 0;
+  for (int& v : game.bez_work_codes) v = 0;
   if (t >= 24) return;
   const int seven = seven_of_trumps(game);
   for (int k = 0; k < 8; ++k) {
@@ -362,7 +384,8 @@ void bez_draw_stock_card(GameState& game, int side) {
       bez_prompt(game, 1);
       bez_deal_points(game, side) += 10;
       game.bez_turnup_seven = game.bez_turnup_seven == 3 ? 6 : 3;
-      if (game.bez_turnup_seven != 6 && game.bez_talon_list[0] % 8 > 0 && t < 23) {
+      if (game.bez_turnup_seven != 6 && game.bez_talon_list[0] % 8 > 0 &&
+          turnup_still_there(game, side)) {
         draw_game_picture(game, 735, side == 1 ? 301 : 331, side == 1 ? 300 : 160);
         const int offer = game.bez_seven_offer;
         game.bez_seven_offer = 1;
@@ -370,7 +393,7 @@ void bez_draw_stock_card(GameState& game, int side) {
         game.bez_seven_offer = offer;
         if (!game.sound_on) {
           erase_rect(game, 120 + 35 * s, 242 + 35 * s, 244, 330);
-          erase_rect(game, 159 + 140 * s, 253 + 140 * s, 299 - 30 * s, 509 - 30 * s);
+          erase_rect(game, 159 + 140 * s, 253 + 140 * s, 299 - 30 * s, 517 - 31 * s);
         } else {
           pause_long(game);
         }
@@ -379,7 +402,7 @@ void bez_draw_stock_card(GameState& game, int side) {
         sound(game, "ping.wav", false);
       }
       erase_rect(game, 120 + 35 * s, 242 + 35 * s, 244, 330);
-      erase_rect(game, 159 + 140 * s, 253 + 140 * s, 299 - 30 * s, 509 - 30 * s);
+      erase_rect(game, 159 + 140 * s, 253 + 140 * s, 299 - 30 * s, 517 - 31 * s);
       draw_score_panels(game);
     }
     swap_seven(game, side, k);
@@ -429,10 +452,9 @@ void bez_score_screen_click(GameState& game, int x, int y) {
 void bez_choose_mode(GameState& game, int mode) {
   TForm1* f = game.form;
   if (game.start_screen_on == 1 || (f && f->panel_open())) return;
-  static const int kMarkers[5] = {742, 742, 743, 741, 744};
   if (mode == MODE_DEMO && game.play_mode == MODE_TRUE) game.aux_code = 21;
   if (mode == MODE_TEST) game.aux_code = game.play_mode == MODE_TRUE ? 21 : 22;
   game.play_mode = mode;
-  draw_game_picture(game, kMarkers[mode], 634, 342);
+  // The new deal draws the mode marker in its place; drawn here it would cover the gauge.
   bez_restart_match(game);
 }

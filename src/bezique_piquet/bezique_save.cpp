@@ -1,27 +1,17 @@
 // The Bezique save file: 184 blank-separated integers in a fixed order. The reader checks the
 // whole file, cards included, before it touches the game.
 #include <cerrno>
-#include <cctype>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bezique_piquet/bezique.h"
 #include "state/game_state.h"
+#include "table/save_kit.h"
+#include "table/services.h"
 
 namespace {
-
-// The values the file carries, by the names the game uses for them.
-struct Image : BeziqueState {
-  int led_suit = 0, trump_suit = 0, deal_no = 0;
-  int suit_codes[3][8] = {};
-  int trick_no = 0, trick_values[3] = {};
-  int deal_phase = 0, advance_flag = 0, play_mode = 0, leader = 0;
-  int sound_on = 0, game_speed = 0, save_pad = 0;
-};
 
 // The file holds nine deal rows; later deals keep the last nine.
 int first_saved_row(int deal_no) {
@@ -91,123 +81,68 @@ bool in(int v, int lo, int hi) {
   return lo <= v && v <= hi;
 }
 
-const char* const kNotBezique = "This file is not a Bezique saved game: ";
+const char* const kGame = "Bezique";
 
-bool read_values(const std::string& path, std::vector<int>& values, std::string& why) {
-  FILE* f = std::fopen(path.c_str(), "r");
-  if (!f) {
-    why = "File don't exist";
-    return false;
-  }
-  std::string text;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && text.size() <= 16 * 1024)
-    text.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    why = "The saved game could not be read.";
-    return false;
-  }
-  if (text.size() > 16 * 1024) {
-    why = std::string(kNotBezique) + "it is far too long.";
-    return false;
-  }
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i == text.size()) break;
-    size_t j = i;
-    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-    const std::string token = text.substr(i, j - i);
-    i = j;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(token.c_str(), &end, 10);
-    if (end == token.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
-      why = std::string(kNotBezique) + "it holds \"" + token.substr(0, 20) +
-            "\" where a number belongs.";
-      return false;
-    }
-    if (values.empty() && v == -10) {
-      why = "The saved file holds no game.";
-      return false;
-    }
-    if (values.size() == static_cast<size_t>(kBezSaveValues)) {
-      why = std::string(kNotBezique) + "it holds more values than one.";
-      return false;
-    }
-    values.push_back(static_cast<int>(v));
-  }
-  if (values.size() != static_cast<size_t>(kBezSaveValues)) {
-    why = "The saved game is incomplete: it holds " + std::to_string(values.size()) + " of " +
-          std::to_string(kBezSaveValues) + " values.";
-    return false;
-  }
-  return true;
-}
-
-// Ranges of everything but the cards.
-std::string check_ranges(const Image& g) {
-  if (!in(g.led_suit, 0, 3) && g.led_suit != 5) return "the led suit is out of range";
-  if (!in(g.trump_suit, 0, 3)) return "the trump suit is out of range";
-  if (!in(g.deal_no, 0, kBezSheetRows - 1)) return "the deal number is out of range";
-  if (g.bez_quartet_code != 0 && !(in(g.bez_quartet_code, 20, 90) && g.bez_quartet_code % 10 == 0))
-    return "the four-of-a-kind code is out of range";
+// Ranges of everything but the cards, each naming the value that failed.
+std::string check_ranges(const GameState& g) {
+  SaveCheck c;
+  c.that(in(g.led_suit, 0, 3) || g.led_suit == 5,
+         "the led suit is out of range (" + std::to_string(g.led_suit) + ")");
+  c.in("the trump suit", g.trump_suit, 0, 3);
+  c.in("the deal number", g.deal_no, 0, kBezSheetRows - 1);
+  c.that(g.bez_quartet_code == 0 ||
+             (in(g.bez_quartet_code, 20, 90) && g.bez_quartet_code % 10 == 0),
+         "the four-of-a-kind code is out of range");
   for (int side = 0; side < 2; ++side)
     for (int s = 0; s < 4; ++s) {
-      if (!in(g.bez_kvinta_declared[side][s], 0, 1) || !in(g.bez_marriages_declared[side][s], 0, 2))
-        return "a declaration flag is out of range";
+      c.in("a kvinta flag", g.bez_kvinta_declared[side][s], 0, 1);
+      c.in("a marriage flag", g.bez_marriages_declared[side][s], 0, 2);
     }
-  for (int v : g.bez_decl_spare)
-    if (v != 0) return "a declaration flag is out of range";
-  if (!in(g.bez_bezique_declared[0], 0, 2) || !in(g.bez_bezique_declared[1], 0, 2))
-    return "a declaration flag is out of range";
+  for (int v : g.bez_decl_spare) c.in("a spare declaration value", v, 0, 0);
+  c.in("the computer's bezique flag", g.bez_bezique_declared[0], 0, 2);
+  c.in("the human's bezique flag", g.bez_bezique_declared[1], 0, 2);
   for (const auto& row : g.bez_sheet)
-    for (int v : row)
-      if (!in(v, 0, 100000)) return "a score is out of range";
-  if (!in(g.bez_totals[0], 0, 1000000) || !in(g.bez_totals[1], 0, 1000000))
-    return "a total is out of range";
+    for (int v : row) c.in("a deal score", v, 0, 100000);
+  c.in("the computer's total", g.bez_totals[0], 0, 1000000);
+  c.in("the human's total", g.bez_totals[1], 0, 1000000);
   for (int i = 0; i < 12; ++i) {
-    if (!in(g.bp_suit_analysis[i], -63, 63)) return "the computer's analysis is out of range";
-    if (!in(g.bez_meld_counters[i], 0, i < 8 ? 5 : 3)) return "a meld counter is out of range";
+    c.in("the computer's analysis", g.bp_suit_analysis[i], -63, 63);
+    c.in("a meld counter", g.bez_meld_counters[i], 0, i < 8 ? 5 : 3);
   }
-  if (!in(g.trick_no, 0, 32)) return "the trick number is out of range";
-  if (!in(g.bez_tricks_won[0], 0, 32) || !in(g.bez_tricks_won[1], 0, 32) ||
-      g.bez_tricks_won[0] + g.bez_tricks_won[1] > g.trick_no)
-    return "the tricks won do not add up";
-  for (int v : g.bez_human_suit_counts)
-    if (!in(v, 0, 8)) return "a suit count is out of range";
+  c.in("the trick number", g.trick_no, 0, 32);
+  c.in("the computer's tricks", g.bez_tricks_won[0], 0, 32);
+  c.in("the human's tricks", g.bez_tricks_won[1], 0, 32);
+  c.that(g.bez_tricks_won[0] + g.bez_tricks_won[1] <= g.trick_no, "the tricks won do not add up");
+  for (int v : g.bez_human_suit_counts) c.in("a suit count", v, 0, 8);
   for (int side = 0; side < 2; ++side) {
-    if (!in(g.trick_values[side], -8, 16)) return "a trick value is out of range";
-    if (!in(g.bez_declared_now[side], 0, 1)) return "a declaration flag is out of range";
+    c.in("a trick value", g.trick_values[side], -8, 16);
+    c.in("a declaration flag", g.bez_declared_now[side], 0, 1);
   }
-  for (int v : g.bez_talon_list)
-    if (!in(v, 0, 31)) return "a stock card is not a card";
-  if (!in(g.deal_phase, 1, 3) || !in(g.advance_flag, 0, 1)) return "the phase is out of range";
-  if (!in(g.play_mode, 1, 4)) return "the play mode is out of range";
-  if (!in(g.leader, 0, 1)) return "the leader is out of range";
-  if (!in(g.bez_games_won[0], 0, 1000000) || !in(g.bez_games_won[1], 0, 1000000))
-    return "a count of games won is out of range";
-  if (g.bez_turnup_seven != -1 && g.bez_turnup_seven != 3 && g.bez_turnup_seven != 6)
-    return "the seven-of-trumps state is out of range";
-  if (!in(g.bez_meld_menu_open, 0, 1) || !in(g.bez_click_acted, 0, 1))
-    return "a flag is out of range";
+  for (int v : g.bez_talon_list) c.in("a stock card", v, 0, 31);
+  c.in("the phase", g.deal_phase, 1, 3);
+  c.in("the waiting flag", g.advance_flag, 0, 1);
+  c.in("the play mode", g.play_mode, 1, 4);
+  c.in("the leader", g.leader, 0, 1);
+  c.in("the computer's games won", g.bez_games_won[0], 0, 1000000);
+  c.in("the human's games won", g.bez_games_won[1], 0, 1000000);
+  c.that(g.bez_turnup_seven == -1 || g.bez_turnup_seven == 3 || g.bez_turnup_seven == 6,
+         "the seven-of-trumps state is out of range (" + std::to_string(g.bez_turnup_seven) + ")");
+  c.in("the menu flag", g.bez_meld_menu_open, 0, 1);
+  c.in("the click flag", g.bez_click_acted, 0, 1);
   const int offer = g.bez_seven_offer;
-  if (!(in(offer, 0, 8) || (in(offer, 10, 80) && offer % 10 == 0)))
-    return "the seven offer is out of range";
-  if (!in(g.sound_on, 0, 1)) return "the sound setting is out of range";
-  if (!in(g.game_speed, 1, 500)) return "the speed is out of range";
-  return {};
+  c.that(in(offer, 0, 8) || (in(offer, 10, 80) && offer % 10 == 0),
+         "the seven offer is out of range (" + std::to_string(offer) + ")");
+  c.in("the sound setting", g.sound_on, 0, 1);
+  c.in("the speed", g.game_speed, 1, kHighestSpeed);
+  return c.why();
 }
 
-bool finished(const Image& g) {
+bool finished(const GameState& g) {
   return g.deal_phase == 3 || (g.deal_phase == 2 && g.advance_flag == 1);
 }
 
 // The cards each table slot holds after a restore, from the trick values.
-int table_card(const Image& g, int side) {
+int table_card(const GameState& g, int side) {
   const int v = g.trick_values[side];
   if (v == 0 || finished(g) || g.trick_no >= 32) return 0;
   if (side == 0 && g.leader != 0) return 0;
@@ -219,7 +154,7 @@ int table_card(const Image& g, int side) {
 
 // The cards: hands rebuilt from the codes, every id twice over hands, table, played cards and
 // the stock still to draw, hand sizes as the trick number wants them.
-std::string check_cards(const Image& g, int hands[2][14]) {
+std::string check_cards(const GameState& g, int hands[2][14]) {
   int seen[33] = {};
   for (int side = 0; side < 2; ++side) {
     int n = 0;
@@ -265,13 +200,6 @@ std::string check_cards(const Image& g, int hands[2][14]) {
   return {};
 }
 
-template <typename D, typename S> void copy_fields(D& to, S& from) {
-  std::vector<int*> dst;
-  visit(to, [&](int& v) { dst.push_back(&v); });
-  size_t i = 0;
-  visit(from, [&](int& v) { *dst[i++] = v; });
-}
-
 } // namespace
 
 SaveResult bez_write_save(GameState& game, const std::string& path) {
@@ -287,27 +215,26 @@ SaveResult bez_write_save(GameState& game, const std::string& path) {
 SaveResult bez_read_save(GameState& game, const std::string& path) {
   std::vector<int> values;
   std::string why;
-  if (!read_values(path, values, why)) return SaveResult::failure(why);
-  auto image = std::make_unique<Image>();
-  // deal_no decides where the sheet rows go, so it is read first.
-  image->deal_no = values[2];
-  if (!in(image->deal_no, 0, kBezSheetRows - 1))
-    return SaveResult::failure(std::string(kNotBezique) + "the deal number is out of range.");
-  size_t i = 0;
-  visit(*image, [&](int& v) { v = values[i++]; });
-  why = check_ranges(*image);
-  int hands[2][14] = {};
-  if (why.empty()) why = check_cards(*image, hands);
-  if (!why.empty()) return SaveResult::failure(std::string(kNotBezique) + why + ".");
-
-  for (auto& row : game.bez_sheet) row[0] = row[1] = 0;
-  game.deal_no = image->deal_no;
-  copy_fields(game, *image);
-  for (int side = 0; side < 2; ++side) {
-    int* h = bez_hand(game, side);
-    for (int k = 0; k < 14; ++k) h[k] = hands[side][k];
-  }
-  for (int k = 0; k < 48; ++k) game.bez_stock_list[47 - k] = game.bez_talon_list[k] + 1;
-  game.bez_meld_in_hand = 0;
-  return SaveResult::success();
+  if (!read_save_integers(path, kBezSaveValues, kGame, 16 * 1024, true, values, why))
+    return SaveResult::failure(why);
+  // deal_no decides where the sheet rows go, so it is checked first.
+  SaveCheck first;
+  if (!first.in("the deal number", values[2], 0, kBezSheetRows - 1))
+    return damaged_save(kGame, first.why());
+  return load_checked(game, kGame, [&](GameState& g) -> std::string {
+    for (auto& row : g.bez_sheet) row[0] = row[1] = 0;
+    size_t i = 0;
+    visit(g, [&](int& v) { v = values[i++]; });
+    std::string bad = check_ranges(g);
+    int hands[2][14] = {};
+    if (bad.empty()) bad = check_cards(g, hands);
+    if (!bad.empty()) return bad;
+    for (int side = 0; side < 2; ++side) {
+      int* h = bez_hand(g, side);
+      for (int k = 0; k < 14; ++k) h[k] = hands[side][k];
+    }
+    for (int k = 0; k < 48; ++k) g.bez_stock_list[47 - k] = g.bez_talon_list[k] + 1;
+    g.bez_meld_in_hand = 0;
+    return {};
+  });
 }

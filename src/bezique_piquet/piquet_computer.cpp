@@ -327,4 +327,3 @@ void piq_computer_follow(GameState& game, int side) {
   play(game, side, c.suit, c.rank, value);
   estimate_unseen_cards(game, side);
 }
-

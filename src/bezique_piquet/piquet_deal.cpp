@@ -3,6 +3,7 @@
 
 #include "bezique_piquet/piquet_internal.h"
 #include "platform/platform.h"
+#include "table/prompt.h"
 
 bool piq_holds(int low, int count, int r) {
   switch (r) {
@@ -41,6 +42,12 @@ int& piq_count(GameState& game, int side, int suit) {
 int& piq_deal_points(GameState& game, int side) {
   if (game.deal_no >= 9) return game.piq_tenth_deal[side];
   return game.piq_score_sheet[game.deal_no * 2 + side];
+}
+
+std::string piq_side_name(const GameState& game, int side) {
+  if (side == 1) return "You";
+  const std::string name = stored_name(game.opponent_name, sizeof game.opponent_name);
+  return name.empty() ? "Your opponent" : name;
 }
 
 void piq_box(GameState&, const char* text, const char* caption) {
@@ -206,6 +213,5 @@ void piq_deal(GameState& game) {
   // The elder's carte blanche scores at once; the younger's during its exchange.
   piq_score_carte_blanche(game, game.leader);
 
-  if (game.leader == 1 && piq_true_or_sharper(game)) piq_prompt(game, 1);
   piq_draw_score_panel(game);
 }

@@ -121,7 +121,9 @@ void piq_declare_point(GameState& game) {
     }
   const std::string text = "The most cards in 1 suit is " + std::to_string(best_n).substr(0, 1) +
                            "  cards. It's " + std::to_string(best_pips).substr(0, 2) +
-                           " points  The number of bonus points is " + std::to_string(best_n);
+                           " points  The number of bonus points is " + std::to_string(best_n) +
+                           "\n" + piq_side_name(game, winner) +
+                           (winner == 1 ? " score them." : " scores them.");
   piq_box(game, text.c_str(), "Most Cards");
   piq_sound(game, "open.wav");
   piq_deal_points(game, winner) += best_n;
@@ -338,12 +340,19 @@ void piq_declarations(GameState& game) {
   for (int side : {1, 0})
     if (piq_deal_points(game, side) > 29 && piq_deal_points(game, 1 - side) == 0)
       piq_deal_points(game, side) += 60;
-  if (piq_deal_points(game, 0) > 89 || piq_deal_points(game, 1) > 89) {
+  for (int side : {1, 0}) {
+    if (piq_deal_points(game, side) <= 89) continue;
     piq_sound_pause(game, "open.wav", 11);
-    piq_box(game,
-            "The Player gets 30 points for combinations,\n       but his opponent gets no "
-            "points.\n      The Player scores 90 bonus points. ",
-            "Repique");
+    const std::string who = piq_side_name(game, side);
+    const std::string text =
+        side == 1 ? "You get 30 points for combinations,\n       but your opponent gets no "
+                    "points.\n      You score 90 bonus points. "
+                  : who +
+                        " gets 30 points for combinations,\n       but you get no points.\n"
+                        "      " +
+                        who + " scores 90 bonus points. ";
+    piq_box(game, text.c_str(), "Repique");
+    break;
   }
   for (int& v : game.piq_card_knowledge[elder])
     if (v < 90) v = 0;

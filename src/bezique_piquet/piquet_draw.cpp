@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "bezique_piquet/bp_draw.h"
 #include "bezique_piquet/piquet_internal.h"
 #include "table/prompt.h"
 #include "table/saves.h"
@@ -80,10 +81,10 @@ void piq_draw_hand(GameState& game, int side, int places, int b) {
 
 void piq_draw_lead_marker(GameState& game) {
   if (game.leader == 0) {
-    erase_rect(game, 371, 397, 385, 491);
+    bp_erase_lead_marker(game, 386, 372);
     draw_game_picture(game, 105, 363, 94);
   } else {
-    erase_rect(game, 93, 119, 362, 468);
+    bp_erase_lead_marker(game, 363, 94);
     draw_game_picture(game, 105, 386, 372);
   }
 }
@@ -215,8 +216,8 @@ void piq_redraw(GameState& game, int kind) {
     piq_draw_hand(game, 1, 12 - game.trick_no, 0);
   }
   if (kind == 0 || kind == 1) {
-    draw_game_picture(game, 737, 649, 285);
-    draw_game_picture(game, mode_marker(game.play_mode), 734, 342);
+    draw_game_picture(game, 737, kPiqPanelX, kPiqPanelY);
+    draw_game_picture(game, mode_marker(game.play_mode), kPiqMarkerX, kPiqMarkerY);
     draw_picture(game, 747, 0, 0, 0);
   }
   if (kind == 0) {

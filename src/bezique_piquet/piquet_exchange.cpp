@@ -79,9 +79,9 @@ void younger_values(GameState& game) {
   for (int s = 1; s < 4; ++s) {
     const int c = game.bp_suit_analysis[s], cc = game.bp_suit_analysis[chosen];
     const int k = k_of(s), kc = k_of(chosen);
-    if (c > cc ||
-        (c == cc && (k > kc + 6 ||
-                     (game.bp_suit_analysis[8 + s] > game.bp_suit_analysis[8 + chosen] && k + 7 > kc))))
+    if (c > cc || (c == cc && (k > kc + 6 ||
+                               (game.bp_suit_analysis[8 + s] > game.bp_suit_analysis[8 + chosen] &&
+                                k + 7 > kc))))
       chosen = s;
   }
   int adj = 10;

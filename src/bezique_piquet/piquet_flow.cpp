@@ -35,6 +35,8 @@ void piq_set_deal_phase(GameState& game) {
   if (game.leader == 1 && piq_true_or_sharper(game)) {
     piq_show_panel(game, PiqPanel::BeginGame, true);
     piq_show_panel(game, PiqPanel::OpenCapot, true);
+    // Written once the deal's phase is set: it speaks of the step the deal is at.
+    piq_prompt(game, 1);
   }
 }
 
@@ -87,8 +89,7 @@ void piq_new_game(GameState& game) {
 
 void piq_set_mode(GameState& game, int mode) {
   game.play_mode = mode;
-  static const int kMarker[5] = {742, 742, 743, 741, 744};
-  draw_game_picture(game, kMarker[mode < 1 || mode > 4 ? 1 : mode], 734, 342);
+  // The new deal's repaint draws the mode marker on its panel.
   piq_restart_partie(game, 0);
 }
 
@@ -105,12 +106,14 @@ void piq_mouse_down(GameState& game, int x, int y) {
     draw_game_picture(game, game.sound_on ? 10 : 11, 606, 486);
     return;
   }
-  if (x > 680 && x < 720 && y > 324 && y < 496) {
-    if (y > 469) {
-      if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+  // The arrows of the speed panel: faster at its top, slower at its foot.
+  const int ax = x - kPiqPanelX, ay = y - kPiqPanelY;
+  if (ax > 31 && ax < 71 && ay > 39 && ay < 211) {
+    if (ay > 184) {
+      game.game_speed = slower_speed(game.game_speed);
       piq_redraw(game, 1);
-    } else if (y < 369) {
-      if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+    } else if (ay < 84) {
+      game.game_speed = faster_speed(game.game_speed);
       draw_picture(game, 747, 0, 0, 0);
     }
     return;

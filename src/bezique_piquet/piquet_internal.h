@@ -1,5 +1,7 @@
 // Helpers shared by the Piquet sources.
 #pragma once
+#include <string>
+
 #include "bezique_piquet/piquet.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -33,3 +35,5 @@ inline void piq_sound_pause(GameState& game, const char* name, int units) {
   pause(game, units, 0);
 }
 void piq_box(GameState& game, const char* text, const char* caption);
+// "You" for the human, the computer's table name for the computer: who a box says scored.
+std::string piq_side_name(const GameState& game, int side);

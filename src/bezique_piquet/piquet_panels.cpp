@@ -58,6 +58,9 @@ bool piq_panel_live(const GameState& game, PiqPanel which) {
   return false;
 }
 
+// The exchange question and its count buttons: wide enough for the whole question.
+constexpr int kQuestX = 202, kQuestW = 232;
+
 int piq_count_buttons(const GameState& game) {
   int n = game.leader == 0 ? 8 - game.piq_exchange_count[0] : 5;
   if (n < 1) n = 1;
@@ -88,8 +91,8 @@ void piq_show_panel(GameState& game, PiqPanel which, bool on, int buttons) {
       plat::Control* b = control(game, kCountNames[i]);
       if (!b) continue;
       if (i < n) {
-        const int w = 210 / n;
-        b->set_bounds(212 + i * w, 238, w, 29);
+        const int w = kQuestW / n;
+        b->set_bounds(kQuestX + i * w, 238, w, 29);
       }
       b->set_visible(i < n);
     }
@@ -151,13 +154,13 @@ void piq_wire_form(TForm1& form) {
     if (piq_panel_live(game, PiqPanel::OpenCapot)) piq_open_capot(game);
   };
 
-  auto* quest = make<plat::Panel>(form, "Quest_how", nullptr, 212, 211, 210, 27, "");
-  auto* how =
-      make<plat::Label>(form, "How_many", quest, 8, 5, 196, 18, "How many cards do you exchange?");
+  auto* quest = make<plat::Panel>(form, "Quest_how", nullptr, kQuestX, 211, kQuestW, 27, "");
+  auto* how = make<plat::Label>(form, "How_many", quest, 6, 5, kQuestW - 10, 18,
+                                "How many cards do you exchange?");
   how->set_font(font("Arial", -13, {0, 0, 128}, true));
   how->show();
   for (int i = 0; i < 7; ++i) {
-    auto* b = make<plat::Panel>(form, kCountNames[i], nullptr, 212 + 30 * i, 238, 30, 29,
+    auto* b = make<plat::Panel>(form, kCountNames[i], nullptr, kQuestX + 32 * i, 238, 32, 29,
                                 std::to_string(i + 1));
     b->set_font(font("Arial Black", -16, {128, 0, 0}));
     b->set_hand_cursor(true);

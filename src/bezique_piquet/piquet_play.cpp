@@ -72,17 +72,19 @@ void score_last_trick_bonuses(GameState& game) {
   if (game.piq_opened_capot && h < 12) {
     piq_deal_points(game, 0) += 80;
     piq_sound_pause(game, "open.wav", 11);
-    piq_box(game, "          OPENED KAPOT IS LOST\n          Opponent scores 80 POINTS", "Penalty");
+    const std::string text =
+        "          OPENED KAPOT IS LOST\n          " + piq_side_name(game, 0) + " scores 80 POINTS";
+    piq_box(game, text.c_str(), "Penalty");
   }
   if (h == 12 || c == 12) {
     piq_sound_pause(game, "open.wav", 11);
-    if (h == 12 && game.piq_opened_capot)
-      piq_box(game, " OPENED KAPOT \nplayer wins ALL 12 tricks\n     BONUS is 80 points.", "Bonus");
-    else
-      piq_box(game,
-              "                       KAPOT \n          player wins ALL 12 tricks\n     "
-              "          BONUS is 40 points.",
-              "Bonus");
+    const std::string wins = h == 12 ? "You win" : piq_side_name(game, 0) + " wins";
+    const std::string text =
+        h == 12 && game.piq_opened_capot
+            ? " OPENED KAPOT \n" + wins + " ALL 12 tricks\n     BONUS is 80 points."
+            : "                       KAPOT \n          " + wins +
+                  " ALL 12 tricks\n               BONUS is 40 points.";
+    piq_box(game, text.c_str(), "Bonus");
   }
 }
 
@@ -135,27 +137,22 @@ bool piq_human_card_click(GameState& game, int mode, int x, int y) {
   for (int s = 0; s < 3 && game.piq_human_suit_counts[s] == 0; ++s) lead_gap += 12;
   for (int s = 3; s > 0 && game.piq_human_suit_counts[s] == 0; --s) trail_gap += 12;
   const int row_end = (11 - game.trick_no) * 22 + 110 - trail_gap;
-  int first = 0, last = n - 1; // the cards a click may choose
-  int left = lead_gap + 1, right = 366;
-  if (mode == 0) {
-    right = row_end;
-  } else if (mode == 1 && game.piq_human_suit_counts[game.led_suit] > 0) {
-    first = -1;
-    for (int i = 0; i < n; ++i)
-      if (row[i].suit == game.led_suit) {
-        if (first < 0) first = i;
-        last = i;
-      }
-    left = row[first].left;
-  }
+  const int left = lead_gap + 1, right = mode == 0 ? row_end : 366;
+  const bool must_follow = mode == 1 && game.led_suit >= 0 && game.led_suit < 4 &&
+                           game.piq_human_suit_counts[game.led_suit] > 0;
   if (mode == 0 && game.trick_no >= 0) erase_rect(game, 135, 370, 0, 180);
   if (!(y >= 400 && y <= 526 && x > left && x < right)) {
     if (y >= 400 && y <= 508 && x < row_end) wrong_lead(game);
     return false;
   }
-  int pick = first;
-  for (int i = first; i <= last; ++i)
+  int pick = 0;
+  for (int i = 0; i < n; ++i)
     if (row[i].left <= x) pick = i;
+  // Holding the led suit, a card of another suit is refused: the player chooses again.
+  if (must_follow && row[pick].suit != game.led_suit) {
+    wrong_lead(game);
+    return false;
+  }
   const int id = row[pick].id, suit = row[pick].suit, r = (id - 1) % 8;
   game.piq_card_played = 1;
   if (marking) {

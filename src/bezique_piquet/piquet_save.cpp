@@ -2,15 +2,13 @@
 // order has no room for (the all-combined bonus, the carte blanche flags, the shown cards, the
 // tenth deal and the lead memory). Older files without them still read.
 #include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bezique_piquet/piquet_internal.h"
+#include "table/save_kit.h"
 
 namespace {
 
@@ -168,7 +166,10 @@ std::string check_values(const GameState& g, bool extra) {
       !in(g.piq_declare_step, 0, 3) || !in(g.piq_refuse_set, 0, 2) ||
       !in(g.piq_refuse_sequence, 0, 2) || !in(g.piq_card_played, 0, 1))
     return "the declarations";
-  if (!in(g.sound_on, 0, 1) || !in(g.game_speed, 1, 500)) return "the settings";
+  SaveCheck settings;
+  if (!settings.in("the sound setting", g.sound_on, 0, 1) ||
+      !settings.in("the speed", g.game_speed, 1, kHighestSpeed))
+    return settings.why();
   if (!(g.piq_point_winner == kPiqNoPoint || in(g.piq_point_winner, 0, 1)) ||
       !in(g.piq_point_suit, 0, 3))
     return "the point";
@@ -203,30 +204,20 @@ std::string check_values(const GameState& g, bool extra) {
   return {};
 }
 
-// Reads every token of the file as a number; false with the reason when one is not.
+const char* const kGame = "Piquet";
+constexpr size_t kPiqFileMax = 16 * 1024;
+
+// Reads the file's numbers: the full file, or an older one without the values after the
+// score; false with the reason when it is neither.
 bool read_numbers(const std::string& path, std::vector<int>& out, std::string& why) {
-  std::ifstream in_file(path);
-  if (!in_file) {
-    why = "File don't exist";
-    return false;
-  }
-  std::string token;
-  while (in_file >> token) {
-    if (out.size() > static_cast<size_t>(kPiqSaveValues + kPiqSaveExtra)) break;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(token.c_str(), &end, 10);
-    if (end == token.c_str() || *end || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
-      why = "This file is not a Piquet saved game.";
-      return false;
-    }
-    out.push_back(static_cast<int>(v));
-  }
-  if (in_file.bad()) {
-    why = "The saved game could not be read.";
-    return false;
-  }
-  return true;
+  const size_t full = static_cast<size_t>(kPiqSaveValues + kPiqSaveExtra);
+  if (read_save_integers(path, full, kGame, kPiqFileMax, true, out, why)) return true;
+  std::string older_why;
+  if (why.find("incomplete") != std::string::npos &&
+      read_save_integers(path, static_cast<size_t>(kPiqSaveValues), kGame, kPiqFileMax, true, out,
+                         older_why))
+    return true;
+  return false;
 }
 
 } // namespace
@@ -264,7 +255,8 @@ std::string piq_check_cards(const GameState& g) {
   if (g.trick_values[0] != 0 && !computer_card) return "the trick on the table";
   if (computer_card) {
     const int s = g.led_suit, r = g.trick_values[0] - 1;
-    if (!piq_holds(g.bp_played_weights[s], g.bp_played_counts[s], r)) return "the trick on the table";
+    if (!piq_holds(g.bp_played_weights[s], g.bp_played_counts[s], r))
+      return "the trick on the table";
   }
   return {};
 }
@@ -282,35 +274,25 @@ SaveResult piq_read_save(GameState& game, const std::string& path) {
   std::vector<int> values;
   std::string why;
   if (!read_numbers(path, values, why)) return SaveResult::failure(why);
-  if (!values.empty() && values[0] == -10)
-    return SaveResult::failure("This file holds no Piquet game; the game goes on as it was.");
-  const size_t n = values.size();
-  if (n != static_cast<size_t>(kPiqSaveValues) &&
-      n != static_cast<size_t>(kPiqSaveValues + kPiqSaveExtra))
-    return SaveResult::failure(
-        "This Piquet saved game is damaged (it holds " + std::to_string(n) + " values instead of " +
-        std::to_string(kPiqSaveValues + kPiqSaveExtra) + ") and was not restored.");
-  const bool extra = n > static_cast<size_t>(kPiqSaveValues);
+  const bool extra = values.size() > static_cast<size_t>(kPiqSaveValues);
 
   // The whole file is checked on a copy before the running game is touched.
-  auto trial = std::make_unique<GameState>(game);
-  if (!extra) {
-    // An older file: the values it lacks start empty.
-    trial->piq_all_combined = 0;
-    trial->piq_carte_blanche[0] = trial->piq_carte_blanche[1] = 0;
-    for (int& v : trial->piq_shown_cards) v = 0;
-    trial->piq_tenth_deal[0] = trial->piq_tenth_deal[1] = 0;
-    trial->piq_lead_memory = 0;
-  }
-  size_t k = 0;
-  visit(*trial, extra, [&](int& v) { v = values[k++]; });
-  why = check_values(*trial, extra);
-  if (why.empty()) why = piq_check_cards(*trial);
-  if (!why.empty())
-    return SaveResult::failure("This Piquet saved game is damaged (" + why +
-                               ") and was not restored.");
+  const SaveResult result = load_checked(game, kGame, [&](GameState& trial) -> std::string {
+    if (!extra) {
+      // An older file: the values it lacks start empty.
+      trial.piq_all_combined = 0;
+      trial.piq_carte_blanche[0] = trial.piq_carte_blanche[1] = 0;
+      for (int& v : trial.piq_shown_cards) v = 0;
+      trial.piq_tenth_deal[0] = trial.piq_tenth_deal[1] = 0;
+      trial.piq_lead_memory = 0;
+    }
+    size_t k = 0;
+    visit(trial, extra, [&](int& v) { v = values[k++]; });
+    const std::string bad = check_values(trial, extra);
+    return bad.empty() ? piq_check_cards(trial) : bad;
+  });
+  if (!result.ok) return result;
 
-  game = *trial;
   for (int side = 0; side < 2; ++side) {
     int* list = game.piq_hand_list[side];
     for (int i = 0; i < 14; ++i) list[i] = 0;

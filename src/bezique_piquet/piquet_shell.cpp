@@ -42,8 +42,10 @@ void piquet_shell_entry(GameEntry& e) {
   e.leave = hide_controls;
   e.prompt = piquet_prompt;
   e.has_gauge = true;
-  e.gauge_x = 684;
-  e.gauge_y = 358;
-  e.draw_speed_marks = [](GameState& g) { draw_card_game_marks(g, 649, 285, 734, 342); };
+  e.gauge_x = kPiqGaugeX;
+  e.gauge_y = kPiqGaugeY;
+  e.draw_speed_marks = [](GameState& g) {
+    draw_card_game_marks(g, kPiqPanelX, kPiqPanelY, kPiqMarkerX, kPiqMarkerY);
+  };
   e.draw_sound_mark = [](GameState& g, bool on) { draw_game_picture(g, on ? 10 : 11, 606, 486); };
 }

@@ -332,10 +332,12 @@ int piq_mark_known_cards(GameState& game, int a, int winner, int suit) {
 void piq_update_knowledge(GameState& game, int winner, int suit, int step) {
   const int e = game.leader, y = 1 - e;
   for (int s = 0; s < 4; ++s)
-    piq_evaluate_suit(
-        game, 333 - game.suit_codes[e][s] - game.piq_discard_codes[e][s] - game.bp_played_weights[s],
-        s, e + 1,
-        27 - game.suit_codes[e][4 + s] - game.piq_discard_codes[e][4 + s] - game.bp_played_counts[s]);
+    piq_evaluate_suit(game,
+                      333 - game.suit_codes[e][s] - game.piq_discard_codes[e][s] -
+                          game.bp_played_weights[s],
+                      s, e + 1,
+                      27 - game.suit_codes[e][4 + s] - game.piq_discard_codes[e][4 + s] -
+                          game.bp_played_counts[s]);
   if (step == 3) piq_mark_known_cards(game, y, winner, suit);
   for (int& m : game.piq_card_knowledge[y])
     if (m < 90) m = 0;

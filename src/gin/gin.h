@@ -147,6 +147,9 @@ void gin_erase_prompt(GameState& game);
 
 // --- save file ---------------------------------------------------------------------------
 inline constexpr int kGinSaveValues = 1089;
+// Values written after them: the kind of the hand result (0 none, 1..6). Files without them
+// still read; the kind is then worked out from the scores.
+inline constexpr int kGinSaveTail = 1;
 SaveResult gin_save_game(GameState& game, const std::string& path);
 SaveResult gin_load_game(GameState& game, const std::string& path);
 // Checks that the live cards (both hands, the pile, the stock) are the 52 cards once each.

@@ -161,7 +161,14 @@ GinKnockArrangements gin_knock_arrangements(uint64_t knocker_hand, uint64_t defe
   GinKnockArrangements out;
   out.knocker.deadwood = -1;
   out.defender.deadwood = -1;
-  const int least = gin_best_arrangement(knocker_hand).deadwood;
+  const GinArrangement best = gin_best_arrangement(knocker_hand);
+  const int least = best.deadwood;
+  if (least == 0) {
+    // Nothing is laid off against gin.
+    out.knocker = best;
+    out.defender = gin_best_arrangement(defender_hand);
+    return out;
+  }
   each_arrangement(candidates(knocker_hand), [&](const GinMeld* melds, int count) {
     const GinArrangement k = make(melds, count, knocker_hand);
     if (k.deadwood != least) return;

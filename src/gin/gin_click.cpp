@@ -22,11 +22,11 @@ void draw_pile_under_drawn(GameState& game) {
 
 void speed_control(GameState& game, int y) {
   if (y > 467) {
-    if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+    game.game_speed = slower_speed(game.game_speed);
     draw_picture(game, 765, 720, 339, 0);
     draw_picture(game, 747, 0, 0, 0);
   } else if (y < 374) {
-    if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+    game.game_speed = faster_speed(game.game_speed);
     draw_picture(game, 747, 0, 0, 0);
   }
 }
@@ -156,9 +156,11 @@ bool discard(GameState& game, int x) {
   gin_low_card_bonus(game, kGinHumanRow, 10, -1);
 
   if (game.gin_knock_flag == 1 && human_knock(game)) return true;
-  gin_computer_turn(game);
+  // The human's turn is over before the computer plays, so that what the computer's turn
+  // writes and repaints is the human's next step: a draw.
   game.gin_draw_source = 0;
   game.gin_knock_flag = 0;
+  gin_computer_turn(game);
   return false;
 }
 

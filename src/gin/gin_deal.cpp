@@ -36,7 +36,9 @@ void gin_draw_stock(GameState& game) {
   const int dc = game.gin_draw_count;
   // Cleared first, so that the stock shrinks on the table as it is drawn.
   erase_rect(game, 170, 310, 210, 355);
-  for (int i = 0; i <= 29 - dc; ++i)
+  // Every card still in the stock shows: slots draw count .. 30 (slots 1 .. 30 while the first
+  // up-card is undecided).
+  for (int i = 0; i <= 30 - (dc > 0 ? dc : 1); ++i)
     draw_picture(game, PIC_CARD_BACK, 276 - 2 * (dc + i), 205 - (dc + i), 0);
 }
 

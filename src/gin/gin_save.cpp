@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "gin/gin_internal.h"
+#include "table/save_kit.h"
 #include "table/saves.h"
 
 namespace {
 
-// Calls f(int&) for every value of the file, in the file's order.
-template <typename State, typename F> void visit_fields(State& game, F&& f) {
+// Calls f(int&) for every value of the file, in the file's order; `tail` adds the values that
+// older files lack.
+template <typename State, typename F> void visit_fields(State& game, bool tail, F&& f) {
   auto pair = [&](auto& s) {
     f(s.suit);
     f(s.rank);
@@ -44,53 +46,60 @@ template <typename State, typename F> void visit_fields(State& game, F&& f) {
   f(game.gin_first_player);
   f(game.gin_draw_count);
   f(game.gin_upcard_offer);
+  // The numbers alone cannot tell a gin from an undercut that scores the same.
+  if (tail) f(game.gin_result_kind);
 }
 
 bool in(int v, int lo, int hi) {
   return lo <= v && v <= hi;
 }
 
-// Reads the file's values; false with a reason when it is not a list of 1089 integers.
+// Reads the file's values: 1089 integers and the tail, or the 1089 of an older file alone.
+// False with a reason otherwise.
 bool read_values(const std::string& path, std::vector<int>& values, std::string& why) {
-  return read_save_integers(path, kGinSaveValues, "Gin Rummy", 64 * 1024, false, values, why);
+  if (read_save_integers(path, kGinSaveValues + kGinSaveTail, "Gin Rummy", 64 * 1024, false, values,
+                         why))
+    return true;
+  std::string older;
+  if (read_save_integers(path, kGinSaveValues, "Gin Rummy", 64 * 1024, false, values, older))
+    return true;
+  return false;
 }
 
 // Everything but the cards: counts, phases and indexes in range, values that cannot overflow.
-std::string check_ranges(const GameState& g) {
-  auto pair_ok = [](const SuitRank& s) {
-    return (s.suit == -1 && s.rank == -1) || (in(s.suit, 0, 3) && in(s.rank, 0, 12));
+void check_ranges(SaveCheck& c, const GameState& g) {
+  auto card = [&](const SuitRank& s, const char* what) {
+    c.that((s.suit == -1 && s.rank == -1) || (in(s.suit, 0, 3) && in(s.rank, 0, 12)),
+           std::string(what) + " is not a card");
   };
   for (int row = 0; row <= 4; ++row)
-    for (const auto& s : g.seat_cards[row])
-      if (!pair_ok(s)) return "a card of the computer's rows is not a card";
-  for (int slot = 0; slot <= 10; ++slot)
-    if (!pair_ok(g.human_cards[slot])) return "a card of your hand is not a card";
-  for (int slot = 0; slot < 52; ++slot)
-    if (!pair_ok(g.card_slots[slot])) return "a card of the discard pile is not a card";
-  for (const auto& s : g.board_cards)
-    if (!pair_ok(s)) return "a card of the stock is not a card";
-  if (!in(g.gin_draw_source, 0, 2)) return "the draw source is out of range";
-  if (g.gin_phase != 0 && g.gin_phase != 2 && g.gin_phase != 5) return "the phase is out of range";
-  if (!in(g.gin_draw_count, 0, 30)) return "the draw count is out of range";
-  if (!in(g.gin_upcard_offer, 0, 1) || !in(g.gin_first_player, 0, 1))
-    return "a turn flag is out of range";
-  if (!in(g.gin_hand_no, 0, kGinHandSlots - 1) || !in(g.gin_game_no, 0, kGinGameSlots - 1))
-    return "the hand or game number is out of range";
+    for (const auto& s : g.seat_cards[row]) card(s, "a card of the computer's rows");
+  for (int slot = 0; slot <= 10; ++slot) card(g.human_cards[slot], "a card of your hand");
+  for (int slot = 0; slot < 52; ++slot) card(g.card_slots[slot], "a card of the discard pile");
+  for (const auto& s : g.board_cards) card(s, "a card of the stock");
+  c.in("the draw source", g.gin_draw_source, 0, 2);
+  c.that(g.gin_phase == 0 || g.gin_phase == 2 || g.gin_phase == 5,
+         "the phase is out of range (" + std::to_string(g.gin_phase) + ")");
+  c.in("the draw count", g.gin_draw_count, 0, 30);
+  c.in("the up-card offer", g.gin_upcard_offer, 0, 1);
+  c.in("the first player", g.gin_first_player, 0, 1);
+  c.in("the kind of result", g.gin_result_kind, 0, 6);
+  c.in("the hand number", g.gin_hand_no, 0, kGinHandSlots - 1);
+  c.in("the game number", g.gin_game_no, 0, kGinGameSlots - 1);
   // The marks and run summaries Gin Rummy reads; the other analyser entries and the poker
   // values the file carries along are the poker table's business.
   for (int row : {0, 4, 5})
-    for (int slot = 0; slot < 10; ++slot)
-      if (!in(g.pairs.marks[row][slot], 0, 12) || !in(g.straights.marks[row][slot], 0, 12))
-        return "a meld mark is out of range";
-  for (int v : g.straights.cat)
-    if (!in(v, -1000, 1000)) return "a run summary is out of range";
+    for (int slot = 0; slot < 10; ++slot) {
+      c.in("a set mark", g.pairs.marks[row][slot], 0, 12);
+      c.in("a run mark", g.straights.marks[row][slot], 0, 12);
+    }
+  for (int v : g.straights.cat) c.in("a run summary", v, -1000, 1000);
   for (const auto& side : g.gin_history)
-    for (int v : side)
-      if (!in(v, -1000000, 1000000)) return "a score is out of range";
-  for (int i = 0; i < 6; ++i)
-    if (!in(g.gin_wins[i], 0, 1000000) || !in(g.gin_tallies[i], 0, 1000000))
-      return "a count of hands, games or matches is out of range";
-  return {};
+    for (int v : side) c.in("a score", v, -1000000, 1000000);
+  for (int i = 0; i < 6; ++i) {
+    c.in("a count of hands or games won", g.gin_wins[i], 0, 1000000);
+    c.in("a count of laid-off points or matches won", g.gin_tallies[i], 0, 1000000);
+  }
 }
 
 // What the file does not hold, rebuilt so that play goes on as it would have.
@@ -171,39 +180,29 @@ std::string gin_check_cards(const GameState& g) {
 }
 
 SaveResult gin_save_game(GameState& game, const std::string& path) {
-  std::string text;
-  text.reserve(kGinSaveValues * 4);
-  visit_fields(game, [&](int& v) {
-    text += std::to_string(v);
-    text += ' ';
-  });
-  FILE* f = std::fopen(path.c_str(), "w+");
-  if (!f) return SaveResult::failure("The game could not be saved to " + path + ".");
-  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!ok || !closed) return SaveResult::failure("The game could not be saved to " + path + ".");
-  return SaveResult::success();
+  return write_save_text(path, save_integers_text([&](auto&& f) { visit_fields(game, true, f); }));
 }
 
 SaveResult gin_load_game(GameState& game, const std::string& path) {
   std::vector<int> values;
-  values.reserve(kGinSaveValues);
+  values.reserve(kGinSaveValues + kGinSaveTail);
   std::string why;
   if (!read_values(path, values, why)) return SaveResult::failure(why);
+  const bool tail = values.size() > static_cast<size_t>(kGinSaveValues);
 
-  // Check the whole file on a copy of the game before the game itself is touched.
-  auto trial = std::make_unique<GameState>(game);
-  size_t k = 0;
-  visit_fields(*trial, [&](int& v) { v = values[k++]; });
-  why = check_ranges(*trial);
-  if (why.empty()) why = gin_check_cards(*trial);
-  if (!why.empty())
-    return SaveResult::failure("This Gin Rummy saved game is damaged (" + why +
-                               ") and was not restored.");
-
-  k = 0;
-  visit_fields(game, [&](int& v) { v = values[k++]; });
-  rebuild_after_load(game);
-  gin_redraw(game);
-  return SaveResult::success();
+  const SaveResult r = load_checked(game, "Gin Rummy", [&](GameState& trial) -> std::string {
+    // An older file says nothing of the result on view: the running program's kind must not
+    // stand in for it.
+    if (!tail) trial.gin_result_kind = 0;
+    size_t k = 0;
+    visit_fields(trial, tail, [&](int& v) { v = values[k++]; });
+    SaveCheck c;
+    check_ranges(c, trial);
+    c.also(gin_check_cards(trial));
+    if (!c.ok()) return c.why();
+    rebuild_after_load(trial);
+    return {};
+  });
+  if (r.ok) gin_redraw(game);
+  return r;
 }

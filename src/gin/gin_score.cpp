@@ -1,6 +1,8 @@
 // Hand, game and match scoring, the result box and the score panel.
+#include <algorithm>
 #include <string>
 
+#include "platform/canvas.h"
 #include "table/form.h"
 #include "gin/gin_internal.h"
 
@@ -129,10 +131,27 @@ void draw_hands_by_category(GameState& game, bool fresh) {
   }
 }
 
+// The player's name over his column, kept clear of "Zod" over the computer's: a long name
+// moves left into the column and, if it still does not fit, is cut short with a dot.
+void draw_header_names(GameState& game) {
+  static const char kPad[] = "                               ";
+  plat::Canvas& canvas = game.form->canvas();
+  canvas.set_font_face("Times New Roman");
+  canvas.set_font_points(15 - 6);
+  const int left = 451, right = 489 + canvas.text_width(kPad) - 6;
+  std::string name = table_name(game);
+  if (canvas.text_width(name) > right - left) {
+    while (name.size() > 1 && canvas.text_width(name + ".") > right - left) name.pop_back();
+    name += ".";
+  }
+  const int x = std::max(left, std::min(489, right - canvas.text_width(name)));
+  draw_text(game, x, 265, name.c_str(), 5, -6, 2);
+  draw_text(game, 489, 265, (std::string(kPad) + "Zod").c_str(), 5, -6, 2);
+}
+
 void draw_score_table(GameState& game) {
   const GinGameEnd end = gin_game_end(game, false);
-  draw_text(game, 489, 265, table_name(game), 5, -6, 2);
-  draw_text(game, 489, 265, "                               Zod", 5, -6, 2);
+  draw_header_names(game);
   for (int k = 0; k <= 6; ++k) game.form->line_(325, 279 + 17 * k, 653, 279 + 17 * k);
   for (int x : {325, 449, 555, 653}) game.form->line_(x, 279, x, 381);
   draw_text(game, 329, 282, "Deadwood / Result", 5, -6, 2);

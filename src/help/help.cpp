@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "state/codes.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/form.h"
@@ -84,22 +85,46 @@ int centred_title_left(const std::string& title, int panel_width) {
   return std::max(0, (panel_width - visible) / 2 - blanks);
 }
 
-// The page a link leads to from the page shown (0: none).
-int link_target(int game_id, int shown, int link) {
-  const bool poker_or_gin = game_id <= GAME_DRAW || game_id == GAME_GIN;
-  switch (shown) {
-  case 1:
-  case 2:
-    if (link == 2) return shown == 1 ? 2 : 1;
-    if (link == 3) return poker_or_gin ? 4 : 3;
-    return poker_or_gin ? 3 : 4;
-  case 3:
-    return link == 2 ? 1 : link == 3 ? 2 : 4;
-  case 4:
-    return link == 2 ? 1 : link == 3 ? 2 : 3;
-  default:
-    return 0;
+// The page a see-also caption names in a game (0: none). Some captions were written for a
+// page the game does not have, or name a page by another title; each leads to the page its
+// words name.
+int page_named(int game_id, std::string caption) {
+  while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+  auto starts = [&](const char* prefix) { return caption.rfind(prefix, 0) == 0; };
+  int page = 0;
+  if (starts("Rules of card game") || caption == "Deal and discard")
+    page = 1;
+  else if (caption == "Scoring")
+    page = game_id == GAME_GIN ? 4 : 2;
+  else if (caption == "Melds, Ginning, Knocking and Laying-off" || caption == "Poker hand ranking")
+    page = 2;
+  else if (caption == "Strategy for poker" || caption == "How to learn")
+    page = 4;
+  else if (caption == "Texas and Omaha features" || caption == "Strategy" || caption == "Bonuses" ||
+           caption == "How to bid" || caption == "To lead to the first trick")
+    page = 3;
+  return page != 0 && has_page(game_id, page) ? page : 0;
+}
+
+// The see-also links of a page as drawn: each leads to a page other than this one, none
+// twice, in the order the page lists them. Slots left over stay blank.
+struct Links {
+  const char* caption[3] = {" ", " ", " "};
+  int target[3] = {0, 0, 0};
+};
+Links page_links(int game_id, int page) {
+  Links out;
+  const HelpPage* p = help_page(game_id, page);
+  if (!p) return out;
+  int n = 0;
+  for (const char* caption : p->links) {
+    const int target = page_named(game_id, caption ? caption : "");
+    if (target == 0 || target == page) continue;
+    if (std::find(out.target, out.target + n, target) != out.target + n) continue;
+    out.caption[n] = caption;
+    out.target[n++] = target;
   }
+  return out;
 }
 
 } // namespace
@@ -122,16 +147,25 @@ void help_show_page(GameState& game, int page) {
     if (i < p->places) l->set_top(p->first_top + i * p->line_step);
     l->set_caption(i < p->places && i < static_cast<int>(p->lines.size()) ? p->lines[i] : " ");
   }
-  for (int k = 0; k < 3; ++k) form.Labels[2 + k]->set_caption(p->links[k]);
+  const Links links = page_links(game.game_id, page);
+  for (int k = 0; k < 3; ++k) {
+    form.Labels[2 + k]->set_caption(links.caption[k]);
+    // A slot without a link shows nothing, not even the underline of a blank.
+    form.Labels[2 + k]->set_visible(links.target[k] != 0);
+  }
   form.Labels[5]->set_caption(p->title);
   form.Labels[5]->set_left(centred_title_left(p->title, panel->width()));
+  // The page lies over the game's own panels (a question box made after it): they neither
+  // show through nor take its clicks while it is up.
+  panel->set_covering(true);
   panel->show();
 }
 
 void help_follow_link(GameState& game, int link) {
   if (game.overlay_page < 1 || game.overlay_page > 4) return;
-  const int target = link_target(game.game_id, game.overlay_page, link);
-  if (target != 0 && has_page(game.game_id, target)) help_show_page(game, target);
+  if (link < 2 || link > 4) return;
+  const int target = page_links(game.game_id, game.overlay_page).target[link - 2];
+  if (target != 0) help_show_page(game, target);
 }
 
 void help_close(GameState& game) {

@@ -30,8 +30,20 @@ const std::vector<std::string> kHowToLearn = {
     "marked: you play the role of a sharper.",
 };
 
-HelpPage how_to_learn(const char* l2, const char* l3, const char* l4) {
-  return {kHowToLearnTitle, 36, 19, 21, kHowToLearn, {l2, l3, l4}};
+// The same page for Thousand, where three hands are played.
+std::vector<std::string> how_to_learn_three() {
+  std::vector<std::string> lines = kHowToLearn;
+  lines[3] = "In the Demo mode the computer plays all three hands, and you look over the";
+  lines[4] = "shoulder of the lower player: you see his cards, the other two stay hidden.";
+  lines[15] = "True game is the game itself: you see your own cards, and the cards of both";
+  lines[16] = "opponents stay hidden.";
+  lines[17] = "Sharper shows every card, yours and both opponents', as if the pack were";
+  return lines;
+}
+
+HelpPage how_to_learn(const char* l2, const char* l3, const char* l4,
+                      const std::vector<std::string>& lines = kHowToLearn) {
+  return {kHowToLearnTitle, 36, 19, 21, lines, {l2, l3, l4}};
 }
 
 // --- Terts ------------------------------------------------------------------------------
@@ -150,7 +162,7 @@ const HelpPage kPiquet[3] = {
          " ",
          "The winner has the higher score at the end of the partie. If the loser has",
          "scored 100 points or more, he pays the difference of the scores plus 100;",
-         "otherwise he pays the SUM of the scores plus 100.",
+         "otherwise he pays the sum of the scores plus 100.",
      },
      {"Rules of card game PIQUET", "Bonuses", "How to learn"}},
     {"    BONUSES FOR DECLARATIONS",
@@ -331,8 +343,9 @@ const HelpPage kThousand[3] = {
          " ",
          "A player who scores nothing in 3 deals loses 120 points.",
          " ",
-         "A bidder who took too weak cards may concede the deal (Distribute): he loses",
-         "nothing, and his contract is shared equally between his opponents.",
+         "A bidder whose cards prove too weak after the talon may concede the deal",
+         "(Distribute): he loses nothing, and his contract is shared equally between",
+         "his opponents.",
      },
      {"Rules of card game THOUSAND", "To lead to the first trick", "How to learn"}},
     {"     TO LEAD TO THE FIRST TRICK",
@@ -349,8 +362,8 @@ const HelpPage kThousand[3] = {
          " ",
          "On the screen a gold star marks the dealer. Beside each player stand three",
          "numbers: his score before the deal; his bid (100 for the player to the left",
-         "of the dealer, 120 on the barrel, or the word for dropping out); and, after",
-         "the first trick, the points of the deal so far.",
+         "of the dealer, 120 on the barrel, or a red cross once he has dropped out);",
+         "and, after the first trick, the points of the deal so far.",
          "A brown barrel replaces the bid of a player on the barrel.",
      },
      {"Rules of card game THOUSAND", "Scoring", "How to learn"}},
@@ -368,8 +381,11 @@ const HelpPage kGin[3] = {
          "receives 10 cards, and the next card is turned face up beside the stock: the",
          "up-card. The cards rank from the king (high) down to the ace (low).",
          " ",
-         "The up-card is offered first to the non-dealer, then to the dealer. If both",
-         "refuse it, the non-dealer draws the top card of the stock.",
+         "The non-dealer decides first: he takes the up-card or passes. When the",
+         "computer is the non-dealer and passes, you are offered the up-card; if you",
+         "pass too, the computer draws. When you are the non-dealer and pass, the",
+         "computer is offered nothing more: it starts its turn, in which it may take",
+         "the up-card from the pile or draw the top card of the stock.",
          " ",
          "In every turn a player draws one card, the top card of the stock or of the",
          "discard pile, and then discards one card face up onto the pile.",
@@ -395,7 +411,8 @@ const HelpPage kGin[3] = {
          "The opponent may lay off his cards on the knocker's melds, except against",
          "gin.",
          " ",
-         "The program checks gin and the knock itself, and then shows both hands.",
+         "The program does not knock for you: even with gin you click the knock",
+         "button. Then it checks the knock, finds gin, and shows both hands.",
      },
      {"Deal and discard", "Scoring", "Scoring"}},
     {"                    SCORING",
@@ -410,7 +427,8 @@ const HelpPage kGin[3] = {
          "Gin scores the opponent's deadwood and 25 points.",
          " ",
          "The first player to reach 100 points wins the game. He scores a game bonus",
-         "of 100, the difference of the totals and 25 for each hand he won.",
+         "of 100, the difference of the totals, and 25 times the number of hands he",
+         "won more than the loser.",
          "A shutout (the loser won no hand) doubles the winner's score.",
          " ",
          "A match is won at 500 points.",
@@ -518,7 +536,8 @@ const HelpPage* help_page(int game_id, int page) {
     static const HelpPage kLearn[5] = {
         how_to_learn("Rules of card game PIQUET", "Scoring", "Bonuses"),
         how_to_learn("Rules of card game BEZIQUE", "Scoring", " "),
-        how_to_learn("Rules of card game THOUSAND", "Scoring", "To lead to the first trick"),
+        how_to_learn("Rules of card game THOUSAND", "Scoring", "To lead to the first trick",
+                     how_to_learn_three()),
         how_to_learn("Rules of card game CLABERJAS", "Scoring", "How to bid"),
         how_to_learn("Rules of card game TERTS", "Scoring", "Strategy"),
     };

@@ -32,8 +32,21 @@ bool Control::showing() const {
   return true;
 }
 
+bool Control::covered() const {
+  const Control* top = this;
+  while (top->parent_ && top->parent_->kind_ != Kind::Form) top = top->parent_;
+  if (top->covering_ || !top->parent_) return false;
+  for (const Control* k : top->parent_->children_) {
+    if (k == top || !k->covering_ || !k->visible_) continue;
+    if (top->left_ < k->left_ + k->width_ && k->left_ < top->left_ + top->width_ &&
+        top->top_ < k->top_ + k->height_ && k->top_ < top->top_ + top->height_)
+      return true;
+  }
+  return false;
+}
+
 void Control::click() {
-  if (on_click && enabled_) on_click();
+  if (on_click && enabled_ && !covered()) on_click();
 }
 void Control::mouse_move(int x, int y) {
   if (on_mouse_move) on_mouse_move(x, y);
@@ -55,6 +68,10 @@ void Control::set_peer(std::unique_ptr<ControlPeer> p) {
 
 void Control::changed() {
   if (peer_) peer_->sync();
+  // What a covering panel lies over shows or hides with it.
+  if (covering_ && parent_ && parent_->kind_ == Kind::Form)
+    for (Control* k : parent_->children_)
+      if (k != this && !k->covering_ && k->peer_) k->peer_->sync();
 }
 
 void Edit::set_text(const std::string& s) {

@@ -90,6 +90,16 @@ public:
   void hide() { set_visible(false); }
   // Visible and every parent visible.
   bool showing() const;
+  // A panel that lies over the table (a help page, a question box). While it is visible, the
+  // form's other top-level controls that it overlaps neither show nor take clicks; they come
+  // back as they were when it goes.
+  bool covering() const { return covering_; }
+  void set_covering(bool v) {
+    covering_ = v;
+    changed();
+  }
+  // Under a visible covering control (itself or through its top-level parent).
+  bool covered() const;
   bool enabled() const { return enabled_; }
   void set_enabled(bool v) {
     enabled_ = v;
@@ -147,6 +157,7 @@ protected:
   std::vector<Control*> children_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true, enabled_ = true;
+  bool covering_ = false;
   std::string caption_;
   Font font_;
   Color color_{240, 240, 240};

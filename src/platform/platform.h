@@ -21,8 +21,8 @@ public:
                                 MsgButtons buttons) = 0;
 
   // One channel: a new sound stops the one playing. Synchronous play returns when the sound
-  // has ended (the table keeps showing; user input stays queued). False when the file is
-  // missing or no audio device can play it; then nothing plays.
+  // has ended (the table keeps showing; user input is dropped as in a pause). False when the file
+  // is missing or no audio device can play it; then nothing plays.
   virtual bool play_sound(const std::string& file, bool async) = 0;
   virtual void stop_sound() = 0;
 
@@ -30,8 +30,9 @@ public:
   virtual uint32_t tick_ms() = 0;
   virtual int64_t now_seconds() = 0;
 
-  // Blocks the game for more than `ms` milliseconds: the canvas is shown and repainted,
-  // clicks and keys stay queued and arrive afterwards, in order. Headless: virtual time.
+  // Blocks the game for more than `ms` milliseconds: the canvas is shown and repainted; the
+  // clicks and keys the player gives the table meanwhile are dropped, not acted on afterwards.
+  // Headless: virtual time.
   virtual void wait_ms(uint32_t ms) = 0;
   // Shows the canvas on screen now (no-op headless).
   virtual void flush() = 0;

@@ -1,5 +1,6 @@
 #include "poker/poker_limits.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "state/game_state.h"
@@ -80,8 +81,8 @@ int holdem_max_bet(GameState& game) {
     else
       c = 3 * a / 7;
   } else {
-    a = int64_t{poker_bet_extremes(game, 0)} - game.street_base_bet;
-    c = 2 * a + game.pot;
+    // The pot after the human's call: facing 40 into 100, a raise of 140 at most.
+    c = holdem_structure_max_raise(game, kHuman);
   }
 
   const int64_t top = poker_bet_extremes(game, 0);
@@ -125,4 +126,58 @@ int holdem_others_can_act(const GameState& game, int seat) {
       other_active = true;
   }
   return !any_allin || other_active ? 1 : 0;
+}
+
+namespace {
+
+bool structured(const GameState& game) {
+  return game.bet_structures_on != 0 || game.bet_structure == kLimit;
+}
+
+int64_t top_of(const GameState& game) {
+  int top = 0;
+  for (int s = 0; s < kSeats; ++s) top = std::max({top, game.round_bets[s], game.prev_bets[s]});
+  return top;
+}
+
+int64_t limit_step(const GameState& game) {
+  return game.poker_street < 2 ? game.big_blind : 2 * int64_t{game.big_blind};
+}
+
+} // namespace
+
+int holdem_min_raise(const GameState& game) {
+  if (game.bet_structure == kLimit) return static_cast<int>(limit_step(game));
+  return std::max(game.big_blind, game.last_full_raise);
+}
+
+int holdem_structure_max_raise(const GameState& game, int seat) {
+  if (!structured(game)) return POKER_NO_STACK;
+  if (game.bet_structure == kLimit) return static_cast<int>(limit_step(game));
+  if (game.bet_structure != kPotLimit) return POKER_NO_STACK;
+  int64_t pot = 0;
+  for (int s = 0; s < kSeats; ++s) pot += std::max(0, game.round_bets[s]);
+  const int64_t call = top_of(game) - game.round_bets[seat];
+  return static_cast<int>(std::min<int64_t>(pot + std::max<int64_t>(call, 0), POKER_NO_STACK));
+}
+
+bool holdem_raise_open(const GameState& game) {
+  if (game.bet_structure != kLimit) return true;
+  int bets = 0;
+  for (int b : game.bets_this_round) bets += b;
+  return bets < 4;
+}
+
+int holdem_legal_raise(const GameState& game, int seat, long long wanted) {
+  const int64_t room = rest_of(game, seat) - (top_of(game) - game.round_bets[seat]);
+  if (room <= 0) return 0;
+  int64_t a = std::clamp<int64_t>(
+      wanted, holdem_min_raise(game),
+      std::max<int64_t>(holdem_min_raise(game), holdem_structure_max_raise(game, seat)));
+  if (game.bet_structure == kLimit && structured(game)) a = limit_step(game);
+  return static_cast<int>(std::min(a, room));
+}
+
+void holdem_note_raise(GameState& game, int amount) {
+  if (amount >= holdem_min_raise(game)) game.last_full_raise = amount;
 }

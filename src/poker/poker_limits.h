@@ -13,3 +13,20 @@ int poker_bet_extremes(GameState& game, int which);
 int dpoker_bet_extremes(GameState& game, int which);
 int holdem_max_bet(GameState& game);
 int holdem_others_can_act(const GameState& game, int seat);
+
+// The betting structure's rules for a raise, on top of the top bet (Limit, or Pot Limit and
+// No Limit while `bet_structures_on` is set):
+// - the smallest raise: under Limit the fixed step (the big blind before the turn, twice it
+//   from the turn on), otherwise the last full bet or raise of the round, at least the big
+//   blind;
+// - the largest raise seat may make: the Limit step, the pot after its call under Pot Limit,
+//   no bound under No Limit;
+// - whether the round's cap still allows a raise (Limit: a bet and three raises).
+int holdem_min_raise(const GameState& game);
+int holdem_structure_max_raise(const GameState& game, int seat);
+bool holdem_raise_open(const GameState& game);
+// The raise seat makes when it wants `wanted` on top of the top bet: within the structure's
+// bounds, or all it has left after the call when that is less (the only short raise).
+int holdem_legal_raise(const GameState& game, int seat, long long wanted);
+// Books a full raise of `amount` on top of the top bet as the round's new smallest raise.
+void holdem_note_raise(GameState& game, int amount);

@@ -40,6 +40,9 @@ struct PokerState {
   int bet_made = 0;
   int street_base_bet = 0;
   int street_raise_size = 0;
+  // The last full bet or raise of the current betting round: the smallest raise allowed
+  // under Pot Limit and No Limit.
+  int last_full_raise = 0;
   int trn_transfer_marks[10] = {};
   int allin_info[10][2] = {};
   int big_blind = 0;
@@ -73,6 +76,8 @@ struct PokerState {
   // Chips handed back by the split: a level nobody still in could win, and what folded
   // seats put in above the highest level anybody still in reached.
   int pot_refunds[10] = {};
+  // What each seat had committed when the showdown began, before anything went back.
+  int showdown_bets[10] = {};
 
   // Largest positive rest among the seats in play, left by poker_bet_extremes(1).
   int largest_rest = 0;

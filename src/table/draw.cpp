@@ -16,6 +16,7 @@
 namespace {
 
 std::vector<DrawCall>* g_log = nullptr;
+std::vector<DrawCall>* g_watch = nullptr;
 std::set<std::string> g_reported_missing;
 
 void report_missing(const std::string& file) {
@@ -107,6 +108,8 @@ void draw_felt(GameState& game, const std::string& file, int x1, int y1, int x2,
         log_call(DrawCall::copy(file, floor_mod50(c), floor_mod50(a), d - c, b - a, c, a));
       }
     }
+  } else if (g_watch && x1 < x2 && y1 < y2) {
+    g_watch->push_back(DrawCall::copy(file, 0, 0, x2 - x1, y2 - y1, x1, y1));
   }
   if (x1 >= x2 || y1 >= y2) return;
   const plat::CachedPicture* felt = canvas.picture(file);
@@ -165,9 +168,13 @@ void place_draw_poker(const GameState& game, int id, int& x, int& y) {
   if (is_one_of(id, {734, 737, 741, 762, 763, 768, 769, 770}) || game.overlay_page == 5) {
     x += game.layout_dx;
     y += game.layout_dy;
-  } else if (is_one_of(id, {110, 111, 742, 743, 765})) {
+  } else if (is_one_of(id, {110, 111, 765})) {
     x += 2 * game.layout_dx;
     y += game.layout_dy_low;
+  } else if (is_one_of(id, {742, 743})) {
+    // The bet boxes stand in the middle band, as the figures written on them do.
+    x += 2 * game.layout_dx;
+    y += game.layout_dy;
   } else if (y > 338) {
     y += game.layout_dy_low;
   } else if (y > 156) {
@@ -354,7 +361,14 @@ DrawCall DrawCall::text_call(std::string text, int x, int y, int colour, int poi
 void set_draw_log(std::vector<DrawCall>* log) {
   g_log = log;
 }
+std::vector<DrawCall>* current_draw_log() {
+  return g_log;
+}
+void set_draw_watch(std::vector<DrawCall>* log) {
+  g_watch = log;
+}
 void record_draw_call(DrawCall call) {
+  if (g_watch) g_watch->push_back(call);
   if (g_log) g_log->push_back(std::move(call));
 }
 void forget_missing_pictures() {

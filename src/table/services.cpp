@@ -148,3 +148,13 @@ void play_sound(GameState& game, const char* name, bool async) {
 void stop_sound(GameState&) {
   plat::platform().stop_sound();
 }
+
+int faster_speed(int speed) {
+  if (speed >= 500) return speed;
+  return speed + (speed < 5 ? 1 : speed / 5);
+}
+
+int slower_speed(int speed) {
+  if (speed <= 1) return speed;
+  return speed - (speed <= 9 ? 1 : speed / 5);
+}

@@ -9,6 +9,14 @@ void seed_random(long seed);
 int pick_random(int n);
 long parse_long(const char* text);
 
+// The fastest speed the speed controls reach: below 500 a step adds a fifth, so 499 goes to
+// 598. A reader accepts every speed from 1 up to this.
+constexpr int kHighestSpeed = 598;
+
+// One step faster or slower, as every game's speed control and the menu's F5/F6 count.
+int faster_speed(int speed);
+int slower_speed(int speed);
+
 int get_seat_card(const GameState& game, int seat, int slot);
 void set_seat_card(GameState& game, int seat, int code, int slot);
 int get_hand_card(const GameState& game, int slot);

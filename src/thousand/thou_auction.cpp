@@ -26,10 +26,9 @@ void raise_bid(GameState& game, int p) {
 void mark_passed(GameState& game, int p) {
   game.thou_passes += 1;
   game.thou_passed[p] = 1;
-  if (thou_on_barrel(game, p))
-    thou_draw_bids(game);
-  else
-    draw_game_picture(game, 750, kThouBidX[p], kThouBidY[p]);
+  // The plaques are drawn afresh, so that the pass cross replaces the bid instead of lying
+  // over part of it.
+  thou_draw_bids(game);
 }
 
 // The pass of a player who could no longer bid: a notice instead of the pass sound.
@@ -163,12 +162,12 @@ void computer_contract(GameState& game, int p) {
   thou_prompt(game, 6 + p);
   thou_draw_hand(game, p, 8);
   if (p == 0) {
-    erase_rect(game, 185, 267, 108, 190);
-    erase_rect(game, 134, 186, 249, 350);
+    thou_erase_fan(game, 110, 190, 180, 260);
+    thou_erase_fan(game, 250, 140, 345, 180);
     erase_rect(game, 134, 234, 0, 157);
   } else if (p == 1) {
-    erase_rect(game, 359, 412, 365, 467);
-    erase_rect(game, 134, 187, 249, 351);
+    thou_erase_fan(game, 460, 360, 370, 405);
+    thou_erase_fan(game, 340, 140, 255, 180);
     erase_rect(game, 182, 289, 162, 326);
   }
 }
@@ -191,11 +190,19 @@ void thou_draw_fan(GameState& game, int colour, int x1, int y1, int x2, int y2) 
   for (int k = -2; k <= 2; ++k) draw_line(game, x1, y1 + 3 * k, x2, y2 + 6 * k);
 }
 
+void thou_erase_fan(GameState& game, int x1, int y1, int x2, int y2) {
+  // The outer lines start 6 pixels either side of (x1, y1) and end 12 either side of (x2, y2).
+  // erase_rect leaves its last row and column, so both ends reach one past the lines.
+  erase_rect(game, std::min(y1 - 6, y2 - 12) - 1, std::max(y1 + 6, y2 + 12) + 3,
+             std::min(x1, x2) - 1, std::max(x1, x2) + 2);
+}
+
 void thou_end_auction(GameState& game) {
   game.thou_deal_settled = 0;
   game.advance_flag = 0;
   thou_prompt(game, 5);
-  if (!thou_demo_or_test(game)) erase_rect(game, 209, 354, 229, 406);
+  // The auction panel goes whole, its gold bottom edge included.
+  if (!thou_demo_or_test(game)) erase_rect(game, 209, 358, 229, 406);
 
   const int o = (game.thou_dealer + 1) % 3, a = (o + 1) % 3, b = (o + 2) % 3;
   int* bids = game.thou_bids;
@@ -264,6 +271,7 @@ void thou_end_auction(GameState& game) {
   } else if (!thou_demo_or_test(game)) {
     game.deal_phase = 3;
     game.leader = 2;
+    thou_draw_bids(game); // the human's winning bid on his plaque
   } else {
     thou_draw_fan(game, 9, 180, 400, 370, 385);
     thou_choose_follow(game, 2);
@@ -273,6 +281,11 @@ void thou_end_auction(GameState& game) {
     computer_contract(game, 2);
     erase_rect(game, 163, 268, 19, 122);
     erase_rect(game, 249, 304, 180, 341);
+    // Both fans go whole; the plaque and the hand they crossed are drawn again.
+    thou_erase_fan(game, 180, 400, 370, 385);
+    thou_erase_fan(game, 120, 400, 60, 260);
+    thou_draw_bids(game);
+    thou_draw_hand(game, 2, 8);
   }
   thou_count_human_suits(game);
 
@@ -288,9 +301,16 @@ void thou_end_auction(GameState& game) {
     game.thou_trick_leader = d;
     erase_rect(game, 209, 357, 229, 406);
     for (int& v : game.trick_values) v = 0;
+    // The declarer's lead, and player 1's answer when player 0 leads, are on the table before
+    // the human has to follow them.
+    thou_draw_lead_marker(game, d);
     thou_choose_lead(game, d);
+    if (const int id = thou_table_card(game, d)) thou_draw_table_card(game, d, id);
     pause(game, 3, 0);
-    if (d == 0) thou_choose_follow(game, 1);
+    if (d == 0) {
+      thou_choose_follow(game, 1);
+      if (const int id = thou_table_card(game, 1)) thou_draw_table_card(game, 1, id);
+    }
   }
   if (conceded) {
     game.aux_code = 1;
@@ -334,13 +354,18 @@ void thou_talon_click(GameState& game, int x, int y, int phase) {
     play_sound(game, "open.wav", true);
     thou_prompt(game, 9);
     erase_rect(game, 359, 412, 363, 468);
+    // The triangle at the hand has done its work; the plaque it touches is drawn again.
+    erase_rect(game, 359, 383, 179, 222);
     thou_draw_hand(game, 2, 9);
     thou_draw_fan(game, 12, 120, 400, 60, 260);
+    thou_draw_bids(game);
   } else {
     play_sound(game, "open.wav", true);
     game.leader = 2;
     erase_rect(game, 163, 268, 19, 122);
+    thou_erase_fan(game, 120, 400, 60, 260);
     game.bid_limits[0] = game.bid_limits[1] = 0;
+    thou_draw_bids(game);
     draw_game_picture(game, 735, 230, 210);
     thou_prompt(game, 11);
     stop_sound(game);
@@ -379,6 +404,7 @@ void thou_contract_click(GameState& game, int x, int y) {
     game.thou_trick_leader = 2;
     game.thou_prev_trump = game.trump_suit;
     thou_draw_bids(game);
+    thou_draw_lead_marker(game, 2);
     thou_prompt(game, 8);
   }
   game.bid_limits[0] = 0;

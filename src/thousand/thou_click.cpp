@@ -24,12 +24,12 @@ void thou_click(GameState& game, int x, int y) {
   }
   if (x >= 551 && x <= 589 && y >= 346 && y <= 516) {
     if (y >= 496) {
-      if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+      game.game_speed = slower_speed(game.game_speed);
       draw_game_picture(game, 737, 518, 285);
       draw_game_picture(game, thou_mode_marker(game.play_mode), 603, 342);
       draw_picture(game, 747, 0, 0, 0);
     } else if (y <= 378) {
-      if (game.game_speed < 500) game.game_speed += game.game_speed <= 4 ? 1 : game.game_speed / 5;
+      game.game_speed = faster_speed(game.game_speed);
       draw_picture(game, 747, 0, 0, 0);
     }
     return;

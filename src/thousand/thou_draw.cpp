@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/canvas.h"
+#include "table/form.h"
 #include "table/prompt.h"
 #include "thousand/thousand_internal.h"
 
@@ -27,7 +29,15 @@ const char* name_of(const GameState& game, int p) {
 void draw_value(GameState& game, int v, const int (&xs)[3], int y) {
   const int a = std::abs(v);
   const int x = a > 99 || v < -9 ? xs[0] : a > 9 ? xs[1] : xs[2];
-  if (v < 0) draw_text(game, x - 9, y - 2, "-", 14, -3, 2);
+  if (v < 0 && game.form) {
+    // The minus is drawn as a bar as tall as a digit's stroke, midway up the digits and
+    // inside the box, so that -105 cannot be read as 105.
+    const TextColour c = text_colour(14);
+    plat::Canvas& canvas = game.form->canvas();
+    canvas.set_brush_color(
+        {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b)});
+    canvas.fill_rect(x - 8, y + 7, x - 2, y + 10);
+  }
   if (a > 0) draw_number(game, a, 773, x, y, 12);
 }
 
@@ -66,7 +76,7 @@ void thou_draw_bids(GameState& game) {
   if (game.deal_phase < 6) {
     for (int p = 0; p < 3; ++p) draw_value(game, totals[p], kTotalX[p], kTotalY[p]);
     for (int p = 0; p < 3; ++p) {
-      const int x = kThouBidX[p], y = kThouBidY[p] + 1;
+      const int x = kThouBidX[p], y = kThouBidY[p];
       if (game.thou_passed[p]) {
         draw_game_picture(game, 750, kThouBidX[p], kThouBidY[p]);
       } else if (game.thou_passes >= 2 && p == 2) {
@@ -85,7 +95,7 @@ void thou_draw_bids(GameState& game) {
   const bool human_setting =
       game.deal_phase == 6 && !game.advance_flag && game.leader == 2 && game.contracts[2] == 0;
   for (int p = 0; p < 3; ++p) {
-    const int x = kThouBidX[p], y = kThouBidY[p] + 1;
+    const int x = kThouBidX[p], y = kThouBidY[p];
     if (human_setting) {
       if (p < 2)
         draw_game_picture(game, 750, kThouBidX[p], kThouBidY[p]);
@@ -197,7 +207,9 @@ void thou_redraw(GameState& game) {
   if (game.overlay_page != 0) return;
   thou_erase_table(game);
   const int stage = game.deal_phase + game.advance_flag;
-  if (game.deal_phase == 1 || game.deal_phase >= 8) {
+  // A click beside "Next deal" leaves the sheet up, waiting in phase 2.
+  const bool sheet_waits = game.deal_phase == 2 && game.advance_flag == 0 && game.deal_no > 0;
+  if (game.deal_phase == 1 || game.deal_phase >= 8 || sheet_waits) {
     const int* row = game.thou_score_sheet + 3 * (game.deal_no > 0 ? game.deal_no - 1 : 0);
     if (game.deal_no > 0 && (row[0] < 0 || row[1] < 0 || row[2] < 0)) {
       bool failed = false;
@@ -213,11 +225,13 @@ void thou_redraw(GameState& game) {
     draw_game_picture(game, 734, 8, 410);
     return;
   }
+  // The human declarer sets the contract from the moment the second card is given.
+  const bool setting = stage == 6 && game.leader == 2 && game.contracts[2] == 0 &&
+                       !thou_demo_or_test(game) && !game.thou_deal_settled;
   if (!game.thou_deal_settled) {
     if (stage == 4 || stage == 5)
       thou_prompt(game, 9);
-    else if (game.deal_phase == 6 && game.leader == 2 && game.contracts[2] == 0 &&
-             !thou_demo_or_test(game))
+    else if (setting)
       thou_prompt(game, 11);
     else
       thou_prompt(game, 1);
@@ -242,9 +256,9 @@ void thou_redraw(GameState& game) {
       draw_game_picture(game, game.trump_suit + 1, 724, 22);
       draw_picture(game, 302, 650, 66, 0);
     }
-    static const int kMarkX[3] = {308, 298, 348}, kMarkY[3] = {102, 200, 372};
-    draw_game_picture(game, 105, kMarkX[game.leader], kMarkY[game.leader]);
+    if (!setting) thou_draw_lead_marker(game, game.leader);
   }
+  if (setting) draw_game_picture(game, 735, 230, 210);
   if (!thou_talon_taken(game)) {
     for (int i = 0; i < 3; ++i) draw_card(game, 14 + 30 * i, 140, 0);
     thou_prompt(game, 2 + game.thou_dealer);

@@ -21,6 +21,11 @@ void thou_draw_table_card(GameState& game, int player, int id) {
   draw_card(game, kThouTableX[player], kThouTableY[player], id);
 }
 
+void thou_draw_lead_marker(GameState& game, int player) {
+  static const int kMarkX[3] = {308, 298, 348}, kMarkY[3] = {102, 200, 372};
+  draw_game_picture(game, 105, kMarkX[player], kMarkY[player]);
+}
+
 namespace {
 
 // The trump display: the suit icon flashed, then the trump plate.
@@ -172,12 +177,11 @@ bool resolve_trick(GameState& game) {
   game.thou_trick_leader = game.leader;
   const int w = v[0] > v[1] ? (v[0] > v[2] ? 0 : 2) : (v[1] > v[2] ? 1 : 2);
   game.leader = w;
-  static const int kMarkX[3] = {308, 298, 348}, kMarkY[3] = {102, 200, 372};
   static const int kErase[3][4] = {
       {101, 142, 305, 414}, {199, 240, 295, 404}, {371, 412, 345, 464}};
   for (int p = 0; p < 3; ++p)
     if (p != w) erase_rect(game, kErase[p][0], kErase[p][1], kErase[p][2], kErase[p][3]);
-  draw_game_picture(game, 105, kMarkX[w], kMarkY[w]);
+  thou_draw_lead_marker(game, w);
   int* row = game.thou_score_sheet + 3 * game.deal_no;
   for (int p = 0; p < 3; ++p) {
     int r = std::abs(v[p]);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "table/save_kit.h"
+#include "table/saves.h"
 #include "thousand/thousand_internal.h"
 
 namespace {
@@ -67,64 +69,7 @@ bool suit_or_none(int v) {
 }
 
 bool read_values(const std::string& path, std::vector<int>& values, std::string& why) {
-  FILE* f = std::fopen(path.c_str(), "r");
-  if (!f) {
-    why = "File don't exist";
-    return false;
-  }
-  std::string text;
-  char buf[4096];
-  size_t n;
-  bool too_long = false;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    text.append(buf, n);
-    if (text.size() > 16 * 1024) {
-      too_long = true;
-      break;
-    }
-  }
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) {
-    why = "The saved game could not be read.";
-    return false;
-  }
-  if (too_long) {
-    why = "This file is not a Thousand saved game: it is far too long.";
-    return false;
-  }
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i == text.size()) break;
-    size_t j = i;
-    while (j < text.size() && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-    const std::string token = text.substr(i, j - i);
-    i = j;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(token.c_str(), &end, 10);
-    if (end == token.c_str() || *end != '\0' || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
-      why = "This file is not a Thousand saved game: it holds \"" + token.substr(0, 20) +
-            "\" where a number belongs.";
-      return false;
-    }
-    if (values.empty() && v == -10) {
-      why = "This file holds no game.";
-      return false;
-    }
-    if (values.size() == kThouSaveValues) {
-      why = "This file is not a Thousand saved game: it holds more values than one.";
-      return false;
-    }
-    values.push_back(static_cast<int>(v));
-  }
-  if (values.size() != kThouSaveValues) {
-    why = "The saved game is incomplete: it holds " + std::to_string(values.size()) + " of " +
-          std::to_string(kThouSaveValues) + " values.";
-    return false;
-  }
-  return true;
+  return read_save_integers(path, kThouSaveValues, "Thousand", 16 * 1024, true, values, why);
 }
 
 std::string check_ranges(const GameState& g, int passed_mask) {
@@ -162,7 +107,8 @@ std::string check_ranges(const GameState& g, int passed_mask) {
   if (marked != g.thou_passes) return "the passes do not match who has passed";
   if (!in(g.thou_human_acted, 0, 3) || !in(g.sound_on, 0, 1) || !in(g.thou_deal_settled, 0, 1))
     return "a flag is out of range";
-  if (!in(g.game_speed, 1, 500)) return "the speed is out of range";
+  // Speeding up passes 500: every speed the controls reach reads back.
+  if (!in(g.game_speed, 1, kHighestSpeed)) return "the speed is out of range";
   return {};
 }
 
@@ -255,17 +201,9 @@ void rebuild_table_cards(GameState& g) {
 SaveResult thou_save_game(GameState& game, const std::string& path) {
   int mask = game.thou_passed[0] + 2 * game.thou_passed[1] + 4 * game.thou_passed[2];
   thou_count_human_suits(game);
-  std::string text;
-  text.reserve(kThouSaveValues * 4);
-  visit_fields(game, mask, [&](int& v) {
-    text += std::to_string(v);
-    text += ' ';
-  });
-  FILE* f = std::fopen(path.c_str(), "w");
-  if (!f) return SaveResult::failure("The game could not be saved to " + path + ".");
-  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!ok || !closed) return SaveResult::failure("The game could not be saved to " + path + ".");
+  const SaveResult r =
+      write_save_text(path, save_integers_text([&](auto&& f) { visit_fields(game, mask, f); }));
+  if (!r.ok) return r;
   erase_rect(game, 120, 450, 0, 370);
   thou_redraw(game);
   return SaveResult::success();
@@ -277,39 +215,36 @@ SaveResult thou_load_game(GameState& game, const std::string& path) {
   std::string why;
   if (!read_values(path, values, why)) return SaveResult::failure(why);
 
-  // The whole file is checked on a spare state before the game is touched; every value the
-  // checks read comes from the file.
-  static GameState* const spare = new GameState();
-  GameState* trial = spare;
-  static_cast<ThousandState&>(*trial) = game;
-  int mask = 0;
-  size_t k = 0;
-  visit_fields(*trial, mask, [&](int& v) { v = values[k++]; });
-  why = check_ranges(*trial, mask);
-  if (why.empty()) {
-    int counts[4];
-    for (int s = 0; s < 4; ++s) counts[s] = trial->thou_human_suit_counts[s];
-    thou_count_human_suits(*trial);
-    for (int s = 0; s < 4; ++s)
-      if (counts[s] != trial->thou_human_suit_counts[s]) why = "your hand's suit counts are wrong";
-  }
-  if (why.empty()) why = thou_check_deal(*trial);
-  if (!why.empty())
-    return SaveResult::failure("This Thousand saved game is damaged (" + why +
-                               ") and was not restored.");
-
-  k = 0;
-  visit_fields(game, mask, [&](int& v) { v = values[k++]; });
-  for (int p = 0; p < 3; ++p) {
-    game.thou_passed[p] = mask >> p & 1;
-    int* list = thou_list(game, p);
-    for (int i = 0; i < 14; ++i) list[i] = 0;
-    thou_build_hand_list(game, p, 10);
-  }
-  for (int i = 0; i < 3; ++i) game.thou_stock_list[i] = game.thou_talon_list[i] + 1;
-  rebuild_table_cards(game);
-  game.thou_winner = 0;
-  game.thou_concede_scoring = 0;
+  // The whole file is checked on a copy before the game is touched; every value the checks
+  // read comes from the file.
+  const SaveResult r = load_checked(game, "Thousand", [&](GameState& trial) -> std::string {
+    int mask = 0;
+    size_t k = 0;
+    visit_fields(trial, mask, [&](int& v) { v = values[k++]; });
+    SaveCheck c;
+    c.also(check_ranges(trial, mask));
+    if (c.ok()) {
+      int counts[4];
+      for (int s = 0; s < 4; ++s) counts[s] = trial.thou_human_suit_counts[s];
+      thou_count_human_suits(trial);
+      for (int s = 0; s < 4; ++s)
+        c.that(counts[s] == trial.thou_human_suit_counts[s], "your hand's suit counts are wrong");
+    }
+    c.also(thou_check_deal(trial));
+    if (!c.ok()) return c.why();
+    for (int p = 0; p < 3; ++p) {
+      trial.thou_passed[p] = mask >> p & 1;
+      int* list = thou_list(trial, p);
+      for (int i = 0; i < 14; ++i) list[i] = 0;
+      thou_build_hand_list(trial, p, 10);
+    }
+    for (int i = 0; i < 3; ++i) trial.thou_stock_list[i] = trial.thou_talon_list[i] + 1;
+    rebuild_table_cards(trial);
+    trial.thou_winner = 0;
+    trial.thou_concede_scoring = 0;
+    return {};
+  });
+  if (!r.ok) return r;
   thou_redraw(game);
   return SaveResult::success();
 }

@@ -43,6 +43,8 @@ void thou_count_human_suits(GameState& game);
 int thou_trick_value(const GameState& game, int suit, int kind);
 // Puts a computer's table card (by its trick value) on the table at its place.
 void thou_draw_table_card(GameState& game, int player, int id);
+// The "Lead" marker beside the player who leads the trick.
+void thou_draw_lead_marker(GameState& game, int player);
 // Draws a number at a player's bid place.
 void thou_draw_bid_number(GameState& game, int player, int value);
 // A player's turn in the auction (the computer's rule; player 2 in Demo and Test).
@@ -51,6 +53,8 @@ void thou_computer_bid(GameState& game, int player);
 int thou_table_card(const GameState& game, int player);
 // The strip of lines that points at a hand (the fans after the talon).
 void thou_draw_fan(GameState& game, int colour, int x1, int y1, int x2, int y2);
+// Erases the whole of a fan drawn with the same ends.
+void thou_erase_fan(GameState& game, int x1, int y1, int x2, int y2);
 // Tells the card observer (if any) that a player puts a card on the table.
 inline void thou_note_play(const GameState& game, int player, int suit, int kind) {
   if (thou_card_observer) thou_card_observer(game, player, thou_id(suit, kind));

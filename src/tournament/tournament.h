@@ -5,6 +5,7 @@
 // trn_seats - 1.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct GameState;
 
@@ -56,7 +57,7 @@ int trn_stake(const GameState& game);
 
 // The lobby grid: columns and column pitch for a number of tables and a form width; a table
 // frame's height for a seat count; the row pitch; and placing the grid's controls for the
-// tables and entrants of `tables` tables (the lobby places them again on each opening).
+// tables and entrants of `tables` tables.
 struct TrnGrid {
   int columns;
   int pitch;
@@ -65,6 +66,10 @@ TrnGrid trn_grid_columns(int tables, int form_width);
 int trn_grid_frame(const GameState& game, int seats);
 int trn_grid_row_pitch(const GameState& game, int tables, int seats, int columns);
 void trn_place_grid(GameState& game, int tables);
+// The grid as the tournament's start lays it out: placed for the starting tables, the frames
+// of their size, and the controls of the tables and entrants in play shown, the rest hidden.
+// The lobby does it at each opening; nothing touches the lobby's controls before that.
+void trn_lay_out_grid(GameState& game);
 
 // --- the human's table --------------------------------------------------------------------
 
@@ -81,7 +86,7 @@ int trn_able_seats(const GameState& game);
 // After a hand of the human's table (n: its seats able to pay the big blind, trn_able_seats):
 // one simulated hand at every other table, the human's table copied into the record,
 // eliminations, and, outside shootouts, balancing and breaking up tables. The human's table
-// counts the places its players hold, short stacks included, so n decides only the win.
+// counts the places its players hold, short stacks included; n does not decide anything here.
 void trn_play_other_tables(GameState& game, int n);
 // Moves one player (never the human) from table `from` to a free seat of table `to`,
 // carrying the move onto the human's poker table when table 0 is involved. Returns whether
@@ -103,14 +108,18 @@ void trn_set_blind_level(GameState& game);
 // qualifies and the qualifiers fill the first tables. Returns the qualifiers, the human
 // included (1: the human won the final).
 int trn_shootout_regroup(GameState& game);
-// Whether the human has won his table: a hand left n seats able to pay the big blind (counted
-// before the other tables played) and none of them but the human's, while he still has chips.
-// A shootout round closes (trn_shootout_regroup) when this holds.
-bool trn_table_won(const GameState& game, int n);
-// Whether the hand wins the tournament; q is trn_shootout_regroup's result in a shootout.
-bool trn_is_win(const GameState& game, int n, int q);
+// Whether the human has won his table: he has chips and no other seat there has any (a short
+// stack still plays its chips). A shootout round closes (trn_shootout_regroup) when this holds.
+bool trn_table_won(const GameState& game);
+// Whether the hand wins the tournament: the table is won and every other entrant is out; in a
+// shootout, q is trn_shootout_regroup's result and only the final counts.
+bool trn_is_win(const GameState& game, int q);
+// The human's place when he is out: one behind every other entrant who still holds chips.
+int trn_finishing_place(const GameState& game);
+// "You finished in 23rd place of 96 players."
+std::string trn_place_text(int place, int entrants);
 // The bust at the next-hand click: when the human has no chips the bust is shown and a
-// running tournament ends; returns true when the click ends there.
+// running tournament tells him his place and ends; returns true when the click ends there.
 bool trn_check_bust(GameState& game);
 // Ends the tournament and returns to the start screen.
 void trn_end(GameState& game);

@@ -56,7 +56,8 @@ std::vector<std::string> trn_lobby_table_lines(const GameState& game) {
     line += count < 10 ? "  " : " ";
     line += std::to_string(count);
     line += trn_stack_pad(largest) + std::to_string(largest);
-    line += trn_stack_pad(smallest) + std::to_string(smallest);
+    // A table nobody sits at any more has no smallest stack.
+    if (count > 0) line += trn_stack_pad(smallest) + std::to_string(smallest);
     lines.push_back(std::move(line));
   }
   return lines;
@@ -97,9 +98,16 @@ int trn_lobby_remaining(const GameState& game) {
 }
 
 long long trn_lobby_average(const GameState& game) {
-  const int remaining = trn_lobby_remaining(game);
-  if (remaining <= 0) return 0;
-  return static_cast<long long>(game.trn_entrants) * trn_stake(game) / remaining;
+  // From the stacks themselves: a shootout round starts its qualifiers from the stake again,
+  // so the chips in play are not the entrants' stakes.
+  long long chips = 0;
+  int holders = 0;
+  for (int e = 0; e < entrants_in_play(game); ++e) {
+    if (game.trn_chips[e] <= 0) continue;
+    chips += game.trn_chips[e];
+    ++holders;
+  }
+  return holders > 0 ? chips / holders : 0;
 }
 
 namespace {
@@ -221,10 +229,26 @@ void lay_out_small(TForm1& f) {
 
 } // namespace
 
+namespace {
+void (*g_lobby_builder)(TForm1& form) = nullptr;
+} // namespace
+
+void trn_set_lobby_builder(void (*build)(TForm1& form)) {
+  g_lobby_builder = build;
+}
+
+TForm1* trn_lobby_form(GameState& game) {
+  TForm1* f = game.form;
+  if (f && !f->TournamentsPanel && g_lobby_builder) g_lobby_builder(*f);
+  return f && f->TournamentsPanel ? f : nullptr;
+}
+
 void trn_show_lobby(GameState& game) {
-  if (!game.form) return;
-  TForm1& f = *game.form;
+  TForm1* lobby = trn_lobby_form(game);
+  if (!lobby) return;
+  TForm1& f = *lobby;
   const int w = f.width(), h = f.height();
+  trn_lay_out_grid(game);
   Grid grid = grid_for(game, w);
   if (w <= 899) {
     // The small window's columns would start under the ranking: they move right, as far as

@@ -5,10 +5,12 @@
 #include <vector>
 
 struct GameState;
+class TForm1;
 
 // Blanks before a stack figure, so that the figures of a list end in one column.
 std::string trn_stack_pad(long long chips);
-// One line per table in play: number, players with chips, largest and smallest stack.
+// One line per table in play: number, players with chips, largest and smallest stack (none
+// for a table without players).
 std::vector<std::string> trn_lobby_table_lines(const GameState& game);
 // Every player with chips, most chips first: rank, name and chips. The human is listed under
 // the player's name.
@@ -16,8 +18,13 @@ std::vector<std::string> trn_lobby_ranking_lines(const GameState& game);
 // The players still in: the count of the last simulated hands, or, before any was played, the
 // entrants holding chips.
 int trn_lobby_remaining(const GameState& game);
-// The average stack of the players still in, from the tournament's stake.
+// The average stack of the players still in.
 long long trn_lobby_average(const GameState& game);
 
-// Fills the lobby panel and shows it ("Show Tournament Lobby").
+// The form with the lobby's controls built, or nullptr. The lobby is built the first time it
+// opens, by the builder the shell hands over at start-up (which also fills the lobby's control
+// tables); tournament code reaches the lobby's controls only through here, from the opening.
+TForm1* trn_lobby_form(GameState& game);
+void trn_set_lobby_builder(void (*build)(TForm1& form));
+// Lays out, fills and shows the lobby panel ("Show Tournament Lobby").
 void trn_show_lobby(GameState& game);

@@ -20,7 +20,8 @@ void trn_wire_menu(TForm1& form) {
       // The items sit in a submenu the player cannot open while it is disabled.
       if (!f || !f->TournamentStart1 || !f->TournamentStart1->enabled) return;
       if (game.start_screen_on == 1 || f->panel_open()) return;
-      f->TournamentsPanel->hide();
+      // A lobby not yet built is not on view either.
+      if (f->TournamentsPanel) f->TournamentsPanel->hide();
       trn_choose_kind(game, k);
     };
   }
@@ -43,9 +44,8 @@ void trn_hand_paid(GameState& game, int able, bool first_call) {
 bool trn_showdown_won(GameState& game, int able) {
   if (game.tournament_on != 1) return game.cash[9] > 0 && able < 2;
   int qualifiers = 1;
-  if (game.trn_kind == TRN_SHOOTOUT && trn_table_won(game, able))
-    qualifiers = trn_shootout_regroup(game);
-  return trn_is_win(game, able, qualifiers);
+  if (game.trn_kind == TRN_SHOOTOUT && trn_table_won(game)) qualifiers = trn_shootout_regroup(game);
+  return trn_is_win(game, qualifiers);
 }
 
 const char* trn_seat_name(const GameState& game, int seat) {

@@ -12,9 +12,9 @@ void trn_wire_menu(TForm1& form);
 // big blind. The first call of a hand lets the other tables play theirs; every call (the
 // repaints of a finished hand too) offers the lobby.
 void trn_hand_paid(GameState& game, int able, bool first_call);
-// After the hand's last sound: whether the human has won his table for good. In a shootout a
-// won round regroups the qualifiers and only the final counts. Outside tournaments: the human
-// has chips and nobody else can pay the big blind.
+// After the hand's last sound: whether the human has won the tournament, every other entrant
+// being out. In a shootout a won table regroups the qualifiers and only the final counts.
+// Outside tournaments: the human has chips and nobody else can pay the big blind.
 bool trn_showdown_won(GameState& game, int able);
 // After a click on the table: a tournament that ended inside it leaves the start screen whole.
 void trn_after_click(GameState& game);

@@ -54,6 +54,7 @@ int trn_shootout_regroup(GameState& game) {
   const int stake = trn_stake(game);
   const int h = seats - 1;
   int unfinished = 0;
+  const int won = game.cash[9];
   game.trn_table_players[0] = 1;
   game.trn_chips[h] = stake;
   game.cash[9] = stake;
@@ -92,9 +93,11 @@ int trn_shootout_regroup(GameState& game) {
   if (q > 1 && unfinished > 0) accelerator_display(game);
   const int found = q;
   if (found == 1) {
-    // The final is won: nobody is left to seat.
+    // The final is won: nobody is left to seat, and the winner keeps what he won.
+    game.trn_chips[h] = won;
+    game.cash[9] = won;
     game.trn_remaining = 1;
-    game.trn_smallest = game.trn_largest = game.trn_total_chips = stake;
+    game.trn_smallest = game.trn_largest = game.trn_total_chips = won;
     return found;
   }
 
@@ -124,17 +127,44 @@ int trn_shootout_regroup(GameState& game) {
   return found;
 }
 
-bool trn_table_won(const GameState& game, int n) {
+bool trn_table_won(const GameState& game) {
   if (game.cash[9] <= 0) return false;
-  // A human too short for the big blind beside one opponent who is not has lost the table,
-  // not won it.
-  const int human_able = game.seat_out[9] == 0 && game.cash[9] >= game.big_blind ? 1 : 0;
-  return n - human_able <= 0;
+  // An opponent short of the big blind still plays his chips all in: only an empty seat is
+  // beaten.
+  for (int s = 0; s < 9; ++s)
+    if (game.seat_out[s] == 0 && game.cash[s] > 0) return false;
+  return true;
 }
 
-bool trn_is_win(const GameState& game, int n, int q) {
-  if (!trn_table_won(game, n)) return false;
-  return game.tournament_on != 1 || game.trn_kind != TRN_SHOOTOUT || q == 1;
+bool trn_is_win(const GameState& game, int q) {
+  if (!trn_table_won(game)) return false;
+  if (game.tournament_on != 1) return true;
+  if (game.trn_kind == TRN_SHOOTOUT) return q == 1;
+  // Players who are about to be moved to the human's table are still in.
+  const int places = std::clamp(game.trn_tables * game.trn_seats, 0, kTrnMaxEntrants);
+  for (int e = game.trn_seats; e < places; ++e)
+    if (game.trn_chips[e] > 0) return false;
+  return true;
+}
+
+int trn_finishing_place(const GameState& game) {
+  const int places = std::clamp(game.trn_tables * game.trn_seats, 0, kTrnMaxEntrants);
+  const int human = game.trn_seats - 1;
+  int ahead = 0;
+  for (int e = 0; e < places; ++e)
+    if (e != human && game.trn_chips[e] > 0) ++ahead;
+  return ahead + 1;
+}
+
+std::string trn_place_text(int place, int entrants) {
+  const int tens = place % 100;
+  const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                       : place % 10 == 1        ? "st"
+                       : place % 10 == 2        ? "nd"
+                       : place % 10 == 3        ? "rd"
+                                                : "th";
+  return "You finished in " + std::to_string(place) + suffix + " place of " +
+         std::to_string(entrants) + " players.";
 }
 
 bool trn_check_bust(GameState& game) {
@@ -145,6 +175,8 @@ bool trn_check_bust(GameState& game) {
   for (int units : {20, 20, 30, 30}) pause(game, units, 29333);
   erase_rect(game, 230, 341, 20, 350);
   if (game.tournament_on != 1) return false;
+  plat::platform().message_box(trn_place_text(trn_finishing_place(game), game.trn_entrants),
+                               "Tournament over", plat::MsgButtons::Ok);
   trn_end(game);
   return true;
 }

@@ -1,5 +1,6 @@
 // The twelve tournament kinds, the start of a tournament, the lobby grid's geometry and the
 // seat map of the human's table.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -97,7 +98,6 @@ void trn_apply_kind(GameState& game, int k) {
   if (k < 0 || k >= kTrnKinds) return;
   const TrnKindRow& row = trn_kinds[k];
   std::strncpy(game.trn_title, row.title, sizeof game.trn_title - 1);
-  if (game.form && game.form->Label41) game.form->Label41->set_caption(row.title);
   game.game_id = row.game_id;
   game.trn_kind = row.kind;
   game.trn_tables = row.tables;
@@ -164,6 +164,24 @@ void trn_place_grid(GameState& game, int tables) {
   }
 }
 
+void trn_lay_out_grid(GameState& game) {
+  const int tables = game.trn_tables_start;
+  const int entrants = std::clamp(tables * game.trn_seats, 0, kTrnMaxEntrants);
+  trn_place_grid(game, tables);
+  const int c = trn_grid_frame(game, game.trn_seats);
+  for (int k = 0; k < kTrnMaxEntrants; ++k) {
+    if (k < 18) {
+      const bool shown = k < tables && game.trn_seats > 2;
+      set_shown(game.trn_number_labels[k], shown);
+      set_shown(game.trn_header_labels[k], shown);
+      set_shown(game.trn_table_shapes[k], shown);
+      if (shown && game.trn_table_shapes[k]) game.trn_table_shapes[k]->set_height(c);
+    }
+    set_shown(game.trn_name_labels[k], k < entrants);
+    set_shown(game.trn_chip_labels[k], k < entrants);
+  }
+}
+
 // --- the start ------------------------------------------------------------------------------
 
 void trn_setup(GameState& game) {
@@ -173,7 +191,6 @@ void trn_setup(GameState& game) {
   // lays out what this start seats.
   game.trn_entrants = entrants;
   game.trn_tables_start = game.trn_tables;
-  trn_place_grid(game, game.trn_tables);
   game.tournament_on = 1;
   if (game.form) {
     if (game.form->TournamentStart1) game.form->TournamentStart1->enabled = false;
@@ -194,20 +211,6 @@ void trn_setup(GameState& game) {
   for (int e = 0; e < entrants; ++e) {
     game.trn_chips[e] = stake;
     draw_unique_name(game, e);
-    if (plat::Label* l = game.trn_name_labels[e]) l->set_caption(game.trn_names[e]);
-    if (plat::Label* l = game.trn_chip_labels[e]) l->set_caption(std::to_string(stake));
-  }
-  const int c = trn_grid_frame(game, game.trn_seats);
-  for (int k = 0; k < kTrnMaxEntrants; ++k) {
-    if (k < 18) {
-      const bool shown = k < game.trn_tables && game.trn_seats > 2;
-      set_shown(game.trn_number_labels[k], shown);
-      set_shown(game.trn_header_labels[k], shown);
-      set_shown(game.trn_table_shapes[k], shown);
-      if (shown && game.trn_table_shapes[k]) game.trn_table_shapes[k]->set_height(c);
-    }
-    set_shown(game.trn_name_labels[k], k < entrants);
-    set_shown(game.trn_chip_labels[k], k < entrants);
   }
   for (int t = 0; t < kTrnMaxTables; ++t) game.trn_table_players[t] = 0;
   for (int t = 0; t < game.trn_tables; ++t) game.trn_table_players[t] = game.trn_seats;

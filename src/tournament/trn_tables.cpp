@@ -6,7 +6,6 @@
 #include "poker/holdem/holdem_engine.h"
 #include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
-#include "platform/controls.h"
 #include "table/draw.h"
 #include "table/services.h"
 #include "tournament/tournament.h"
@@ -331,6 +330,21 @@ void seat_departure(GameState& game, int r) {
   game.trn_transfer_marks[r] = 2;
 }
 
+// The showdown names each hand on a label beside its seat, outside the nameplate the note
+// covers: a player who leaves takes his label with him. The rectangle is where the showdown
+// put the label on the canvas, so the felt goes there unplaced.
+void erase_hand_label(GameState& game, int r) {
+  constexpr int kLabelWidth = 100, kLabelHeight = 15;
+  const int column = holdem_seat_column(r);
+  const bool large = game.layout_dy != 0;
+  const int x = (column == 3 && large ? 55 : 54) + column * game.seat_step + (large ? 43 : 29);
+  const bool top = holdem_top_row(r);
+  const int y = !large ? (top ? 154 : 374) : top ? 179 : 342 + game.layout_dy_low;
+  game.aux_code = y + kLabelHeight;
+  draw_picture(game, 779, x, y, x + kLabelWidth);
+  game.aux_code = 1;
+}
+
 } // namespace
 
 void trn_draw_transfer_note(GameState& game, int r) {
@@ -340,6 +354,7 @@ void trn_draw_transfer_note(GameState& game, int r) {
   int x, y;
   note_place(game, r, x, y);
   const bool top = holdem_top_row(r);
+  if (mark == 2) erase_hand_label(game, r);
   erase_rect(game, top ? 0 : 408, top ? 128 : 538, r == 1 || r == 2 ? 0 : x,
              r == 1 || r == 2 ? 180 : x + 180);
   draw_picture(game, 757, x - 4, y - 16, 0);
@@ -381,17 +396,18 @@ bool trn_move_player(GameState& game, int from, int to) {
 
 void trn_play_other_tables(GameState& game, int n) {
   (void)n; // the human's table is counted by the places its players hold
-  const int h = human(game);
-  if (game.trn_name_labels[h]) game.trn_name_labels[h]->set_caption(game.player_name);
-
   for (int t = 0; t < kTrnMaxTables; ++t) game.trn_table_players[t] = 0;
   for (int& b : game.trn_bets) b = 0;
+  int players = 0;
   for (int t = 0; t < game.trn_tables; ++t) {
     game.trn_table_players[t] = count_at(game, t, holds_place);
-    if (!shootout(game) && game.trn_table_players[t] == 1) {
-      draw_text(game, 20, 150, "Game over!", 7, 3, 2);
-      return;
-    }
+    players += game.trn_table_players[t];
+  }
+  // A table down to one player is evened out with the others like any short table; only a
+  // tournament down to its last player has nothing left to play.
+  if (!shootout(game) && players == 1) {
+    draw_text(game, 20, 150, "Game over!", 7, 3, 2);
+    return;
   }
 
   const int p = holdem_tactic(game);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/settings.h"
+#include "bezique_piquet/piquet.h"
 #include "shell_fixture.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -56,11 +57,11 @@ TEST_F(CommandsTest, SpeedDownRedrawsOnlyTheCurrentGamesMarkers) {
   auto log = drawn([&] { form().Speeddown1Click(); });
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[0].what, "knp38_.bmp");
-  EXPECT_EQ(log[0].x, 649);
-  EXPECT_EQ(log[0].y, 285);
+  EXPECT_EQ(log[0].x, kPiqPanelX);
+  EXPECT_EQ(log[0].y, kPiqPanelY);
   EXPECT_EQ(log[1].what, "dem_game.bmp");
-  EXPECT_EQ(log[1].x, 734);
-  EXPECT_EQ(log[1].y, 342);
+  EXPECT_EQ(log[1].x, kPiqMarkerX);
+  EXPECT_EQ(log[1].y, kPiqMarkerY);
 }
 
 TEST_F(CommandsTest, SoundTogglesAndDrawsTheMarker) {

@@ -168,4 +168,20 @@ TEST_F(LeaveTest, FailedAutomaticSaveIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(read_file("cAnn.lft"), "7 1 ");
 }
 
+// A file saved by another player, restored and then left, goes to the file of the player who
+// is playing; the other player's automatic save is untouched.
+TEST_F(LeaveTest, RestoringAnotherPlayersFileKeepsWhoIsPlaying) {
+  write_file("cTester.lft", "7 1 Tester ");
+  write_file("fromtest.mmr", "7 9 Tester ");
+  play_as("Alice");
+  form().Restore1Click();
+  form().Edit4->set_text("fromtest");
+  form().Button5Click();
+  EXPECT_EQ(game().deal_no, 9);
+  EXPECT_STREQ(game().player_name, "Alice");
+  leave(Way::Exit);
+  EXPECT_EQ(read_file("cTester.lft"), "7 1 Tester ");
+  EXPECT_EQ(read_file("cAlice.lft"), "7 9 ");
+}
+
 } // namespace

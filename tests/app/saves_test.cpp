@@ -67,6 +67,19 @@ TEST(NamedSave, RefusesNamesThatLeaveTheFolderOrHide) {
   }
 }
 
+// The Save panel says "( 3 - 8 symbols )": saving takes no shorter name and says so; restoring
+// still opens a shorter name saved before the rule.
+TEST(NamedSave, ShortestNameIsThree) {
+  std::string file, why;
+  for (const char* shorter : {"a", "ab", "Äb"}) {
+    EXPECT_FALSE(named_save_file(shorter, file, why)) << shorter;
+    EXPECT_NE(why.find("3 to 8 symbols"), std::string::npos) << why;
+    EXPECT_TRUE(named_save_file(shorter, file, why, 1)) << shorter;
+  }
+  EXPECT_TRUE(named_save_file("abc", file, why));
+  EXPECT_EQ(file, "abc.mmr");
+}
+
 TEST(Utf8Prefix, NeverSplitsACharacter) {
   EXPECT_EQ(utf8_prefix("Alexandra", 7), "Alexand");
   EXPECT_EQ(utf8_prefix("Al", 7), "Al");

@@ -55,6 +55,10 @@ SaveResult tg_load(GameState& game, const std::string& path) {
   int tag = 0, deal = 0;
   if (!(in >> tag >> deal) || tag != 7) return SaveResult::failure("Not a saved game.");
   game.deal_no = deal;
+  // Like the poker tables' files, a file may carry the name of the player who saved it.
+  std::string saved_by;
+  if (in >> saved_by)
+    std::snprintf(game.player_name, sizeof game.player_name, "%s", saved_by.c_str());
   return SaveResult::success();
 }
 

@@ -2,11 +2,13 @@
 // click) and in True game with a small bot clicking for the human. Every click is checked for
 // lost or doubled cards, illegal answers and points that do not add up.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <set>
 
 #include "bela_test_util.h"
+#include "sanitizer_scale.h"
 
 using namespace belatest;
 
@@ -222,6 +224,115 @@ TEST_F(BelaPlaythrough, TestAndSharper) {
   for (int seed = 1; deals < 2 * target; ++seed)
     ASSERT_NO_FATAL_FAILURE(play(MODE_SHARPER, std::min(2 * target, deals + 50), seed));
   EXPECT_GE(deals, 2 * target);
+}
+
+// Clicks anywhere on the table (cards, panels, buttons, menus' mode changes, repaints) in
+// True game and Sharper: after every click each card is in one place, and a hand loses a card
+// only to a trick (one card a click) or to the seven exchange.
+class BelaRandomClicks : public BelaTable {
+protected:
+  std::mt19937 rng;
+
+  int pick(int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); }
+
+  int held(int side) const {
+    int n = 0;
+    for (int s = 0; s < 4; ++s) n += bt_cards_in(g.suit_codes[side][4 + s]);
+    return n;
+  }
+  // Trick play has begun (trick_no is the computer's bid rating until then).
+  bool in_play() const {
+    return g.advance_flag == 0 &&
+           (g.deal_phase == 8 || (g.deal_phase == 7 && g.seven_exchange == 0));
+  }
+
+  // The Save and Restore menus: the hands read back as they were.
+  void save_and_restore() {
+    std::multiset<int> hands[2];
+    for (int side = 0; side < 2; ++side)
+      for (int k = 0; k < held(side); ++k) hands[side].insert(bt_hand_list(g, side)[k]);
+    saved("clicks.mmr");
+    const SaveResult r = bela_load_game(g, "clicks.mmr");
+    ASSERT_TRUE(r.ok) << r.message << " phase " << g.deal_phase << "+" << g.advance_flag
+                      << " trick " << g.trick_no << " exchange " << g.seven_exchange;
+    bela_repaint(g);
+    for (int side = 0; side < 2; ++side) {
+      std::multiset<int> now;
+      for (int k = 0; k < held(side); ++k) now.insert(bt_hand_list(g, side)[k]);
+      ASSERT_EQ(now, hands[side]) << "side " << side << " phase " << g.deal_phase;
+    }
+  }
+
+  bool replaced = false; // the click's menu item started or restored another game
+
+  void set_mode(int mode) {
+    bela_set_mode(g, mode);
+    replaced = true;
+  }
+
+  // The Restore menu with a file saved earlier in the run.
+  void restore_older() {
+    if (!std::ifstream("older.mmr")) return;
+    const SaveResult r = bela_load_game(g, "older.mmr");
+    ASSERT_TRUE(r.ok) << r.message;
+    replaced = true;
+    bela_repaint(g);
+  }
+
+  void random_click() {
+    const int r = pick(0, 99);
+    if (r < 45) return click(pick(0, 300), pick(395, 545));   // the hand row
+    if (r < 75) return click(pick(180, 470), pick(150, 420)); // panels and offers
+    if (r < 80) return click_deal();
+    if (r < 81) return set_mode(pick(0, 1) ? MODE_TRUE : MODE_SHARPER);
+    if (r < 83) return bela_repaint(g);
+    if (r < 85) return save_and_restore();
+    if (r < 86) return (void)bela_save_game(g, "older.mmr");
+    if (r < 87) return restore_older();
+    if (r < 88) return set_mode(pick(0, 1) ? MODE_DEMO : MODE_TEST);
+    if (r < 89 && pick(0, 3) == 0) {
+      bela_restart(g); // the New game menu
+      replaced = true;
+      return;
+    }
+    if (r < 89) {
+      // A help page over the table takes the clicks; leaving it repaints.
+      g.overlay_page = 1;
+      click(pick(0, 799), pick(0, 640));
+      g.overlay_page = 0;
+      return bela_repaint(g);
+    }
+    click(pick(0, 799), pick(0, 640));
+  }
+
+  void check_click(int held0, int held1, int trick, bool was_in_play) {
+    ASSERT_EQ(bela_check_cards(g), "");
+    if (!in_play()) return;
+    const bool on_table = g.leader == 0 && g.trick_values[0] != 0;
+    ASSERT_EQ(held(1), 9 - g.trick_no) << "trick " << g.trick_no;
+    ASSERT_EQ(held(0), 9 - g.trick_no - (on_table ? 1 : 0)) << "trick " << g.trick_no;
+    if (was_in_play && g.trick_no == trick && !replaced) {
+      ASSERT_EQ(held1, held(1)) << "a card left the hand outside a trick";
+      ASSERT_GE(held0 - held(0), 0);
+    }
+  }
+};
+
+TEST_F(BelaRandomClicks, EveryCardStaysInOnePlace) {
+  const int seeds = sanitizer_scaled(40, 4);
+  for (int seed = 1; seed <= seeds; ++seed) {
+    rng.seed(seed);
+    start(seed * 104729, seed % 2 ? MODE_TRUE : MODE_SHARPER);
+    std::remove("older.mmr");
+    for (int clicks = 0; clicks < 3000; ++clicks) {
+      const int held0 = held(0), held1 = held(1), trick = g.trick_no;
+      const bool was_in_play = in_play();
+      replaced = false;
+      ASSERT_NO_FATAL_FAILURE(random_click()) << "seed " << seed << " click " << clicks;
+      ASSERT_NO_FATAL_FAILURE(check_click(held0, held1, trick, was_in_play))
+          << "seed " << seed << " click " << clicks;
+    }
+  }
 }
 
 } // namespace

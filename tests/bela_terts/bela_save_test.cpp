@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bela_test_util.h"
+#include "bt_watchdog.h"
 
 using namespace belatest;
 
@@ -55,6 +56,35 @@ TEST_F(BelaSave, RoundTripsKeepHandsTableCardModeAndSpeed) {
   EXPECT_EQ(l->bt_hand_list0[9], table_card);
   EXPECT_EQ(l->play_mode, MODE_DEMO);
   EXPECT_EQ(l->game_speed, 37);
+}
+
+// While the human is asked about the seven exchange, trick play has not begun: the file holds
+// the computer's bid rating where the trick number goes, and still reads back.
+TEST_F(BelaSave, SaveWhileTheSevenExchangeWaitsReadsBack) {
+  // The computer takes the up-card's suit, the human holds its seven.
+  for (long seed = 1; seed < 2000 && !(g.seven_exchange != 0 && g.trick_no > 8); ++seed) {
+    start(seed);
+    if (g.deal_phase == 3) click(300, 280); // pass
+  }
+  ASSERT_EQ(g.deal_phase, 7);
+  ASSERT_NE(g.seven_exchange, 0);
+  ASSERT_GT(g.trick_no, 8) << "the computer's rating";
+  saved("seven.mmr");
+  expect_round_trip("seven.mmr");
+  const SaveResult r = bela_load_game(g, "seven.mmr");
+  ASSERT_TRUE(r.ok) << r.message;
+  click(320, 270); // accept
+  EXPECT_EQ(g.seven_exchange, 0);
+  EXPECT_EQ(bela_check_cards(g), "");
+}
+
+// Speeding up passes 500 (499 goes up to 598): a game saved that fast reads back.
+TEST_F(BelaSave, TheFastestSpeedReadsBack) {
+  start(5);
+  for (int i = 0; i < 60; ++i) click(570, 370);
+  ASSERT_GT(g.game_speed, 500);
+  saved("fast.mmr");
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("fast.mmr"));
 }
 
 TEST_F(BelaSave, FilesHoldingNoGameOrNothingAreRefused) {
@@ -110,10 +140,13 @@ TEST_F(BelaSave, DamagedCopiesNeverCorruptTheGame) {
     ++accepted;
     ASSERT_EQ(bela_check_cards(g), "");
     ASSERT_EQ(tokens(bela_save_values(g)), tokens(text));
-    // Now and then an accepted game goes on for a click, then back to the good save.
-    if (accepted % 10 == 1) {
-      g.deal_phase <= 2 ? click_deal() : click(5, 5);
-      ASSERT_EQ(bela_check_cards(g), "");
+    // An accepted game plays on for a few dozen clicks, then back to the good save.
+    {
+      Watchdog limit(std::chrono::seconds(60), "playing on from an accepted damaged Bela file");
+      for (int k = 0; k < 30; ++k) {
+        g.deal_phase <= 2 ? click_deal() : click(5, 5);
+        ASSERT_EQ(bela_check_cards(g), "") << text << "\nclick " << k;
+      }
     }
     ASSERT_TRUE(bela_load_game(g, "good.mmr").ok);
   }

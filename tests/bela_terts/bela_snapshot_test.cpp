@@ -1,6 +1,9 @@
 // Pictures of the Bela table for a look by eye: bidding, the meld list, trick play, the score
 // sheet and the victory banner.
+#include <QImage>
+
 #include "bela_test_util.h"
+#include "platform/canvas_impl.h"
 
 using namespace belatest;
 
@@ -54,6 +57,48 @@ TEST_F(BelaSnapshot, ThroughADeal) {
   g.bela_score_sheet[39] = 480;
   click_card(card("As"));
   hg.snapshot("bela_victory");
+}
+
+// The seven-exchange offer names its two choices where they are clicked; either answer
+// leaves no part of the offer on the table.
+TEST_F(BelaSnapshot, SevenExchangeOffer) {
+  for (long seed = 1; seed < 2000 && g.seven_exchange == 0; ++seed) {
+    start(seed);
+    if (g.deal_phase == 3) click(300, 280);
+  }
+  ASSERT_NE(g.seven_exchange, 0);
+  hg.snapshot("bela_seven_offer");
+  const std::string offer = saved("offer.mmr");
+  // The panel's area after the answer equals a repaint of the same state.
+  const QRect panel(255, 185, 196, 78);
+  for (const int x : {320, 370}) { // Take, Keep
+    ASSERT_TRUE(bela_load_game(g, "offer.mmr").ok);
+    bela_repaint(g);
+    click(x, 270);
+    ASSERT_EQ(g.seven_exchange, 0);
+    const QImage after = hg.canvas().impl().image.copy(panel);
+    bela_repaint(g);
+    EXPECT_TRUE(after == hg.canvas().impl().image.copy(panel)) << "answer at x " << x;
+  }
+  hg.snapshot("bela_seven_answered");
+}
+
+// The BELA offer: the word, the points and the trump sign apart; when the pair's cards are
+// gone from both hands without a call, the offer goes whole.
+TEST_F(BelaSnapshot, BelaOffer) {
+  fixed_play("7s 8s 7h 8h 9d", "Kh Qh 9s 7d Td", 3, 1);
+  g.bela_bela_pending = 1;
+  bela_repaint(g);
+  hg.snapshot("bela_bela_offer");
+  // The human plays the king and the queen without calling: the offer goes when both are gone.
+  for (const char* c : {"9s", "Kh", "Qh"})
+    if (g.deal_phase == 8) click_card(card(c));
+  ASSERT_EQ(g.deal_phase, 8);
+  ASSERT_EQ(g.bela_bela_pending, 0);
+  const QRect offer(185, 270, 140, 80);
+  const QImage after = hg.canvas().impl().image.copy(offer);
+  bela_repaint(g);
+  EXPECT_TRUE(after == hg.canvas().impl().image.copy(offer));
 }
 
 } // namespace

@@ -110,6 +110,19 @@ protected:
     ASSERT_TRUE(bela_save_game(*o, file + ".again").ok);
     EXPECT_EQ(read_file(file + ".again"), read_file(file));
     EXPECT_EQ(bela_check_cards(*o), "");
+    // The fresh game shows what this one shows: both hands in their order, the computer's card
+    // on the table and the stock.
+    for (int side = 0; side < 2; ++side) {
+      int n = 0;
+      for (int s = 0; s < 4; ++s) n += bt_cards_in(g.suit_codes[side][4 + s]);
+      for (int k = 0; k < n && k < 9; ++k) {
+        EXPECT_EQ(bt_hand_list(*o, side)[k], bt_hand_list(g, side)[k]) << side << " slot " << k;
+      }
+    }
+    if (g.leader == 0 && g.trick_values[0] != 0 && g.deal_phase + g.advance_flag >= 7) {
+      EXPECT_EQ(o->bt_hand_list0[9], g.bt_hand_list0[9]) << "phase " << g.deal_phase;
+    }
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(o->bt_stock_list[k], g.bt_stock_list[k]) << k;
   }
 };
 

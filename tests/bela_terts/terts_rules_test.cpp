@@ -189,10 +189,9 @@ TEST_F(TertsRules, RefusedCardShowsTheBoxAndChangesNothing) {
   EXPECT_EQ(row(1), 2 + 3);
 }
 
-// After the stock a lone card of the led suit is played whichever allowed card is clicked; the
-// jack of trump stands in only beside a second card of the suit, and a lone trump jack on a
-// trump lead stays free.
-TEST_F(TertsRules, LoneCardOfTheLedSuitIsPlayedWhateverIsClicked) {
+// After the stock the jack of trump may stand in for the led suit, whether the human holds one
+// card of it or more; a lone trump jack on a trump lead stays free.
+TEST_F(TertsRules, JackOfTrumpStandsInBesideTheLedSuit) {
   struct Case {
     const char* why;
     const char* hand;
@@ -201,9 +200,10 @@ TEST_F(TertsRules, LoneCardOfTheLedSuitIsPlayedWhateverIsClicked) {
     const char* played;
   };
   const Case cases[] = {
-      {"a lone low card", "7s Jh 7c 8c 9c Jc 7d 8d 9d", "Qs", "Jh", "7s"},
-      {"a lone ten", "Ts Jh 7c 8c 9c Jc 7d 8d 9d", "Qs", "Jh", "Ts"},
-      {"a lone ace", "As Jh 7c 8c 9c Jc 7d 8d 9d", "Qs", "Jh", "As"},
+      {"a lone low card, the jack clicked", "7s Jh 7c 8c 9c Jc 7d 8d 9d", "Qs", "Jh", "Jh"},
+      {"a lone low card clicked", "7s Jh 7c 8c 9c Jc 7d 8d 9d", "Qs", "7s", "7s"},
+      {"a lone ace, the jack clicked", "As Jh 7c 8c 9c Jc 7d 8d 9d", "Qs", "Jh", "Jh"},
+      {"a lone ace clicked", "As Jh 7c 8c 9c Jc 7d 8d 9d", "Qs", "As", "As"},
       {"two of the suit: the jack stands in", "7s Ks Jh 7c 8c 9c Jc 7d 8d", "Qs", "Jh", "Jh"},
       {"trump led, a lone jack of trump", "Jh 7s 7c 8c 9c Jc 7d 8d 9d", "Qh", "7c", "7c"},
   };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <random>
 
+#include "bt_watchdog.h"
 #include "terts_test_util.h"
 
 using namespace tertstest;
@@ -61,6 +62,15 @@ TEST_F(TertsSave, RoundTripRestoresTheTableAndPlaysOn) {
     terts_click(*o, 400, 300);
   }
   EXPECT_EQ(saved("a.mmr"), (terts_save_game(*o, "b.mmr"), read_file("b.mmr")));
+}
+
+// The Speed up menu item (F5) passes 500 (448 goes up to 537, 499 to 598): a game saved that
+// fast reads back.
+TEST_F(TertsSave, TheFastestSpeedReadsBack) {
+  start(5);
+  g.game_speed = 537;
+  saved("fast.mmr");
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("fast.mmr"));
 }
 
 TEST_F(TertsSave, FileOfNoGameIsRefusedAndChangesNothing) {
@@ -170,8 +180,13 @@ TEST_F(TertsSave, DamagedFilesAreRefusedAndChangeNothing) {
     }
     ++accepted;
     ASSERT_EQ(terts_check_cards(*o), "");
-    for (int k = 0; k < 40; ++k) terts_click(*o, 400, 300);
-    ASSERT_EQ(terts_check_cards(*o), "");
+    {
+      Watchdog limit(std::chrono::seconds(60), "playing on from an accepted damaged Terts file");
+      for (int k = 0; k < 40; ++k) {
+        terts_click(*o, 400, 300);
+        ASSERT_EQ(terts_check_cards(*o), "") << "click " << k;
+      }
+    }
   }
   EXPECT_GT(refused, 0);
   EXPECT_GT(accepted, 0);

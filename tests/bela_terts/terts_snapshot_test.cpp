@@ -1,7 +1,9 @@
 // Pictures of the table for a look by eye: the stock phase, the human's meld list with the Bela
 // and set buttons, and the score sheet.
+#include <QImage>
 #include <cstdio>
 
+#include "platform/canvas_impl.h"
 #include "terts_test_util.h"
 
 using namespace tertstest;
@@ -56,6 +58,37 @@ TEST_F(TertsSnapshot, StockMeldsAndSheet) {
   hg.snapshot("terts_score_sheet");
   terts_repaint(g);
   hg.snapshot("terts_score_sheet_repainted");
+}
+
+// The Bela and exchange buttons keep their words clear of the trump sign; a Bela button that
+// goes, by a click or by playing the pair's king, leaves the table as a repaint draws it.
+TEST_F(TertsSnapshot, BelaAndExchangeButtons) {
+  const QRect buttons(90, 276, 260, 72);
+  for (const bool by_click : {true, false}) {
+    start(31);
+    clean_deal(2);
+    g.trick_values[0] = g.trick_values[1] = 0;
+    g.leader = 1;
+    g.meld_rows = 0;
+    const std::string t(1, "scdh"[g.trump_suit]), r(1, "scdh"[(g.trump_suit + 1) % 4]);
+    set_hand(1, "7" + t + " K" + t + " Q" + t + " 7" + r + " 9" + r + " J" + r + " A" + r + " 8" +
+                    r + " T" + r);
+    g.seven_exchange = 1;
+    terts_declare_melds(g, 1, -1);
+    terts_repaint(g);
+    ASSERT_TRUE(g.terts_bela_offer);
+    if (by_click) {
+      hg.snapshot("terts_bela_and_exchange");
+      click_bela_button();
+    } else {
+      play("K" + t);
+    }
+    ASSERT_FALSE(g.terts_bela_offer);
+    const QImage after = hg.canvas().impl().image.copy(buttons);
+    terts_repaint(g);
+    EXPECT_TRUE(after == hg.canvas().impl().image.copy(buttons))
+        << (by_click ? "declared" : "king played");
+  }
 }
 
 } // namespace

@@ -101,11 +101,16 @@ protected:
     }
     if (g.bez_meld_menu_open) {
       ++menus;
-      if (rng() % 4 == 0) {
+      const int pick = static_cast<int>(rng() % 8);
+      if (pick == 0) {
         ++refusals;
         click(450, 100);
+      } else if (pick == 1) {
+        ++refusals;
+        click(kBezPassX + 10, kBezPassY + 16);
       } else {
-        click(160 + (rng() % 2) * 130, 170 + (rng() % 2) * 70);
+        // Any of the three rows of options, empty cells included.
+        click(160 + (rng() % 2) * 130, 200 + 42 * static_cast<int>(rng() % 3));
       }
       return;
     }
@@ -145,11 +150,16 @@ protected:
     rng.seed(seed);
     start(seed * 7919L, mode);
     const int stop = deals + target_deals;
-    const int save_at = static_cast<int>(rng() % 40);
     int clicks = 0;
     for (; deals < stop && clicks < target_deals * 200; ++clicks) {
-      if (clicks == save_at) {
+      // A save at any moment reads back to the same game and the same file.
+      if (rng() % 50 == 0) {
         ASSERT_NO_FATAL_FAILURE(round_trip());
+      }
+      // Now and then the speed arrows, up to the fastest speed and back.
+      if (rng() % 40 == 0) {
+        const bool up = rng() % 3 != 0;
+        for (int i = static_cast<int>(rng() % 30); i >= 0; --i) click(650, up ? 330 : 480);
       }
       const bool was_finished = finished();
       const int won = g.bez_games_won[0] + g.bez_games_won[1];

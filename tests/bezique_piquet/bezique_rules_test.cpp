@@ -171,6 +171,89 @@ TEST_F(BezRules, ASevenDrawnWithTheLastStockCardScoresButSwapsNothing) {
   EXPECT_EQ(std::count(hand.begin(), hand.end(), seven), 1);
 }
 
+TEST_F(BezRules, ASevenDrawnAboveTheTurnedUpCardAtTheLastDrawIsExchangedToo) {
+  // The computer won the 24th trick: it draws the card above the turned-up one, a seven of
+  // trumps, announces it and takes the turned-up ace; the human then draws the seven.
+  g.trump_suit = 2;
+  const int seven = bez_id(2, BZ7);
+  set_hands({"As", "Kc", "Qd", "Jh", "9s", "8c", "7s"}, {"As", "Kc", "Qd", "Jh", "9s", "8c", "7s"});
+  g.trick_no = 23;
+  g.leader = 0;
+  g.bez_turnup_seven = -1;
+  g.bez_stock_list[46] = seven;
+  g.bez_stock_list[47] = card("Ad");
+  g.bez_talon_list[0] = card("Ad") - 1;
+  bez_draw_stock_card(g, 0);
+  EXPECT_EQ(bez_deal_points(g, 0), 20);
+  auto hand = hand_of(g, 0);
+  EXPECT_EQ(std::count(hand.begin(), hand.end(), seven), 0);
+  EXPECT_EQ(std::count(hand.begin(), hand.end(), card("Ad")), 1);
+  EXPECT_EQ(g.bez_stock_list[47], seven);
+  EXPECT_EQ(g.bez_talon_list[0], seven - 1);
+}
+
+TEST_F(BezRules, AFourNotedBeforeAStockDrawIsNotOfferedToAHandThatLostIt) {
+  // A declaration saw four queens; the human has played three of them since and holds one.
+  g.trump_suit = 3;
+  g.play_mode = MODE_TRUE;
+  set_hands({"As", "Kc", "Qd", "Jh", "9s", "8c", "7s"}, {"Qs", "9c", "8c", "7c", "9d", "8d", "7d"});
+  g.trick_no = 12;
+  g.leader = 1;
+  g.bez_tricks_won[1] = 6;
+  g.bez_quartet_code = 30;
+  g.bez_stock_list[24] = card("8h");
+  bez_draw_stock_card(g, 0);
+  for (int i = 0; i < 8; ++i) g.bez_work_codes[i] = g.suit_codes[1][i];
+  set_draw_log(&log);
+  EXPECT_EQ(bez_declare(g, 1, -1), 0);
+  EXPECT_FALSE(wrote("4 QUEENS"));
+  EXPECT_EQ(g.bez_meld_menu_open, 0);
+  EXPECT_EQ(bez_deal_points(g, 1), 0);
+}
+
+TEST_F(BezRules, TheLeadMarkerAndTheSevenPanelLeaveNothingOfThemselves) {
+  auto redraw = [&] { bez_redraw(g); };
+  g.leader = 1;
+  bez_redraw(g);
+  g.leader = 0;
+  bez_draw_lead_marker(g);
+  EXPECT_EQ(repaint_differs(hg.canvas(), 355, 390, 115, 36, redraw), "");
+  g.leader = 1;
+  bez_draw_lead_marker(g);
+  EXPECT_EQ(repaint_differs(hg.canvas(), 266, 20, 115, 36, redraw), "");
+
+  // The seven panel goes once the seven is announced.
+  g.trump_suit = 2;
+  g.bez_turnup_seven = 3;
+  set_hands({"As", "Kc", "Qd", "Jh", "9s", "8c", "7s", "8s"},
+            {"7d", "Kc", "Qd", "Jh", "9s", "8c", "7s", "8s"});
+  g.bez_seven_offer = 10;
+  bez_redraw(g);
+  click(360, 340);
+  EXPECT_EQ(g.bez_seven_offer, 0);
+  EXPECT_EQ(repaint_differs(hg.canvas(), 296, 256, 200, 136, redraw), "");
+}
+
+TEST_F(BezRules, EveryPictureEndsInsideTheWindow) {
+  set_draw_log(&log);
+  bez_redraw(g);
+  set_draw_log(nullptr);
+  EXPECT_EQ(pictures_outside(hg.canvas(), log), "");
+}
+
+TEST_F(BezRules, TheSevenPanelSaysWhatAClickOnItDoes) {
+  set_draw_log(&log);
+  g.bez_seven_offer = 3;
+  bez_draw_seven_panel(g);
+  EXPECT_TRUE(wrote("Exchange"));
+  EXPECT_TRUE(wrote("+20 points"));
+  log.clear();
+  g.bez_seven_offer = 30;
+  bez_draw_seven_panel(g);
+  EXPECT_TRUE(wrote("Announce"));
+  EXPECT_TRUE(wrote("+10 points"));
+}
+
 TEST_F(BezRules, LeavingATrueGameFarBehindCountsAGameForTheComputer) {
   struct {
     int comp, human, mode_before, mode;
@@ -238,7 +321,44 @@ TEST_F(BezRules, ComputerDeclaresKvintaInTrumpsForMoreAndJacksBeforeKings) {
   EXPECT_EQ(bez_deal_points(g, 0), 40 + 80);
 }
 
-TEST_F(BezRules, MenuOffersSingleAndDoubleMarriageAndOnlyFourCellsCanBeChosen) {
+TEST_F(BezRules, EveryMenuOptionCanBeChosenAndPassClosesTheWholeMenu) {
+  // Four kings and four queens: the four of a kind and four marriages, five options.
+  g.trump_suit = 3;
+  g.play_mode = MODE_TRUE;
+  g.leader = 1;
+  g.trick_no = 10;
+  g.bez_tricks_won[1] = 5;
+  auto offer = [&]() {
+    set_hands({"As", "Kc", "Qd", "Jh", "9s", "8c", "7d", "8h"},
+              {"Ks", "Kc", "Kd", "Kh", "Qs", "Qc", "Qd", "Qh"});
+    for (int i = 0; i < 8; ++i) g.bez_work_codes[i] = g.suit_codes[1][i];
+    g.bez_hand_list1[9] = card("7s");
+    g.trick_values[1] = 1;
+    g.led_suit = 0;
+    bez_deal_points(g, 1) = 0;
+    ASSERT_EQ(bez_declare(g, 1, -1), 1);
+  };
+  set_draw_log(&log);
+  offer();
+  EXPECT_TRUE(wrote("pass"));
+  // The fifth option, in the third row: the trump marriage in hearts.
+  click(200, 274 + 10);
+  EXPECT_EQ(g.bez_marriages_declared[1][3], 1);
+  EXPECT_GE(bez_deal_points(g, 1), 40);
+
+  // The word "pass" declares nothing, and the table keeps no piece of the menu.
+  g.bez_marriages_declared[1][3] = 0;
+  g.leader = 1;
+  g.deal_phase = 2;
+  g.advance_flag = 0;
+  offer();
+  click(kBezPassX + 10, kBezPassY + 6 + 10);
+  EXPECT_EQ(g.bez_meld_menu_open, 0);
+  for (auto& m : g.bez_marriages_declared[1]) EXPECT_EQ(m, 0);
+  EXPECT_EQ(repaint_differs(hg.canvas(), 141, 119, 339, 236, [&] { bez_redraw(g); }), "");
+}
+
+TEST_F(BezRules, MenuOffersSingleAndDoubleMarriageAndEachCellDeclaresItsOption) {
   g.trump_suit = 3;
   g.play_mode = MODE_TRUE;
   set_hands({}, {"Kc", "Kc", "Qc", "Qc", "Kd", "Qd", "Ks", "Qs"});

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "bezique_test_util.h"
+#include "hang_guard.h"
 
 using namespace beztest;
 
@@ -48,6 +49,20 @@ TEST_F(BezSave, RoundTripsMidTrickAfterTheStockAndWithTheMenuOpen) {
   demo_until([&] { return g.deal_phase == 2 && g.advance_flag == 1; });
   saved("sheet.txt");
   expect_round_trip("sheet.txt");
+}
+
+TEST_F(BezSave, TheFastestSpeedsReadBack) {
+  start(5);
+  // The arrow from the starting speed ends at 537; from 499 it reaches 598.
+  for (int i = 0; i < 60; ++i) click(650, 330);
+  EXPECT_EQ(g.game_speed, 537);
+  saved("fast.txt");
+  expect_round_trip("fast.txt");
+  g.game_speed = 499;
+  click(650, 330);
+  EXPECT_EQ(g.game_speed, 598);
+  saved("fastest.txt");
+  expect_round_trip("fastest.txt");
 }
 
 TEST_F(BezSave, FileWithoutAGameOrWithoutAFileChangesNothing) {
@@ -166,10 +181,10 @@ TEST_F(BezSave, MutatedFilesAreRefusedCleanlyOrPlayOn) {
     bez_write_save(*o, again);
     ASSERT_EQ(read_file(again), text) << "copy " << n;
     ASSERT_EQ(bez_check_cards(*o), "") << "copy " << n;
-    // The game goes on from the file (a sample of them, to keep the test quick).
-    if (accepted % 8 != 1) continue;
+    // The game goes on from the file: a few dozen steps, every card in one place after each.
     o->play_mode = MODE_DEMO;
-    for (int i = 0; i < 3; ++i) {
+    HangGuard guard("playing on from damaged copy " + std::to_string(n));
+    for (int i = 0; i < 30; ++i) {
       const bool fin = o->deal_phase == 3 || (o->deal_phase == 2 && o->advance_flag);
       bez_mouse_down(*o, 100, fin ? 450 : 200);
       ASSERT_EQ(bez_check_cards(*o), "") << "copy " << n << " click " << i;

@@ -32,6 +32,12 @@ TEST_F(BezSnapshot, MidDealMenuAndSheet) {
   bez_prompt(g, 1);
   hg.snapshot("bezique_meld_menu");
 
+  // The seven-of-trumps offer under the menu.
+  g.bez_meld_menu_open = 0;
+  g.bez_seven_offer = 3;
+  bez_redraw(g);
+  hg.snapshot("bezique_seven_offer");
+
   // The score sheet after a deal.
   g.bez_meld_menu_open = 0;
   g.bez_sheet[0][0] = 340;

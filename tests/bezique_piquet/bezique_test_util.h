@@ -11,6 +11,7 @@
 
 #include "bezique_piquet/bezique.h"
 #include "headless_fixture.h"
+#include "repaint_check.h"
 #include "state/game_state.h"
 #include "table/services.h"
 

@@ -1,6 +1,7 @@
 // The partie around the deals: panels in their phases, New game and the modes, the tenth
 // deal and the end of a partie.
 #include "piquet_test_util.h"
+#include "table/draw.h"
 
 using namespace piqtest;
 
@@ -138,6 +139,88 @@ TEST_F(PiquetFlow, TheComputerElderExchangesFirstAndTheHumanYoungerGetsTheRest) 
     buttons += shown(b) ? 1 : 0;
   EXPECT_EQ(buttons, 8 - e);
   EXPECT_EQ(piq_check_cards(g), "");
+}
+
+TEST_F(PiquetFlow, AReplyOfAnotherSuitIsRefusedWhileTheLedSuitIsHeld) {
+  start(41);
+  g.deal_phase = 7;
+  g.trick_no = 3;
+  g.leader = 0;
+  give(1, "As 7s Kc 9c 8d");
+  g.led_suit = 0;
+  g.trick_values[0] = 5;
+  const size_t boxes = hg.platform().boxes.size();
+  // The king of clubs: refused with the message, nothing played.
+  EXPECT_FALSE(piq_human_card_click(g, 1, card_x(card("Kc")), 430));
+  ASSERT_EQ(hg.platform().boxes.size(), boxes + 1);
+  EXPECT_EQ(hg.platform().boxes.back().text, "Wrong lead. Follow rules.");
+  EXPECT_EQ(held(1), 5);
+  // The seven of spades is played as clicked.
+  EXPECT_TRUE(piq_human_card_click(g, 1, card_x(card("7s")), 430));
+  EXPECT_EQ(g.piq_hand_list[1][12], card("7s") + 1);
+  EXPECT_EQ(held(1), 4);
+}
+
+TEST_F(PiquetFlow, TheDealsFirstPromptIsTheStepItIsAt) {
+  // Leaving a deal in its exchange or its play for a new partie: the human elder's first
+  // step is "Begin the Game", and the prompt line speaks of it.
+  std::vector<DrawCall> log;
+  for (long seed = 1; seed < 40; ++seed) {
+    start(seed);
+    if (g.leader != 1) continue;
+    press("Begin_game");
+    press("two");
+    ASSERT_GE(g.deal_phase, 3);
+    for (int mode : {0, static_cast<int>(MODE_TRUE)}) {
+      set_draw_log(&log);
+      log.clear();
+      if (mode == 0)
+        piq_new_game(g);
+      else
+        piq_set_mode(g, mode);
+      set_draw_log(nullptr);
+      if (g.leader != 1) break;
+      std::string said;
+      for (auto& d : log)
+        if (d.kind == DrawCall::Text && d.y >= 480) said = d.what;
+      EXPECT_NE(said.find("opened capot"), std::string::npos) << said;
+      press("Begin_game");
+      press("two");
+    }
+    return;
+  }
+  FAIL() << "no seed gave the human the first deal";
+}
+
+TEST_F(PiquetFlow, TheLeadMarkerLeavesNothingOfItself) {
+  start(41);
+  auto redraw = [&] { piq_redraw(g, 1); };
+  for (int leader : {0, 1, 0}) {
+    g.leader = leader;
+    piq_draw_lead_marker(g);
+    EXPECT_EQ(repaint_differs(hg.canvas(), 355, 85, 140, 320, redraw), "") << leader;
+  }
+}
+
+TEST_F(PiquetFlow, EveryPictureAndControlEndsInsideTheWindow) {
+  start(41);
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  piq_redraw(g, 0);
+  set_draw_log(nullptr);
+  EXPECT_EQ(pictures_outside(hg.canvas(), log), "");
+  const int right = 800 - plat::Form::kFrameWidth;
+  for (plat::Control* c : hg.form().children())
+    if (c->visible()) {
+      EXPECT_LE(c->left() + c->width(), right) << c->name();
+    }
+  // The exchange question is not cut: its label is as wide as the text.
+  plat::Control* how = control("How_many");
+  ASSERT_NE(how, nullptr);
+  hg.canvas().set_font_face("Arial");
+  hg.canvas().set_font_points(10);
+  hg.canvas().set_font_style(true, false, false);
+  EXPECT_LE(hg.canvas().text_width("How many cards do you exchange?"), how->width());
 }
 
 } // namespace

@@ -105,12 +105,16 @@ TEST_F(PiquetRules, PointGoesToTheLongerSuitThenThePipsThenTheElder) {
       // The younger's five hearts of 51 beat 48.
       {"Ah Kh Qh Jh Th Ac Kc Qc Ad Kd Qd Jd", "As Ks Qs Js 7s 7c 8c 9c 7d 8d 9d Td", 1, 0, 5},
   };
+  std::snprintf(g.opponent_name, sizeof g.opponent_name, "%s", "Diro");
   for (const Case& c : cases) {
     deal_hands(c.computer, c.human, c.elder);
     piq_declare_point(g);
     EXPECT_EQ(g.piq_point_winner, c.winner) << c.computer;
     EXPECT_EQ(points(c.winner), c.points);
     EXPECT_EQ(points(1 - c.winner), 0);
+    // The box names the side that scored.
+    const std::string who = c.winner == 1 ? "You score them." : "Diro scores them.";
+    EXPECT_NE(last_box().find(who), std::string::npos) << last_box();
   }
   deal_hands("Ah Kh Qh Jh Th Ac Kc Qc Ad Kd Qd Jd", "7s 8s 9s Ts Js Qs Ks As 7c 8c 9c 7d", 1);
   piq_declare_point(g);

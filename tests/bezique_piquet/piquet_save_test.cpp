@@ -1,6 +1,7 @@
 // The save file: round trips at the awkward moments, older files, and damaged copies.
 #include <random>
 
+#include "hang_guard.h"
 #include "piquet_test_util.h"
 
 using namespace piqtest;
@@ -56,6 +57,20 @@ TEST_F(PiquetSave, RoundTripsDuringTheExchangeAndAfterTheLastTrick) {
   piq_mouse_down(*o, 100, 450); // the next click deals the next deal
   EXPECT_EQ(o->deal_no, 1);
   EXPECT_EQ(o->trick_no, -1);
+}
+
+TEST_F(PiquetSave, TheFastestSpeedsReadBack) {
+  start(17);
+  for (int i = 0; i < 60; ++i) click(676, 330);
+  EXPECT_GT(g.game_speed, 500);
+  saved("fast.mmr");
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("fast.mmr"));
+  // Speeding up from 499 gives the fastest speed of all.
+  g.game_speed = 499;
+  click(676, 330);
+  EXPECT_EQ(g.game_speed, 598);
+  saved("fastest.mmr");
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("fastest.mmr"));
 }
 
 TEST_F(PiquetSave, OlderFilesWithoutTheTailRead) {
@@ -144,8 +159,11 @@ TEST_F(PiquetSave, MutatedFiles) {
     }
     ++accepted;
     ASSERT_EQ(piq_check_cards(g), "") << round;
-    for (int i = 0; i < 30; ++i) click_table();
-    ASSERT_EQ(piq_check_cards(g), "") << round;
+    HangGuard guard("playing on from damaged copy " + std::to_string(round));
+    for (int i = 0; i < 30; ++i) {
+      click_table();
+      ASSERT_EQ(piq_check_cards(g), "") << round << " click " << i;
+    }
     ASSERT_TRUE(piq_read_save(g, "before.mmr").ok);
   }
   EXPECT_GT(accepted, 0);

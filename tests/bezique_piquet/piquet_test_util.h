@@ -12,6 +12,7 @@
 #include "table/form.h"
 #include "bezique_piquet/piquet.h"
 #include "headless_fixture.h"
+#include "repaint_check.h"
 #include "state/game_state.h"
 #include "table/game_table.h"
 #include "table/services.h"

@@ -214,7 +214,8 @@ TEST_F(GinSettledKnock, BothSidesScoreTheirBestArrangement) {
     const int dk = g.gin_history[ks][0], dd = g.gin_history[1 - ks][0];
     ASSERT_EQ(dk, brute_min(set_of(knocker), nullptr)) << i;
     const Shown shown = shown_melds(g, ks);
-    ASSERT_EQ(dd, brute_min(set_of(defender), &shown)) << i;
+    // Nothing is laid off against gin.
+    ASSERT_EQ(dd, brute_min(set_of(defender), dk == 0 ? nullptr : &shown)) << i;
     ASSERT_LE(dd, brute_min(set_of(defender), nullptr)) << i;
 
     // Every card's category adds up to the deadwood; laid-off cards belong to the defender.

@@ -1,5 +1,8 @@
 // The deal, the stock turnover, the first up-card and the click areas.
+#include <algorithm>
+
 #include "gin_test_util.h"
+#include "table/draw.h"
 
 using namespace gintest;
 
@@ -33,6 +36,22 @@ TEST_F(GinDeal, StockTurnsOverAfterTheThirtiethDraw) {
   EXPECT_EQ(g.board_cards[1], first_on_pile);
   EXPECT_EQ(g.card_slots[0], last);
   EXPECT_EQ(gin_check_cards(g), "");
+}
+
+// The stock shows a card back for every card that can still be drawn, the last one included.
+TEST_F(GinDeal, StockShowsEveryCardLeft) {
+  fixed_hand("9s 9c 9d 3d 4d 5d Jh Th 6c Kd", "5h 6h 7h 8h Qs Qc Qd Ac 2c 7s", "2d", "Kc");
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  for (int dc : {0, 1, 17, 30}) {
+    g.gin_draw_count = dc;
+    log.clear();
+    gin_draw_stock(g);
+    const auto backs = std::count_if(log.begin(), log.end(),
+                                     [](const DrawCall& d) { return d.kind == DrawCall::Picture; });
+    EXPECT_EQ(backs, dc == 0 ? 30 : 31 - dc) << "draw count " << dc;
+  }
+  set_draw_log(nullptr);
 }
 
 TEST_F(GinDeal, TakingTheUpCardAndThrowingItBack) {

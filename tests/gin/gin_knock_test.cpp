@@ -90,6 +90,8 @@ TEST_F(GinKnock, LayOffOntoTheKnockersMelds) {
       {"Qs Qc Qd 5c 6c 7c 2s 3s 4s Ad", "Qh Kc 9d Js 8s Th 6h 2h 4d Ac", "Qh", "Kc"},
       // 8c stands in the defender's own set of eights: it is not laid off onto the run.
       {"5c 6c 7c Ks Kd Kh 2s 3s 4s Ad", "8c 8d 8h Qs Jd 3h 6d Th 2h Ah", "", "8c"},
+      // Against gin nothing is laid off: Js stays deadwood beside the run A-10 of spades.
+      {"As 2s 3s 4s 5s 6s 7s 8s 9s Ts", "Js 3c 9c Qd Jd 8h 6d Th 2h Ah", "", "Js"},
   };
   for (const auto& c : cases) {
     gin_reset_hand(g);
@@ -104,6 +106,11 @@ TEST_F(GinKnock, LayOffOntoTheKnockersMelds) {
     for (int code : cards(c.kept))
       EXPECT_NE(set_marks(g, 5)[slot_of(g.human_cards, 10, code)], 9)
           << c.defender << " " << name(code);
+    int dead = 0;
+    for (int i = 0; i < 10; ++i)
+      if (set_marks(g, 5)[i] < 2 && run_marks(g, 5)[i] < 2)
+        dead += gin_card_value(gin_slot_code(g.human_cards[i]));
+    EXPECT_EQ(deadwood(1), dead) << c.defender;
   }
 }
 

@@ -76,6 +76,17 @@ protected:
   void check_save_round_trip() {
     saved("round.mmr");
     ASSERT_NO_FATAL_FAILURE(expect_round_trip("round.mmr"));
+    // What the file does not hold is rebuilt as it was: the result on view and what its
+    // continue will credit.
+    auto o = other_state();
+    ASSERT_TRUE(gin_load_game(*o, "round.mmr").ok);
+    if (g.gin_phase == 5) {
+      EXPECT_EQ(o->gin_result_kind, g.gin_result_kind);
+    }
+    EXPECT_EQ(o->gin_hand_pending, g.gin_hand_pending);
+    EXPECT_EQ(o->gin_bonus_pending, g.gin_bonus_pending);
+    EXPECT_EQ(o->gin_game_result, g.gin_game_result);
+    EXPECT_EQ(o->gin_match_result, g.gin_match_result);
     const SaveResult r = gin_load_game(g, "round.mmr");
     ASSERT_TRUE(r.ok) << r.message;
     ++saves;

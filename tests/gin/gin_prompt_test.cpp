@@ -49,6 +49,22 @@ TEST_F(GinPrompt, RepaintKeepsThePromptOfEachStep) {
   EXPECT_FALSE(repaint_shows("Take a card to exchange:"));
 }
 
+// After the human's discard the computer plays in the same click; what the table then asks
+// for is the human's draw, and the hand can be clicked only with the error box's reason.
+TEST_F(GinPrompt, AfterTheComputersTurnThePromptAsksForADraw) {
+  fixed_hand("9s 9c 9d 3d 4d 5d Jh Th 6c Kd", "5h 6h 7h 8h Qs Qc Qd Ac 2c 8s", "2d", "Kc");
+  click_stock();
+  log.clear();
+  discard(card("Kc"));
+  ASSERT_EQ(g.gin_phase, 2);
+  ASSERT_EQ(g.gin_draw_source, 0);
+  std::vector<std::string> texts;
+  for (const DrawCall& d : log)
+    if (d.kind == DrawCall::Text) texts.push_back(d.what);
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "Please discard one card."), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Take a card to exchange:"), texts.end());
+}
+
 TEST_F(GinPrompt, FirstHandTellsThePlayerTheUpCardIsHis) {
   // Whoever decides first, once the computer has made its up-card move the table says what the
   // human does next.

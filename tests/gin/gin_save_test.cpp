@@ -1,6 +1,11 @@
 // The save file: exact round trips, restoring a shown result, and damaged files refused.
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <random>
+
+#include "../poker/dpoker_watchdog.h"
+#include "sanitizer_scale.h"
 
 #include "gin_test_util.h"
 
@@ -38,7 +43,7 @@ TEST_F(GinSave, MidTurnRoundTripAndPlayOn) {
   click_stock();
   ASSERT_EQ(g.gin_draw_source, 1);
   const std::string text = saved("mid.mmr");
-  EXPECT_EQ(tokens(text).size(), static_cast<size_t>(kGinSaveValues));
+  EXPECT_EQ(tokens(text).size(), static_cast<size_t>(kGinSaveValues + kGinSaveTail));
 
   ASSERT_NO_FATAL_FAILURE(expect_round_trip("mid.mmr"));
   auto o = other_state();
@@ -76,6 +81,32 @@ TEST_F(GinSave, RestoredResultContinuesTheGame) {
   EXPECT_EQ(o->gin_history[1][100], 180);
   EXPECT_EQ(o->gin_history[0][101], 55);
   EXPECT_NE(o->gin_phase, 5);
+}
+
+// The human knocks with 5 against the computer's gin hand: an undercut that scores exactly
+// what a computer gin against 5 would. The restored box explains the undercut; a file of the
+// older length still reads, its kind worked out from the scores.
+TEST_F(GinSave, RestoredResultExplainsTheHandThatWasPlayed) {
+  fixed_hand("9s 9c 9d 3d 4d 5d Th Jh Qh Kh", "5h 6h 7h 8h Qs Qc Qd Ac 2c 2s", "2d", "Kc");
+  click_stock();
+  click_knock();
+  discard(card("Kc"));
+  ASSERT_EQ(g.gin_phase, 5);
+  ASSERT_EQ(g.gin_result_kind, 3);
+  const std::string text = saved("undercut.mmr");
+  auto o = other_state();
+  ASSERT_TRUE(gin_load_game(*o, "undercut.mmr").ok);
+  EXPECT_EQ(o->gin_result_kind, 3);
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("undercut.mmr"));
+
+  auto t = tokens(text);
+  t.resize(kGinSaveValues);
+  write("older.mmr", join(t));
+  auto older = other_state();
+  older->gin_result_kind = 6; // what the program showed last must not decide
+  ASSERT_TRUE(gin_load_game(*older, "older.mmr").ok);
+  EXPECT_EQ(older->gin_phase, 5);
+  EXPECT_EQ(older->gin_result_kind, gin_kind_from_history(*older));
 }
 
 TEST_F(GinSave, RestoredGameEndingResultStoresTheGameScore) {
@@ -125,7 +156,7 @@ TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
   start(11);
   const std::string good = saved("good.mmr");
   const auto t = tokens(good);
-  ASSERT_EQ(t.size(), static_cast<size_t>(kGinSaveValues));
+  ASSERT_EQ(t.size(), static_cast<size_t>(kGinSaveValues + kGinSaveTail));
   // Token positions: seat rows 0..269, human 270..291, pile 292..395, draw source 396,
   // stock 397..460, phase 461, set marks 462.., hand 1066, game 1067, first 1086, draw count 1087.
   auto with = [&](std::function<void(std::vector<std::string>&)> change) {
@@ -140,7 +171,7 @@ TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
   const Case cases[] = {
       {"empty", ""},
       {"truncated", with([](auto& c) { c.resize(1000); })},
-      {"one value short", with([](auto& c) { c.pop_back(); })},
+      {"one value short of an older file", with([](auto& c) { c.pop_back(), c.pop_back(); })},
       {"one value more", with([](auto& c) { c.push_back("0"); })},
       {"garbage", "GIN SAVE v1 hello world"},
       {"a word among the numbers", with([](auto& c) { c[500] = "x1"; })},
@@ -157,6 +188,7 @@ TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
       {"game number", with([](auto& c) { c[1067] = "9"; })},
       {"first player", with([](auto& c) { c[1086] = "2"; })},
       {"a meld mark", with([](auto& c) { c[462] = "100000"; })},
+      {"kind of result", with([](auto& c) { c[1089] = "7"; })},
   };
   for (const auto& c : cases) {
     write("bad.mmr", c.text);
@@ -172,6 +204,63 @@ TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
   EXPECT_EQ(saved("after.mmr"), good);
   // The good file itself still loads.
   EXPECT_TRUE(gin_load_game(g, "good.mmr").ok);
+}
+
+// Damaged copies of a real save: a refused file changes nothing; an accepted one holds every
+// card once and the hand plays on from it, a few dozen clicks, without hanging.
+TEST_F(GinSave, DamagedCopiesPlayOnOrChangeNothing) {
+  start(23);
+  if (g.gin_upcard_offer) click_pass();
+  click_stock();
+  const std::string original = saved("real.mmr");
+  const std::vector<std::string> values = tokens(original);
+  std::mt19937 rng(20261217);
+  static const char* const kOdd[] = {"-1", "0",  "1",  "2",  "3",  "4",  "5",  "6",  "9",
+                                     "10", "12", "13", "30", "31", "49", "50", "99", "100"};
+  int refused = 0, accepted = 0;
+  const int rounds = sanitizer_scaled(300, 60);
+  for (int n = 0; n < rounds; ++n) {
+    std::vector<std::string> v = values;
+    const size_t at = rng() % v.size();
+    const int kind = static_cast<int>(rng() % 8);
+    if (kind < 6)
+      v[at] = kOdd[rng() % (sizeof kOdd / sizeof kOdd[0])];
+    else if (kind == 6)
+      v[at] = std::to_string(std::stoi(v[at]) + ((rng() % 2) ? 1 : -1));
+    else
+      v.resize(at);
+    write("damaged.mmr", join(v));
+    const SaveResult r = gin_load_game(g, "damaged.mmr");
+    if (!r.ok) {
+      ++refused;
+      ASSERT_EQ(saved("after.mmr"), original) << "a refused file changed the game";
+      continue;
+    }
+    ++accepted;
+    SCOPED_TRACE("value " + std::to_string(at) + " set to " +
+                 (at < v.size() ? v[at] : std::string("(cut)")));
+    ASSERT_EQ(gin_check_cards(g), "");
+    {
+      Watchdog dog(std::chrono::seconds(sanitizer_scaled(10, 60)),
+                   "play on from an accepted damaged Gin Rummy file");
+      for (int click_no = 0; click_no < 20; ++click_no) {
+        if (g.gin_phase == 5)
+          click_continue();
+        else if (g.gin_phase == 0 && g.gin_upcard_offer)
+          click_pass();
+        else if (g.gin_draw_source == 0)
+          click_stock();
+        else
+          click_discard_slot(static_cast<int>(rng() % 11));
+        ASSERT_EQ(gin_check_cards(g), "") << "click " << click_no;
+        ASSERT_TRUE(g.gin_hand_no >= 0 && g.gin_hand_no < kGinHandSlots);
+        ASSERT_TRUE(g.gin_game_no >= 0 && g.gin_game_no < kGinGameSlots);
+      }
+    }
+    ASSERT_TRUE(gin_load_game(g, "real.mmr").ok);
+  }
+  EXPECT_GT(refused, rounds / 3);
+  EXPECT_GT(accepted, rounds / 10);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // Game and match scoring, the continue bookkeeping, repaints and the history bounds.
 #include <numeric>
 
+#include "platform/canvas.h"
+#include "table/draw.h"
+
 #include "gin_test_util.h"
 
 using namespace gintest;
@@ -95,6 +98,38 @@ TEST_F(GinScore, RepaintOfAResultChangesNothing) {
   EXPECT_EQ(hg.platform().sounds.size(), sounds);
   EXPECT_EQ(hg.platform().waited_ms, waited);
   EXPECT_EQ(wins, 1);
+}
+
+// The longest names a player can type stay clear of the computer's name in the header.
+TEST_F(GinScore, LongPlayerNameKeepsClearOfTheOpponentsName) {
+  for (const char* player : {"WWWWWWWWWWWWWWWW", "Maximilian Smyth", "Al"}) {
+    std::snprintf(g.seat_name, sizeof g.seat_name, "%s", player);
+    std::vector<DrawCall> log;
+    set_draw_log(&log);
+    g.gin_phase = 5;
+    g.gin_result_kind = 2;
+    g.gin_result_shown = 1;
+    gin_redraw(g);
+    set_draw_log(nullptr);
+    plat::Canvas& canvas = hg.canvas();
+    canvas.set_font_face("Times New Roman");
+    canvas.set_font_points(9);
+    int name_x = -1, name_end = -1, zod_x = -1;
+    for (const DrawCall& d : log) {
+      if (d.kind != DrawCall::Text || d.y != 265) continue;
+      if (d.what.find("Zod") != std::string::npos) {
+        zod_x = d.x + canvas.text_width(d.what.substr(0, d.what.find("Zod")));
+      } else {
+        name_x = d.x;
+        name_end = d.x + canvas.text_width(d.what);
+        EXPECT_EQ(d.what.substr(0, 2), std::string(player).substr(0, 2));
+      }
+    }
+    ASSERT_GE(name_x, 0) << player;
+    ASSERT_GE(zod_x, 0) << player;
+    EXPECT_LT(name_end, zod_x - 3) << player;
+    EXPECT_GT(name_x, 449) << player; // inside the player's column
+  }
 }
 
 TEST_F(GinScore, HistoryStaysInsideItsBounds) {

@@ -2,6 +2,9 @@
 // page's lines fit the panel; pictures of every page as the window shows them.
 #include "help/help.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "qt_window.h"
 #include "shell_fixture.h"
 #include "state/game_state.h"
@@ -78,25 +81,45 @@ TEST_F(HelpTest, StartScreenItemsChooseTheirGame) {
   EXPECT_EQ(title(), " RULES OF CARD GAME POKER");
 }
 
-TEST_F(HelpTest, LinksFollowTheTableAndMissingPagesChangeNothing) {
-  struct Case {
-    int game_id, from, link, to; // to 0: nothing changes
-  } cases[] = {
-      {GAME_HOLDEM, 1, 2, 2},  {GAME_HOLDEM, 1, 3, 4},  {GAME_HOLDEM, 1, 4, 3},
-      {GAME_HOLDEM, 3, 3, 2},  {GAME_HOLDEM, 4, 4, 3},  {GAME_TERTS, 1, 3, 3},
-      {GAME_TERTS, 1, 4, 4},   {GAME_TERTS, 2, 2, 1},   {GAME_PIQUET, 4, 4, 3},
-      {GAME_BEZIQUE, 1, 3, 0}, {GAME_BEZIQUE, 2, 3, 0}, {GAME_BEZIQUE, 1, 4, 4},
-      {GAME_BEZIQUE, 4, 4, 0}, {GAME_GIN, 1, 4, 0},     {GAME_GIN, 4, 4, 0},
-      {GAME_GIN, 2, 2, 1},     {GAME_GIN, 1, 3, 4},     {GAME_THOUSAND, 3, 2, 1},
-  };
+// Every link drawn on every page of the nine games opens the page its words name, another
+// page than the one shown; no link is drawn twice on a page, and a blank slot leads nowhere.
+TEST_F(HelpTest, EveryDrawnLinkLeadsToThePageItNames) {
   game().start_screen_on = 0;
-  for (const Case& c : cases) {
-    game().game_id = c.game_id;
-    help_show_page(game(), c.from);
-    ASSERT_EQ(game().overlay_page, c.from);
-    form().Labels[c.link]->click();
-    EXPECT_EQ(game().overlay_page, c.to ? c.to : c.from)
-        << "game " << c.game_id << " page " << c.from << " link " << c.link;
+  auto plain = [](std::string t) {
+    std::string out;
+    for (char ch : t)
+      if (ch != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+  };
+  for (int id = GAME_HOLDEM; id <= GAME_GIN; ++id) {
+    game().game_id = id;
+    for (int page = 1; page <= 4; ++page) {
+      if (!help_page(id, page)) continue;
+      help_show_page(game(), page);
+      std::vector<std::string> seen;
+      for (int n = 2; n <= 4; ++n) {
+        SCOPED_TRACE("game " + std::to_string(id) + " page " + std::to_string(page) + " link " +
+                     std::to_string(n) + " \"" + link(n) + "\"");
+        help_show_page(game(), page);
+        const std::string caption = link(n);
+        form().Labels[n]->click();
+        if (plain(caption).empty()) {
+          EXPECT_FALSE(form().Labels[n]->visible()) << "an underlined blank";
+          EXPECT_EQ(game().overlay_page, page) << "a blank link led somewhere";
+          continue;
+        }
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), caption), seen.end()) << "drawn twice";
+        seen.push_back(caption);
+        ASSERT_NE(game().overlay_page, page) << "a dead link";
+        // The page opened is the one the caption names.
+        const std::string want = plain(caption), got = plain(title());
+        const bool names_it =
+            got.find(want) != std::string::npos ||
+            (want.rfind("rulesofcardgame", 0) == 0 && got.rfind("rulesofcardgame", 0) == 0) ||
+            (want == "dealanddiscard" && got == "dealanddiscard");
+        EXPECT_TRUE(names_it) << "opened \"" << title() << "\"";
+      }
+    }
   }
   help_close(game());
   // With no page shown a link does nothing.
@@ -113,6 +136,12 @@ TEST_F(HelpTest, PagesReplaceEveryCaptionAndTheSharedPageHasItsGamesLinks) {
   EXPECT_EQ(title(), "             HOW   TO   LEARN");
   EXPECT_EQ(link(2), "Rules of card game BEZIQUE");
   EXPECT_EQ(link(4), " ");
+  // Thousand's page speaks of three hands.
+  game().game_id = GAME_THOUSAND;
+  help_show_page(game(), 4);
+  EXPECT_NE(form().Labels[6 + 2]->caption().find("three hands"), std::string::npos);
+  game().game_id = GAME_BEZIQUE;
+  help_show_page(game(), 4);
   const HelpPage* p = help_page(GAME_BEZIQUE, 4);
   for (int i = static_cast<int>(p->lines.size()); i < 23; ++i)
     EXPECT_EQ(form().Labels[i == 0 ? 1 : i + 5]->caption(), " ") << "line " << i;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
+#include "help/help.h"
 
 TEST(Controls, TrackBarRunsChangeHandlerOnlyWhenPositionChanges) {
   HeadlessGame h;
@@ -58,4 +59,38 @@ TEST(Canvas, MissingPictureDrawsNothingAndReportsFailure) {
   HeadlessGame h;
   EXPECT_FALSE(h.canvas().draw_picture("no-such-picture.bmp", 0, 0));
   EXPECT_FALSE(h.canvas().copy_picture_rect("no-such-picture.bmp", 0, 0, 5, 5, 0, 0));
+}
+
+TEST(Controls, AHelpPageCoversTheGamesPanelsUntilItCloses) {
+  HeadlessGame h;
+  GameState& g = h.game();
+  h.form().activate();
+  h.form().mouse_down(680, 160); // Piquet on the start screen
+  ASSERT_EQ(g.game_id, GAME_PIQUET);
+  // The exchange question, made by the game after the help panel, is up.
+  plat::Control* question = h.form().find("Quest_how");
+  plat::Control* count = h.form().find("One");
+  ASSERT_TRUE(question && count);
+  question->show();
+  count->show();
+  int answers = 0;
+  count->on_click = [&] { ++answers; };
+  plat::Control* label = question->children().at(0);
+  label->on_click = [&] { ++answers; };
+
+  help_show_page(g, 1);
+  ASSERT_TRUE(h.form().Panel1->visible());
+  EXPECT_TRUE(count->covered());
+  EXPECT_TRUE(label->covered());
+  count->click();
+  label->click();
+  EXPECT_EQ(answers, 0) << "a click meant for the page reached the game's panel";
+  // The page's own controls are not covered by it.
+  EXPECT_FALSE(h.form().Labels[5]->covered());
+
+  help_close(g);
+  EXPECT_FALSE(count->covered());
+  EXPECT_TRUE(count->visible());
+  count->click();
+  EXPECT_EQ(answers, 1);
 }

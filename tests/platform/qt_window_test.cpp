@@ -218,23 +218,68 @@ TEST_F(QtWindowTest, NameBoxActsOnlyOnAReleaseWhosePressItReceived) {
   EXPECT_EQ(keys, (std::vector<int>{13, 66}));
 }
 
-TEST_F(QtWindowTest, InputThatArrivesDuringAPauseWaitsForTheHandlerToEnd) {
+TEST_F(QtWindowTest, InputThatArrivesDuringAPauseIsDropped) {
   auto* button = form->make<plat::Button>("Stak1");
   button->set_bounds(300, 200, 40, 20);
   button->on_click = [&] { log.push_back("button"); };
+  // What the player clicks or types while the first click's handler pauses: the table, a
+  // button, a key, the table again.
+  const auto during_the_pause = [&] {
+    post_click(window->client(), {2, 1});
+    post_click(plat::control_widget(*button), {3, 3});
+    QCoreApplication::postEvent(window->client(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_F4, Qt::NoModifier));
+    post_click(window->client(), {3, 1});
+  };
   form->on_mouse_down = [&](int x, int) {
     log.push_back("start " + std::to_string(x));
-    plat::platform().wait_ms(30);
+    if (x == 1) QTimer::singleShot(10, window, during_the_pause);
+    plat::platform().wait_ms(80);
     log.push_back("end " + std::to_string(x));
   };
   open();
   post_click(window->client(), {1, 1});
-  post_click(window->client(), {2, 1});
+  run_until([&] { return log.size() >= 2; });
+  run_events(100);
+  // None of it is acted on after the pause.
+  EXPECT_EQ(log, (std::vector<std::string>{"start 1", "end 1"}));
+  // Once the pause is over the table and its buttons take clicks again.
+  post_click(window->client(), {4, 1});
+  run_until([&] { return log.size() >= 4; });
   post_click(plat::control_widget(*button), {3, 3});
-  post_click(window->client(), {3, 1});
-  run_until([&] { return log.size() >= 7; });
-  EXPECT_EQ(log, (std::vector<std::string>{"start 1", "end 1", "start 2", "end 2", "button",
-                                           "start 3", "end 3"}));
+  run_until([&] { return log.size() >= 5; });
+  EXPECT_EQ(log, (std::vector<std::string>{"start 1", "end 1", "start 4", "end 4", "button"}));
+}
+
+TEST_F(QtWindowTest, ACoveringPanelHidesThePanelsUnderItAndTakesTheirClicks) {
+  auto* page = form->make<plat::Panel>("Panel1");
+  page->set_bounds(0, 0, 400, 300);
+  page->set_covering(true);
+  page->hide();
+  // Made later, so it lies over the page unless the page covers it.
+  auto* question = form->make<plat::Panel>("Question");
+  question->set_bounds(50, 50, 60, 30);
+  question->on_click = [&] { log.push_back("question"); };
+  auto* aside = form->make<plat::Panel>("Aside");
+  aside->set_bounds(0, 0, 0, 0); // nothing of it under the page
+  open();
+  QWidget* q = plat::control_widget(*question);
+  ASSERT_TRUE(q);
+  EXPECT_TRUE(q->isVisible());
+
+  page->show();
+  EXPECT_FALSE(q->isVisible());
+  EXPECT_TRUE(plat::control_widget(*aside)->isVisible());
+  post_click(window->client(), {60, 60});
+  run_events();
+  EXPECT_TRUE(log.empty());
+
+  page->hide();
+  EXPECT_TRUE(q->isVisible());
+  EXPECT_TRUE(question->visible());
+  post_click(q, {5, 5});
+  run_until([&] { return !log.empty(); });
+  EXPECT_EQ(log, (std::vector<std::string>{"question"}));
 }
 
 TEST_F(QtWindowTest, PaintingNeverRunsGameCode) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <random>
 #include <set>
@@ -128,10 +129,45 @@ std::string describe(const GameState& g) {
   return out;
 }
 
+// What each seat should get back at a showdown, worked out on its own from what each seat
+// put in: each level of the stakes of the seats still in goes to the best hands that reached
+// it, split evenly with the odd chips one each from the dealer's seat on; what nobody still
+// in matched goes back to who put it in.
+std::array<int, 6> expected_payouts(const GameState& g, const std::array<int, 6>& put_in) {
+  std::array<int, 6> paid{};
+  std::vector<int> levels;
+  for (int s = 0; s < 6; ++s)
+    if (g.folded[s] == 0 && put_in[s] > 0) levels.push_back(put_in[s]);
+  std::sort(levels.begin(), levels.end());
+  levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+  int base = 0;
+  for (const int level : levels) {
+    int pot = 0;
+    std::vector<int> best;
+    for (int s = 0; s < 6; ++s) {
+      pot += std::max(0, std::min(put_in[s], level) - base);
+      if (g.folded[s] == 0 && put_in[s] >= level) best = std::max(best, rank_hand(row_of(g, s)));
+    }
+    std::vector<int> winners;
+    for (int i = 0; i < 6; ++i) {
+      const int s = (g.dealer + i) % 6;
+      if (g.folded[s] == 0 && put_in[s] >= level && rank_hand(row_of(g, s)) == best)
+        winners.push_back(s);
+    }
+    const int n = static_cast<int>(winners.size());
+    for (int i = 0; i < n; ++i) paid[winners[i]] += pot / n + (i < pot % n ? 1 : 0);
+    base = level;
+  }
+  for (int s = 0; s < 6; ++s) paid[s] += std::max(0, put_in[s] - base);
+  return paid;
+}
+
 // A simple human: mostly checks or calls, sometimes folds, draws what the program proposes
 // and now and then changes the proposal.
 void play_hand(GameState& g, std::mt19937& rng, long long& base, int& showdowns,
                int& winner_checks) {
+  const std::array<int, 6> cash_at_deal = {g.cash[0], g.cash[1], g.cash[2],
+                                           g.cash[3], g.cash[4], g.cash[5]};
   for (int step = 0; step < 200 && g.table_phase != 5; ++step) {
     if (g.table_phase == 2) {
       if (rng() % 4 == 0) dpoker_toggle_discard(g, static_cast<int>(rng() % 5));
@@ -167,10 +203,34 @@ void play_hand(GameState& g, std::mt19937& rng, long long& base, int& showdowns,
       dpoker_human_fold(g);
     else
       dpoker_human_check_or_call(g);
+    if (g.table_phase != 5) {
+      // Every seat that has acted and is still in has matched the highest stake or put in
+      // all it holds, and no open or raise passes the maximum bet.
+      const int top = *std::max_element(g.round_bets, g.round_bets + 6);
+      for (int s = 0; s < 6; ++s) {
+        if (g.folded[s] != 0 || g.to_act[s] != 0 || g.last_action[s] < 0) continue;
+        ASSERT_TRUE(g.round_bets[s] == top || g.round_bets[s] == g.cash[s])
+            << "seat " << s << " called " << g.round_bets[s] << " of " << top;
+        if (g.last_action[s] >= 10) {
+          ASSERT_LE(std::atoi(g.bet_texts[s]), g.raise_cap) << "seat " << s;
+        }
+      }
+    }
   }
   ASSERT_EQ(g.table_phase, 5) << "the hand did not end";
   if (g.hand_over == 1) {
     ASSERT_EQ(table_cash(g), base) << "chips not conserved";
+    std::array<int, 6> put_in{}, paid{};
+    int pot = 0;
+    for (int s = 0; s < 6; ++s) {
+      paid[s] = g.pot_table[s].seat_won + g.pot_refunds[s];
+      put_in[s] = cash_at_deal[s] + paid[s] - g.cash[s];
+      ASSERT_GE(put_in[s], 0) << "seat " << s;
+      ASSERT_LE(put_in[s], cash_at_deal[s]) << "seat " << s << " paid more than it had";
+      pot += put_in[s];
+    }
+    ASSERT_EQ(pot, g.shown_pot) << "the pot shown is what the seats put in";
+    ASSERT_EQ(paid, expected_payouts(g, put_in)) << describe(g);
     for (int s = 0; s < 6; ++s) ASSERT_GE(g.cash[s], 0);
     int in = 0;
     for (int s = 0; s < 6; ++s) in += g.folded[s] == 0;
@@ -193,16 +253,22 @@ void play_hand(GameState& g, std::mt19937& rng, long long& base, int& showdowns,
 
 } // namespace
 
-TEST(DrawPokerPlay, SeededHandsEndWithDistinctCardsAndConservedChips) {
+// kHands in shards of their own seeds, so that no one test case runs long.
+constexpr int kPlayShards = 5;
+
+class DrawPokerPlay : public ::testing::TestWithParam<int> {};
+
+TEST_P(DrawPokerPlay, SeededHandsEndWithDistinctCardsAndConservedChips) {
   Table t(GAME_DRAW, 6);
   GameState& g = t.g();
-  seed_random(4711);
-  std::mt19937 rng(99);
+  seed_random(4711 + 7919 * GetParam());
+  std::mt19937 rng(99 + GetParam());
   setup(g);
   dpoker_new_game(g);
   long long base = table_cash(g);
   int showdowns = 0, checks = 0;
-  for (int hand = 0; hand < kHands; ++hand) {
+  constexpr int hands = kHands / kPlayShards;
+  for (int hand = 0; hand < hands; ++hand) {
     expect_cards_distinct(g);
     play_hand(g, rng, base, showdowns, checks);
     if (::testing::Test::HasFatalFailure()) {
@@ -212,8 +278,10 @@ TEST(DrawPokerPlay, SeededHandsEndWithDistinctCardsAndConservedChips) {
     if (g.hand_over == 1) dpoker_next_hand(g);
     base = table_cash(g);
   }
-  EXPECT_GT(showdowns, kHands / 10);
+  EXPECT_GT(showdowns, hands / 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shard, DrawPokerPlay, ::testing::Range(0, kPlayShards));
 
 TEST(DrawPokerDraw, ProposalKeepsWhatTheHandHolds) {
   struct Case {

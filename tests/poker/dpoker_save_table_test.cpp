@@ -38,13 +38,6 @@ protected:
   }
 };
 
-bool same_drawing(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i].what != b[i].what || a[i].x != b[i].x || a[i].y != b[i].y) return false;
-  return true;
-}
-
 TEST_F(DrawTableSave, CheckpointRestoredThroughThePanelRepaintsTheTableAfterTheDraw) {
   launch();
   std::filesystem::remove(kDrawCheckpointFile);
@@ -91,6 +84,49 @@ TEST_F(DrawTableSave, LeavingSavesTheHandAndTheNextLaunchOffersItBack) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(a), {}),
             std::string(std::istreambuf_iterator<char>(b), {}));
   EXPECT_TRUE(same_drawing(repaint(), left));
+}
+
+// A save restored by another run of the program: the same opponents in the same seats and
+// the same table, at both layouts.
+TEST_F(DrawTableSave, AFreshProgramRestoresTheSameTable) {
+  for (const int screen_w : {800, 1280}) {
+    SCOPED_TRACE(screen_w);
+    HeadlessGame first;
+    GameState& a = first.game();
+    launch_draw(first, screen_w, 7);
+    // The seats as a changed roster leaves them: Linda first, Kirk beside her.
+    std::swap(a.profiles[0], a.profiles[4]);
+    for (int step = 0; step < 40 && a.table_phase != 4; ++step) {
+      if (a.table_phase == 5)
+        dpoker_next_hand(a);
+      else if (a.table_phase == 2)
+        dpoker_human_draw(a);
+      else
+        dpoker_human_check_or_call(a);
+    }
+    ASSERT_EQ(a.table_phase, 4);
+    const std::string file = first.work_dir() + "/moved.mmr";
+    ASSERT_TRUE(dpoker_write_save(a, file).ok);
+    log.clear();
+    first.form().paint();
+    const std::vector<DrawCall> before = log;
+
+    HeadlessGame second;
+    GameState& b = second.game();
+    launch_draw(second, screen_w, 8);
+    std::filesystem::copy_file(file, "moved.mmr");
+    second.form().Restore1Click();
+    second.form().Edit4->set_text("moved");
+    second.form().Button5Click();
+    EXPECT_TRUE(second.platform().boxes.empty());
+    for (int s = 0; s < 5; ++s) EXPECT_STREQ(b.profiles[s].name, a.profiles[s].name) << s;
+    EXPECT_EQ(b.seat_step, a.seat_step);
+    EXPECT_EQ(b.layout_dx, a.layout_dx);
+    EXPECT_EQ(b.layout_dy, a.layout_dy);
+    log.clear();
+    second.form().paint();
+    EXPECT_TRUE(same_drawing(log, before));
+  }
 }
 
 TEST_F(DrawTableSave, NamedSaveMayNotTakeTheCheckpointsName) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "dpoker_table_util.h"
+#include "dpoker_watchdog.h"
 #include "headless_fixture.h"
 #include "holdem_table_util.h"
 #include "sanitizer_scale.h"
@@ -111,12 +113,18 @@ protected:
     FAIL() << "no hand reached phase " << phase;
   }
 
+  // Plays the hand out for the human: the proposed draw, checks and calls, and a raise being
+  // chosen confirmed at the stake panel's 20.
   void finish_hand() {
     for (int step = 0; step < 40 && g.hand_over == 0; ++step) {
-      if (g.table_phase == 2)
+      if (g.table_phase == 2) {
         dpoker_human_draw(g);
-      else
+      } else if (g.table_phase == 10 || g.table_phase == 11) {
+        dpoker_human_bet(g, g.table_phase, 250, 250);
+        dpoker_human_bet(g, g.table_phase, 280, 360);
+      } else {
         dpoker_human_check_or_call(g);
+      }
     }
   }
 };
@@ -127,7 +135,7 @@ TEST_F(DrawPokerSave, HandComesBackTheSameInEitherRound) {
     deal_until(phase);
     const std::string before = save("hand.mmr");
     const std::vector<std::string> tokens = split(before);
-    ASSERT_EQ(tokens.size(), 437u);
+    ASSERT_EQ(tokens.size(), size_t{kDrawPokerSaveTokens + kDrawPokerTailTokens});
     EXPECT_EQ(before.back(), ' ');
     EXPECT_EQ(before.find('\n'), std::string::npos);
     // The replacement cards' run repeats its numbers: the second window starts where the
@@ -162,7 +170,7 @@ TEST_F(DrawPokerSave, TextsStayOneTokenEach) {
   for (const char* name : {"", " ", "Jo Ann", "Zoë~%"}) {
     std::snprintf(g.player_name, sizeof g.player_name, "%s", name);
     const std::vector<std::string> tokens = split(save());
-    ASSERT_EQ(tokens.size(), 437u) << name;
+    ASSERT_EQ(tokens.size(), size_t{kDrawPokerSaveTokens + kDrawPokerTailTokens}) << name;
     EXPECT_EQ(tokens[kSeatRows], ".");
     EXPECT_EQ(tokens[kSeatRows + 10], "40");
     std::snprintf(g.player_name, sizeof g.player_name, "%s", "Other");
@@ -244,19 +252,55 @@ TEST_F(DrawPokerSave, FaultyFilesAreRefusedAndChangeNothing) {
   EXPECT_EQ(save("after.mmr"), before);
 }
 
-// Damaged copies of a real save: flips, truncation, extremes, doubled cards, broken texts.
-// A refused file changes nothing; an accepted one reads back whole and its hand plays out.
-TEST_F(DrawPokerSave, DamagedCopiesAreRefusedOrReadWhole) {
-  deal_until(4);
+// Damaged copies of real saves (taken before the human acts, in the draw and in the second
+// round): flips, truncation, extremes, doubled cards, broken texts. A refused file changes
+// nothing; an accepted one reads back whole, holds every card once with no stake above its
+// cash, and plays on to the end of its hand and through the next one without hanging. Shards
+// keep each test case short.
+constexpr int kMutationShards = 10;
+
+class DamagedDrawSave : public DrawPokerSave, public ::testing::WithParamInterface<int> {
+protected:
+  // What every accepted file must leave: cards in one place, stakes within cash.
+  void check_table(const char* when, int m) {
+    SCOPED_TRACE(std::string(when) + ", mutation " + std::to_string(m));
+    ASSERT_EQ(dpokertest::card_check(g), "");
+    for (int s = 0; s < DPOKER_SEATS; ++s) {
+      ASSERT_GE(g.cash[s], 0) << "seat " << s;
+      if (g.hand_over == 0) {
+        ASSERT_LE(g.round_bets[s], g.cash[s]) << "seat " << s << " staked more than its cash";
+      }
+    }
+  }
+
+  void play_on(int m) {
+    Watchdog dog(std::chrono::seconds(sanitizer_scaled(10, 60)),
+                 "play after damaged file " + std::to_string(m));
+    const long long at_restore = chips(g);
+    finish_hand();
+    ASSERT_EQ(g.hand_over, 1) << "the restored hand never ended (mutation " << m << ")";
+    ASSERT_EQ(chips(g), at_restore) << "mutation " << m;
+    if (g.cash[DPOKER_HUMAN] < 1) return;
+    dpoker_next_hand(g);
+    ASSERT_NO_FATAL_FAILURE(check_table("next hand", m));
+    finish_hand();
+    ASSERT_EQ(g.hand_over, 1) << "the next hand never ended (mutation " << m << ")";
+  }
+};
+
+TEST_P(DamagedDrawSave, AreRefusedOrReadWholeAndPlayOn) {
+  const int shard = GetParam();
+  deal_until(shard % 3 == 0 ? 0 : shard % 3 == 1 ? 2 : 4);
   const std::string original = save("orig.mmr");
   const std::vector<std::string> tokens = split(original);
-  ASSERT_EQ(tokens.size(), 437u);
-  std::mt19937 rng(99);
+  ASSERT_EQ(tokens.size(), size_t{kDrawPokerSaveTokens + kDrawPokerTailTokens});
+  std::mt19937 rng(99 + shard);
   int refused = 0, accepted = 0;
-  for (int m = 0; m < kMutations(); ++m) {
+  const int mutations = kMutations() / kMutationShards;
+  for (int m = 0; m < mutations; ++m) {
     std::vector<std::string> t = tokens;
     const size_t at = rng() % t.size();
-    switch (m % 6) {
+    switch (m % 7) {
     case 0:
       t[at] = std::to_string(static_cast<int>(rng() % 41) - 20);
       break;
@@ -278,6 +322,12 @@ TEST_F(DrawPokerSave, DamagedCopiesAreRefusedOrReadWhole) {
     case 4:
       t.insert(t.begin() + static_cast<long>(at), "3");
       break;
+    case 5: // a small number moved by one: flags, counts, stakes
+      if (!t[at].empty() && t[at].size() < 6 &&
+          t[at].find_first_not_of("-0123456789") == std::string::npos)
+        t[at] = std::to_string(std::stoi(t[at]) +
+                               (rng() % 2 == 0 ? 1 : -1) * (rng() % 3 == 0 ? 10 : 1));
+      break;
     default:
       t[at] = std::string(1 + rng() % 40, static_cast<char>('A' + rng() % 26));
       break;
@@ -294,17 +344,126 @@ TEST_F(DrawPokerSave, DamagedCopiesAreRefusedOrReadWhole) {
       continue;
     }
     ++accepted;
+    size_t first = 0;
+    while (first < t.size() && first < tokens.size() && t[first] == tokens[first]) ++first;
+    SCOPED_TRACE("first change at token " + std::to_string(first) + ": " +
+                 (first < tokens.size() ? tokens[first] : "") + " -> " +
+                 (first < t.size() ? t[first] : ""));
+    ASSERT_NO_FATAL_FAILURE(check_table("accepted", m));
     const std::string resaved = save("resaved.mmr");
     ASSERT_TRUE(dpoker_read_save(g, "resaved.mmr").ok);
     ASSERT_EQ(save("resaved2.mmr"), resaved);
-    if (m % 4 == 0) {
-      finish_hand();
-      if (g.hand_over == 1 && g.cash[DPOKER_HUMAN] > 0) dpoker_next_hand(g);
-    }
+    ASSERT_NO_FATAL_FAILURE(play_on(m));
     ASSERT_TRUE(dpoker_read_save(g, "orig.mmr").ok);
   }
-  EXPECT_GT(refused, kMutations() / 4);
+  EXPECT_GT(refused, mutations / 4);
   EXPECT_GT(accepted, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, DamagedDrawSave, ::testing::Range(0, kMutationShards));
+
+// One value changed in a real save, each once accepted and leaving a hand that never ended or
+// a stake above the seat's cash.
+TEST_F(DrawPokerSave, InconsistentSeatsAreRefused) {
+  deal_until(4);
+  const std::vector<std::string> round2 = split(save("r2.mmr"));
+  deal_until(2);
+  const std::vector<std::string> draw = split(save("draw.mmr"));
+  auto bet_row = [](int s, int field) { return kBets + 6 * s + field; };
+  struct Case {
+    const char* what;
+    const std::vector<std::string>* file;
+    int at;
+    std::string value;
+  };
+  int live = -1;
+  for (int s = 0; s < 5 && live < 0; ++s)
+    if (round2[bet_row(s, 3)] == "0" && round2[kSeatRows + 5 * s + 4] == "0") live = s;
+  ASSERT_GE(live, 0);
+  int live_draw = -1;
+  for (int s = 0; s < 5 && live_draw < 0; ++s)
+    if (draw[bet_row(s, 3)] == "0" && draw[kSeatRows + 5 * s + 4] == "0") live_draw = s;
+  ASSERT_GE(live_draw, 0);
+  const std::string over = std::to_string(std::stoi(round2[kCash + live]) + 10);
+  const std::vector<Case> cases = {
+      {"a live seat marked folded", &round2, bet_row(live, 3), "1"},
+      {"a live seat marked folded in the draw", &draw, bet_row(live_draw, 3), "1"},
+      {"a stake above the seat's cash", &round2, bet_row(live, 2), over},
+      {"a live seat short of a card", &round2, 10 * live + 8, "-1"},
+  };
+  const std::string before = save("before.mmr");
+  for (const Case& c : cases) {
+    std::vector<std::string> t = *c.file;
+    t[c.at] = c.value;
+    if (c.at == 10 * live + 8) t[c.at + 1] = "-1";
+    write_file("bad.mmr", join(t));
+    const SaveResult r = dpoker_read_save(g, "bad.mmr");
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_TRUE(save("after.mmr") == before) << c.what << ": the refused file changed the game";
+  }
+}
+
+// The seats' opponents follow the table's numbers; a file from before they were kept still
+// reads and leaves the opponents seated as they are.
+TEST_F(DrawPokerSave, OpponentsComeBackInTheirSeats) {
+  deal_until(4);
+  std::swap(g.profiles[0], g.profiles[4]);
+  const std::vector<std::string> file = split(save("seated.mmr"));
+  ASSERT_EQ(file.size(), size_t{kDrawPokerSaveTokens + kDrawPokerTailTokens});
+  std::swap(g.profiles[0], g.profiles[4]);
+  ASSERT_TRUE(dpoker_read_save(g, "seated.mmr").ok);
+  EXPECT_STREQ(g.profiles[0].name, "Linda");
+  EXPECT_STREQ(g.profiles[4].name, "Kirk");
+
+  const std::string before = save("before.mmr");
+  struct Case {
+    const char* what;
+    int at;
+    const char* value;
+  };
+  const Case bad[] = {{"an opponent nobody knows", 437, "Zed"},
+                      {"an opponent at two seats", 438, "Linda"}};
+  for (const Case& c : bad) {
+    std::vector<std::string> t = file;
+    t[c.at] = c.value;
+    write_file("bad.mmr", join(t));
+    EXPECT_FALSE(dpoker_read_save(g, "bad.mmr").ok) << c.what;
+    EXPECT_TRUE(save("after.mmr") == before) << c.what;
+  }
+  std::vector<std::string> older = file;
+  older.resize(437);
+  write_file("older.mmr", join(older));
+  ASSERT_TRUE(dpoker_read_save(g, "older.mmr").ok);
+  EXPECT_STREQ(g.profiles[0].name, "Linda");
+}
+
+// What the table shows and the fields above do not hold comes back too: a seat that stood pat
+// (counted as drawing one card by the computer players), and the pot and the winnings after
+// the showdown.
+TEST_F(DrawPokerSave, TheDrawsCountsAndTheWinningsComeBack) {
+  deal_until(4);
+  g.cards_taken[1] = 0;
+  g.cards_drawn[1] = 1;
+  save("pat.mmr");
+  g.cards_taken[1] = 3;
+  ASSERT_TRUE(dpoker_read_save(g, "pat.mmr").ok);
+  EXPECT_EQ(g.cards_taken[1], 0);
+
+  finish_hand();
+  ASSERT_EQ(g.table_phase, 5);
+  int won = 0;
+  for (int s = 0; s < DPOKER_SEATS; ++s) won += g.pot_table[s].seat_won;
+  ASSERT_GT(won, 0);
+  const int pot = g.shown_pot;
+  const std::vector<std::string> file = split(save("over.mmr"));
+  for (auto& rec : g.pot_table) rec = {};
+  g.shown_pot = 0;
+  ASSERT_TRUE(dpoker_read_save(g, "over.mmr").ok);
+  EXPECT_EQ(g.shown_pot, pot);
+  int back = 0;
+  for (int s = 0; s < DPOKER_SEATS; ++s) back += g.pot_table[s].seat_won;
+  EXPECT_EQ(back, won);
+  EXPECT_EQ(split(save("again.mmr")), file);
 }
 
 TEST_F(DrawPokerSave, TheDrawLeavesACheckpointTheRestorePanelCanRead) {
@@ -358,79 +517,88 @@ protected:
   }
 };
 
-TEST_F(DrawPokerOptions, CashButtonsNeverLeaveAStackNegative) {
-  g.cash[1] = 300;
-  g.round_bets[1] = 120;
-  g.cash[DPOKER_HUMAN] = 150;
+// Everything a hand in play holds, as one text: seats, cards, stakes, stacks and names.
+std::string hand_in_play(GameState& g) {
+  std::string out = std::to_string(g.players_in) + "|";
+  for (int s = 0; s < DPOKER_SEATS; ++s) {
+    out += std::to_string(g.seat_out[s]) + " " + std::to_string(g.cash[s]) + " " +
+           std::to_string(g.round_bets[s]) + " " + std::to_string(g.folded[s]) + " " +
+           std::to_string(g.to_act[s]) + " ";
+    if (s < 5) {
+      out += g.profiles[s].name;
+      for (const SuitRank& c : g.seat_cards[s]) out += " " + std::to_string(c.suit * 13 + c.rank);
+    }
+    out += "|";
+  }
+  return out;
+}
+
+// Options chosen in the middle of a hand leave that hand as it is, and the page shows the
+// choice; the table takes it from the next deal.
+TEST_F(DrawPokerOptions, ChoicesMidHandWaitForTheNextDeal) {
+  deal_until(4);
+  const std::string before = hand_in_play(g);
+  const long long chips_before = chips(g);
+  click_players(0); // one opponent
+  EXPECT_EQ(g.players, 2);
+  int chosen = 0;
+  for (int k = 0; k < 12; ++k) chosen += g.opp_selected[k];
+  EXPECT_EQ(chosen, 1) << "the page shows one opponent chosen";
   click_cash(0); // 2000 down to 250
   EXPECT_EQ(g.initial_cash, 250);
-  for (int s = 0; s < DPOKER_SEATS; ++s) {
-    if (g.seat_out[s] != 0) continue;
-    EXPECT_GE(g.cash[s], g.round_bets[s]) << s;
-  }
-  EXPECT_EQ(g.cash[1], 120);
-  // Up again: every seat in play gains the difference.
-  const int before = g.cash[2];
-  click_cash(3);
-  EXPECT_EQ(g.cash[2], before + 1750);
+  EXPECT_EQ(hand_in_play(g), before);
+
+  g.overlay_page = 0;
+  finish_hand();
+  ASSERT_EQ(g.hand_over, 1);
+  EXPECT_EQ(chips(g), chips_before);
+  for (int s = 0; s < DPOKER_SEATS; ++s) EXPECT_GE(g.cash[s], 0) << s;
+  const int kirk_cash = g.cash[0];
+  dpoker_next_hand(g);
+  EXPECT_EQ(seated(), 1);
+  EXPECT_EQ(g.players_in, 2);
+  EXPECT_STREQ(g.profiles[0].name, "Kirk");
+  EXPECT_EQ(g.cash[0], kirk_cash) << "the stack stays what it was";
 }
 
 TEST_F(DrawPokerOptions, AnOpponentAddedMidHandJoinsAtTheNextHand) {
   seat(4); // seats 0 to 2 and the human
   for (int k = 3; k < 12; ++k) g.opp_selected[k] = 0;
   deal_until(0);
-  const long long before = chips(g);
+  const std::string before = hand_in_play(g);
   click_opponent(7);
   EXPECT_EQ(g.opp_selected[7], 1);
-  int joined = -1;
-  for (int s = 3; s < 5; ++s)
-    if (g.seat_out[s] == 0) joined = s;
-  ASSERT_GE(joined, 0);
-  EXPECT_STREQ(g.profiles[joined].name, "Pablo");
-  EXPECT_EQ(g.seat_cards[joined][0].rank, -1);
-  EXPECT_EQ(g.round_bets[joined], 0);
-  EXPECT_EQ(g.to_act[joined], 0);
-  EXPECT_EQ(chips(g), before + g.initial_cash);
+  EXPECT_EQ(g.players, 5);
+  EXPECT_EQ(hand_in_play(g), before);
 
-  // The hand plays out without it and its stack is untouched.
   g.overlay_page = 0;
   finish_hand();
   ASSERT_EQ(g.hand_over, 1);
-  EXPECT_EQ(g.last_action[joined], -1);
-  EXPECT_EQ(g.cash[joined], g.initial_cash);
-  EXPECT_EQ(chips(g), before + g.initial_cash);
+  dpoker_next_hand(g);
+  EXPECT_EQ(g.seat_out[3], 0);
+  EXPECT_STREQ(g.profiles[3].name, "Pablo");
+  EXPECT_NE(g.seat_cards[3][4].rank, -1);
+  EXPECT_EQ(g.round_bets[3], g.big_blind);
+  EXPECT_EQ(g.cash[3], g.initial_cash);
   // A save of that table reads back.
   save("joined.mmr");
   ASSERT_TRUE(dpoker_read_save(g, "joined.mmr").ok);
-
-  dpoker_next_hand(g);
-  EXPECT_NE(g.seat_cards[joined][4].rank, -1);
-  EXPECT_EQ(g.round_bets[joined], g.big_blind);
 }
 
 TEST_F(DrawPokerOptions, PlayersButtonsSeatAsManyOpponentsAsTheyShow) {
-  deal_until(0);
   struct Case {
     int button, players, opponents;
   } cases[] = {{2, 4, 3}, {0, 2, 1}, {3, 6, 5}, {1, 3, 2}};
   for (const Case& c : cases) {
     click_players(c.button);
     EXPECT_EQ(g.players, c.players);
+    int chosen = 0;
+    for (int k = 0; k < 12; ++k) chosen += g.opp_selected[k];
+    EXPECT_EQ(chosen, c.opponents) << c.button;
+    dpoker_next_hand(g);
     EXPECT_EQ(seated(), c.opponents) << c.button;
-    for (int s = 0; s < 5; ++s) {
-      if (g.seat_out[s] == 0) continue;
-      // A seat that left neither acts nor keeps a stake in the pot.
-      EXPECT_EQ(g.to_act[s], 0) << s;
-      EXPECT_EQ(g.folded[s], 1) << s;
-      EXPECT_EQ(g.round_bets[s], 0) << s;
-    }
+    EXPECT_EQ(g.players_in, c.players) << c.button;
   }
-  // The hand goes on with those still dealt in.
-  g.overlay_page = 0;
-  const long long before = chips(g);
-  finish_hand();
-  EXPECT_EQ(g.hand_over, 1);
-  EXPECT_EQ(chips(g), before);
 }
 
 TEST_F(DrawPokerOptions, RosterKeepsOneOpponentAndAtMostFive) {
@@ -438,7 +606,6 @@ TEST_F(DrawPokerOptions, RosterKeepsOneOpponentAndAtMostFive) {
   for (int k = 1; k < 12; ++k) g.opp_selected[k] = 0;
   click_opponent(0);
   EXPECT_EQ(g.opp_selected[0], 1);
-  EXPECT_EQ(seated(), 1);
   ASSERT_EQ(hg.platform().boxes.size(), 1u);
   EXPECT_EQ(hg.platform().boxes[0].caption, "Warning");
 
@@ -449,16 +616,19 @@ TEST_F(DrawPokerOptions, RosterKeepsOneOpponentAndAtMostFive) {
   ASSERT_EQ(hg.platform().boxes.size(), 2u);
   EXPECT_NE(hg.platform().boxes[1].text.find("There are 6 players in the game."),
             std::string::npos);
-  // Removing one of five brings the table from six to four; adding one back, to six.
+  // Removing one of five leaves four opponents; adding one back, five, in the seat left free.
   click_opponent(2);
-  EXPECT_EQ(g.players, 4);
+  EXPECT_EQ(g.players, 5);
+  dpoker_next_hand(g);
   EXPECT_EQ(seated(), 4);
   EXPECT_EQ(g.seat_out[2], 1);
   EXPECT_EQ(g.cash[2], 0);
   click_opponent(9);
   EXPECT_EQ(g.players, 6);
+  dpoker_next_hand(g);
   EXPECT_EQ(seated(), 5);
   EXPECT_EQ(g.seat_out[2], 0);
+  EXPECT_STREQ(g.profiles[2].name, "Diro");
 }
 
 TEST_F(DrawPokerOptions, PageOffersChoicesForEveryStartingCash) {

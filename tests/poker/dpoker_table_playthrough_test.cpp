@@ -3,6 +3,7 @@
 // and every hand ends.
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -37,6 +38,38 @@ protected:
     ASSERT_TRUE(dpoker_read_save(g, "mid.mmr").ok);
     ASSERT_EQ(save_text("again.mmr"), a);
     ++saves;
+  }
+
+  // Another run of the program, launched at the same table, that restores the saves.
+  std::unique_ptr<HeadlessGame> other;
+  int restored_elsewhere = 0;
+
+  // A save at a random moment, restored through the other program's Restore panel: it writes
+  // back the same file and draws the same table.
+  void restore_elsewhere(int screen_w) {
+    if (!other) launch_draw(*(other = std::make_unique<HeadlessGame>()), screen_w, 11);
+    const std::string here = save_text(other->work_dir() + "/moment.mmr");
+    // The message boxes of both programs land on the platform made last.
+    auto& boxes = other->platform().boxes;
+    const size_t told = boxes.size();
+    other->form().Restore1Click();
+    other->form().Edit4->set_text("moment");
+    other->form().Button5Click();
+    ASSERT_EQ(boxes.size(), told) << boxes.back().text;
+    GameState& o = other->game();
+    ASSERT_TRUE(dpoker_write_save(o, other->work_dir() + "/back.mmr").ok);
+    std::ifstream in(other->work_dir() + "/back.mmr");
+    std::stringstream back;
+    back << in.rdbuf();
+    ASSERT_EQ(back.str(), here) << "the restored game saves another file";
+    ASSERT_EQ(o.hand_over, g.hand_over);
+    log.clear();
+    hg.form().paint();
+    const std::vector<DrawCall> mine = log;
+    log.clear();
+    other->form().paint();
+    ASSERT_TRUE(same_drawing(log, mine)) << "the restored table is drawn otherwise";
+    ++restored_elsewhere;
   }
 
   void check(const char* after) {
@@ -118,16 +151,22 @@ protected:
   }
 };
 
+// The two tables together play kHands, the small one three quarters of them, each in shards
+// of its own seeds so that no one test case runs long.
+constexpr int kSmallShards = 10, kLargeShards = 4;
+
 TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
-  const int screen_w = GetParam();
+  const int shard = GetParam();
+  const bool large = shard >= kSmallShards;
+  const int screen_w = large ? 1280 : 800;
+  const int part = large ? shard - kSmallShards : shard;
   launch(screen_w);
   ASSERT_EQ(g.game_id, GAME_DRAW);
   ASSERT_EQ(g.session_on, 1);
   ASSERT_EQ(g.layout_dy != 0, screen_w > 999);
-  seed_random(screen_w * 3 + 1);
-  rng.seed(screen_w);
-  // The two tables together play kHands.
-  const int hands = screen_w > 999 ? kHands / 4 : kHands - kHands / 4;
+  seed_random(screen_w * 3 + 1 + 7919 * part);
+  rng.seed(screen_w + part);
+  const int hands = large ? kHands / 4 / kLargeShards : (kHands - kHands / 4) / kSmallShards;
   for (int hand = 0; hand < hands; ++hand) {
     SCOPED_TRACE("hand " + std::to_string(hand));
     ASSERT_NO_FATAL_FAILURE(check("deal"));
@@ -137,6 +176,9 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
       ASSERT_LT(++clicks, 60) << "hand stuck in phase " << g.table_phase;
       if (hand % 20 == 3 && clicks == 2) {
         ASSERT_NO_FATAL_FAILURE(save_round_trip());
+      }
+      if (rng() % 30 == 0) {
+        ASSERT_NO_FATAL_FAILURE(restore_elsewhere(screen_w));
       }
       ASSERT_TRUE(g.table_phase == 0 || g.table_phase == 1 || g.table_phase == 2 ||
                   g.table_phase == 4)
@@ -160,21 +202,29 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
       hg.form().paint();
       ASSERT_EQ(std::vector<int>(g.cash, g.cash + 6), cash) << "a repaint pays nothing";
     }
+    if (rng() % 30 == 0) {
+      ASSERT_NO_FATAL_FAILURE(restore_elsewhere(screen_w));
+    }
     click(kNextHand);
     ASSERT_EQ(g.table_phase == 5, false) << "the next hand was not dealt";
-    if (hand % 300 == 299) restart_game(g);
+    if (hand % 100 == 99) restart_game(g);
   }
   EXPECT_GT(showdowns, hands / 10);
   EXPECT_GT(draws, hands / 2);
   EXPECT_GT(saves, 0);
-  if (hands >= 500) {
+  EXPECT_GT(restored_elsewhere, 0);
+  if (hands >= 100) {
     EXPECT_GT(raises, 0);
     EXPECT_GT(folds, 0);
     EXPECT_GT(refusals, 0);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DrawPlaythrough, ::testing::Values(800, 1280),
-                         [](const auto& info) { return std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Table, DrawPlaythrough, ::testing::Range(0, kSmallShards + kLargeShards),
+                         [](const auto& info) {
+                           const int i = info.param;
+                           return i < kSmallShards ? "w800_" + std::to_string(i)
+                                                   : "w1280_" + std::to_string(i - kSmallShards);
+                         });
 
 } // namespace

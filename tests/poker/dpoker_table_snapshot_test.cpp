@@ -1,5 +1,8 @@
 // Pictures of the Draw Poker table for a look by eye: the draw with its hint and proposal,
 // the table after the draw, the stake panel with a chosen amount, and a showdown.
+#include <algorithm>
+#include <cstdio>
+
 #include "dpoker_table_util.h"
 
 using namespace dpokertest;
@@ -51,6 +54,61 @@ TEST_F(DrawSnapshot, LargeTable) {
   ASSERT_NE(g.layout_dy, 0);
   for (int i = 0; i < 20 && g.table_phase != 2 && g.table_phase != 5; ++i) click(kCheckCall);
   hg.snapshot("dpoker_large_table", 1000, 750);
+}
+
+struct Box {
+  std::string what;
+  int x1, y1, x2, y2; // x2, y2 exclusive
+  bool meets(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+// At every screen width the table's pictures lie inside the window's client area, the seats'
+// cards and cash boxes stay clear of one another, and the bet boxes clear of the speed gauge.
+TEST_F(DrawSnapshot, SeatsAndBoxesFitTheWindowAtEveryScreenWidth) {
+  for (const int screen_w : {800, 960, 1000, 1024, 1280}) {
+    SCOPED_TRACE(screen_w);
+    HeadlessGame table;
+    launch_draw(table, screen_w, 20261217);
+    log.clear();
+    table.form().paint();
+    const int cw = table.form().client_width(), ch = table.form().client_height();
+    std::vector<Box> boxes;
+    for (const DrawCall& c : log) {
+      int w = 0, h = 0;
+      if (c.kind != DrawCall::Picture || !table.canvas().picture_size(c.what, w, h)) continue;
+      const Box b{c.what, c.x, c.y, c.x + w, c.y + h};
+      EXPECT_TRUE(b.x1 >= 0 && b.y1 >= 0 && b.x2 <= cw && b.y2 <= ch)
+          << c.what << " at " << c.x << "," << c.y << " size " << w << "x" << h << " outside " << cw
+          << "x" << ch;
+      boxes.push_back(b);
+    }
+    auto of = [&](const std::vector<std::string>& names) {
+      std::vector<Box> out;
+      for (const Box& b : boxes)
+        if (std::find(names.begin(), names.end(), b.what) != names.end()) out.push_back(b);
+      return out;
+    };
+    std::vector<Box> cards;
+    for (const Box& b : boxes)
+      if (b.what.rfind("card_", 0) == 0) cards.push_back(b);
+    const std::vector<Box> cash = of({"alum_tr1.bmp"});
+    const std::vector<Box> bets = of({"min_bet1.bmp", "max_bet1.bmp"});
+    ASSERT_EQ(bets.size(), 2u);
+    ASSERT_GE(cash.size(), 6u);
+    std::vector<Box> others = of({"knp38.bmp", "matiukof.bmp", "knp362.bmp"});
+    others.insert(others.end(), cards.begin(), cards.end());
+    others.insert(others.end(), cash.begin(), cash.end());
+    for (const Box& b : bets)
+      for (const Box& o : others)
+        EXPECT_FALSE(b.meets(o)) << b.what << " at " << b.x1 << "," << b.y1 << " meets " << o.what
+                                 << " at " << o.x1 << "," << o.y1;
+    // A cash box sits on the corner of its own seat's last card, and clear of the next seat.
+    for (const Box& b : cash)
+      for (const Box& c : cards)
+        EXPECT_FALSE(c.x1 >= b.x1 && b.meets(c))
+            << "cash box at " << b.x1 << "," << b.y1 << " meets a card at " << c.x1 << "," << c.y1;
+    if (screen_w == 960) table.snapshot("dpoker_narrow_screen");
+  }
 }
 
 } // namespace

@@ -168,6 +168,51 @@ TEST_F(DrawClicks, NothingBeyondACallOpensNoPanel) {
   EXPECT_EQ(g.table_phase, 0) << "nothing to raise with";
 }
 
+// A button that can do nothing says why: Raise with no chips beyond a call or nobody left who
+// could call, Fold where checking is free.
+TEST_F(DrawClicks, ButtonsThatCannotActSayWhy) {
+  ASSERT_NO_FATAL_FAILURE(first_round());
+  const int top = dpoker_bet_extremes(g, 0);
+  const int cash = g.cash[DPOKER_HUMAN];
+  g.cash[DPOKER_HUMAN] = top;
+  click(kRaise);
+  ASSERT_EQ(hg.platform().boxes.size(), 1u);
+  EXPECT_EQ(hg.platform().boxes[0].caption, "Raise");
+  g.cash[DPOKER_HUMAN] = cash;
+  for (int s = 0; s < 5; ++s) g.cash[s] = g.round_bets[s];
+  click(kRaise);
+  ASSERT_EQ(hg.platform().boxes.size(), 2u);
+  EXPECT_NE(hg.platform().boxes[1].text.find("nobody could call"), std::string::npos);
+  EXPECT_EQ(g.table_phase, 0);
+
+  ASSERT_NO_FATAL_FAILURE(first_round());
+  for (int s = 0; s < DPOKER_SEATS; ++s) g.round_bets[s] = g.big_blind;
+  hg.platform().boxes.clear();
+  click(kFold);
+  ASSERT_EQ(hg.platform().boxes.size(), 1u);
+  EXPECT_EQ(hg.platform().boxes[0].caption, "Fold");
+  EXPECT_EQ(g.folded[DPOKER_HUMAN], 0);
+}
+
+// A human whose ante is all he has is never asked to act: the hand runs to the draw, and from
+// the draw to the showdown, on the clicks he does make.
+TEST_F(DrawClicks, HumanAllInIsNotAskedToAct) {
+  ASSERT_NO_FATAL_FAILURE(first_round());
+  click(kFold);
+  for (int i = 0; i < 20 && g.table_phase != 5; ++i) click(kCheckCall);
+  ASSERT_EQ(g.table_phase, 5);
+  g.cash[0] += g.cash[DPOKER_HUMAN] - g.big_blind;
+  g.cash[DPOKER_HUMAN] = g.big_blind;
+  const long long chips = table_cash(g);
+  click(kNextHand);
+  ASSERT_EQ(g.round_bets[DPOKER_HUMAN], g.cash[DPOKER_HUMAN]);
+  EXPECT_TRUE(g.table_phase == 2 || g.table_phase == 5) << "phase " << g.table_phase;
+  if (g.table_phase == 2) click(kDrawButton);
+  EXPECT_EQ(g.table_phase, 5);
+  EXPECT_EQ(g.folded[DPOKER_HUMAN], 0);
+  EXPECT_EQ(table_cash(g), chips);
+}
+
 TEST_F(DrawClicks, RaiseThatEveryoneFoldsToEndsTheHand) {
   ASSERT_NO_FATAL_FAILURE(first_round());
   weak_opponents();

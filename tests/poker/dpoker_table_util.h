@@ -65,6 +65,25 @@ inline std::string card_check(const GameState& g) {
   return bad;
 }
 
+// The same pictures and texts at the same places, in the same order.
+inline bool same_drawing(const std::vector<DrawCall>& a, const std::vector<DrawCall>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].what != b[i].what || a[i].x != b[i].x || a[i].y != b[i].y) return false;
+  return true;
+}
+
+// Chooses Draw Poker on the start screen of a `screen_w` wide screen, as the player does.
+inline void launch_draw(HeadlessGame& hg, int screen_w, unsigned seed) {
+  hg.platform().screen_w = screen_w;
+  hg.platform().screen_h = screen_w > 1000 ? 1024 : 600;
+  hg.form().activate();
+  seed_random(seed);
+  hg.game().sound_on = 0;
+  hg.form().mouse_down(100, 300);
+  hg.form().paint();
+}
+
 class DrawTable : public ::testing::Test {
 protected:
   HeadlessGame hg;
@@ -77,16 +96,7 @@ protected:
   }
   void TearDown() override { set_draw_log(nullptr); }
 
-  // Chooses Draw Poker on the start screen, as the player does.
-  void launch(int screen_w = 800) {
-    hg.platform().screen_w = screen_w;
-    hg.platform().screen_h = screen_w > 1000 ? 1024 : 600;
-    hg.form().activate();
-    seed_random(20261217);
-    g.sound_on = 0;
-    hg.form().mouse_down(100, 300);
-    hg.form().paint();
-  }
+  void launch(int screen_w = 800) { launch_draw(hg, screen_w, 20261217); }
 
   // A click at a point of the 800 x 592 table, where the large table shows that point: the
   // human's cards keep their x, the stake panel moves by one offset, the right half by two.

@@ -3,8 +3,12 @@
 // of the table must stay sound and every hand must end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 #include <random>
+#include <sstream>
 
 #include "holdem_engine_util.h"
 #include "poker/poker_limits.h"
@@ -82,6 +86,69 @@ protected:
     }
   }
 
+  // The pots rebuilt from what each seat had put in when the showdown began: every level of
+  // the contributions goes to the best hands still in that reached it (ties split, odd chips
+  // to the first winners from the dealer on); what nobody still in reached goes back.
+  void check_payout(const GameState& g, const int (&cash_before)[10]) {
+    auto score = [&](int s) {
+      return std::max({g.pairs.score[s], g.straights.score[s], g.flushes.score[s]});
+    };
+    auto better = [&](int a, int b) {
+      if (score(a) != score(b)) return score(a) > score(b);
+      if (g.hand_key_comb[a] != g.hand_key_comb[b]) return g.hand_key_comb[a] > g.hand_key_comb[b];
+      return g.hand_key_full[a] > g.hand_key_full[b];
+    };
+    bool in[10];
+    int contenders = 0;
+    for (int s = 0; s < 10; ++s) {
+      in[s] = g.seat_out[s] == 0 && (g.folded[s] == 0 || g.allin_info[s][0] != 0);
+      contenders += in[s] ? 1 : 0;
+    }
+    // A seat never puts in more than its stack, whatever its bet row says.
+    int put[10];
+    for (int s = 0; s < 10; ++s) put[s] = std::min(g.showdown_bets[s], cash_before[s]);
+    long long expect[10] = {};
+    std::vector<int> levels;
+    for (int s = 0; s < 10; ++s)
+      if (in[s] && put[s] > 0) levels.push_back(put[s]);
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    int base = 0;
+    for (int level : levels) {
+      long long chips_in = 0;
+      std::vector<int> best;
+      for (int s = 0; s < 10; ++s) {
+        chips_in += std::max(0, std::min(put[s], level) - base);
+        if (!in[s] || put[s] < level) continue;
+        if (contenders < 2 || best.empty() || (!better(best[0], s) && !better(s, best[0])))
+          best.push_back(s);
+        else if (better(s, best[0]))
+          best.assign(1, s);
+      }
+      std::sort(best.begin(), best.end(),
+                [&](int a, int b) { return (a - g.dealer + 10) % 10 < (b - g.dealer + 10) % 10; });
+      for (size_t i = 0; i < best.size(); ++i)
+        expect[best[i]] +=
+            chips_in / static_cast<long long>(best.size()) +
+            (static_cast<long long>(i) < chips_in % static_cast<long long>(best.size()) ? 1 : 0);
+      base = level;
+    }
+    for (int s = 0; s < 10; ++s) {
+      expect[s] += std::max(0, put[s] - base);
+      ASSERT_EQ(g.cash[s] - cash_before[s], expect[s] - put[s])
+          << "seat " << s << " put in " << put[s] << dump(g, cash_before);
+    }
+  }
+
+  static std::string dump(const GameState& g, const int (&cash_before)[10]) {
+    std::ostringstream o;
+    for (int s = 0; s < 10; ++s)
+      o << "\n s" << s << " out " << g.seat_out[s] << " fold " << g.folded[s] << " ai "
+        << g.allin_info[s][0] << " in " << g.showdown_bets[s] << " cash " << cash_before[s] << "->"
+        << g.cash[s] << " won " << g.pot_table[s].seat_won << " ref " << g.pot_refunds[s];
+    return o.str();
+  }
+
   long long chips_at_deal = 0;
   int folded_at[10];
 
@@ -117,6 +184,9 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
     SCOPED_TRACE("hand " + std::to_string(hand));
     const long long before = chips(g);
     const bool reseat = needs_reseat(g);
+    // The stacks the hand starts from: a hand can end inside the deal's first pass.
+    int cash_at_deal[10];
+    std::copy(std::begin(g.cash), std::end(g.cash), cash_at_deal);
     for (int& f : folded_at) f = -1;
     holdem_next_hand(g);
     if (!reseat) {
@@ -147,6 +217,9 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
     ASSERT_GT(winners, 0) << "nobody won the pot";
     ASSERT_EQ(g.table_phase, 5);
     ASSERT_EQ(chips(g), chips_at_deal) << "the showdown lost or made chips";
+    if (!reseat) {
+      ASSERT_NO_FATAL_FAILURE(check_payout(g, cash_at_deal));
+    }
     for (int s = 0; s < 10; ++s) ASSERT_EQ(g.round_bets[s], 0);
   }
   EXPECT_EQ(hands, hands_per_run);

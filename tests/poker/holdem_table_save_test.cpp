@@ -1,8 +1,15 @@
 // The Hold'em and Omaha save file: its exact length, a round trip in the middle of the flop,
 // the texts it carries, and damaged copies that must change nothing.
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "holdem_table_util.h"
+#include "poker/poker_limits.h"
 #include "sanitizer_scale.h"
 
 using namespace holdemtest;
@@ -37,7 +44,7 @@ protected:
 
 TEST_F(HoldemSave, FreshHandHasTheExactTokenCount) {
   const std::string text = save();
-  EXPECT_EQ(split(text).size(), static_cast<size_t>(kHoldemSaveTokens));
+  EXPECT_EQ(split(text).size(), static_cast<size_t>(kHoldemSaveTokens + kHoldemSaveTailTokens));
   EXPECT_EQ(text.back(), ' ');
   EXPECT_EQ(text.find('\n'), std::string::npos);
 }
@@ -62,6 +69,21 @@ TEST_F(HoldemSave, FlopHandComesBackTheSame) {
   }
   EXPECT_EQ(g.table_phase, kept.table_phase);
   EXPECT_EQ(g.pot, kept.pot);
+  // What the table shows and what the betting allows come back as well.
+  EXPECT_EQ(g.street_base_bet, kept.street_base_bet);
+  EXPECT_EQ(g.pot_chips_shown, kept.pot_chips_shown);
+  EXPECT_EQ(g.last_full_raise, kept.last_full_raise);
+  EXPECT_EQ(holdem_max_bet(g), holdem_max_bet(kept));
+  // A file written before the tail existed reads, the tail derived from the bets.
+  std::vector<std::string> older = split(before);
+  older.resize(kHoldemSaveTokens);
+  std::string older_text;
+  for (const std::string& w : older) older_text += w + " ";
+  std::ofstream("older.mmr") << older_text;
+  holdem_next_hand(g);
+  ASSERT_TRUE(holdem_read_save(g, "older.mmr").ok);
+  EXPECT_EQ(g.street_base_bet, kept.street_base_bet);
+  EXPECT_EQ(g.pot_chips_shown, kept.pot_chips_shown);
   EXPECT_TRUE(g.board_cards[0] == kept.board_cards[0]);
   // The hand goes on from there.
   for (int i = 0; i < 30 && g.hand_over == 0; ++i) holdem_human_action(g, 250, 345);
@@ -73,7 +95,7 @@ TEST_F(HoldemSave, TextsSurviveBlanksAndEmptiness) {
   std::snprintf(g.profiles[5].name, sizeof g.profiles[5].name, "%s", "Nobody ");
   std::snprintf(g.player_name, sizeof g.player_name, "%s", "Jo Ann");
   const std::string text = save();
-  EXPECT_EQ(split(text).size(), static_cast<size_t>(kHoldemSaveTokens));
+  EXPECT_EQ(split(text).size(), static_cast<size_t>(kHoldemSaveTokens + kHoldemSaveTailTokens));
   std::snprintf(g.bet_texts[3], sizeof g.bet_texts[3], "%s", "123");
   ASSERT_TRUE(holdem_read_save(g, "t.mmr").ok);
   EXPECT_STREQ(g.bet_texts[3], "");
@@ -100,13 +122,103 @@ TEST_F(HoldemSave, MissingFileIsReported) {
   EXPECT_EQ(r.message, "File don't exist");
 }
 
+// The cards the hand has dealt, each once, and the seats still in holding their four.
+std::string dealt_cards_check(const GameState& g) {
+  if (g.hand_over != 0 || g.board_cards[0].suit < 0) return {};
+  bool seen[52] = {};
+  std::string bad;
+  auto add = [&](const SuitRank& c, bool needed, int s) {
+    if (c.suit < 0 || c.rank < 0) {
+      if (needed) bad += "seat " + std::to_string(s) + " short; ";
+      return;
+    }
+    if (seen[c.suit * 13 + c.rank]) bad += "card twice at " + std::to_string(s) + "; ";
+    seen[c.suit * 13 + c.rank] = true;
+  };
+  for (int i = 0; i < 5; ++i) add(g.board_cards[i], true, -1);
+  for (int i = 11; i <= 14; ++i) add(g.human_cards[i], true, 9);
+  for (int s = 0; s < 9; ++s)
+    if (g.seat_out[s] == 0)
+      for (const SuitRank& c : g.pocket_cards[s])
+        add(c, g.folded[s] == 0 || g.allin_info[s][0] != 0, s);
+  return bad;
+}
+
+// Turns a hang of the code under test into a failure: aborts unless disarmed in time.
+class Watchdog {
+public:
+  explicit Watchdog(int seconds)
+      : thread_([this, seconds] {
+          std::unique_lock<std::mutex> lock(m_);
+          if (!cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
+            std::fprintf(stderr, "play after a restored file did not return in %d s\n", seconds);
+            std::abort();
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      done_ = true;
+    }
+    cv_.notify_one();
+    thread_.join();
+  }
+
+private:
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+// Files whose cards cannot be: a card twice across the rows the file holds, derived copies
+// included, or a seat still in the hand without its cards.
+TEST_F(HoldemSave, FilesWithImpossibleCardsAreRefused) {
+  play_to_flop();
+  ASSERT_EQ(g.hand_over, 0);
+  int live = -1, other = -1;
+  for (int s = 0; s < 9; ++s) {
+    if (g.seat_out[s] != 0) continue;
+    if (live < 0 && g.folded[s] == 0)
+      live = s;
+    else if (other < 0)
+      other = s;
+  }
+  ASSERT_GE(live, 0);
+  ASSERT_GE(other, 0);
+  const std::string original = save("orig.mmr");
+  const struct {
+    const char* what;
+    std::function<void(GameState&)> damage;
+  } cases[] = {
+      {"the human's copy holds a seat's card",
+       [&](GameState& d) { d.human_cards[12] = d.pocket_cards[other][0]; }},
+      {"a seat's row holds the human's card",
+       [&](GameState& d) { d.seat_cards[live][3] = d.human_cards[11]; }},
+      {"two seats hold one card",
+       [&](GameState& d) { d.pocket_cards[live][1] = d.pocket_cards[other][0]; }},
+      {"a seat in the hand without a card",
+       [&](GameState& d) { d.seat_cards[live][2] = SuitRank{}; }},
+      {"a candidate hand holds another seat's card",
+       [&](GameState& d) { d.seat_combos[3][live][0] = d.human_cards[11]; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState damaged = g;
+    c.damage(damaged);
+    ASSERT_TRUE(holdem_write_save(damaged, "bad.mmr").ok);
+    EXPECT_FALSE(holdem_read_save(g, "bad.mmr").ok);
+    EXPECT_EQ(save("after.mmr"), original);
+  }
+}
+
 // Damaged copies of a real save: flips, truncation, extremes, duplicate cards, broken names.
 // A refused file changes nothing; an accepted one draws and re-saves to the same values.
 TEST_F(HoldemSave, DamagedCopiesAreRefusedOrReadWhole) {
   play_to_flop();
   const std::string original = save("orig.mmr");
   const std::vector<std::string> tokens = split(original);
-  ASSERT_EQ(tokens.size(), static_cast<size_t>(kHoldemSaveTokens));
+  ASSERT_EQ(tokens.size(), static_cast<size_t>(kHoldemSaveTokens + kHoldemSaveTailTokens));
   std::mt19937 rng(99);
   int refused = 0, accepted = 0;
   for (int m = 0; m < kMutations(); ++m) {
@@ -157,6 +269,20 @@ TEST_F(HoldemSave, DamagedCopiesAreRefusedOrReadWhole) {
     const std::string resaved = save("resaved.mmr");
     ASSERT_TRUE(holdem_read_save(g, "resaved.mmr").ok);
     ASSERT_EQ(save("resaved2.mmr"), resaved);
+    ASSERT_EQ(dealt_cards_check(g), "") << "mutation " << m;
+    {
+      // The accepted game plays on: a few dozen clicks, every card in one place, no stack
+      // below zero, and no hang.
+      Watchdog watchdog(60);
+      for (int step = 0; step < 30; ++step) {
+        if (g.hand_over != 0)
+          holdem_next_hand(g);
+        else
+          holdem_human_action(g, 250, 345);
+        ASSERT_EQ(dealt_cards_check(g), "") << "mutation " << m << " step " << step;
+        for (int s = 0; s < 10; ++s) ASSERT_GE(g.cash[s], 0) << "mutation " << m;
+      }
+    }
     ASSERT_TRUE(holdem_read_save(g, "orig.mmr").ok);
   }
   EXPECT_GT(refused, kMutations() / 4);

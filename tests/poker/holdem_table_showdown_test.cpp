@@ -86,9 +86,9 @@ TEST_F(HoldemShowdown, CallerBeyondAnAllInKeepsTheDifference) {
   EXPECT_EQ(holdem_hand_name_cell(g, 2), 3) << "three of a kind";
 }
 
-// Two all-ins of 3000 and two callers who have put in 800: the short caller cannot be made
-// to match 3000 out of a stack of 1000.
-TEST_F(HoldemShowdown, EvenOutNeverChargesMoreThanTheStack) {
+// Two all-ins of 3000 and two callers who have put in 800: nobody pays for a bet they did
+// not make, so the 2200 of each all-in above the callers is a pot only the all-ins contest.
+TEST_F(HoldemShowdown, CallersPayOnlyWhatTheyPutIn) {
   give(g, 5, {"Ks", "Kd"});
   give(g, 2, {"2c", "7d"});
   give(g, 3, {"3c", "8d"});
@@ -101,8 +101,27 @@ TEST_F(HoldemShowdown, EvenOutNeverChargesMoreThanTheStack) {
   in(7, 800);
   showdown();
   expect_money_kept();
-  EXPECT_EQ(g.cash[5], 4000) << "seat 5 wins the main pot it could cover: 4 x 1000";
-  EXPECT_EQ(g.cash[7], 4000 - 3000 + 3 * 2000) << "nine high takes the side pot of 3000";
+  EXPECT_EQ(g.cash[5], 1000 - 800 + 4 * 800) << "three kings take the main pot";
+  EXPECT_EQ(g.cash[7], 4000 - 800);
+  EXPECT_EQ(g.cash[3], 2 * 2200) << "eight high beats seven high for the all-ins' pot";
+  EXPECT_EQ(g.cash[2], 0);
+}
+
+// The human bet 300; seat 0 called with 33 behind and was put all in at 333; seat 1 went all
+// in for 308. The human keeps everything above his 300.
+TEST_F(HoldemShowdown, BookkeepingAllInNeverChargesTheCaller) {
+  give(g, 9, {"2c", "7d"});
+  give(g, 0, {"As", "Ad"});
+  give(g, 1, {"3c", "8d"});
+  board(g, {"Ah", "Kc", "9s", "4d", "Jh"});
+  in(9, 300);
+  all_in(0, 333);
+  all_in(1, 308);
+  showdown();
+  expect_money_kept();
+  EXPECT_EQ(g.cash[9], 3700);
+  EXPECT_EQ(g.cash[0], 941);
+  EXPECT_EQ(g.cash[1], 0);
 }
 
 // Only all-ins are left; a folded seat matched the larger one, which keeps its claim on it.

@@ -53,13 +53,52 @@ const MaxBetCase kMaxBets[] = {
     {"StructuresOffUseTheCap", 3, 0, 999, 5000, 40, 5000, 40, 0, 80, 999},
     {"NoLimitDeepHuman", 3, 1, 4, 5000, 40, 1040, 40, 0, 80, 600},
     {"NoLimitShortHuman", 3, 1, 4, 5000, 40, 340, 40, 0, 80, 128},
-    {"PotLimit", 2, 1, 4, 5000, 120, 5000, 120, 40, 300, 460},
+    // The pot after the call: facing 40 into a pot of 100, a raise of 140 at most.
+    {"PotLimitIsThePotAfterTheCall", 2, 1, 4, 5000, 70, 5000, 30, 0, 100, 140},
+    {"PotLimitNothingToCall", 2, 1, 4, 5000, 120, 5000, 120, 40, 300, 240},
     // Nobody has chips behind the top bet: the structure alone decides, even for a
     // tournament pot far above any fixed sentinel.
     {"NothingBehindTheTopBet", 2, 1, 4, 450000, 450000, 450000, 450000, 450000, 900000, 900000},
 };
 
 INSTANTIATE_TEST_SUITE_P(Limits, MaxBet, ::testing::ValuesIn(kMaxBets),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The raise a seat may make for what it wants, on top of the top bet, by structure.
+struct RaiseCase {
+  const char* name;
+  int structure, street, last_full_raise, bets_in_round;
+  int cash0, bet0, bet9;
+  long long wanted;
+  bool open;
+  int expected;
+};
+
+class LegalRaise : public ::testing::TestWithParam<RaiseCase> {};
+
+TEST_P(LegalRaise, Result) {
+  const RaiseCase& c = GetParam();
+  auto game = heads_up(c.cash0, c.bet0, 5000, c.bet9);
+  game->bet_structure = c.structure;
+  game->poker_street = c.street;
+  game->last_full_raise = c.last_full_raise;
+  game->bets_this_round[9] = c.bets_in_round;
+  EXPECT_EQ(holdem_raise_open(*game), c.open);
+  EXPECT_EQ(holdem_legal_raise(*game, 0, c.wanted), c.expected);
+}
+
+const RaiseCase kRaises[] = {
+    {"LimitSmallBetBeforeTheTurn", 1, 1, 0, 1, 5000, 40, 80, 500, true, 40},
+    {"LimitBigBetFromTheTurn", 1, 2, 0, 1, 5000, 40, 80, 10, true, 80},
+    {"LimitCapAfterABetAndThreeRaises", 1, 3, 0, 4, 5000, 40, 80, 80, false, 80},
+    {"LimitShortAllIn", 1, 2, 0, 1, 130, 40, 80, 80, true, 50},
+    {"NoLimitAtLeastTheLastRaise", 3, 1, 1040, 2, 9000, 40, 1080, 40, true, 1040},
+    {"NoLimitAnySizeAbove", 3, 1, 1040, 2, 9000, 40, 1080, 5000, true, 5000},
+    {"NoLimitShortAllIn", 3, 1, 1040, 2, 1500, 40, 1080, 40, true, 420},
+    {"PotLimitCutToThePot", 2, 1, 0, 1, 9000, 40, 80, 5000, true, 160},
+};
+
+INSTANTIATE_TEST_SUITE_P(Limits, LegalRaise, ::testing::ValuesIn(kRaises),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MaxBetEntry, LargestComputerRestWhenAskedForTheMaximum) {

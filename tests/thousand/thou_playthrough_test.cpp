@@ -3,6 +3,7 @@
 // doubled cards, illegal cards, hands that do not fit the phase and scores that do not add up.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "thou_test_util.h"
@@ -105,10 +106,56 @@ protected:
   // A save written now reads back to the very same file, and the game goes on from it.
   void check_save_round_trip() {
     const std::string before = saved("round.mmr");
+    // A fresh program reads it and writes back the very same file.
+    {
+      auto fresh = std::make_unique<GameState>();
+      fresh->form = g.form;
+      fresh->game_id = GAME_THOUSAND;
+      const SaveResult r = thou_load_game(*fresh, "round.mmr");
+      ASSERT_TRUE(r.ok) << r.message;
+      ASSERT_TRUE(thou_save_game(*fresh, "fresh.mmr").ok);
+      ASSERT_EQ(read_file("fresh.mmr"), before);
+    }
     const SaveResult r = thou_load_game(g, "round.mmr");
     ASSERT_TRUE(r.ok) << r.message;
     ASSERT_EQ(saved("round.mmr"), before);
     ++saves;
+  }
+
+  int dump_no = 0;
+  struct Area {
+    const char* what;
+    int x1, y1, x2, y2;
+  };
+  // What the last step left on the table equals a full repaint of the same state, in each of
+  // the areas: the first area that differs, with the bounding box of the differing pixels.
+  std::string repaint_difference(const std::vector<Area>& areas) {
+    plat::Canvas& c = hg.canvas();
+    const int w = std::min(c.width(), 800), h = std::min(c.height(), 570);
+    std::vector<plat::Color> before(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) before[static_cast<size_t>(y) * w + x] = c.pixel(x, y);
+    if (std::getenv("KV_DUMP")) hg.snapshot("truth_step_" + std::to_string(dump_no));
+    thou_redraw(g);
+    if (std::getenv("KV_DUMP")) hg.snapshot("truth_repaint_" + std::to_string(dump_no++));
+    // Text written again over itself only darkens its smoothed edges; a picture left
+    // behind, or one missing, differs by far more.
+    auto far = [](plat::Color a, plat::Color b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 150;
+    };
+    for (const Area& a : areas) {
+      int x1 = w, y1 = h, x2 = -1, y2 = -1, n = 0;
+      for (int y = std::max(a.y1, 0); y <= std::min(a.y2, h - 1); ++y)
+        for (int x = std::max(a.x1, 0); x <= std::min(a.x2, w - 1); ++x)
+          if (far(before[static_cast<size_t>(y) * w + x], c.pixel(x, y))) {
+            x1 = std::min(x1, x), y1 = std::min(y1, y), x2 = std::max(x2, x), y2 = std::max(y2, y);
+            ++n;
+          }
+      if (x2 >= 0)
+        return std::string(a.what) + ": " + std::to_string(n) + " px in x " + std::to_string(x1) +
+               ".." + std::to_string(x2) + " y " + std::to_string(y1) + ".." + std::to_string(y2);
+    }
+    return "";
   }
 
   // The human's legal cards now, by the follow rule.
@@ -254,6 +301,35 @@ TEST_F(ThouPlaythrough, TrueGameBot) {
   ASSERT_NO_FATAL_FAILURE(play(MODE_TRUE, scaled(400), 2, true));
   EXPECT_GT(declared_by_human, 0);
   EXPECT_GT(wrong_boxes, 0);
+}
+
+// After every click of a few True-game deals the table shows what a repaint shows where the
+// auction, the card passing and the first lead draw: the plaques with their bids and pass
+// crosses, the cards led and the lead marker, the lines that show where cards are passed.
+TEST_F(ThouPlaythrough, TableShowsWhatARepaintShows) {
+  rng.seed(5);
+  start(5 * 7919);
+  const std::vector<Area> areas = {
+      {"player 0's plaque", 315, 1, 515, 66},
+      {"player 1's plaque", 520, 86, 720, 151},
+      {"your plaque", 1, 300, 201, 365},
+      {"the cards led", 20, 125, 181, 260},
+      {"the lead marker", 295, 100, 450, 400},
+      {"lines to player 1", 250, 130, 470, 420},
+      {"lines to player 0", 55, 180, 185, 390},
+      {"the auction panel", 229, 209, 406, 357},
+      {"the score sheet", 8, 18, 181, 390},
+      {"the score sheet", 8, 160, 282, 390}, // beside the name "Rur", written again each trick
+  };
+  int clicks = 0, differ = 0;
+  for (; deals < scaled(12) && clicks < 2000; ++clicks) {
+    ASSERT_NO_FATAL_FAILURE(bot_step());
+    count_deal_end();
+    const std::string d = repaint_difference(areas);
+    if (!d.empty() && ++differ < 30)
+      ADD_FAILURE() << "click " << clicks << " phase " << g.deal_phase << "+" << g.advance_flag
+                    << " leader " << g.leader << ": " << d;
+  }
 }
 
 TEST_F(ThouPlaythrough, SharperAndTestModes) {

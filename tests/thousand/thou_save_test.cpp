@@ -1,9 +1,13 @@
 // The save file: a round trip at the points where a game can be saved, and damaged copies of
 // a real save that must never crash the reader nor change a game they are refused for.
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <random>
 #include <sstream>
+
+#include "../poker/dpoker_watchdog.h"
+#include "sanitizer_scale.h"
 
 #include "thou_test_util.h"
 
@@ -145,10 +149,37 @@ TEST_F(ThouSave, DamagedCopiesOfARealSave) {
     ASSERT_EQ(numbers(saved("again.mmr")), numbers(text))
         << "an accepted file saved back otherwise";
     ASSERT_EQ(thou_check_deal(g), "");
+    // The game plays on from an accepted file, every card still in one place, and never hangs.
+    if (n % 8 == 0) {
+      Watchdog dog(std::chrono::seconds(sanitizer_scaled(10, 60)),
+                   "play on from an accepted damaged Thousand file");
+      for (int click_no = 0; click_no < 20; ++click_no) {
+        if (g.deal_phase == 1 || (g.deal_phase == 2 && g.advance_flag == 0))
+          click_deal();
+        else
+          click(700, 100);
+        ASSERT_EQ(thou_check_deal(g), "") << "click " << click_no << " after value " << at;
+        ASSERT_TRUE(g.deal_no >= 0 && g.deal_no < kThouSheetRows);
+      }
+    }
     ASSERT_TRUE(thou_load_game(g, "real.mmr").ok);
   }
   EXPECT_GT(refused, 700);
   EXPECT_GT(accepted, 100);
+}
+
+// Every speed the controls reach, 598 the fastest, saves and reads back.
+TEST_F(ThouSave, EverySpeedTheControlsReachReadsBack) {
+  start(41);
+  for (int speed : {1, 499, 500, kHighestSpeed}) {
+    g.game_speed = speed;
+    const std::string text = saved("speed.mmr");
+    g.game_speed = 10;
+    const SaveResult r = thou_load_game(g, "speed.mmr");
+    ASSERT_TRUE(r.ok) << speed << ": " << r.message;
+    EXPECT_EQ(g.game_speed, speed);
+  }
+  EXPECT_EQ(faster_speed(499), kHighestSpeed);
 }
 
 } // namespace

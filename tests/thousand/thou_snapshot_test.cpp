@@ -54,4 +54,23 @@ TEST_F(ThouSnapshot, AuctionTalonTricksAndSheet) {
   hg.snapshot("thousand_score_sheet_repainted");
 }
 
+// A negative total carries its minus inside its box, as plain to read as the digits.
+TEST_F(ThouSnapshot, NegativeTotalShowsItsSign) {
+  start(51);
+  int* totals = thou_totals(g);
+  totals[0] = -105;
+  totals[1] = -5;
+  totals[2] = 105;
+  thou_draw_bids(g);
+  hg.snapshot("thousand_negative_totals");
+  auto bright = [&](int x, int y) {
+    const plat::Color c = hg.canvas().pixel(x, y);
+    return c.r > 200 && c.g > 200 && c.b < 120;
+  };
+  // The sign sits left of the first digit, midway up the digits; the positive total has none.
+  EXPECT_TRUE(bright(472 - 5, 40 + 8));
+  EXPECT_TRUE(bright(684 - 5, 126 + 8));
+  EXPECT_FALSE(bright(157 - 5, 340 + 8));
+}
+
 } // namespace

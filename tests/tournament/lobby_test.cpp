@@ -39,29 +39,22 @@ protected:
   }
 };
 
-TEST_F(Lobby, AverageUsesTheStakeAndTheKnownCount) {
-  struct Case {
-    const char* title;
-    int tables, seats, remaining, initial_cash;
-    long long average;
-  };
-  const Case cases[] = {
-      // Before the first simulated hand the count is not yet set: the players with chips count.
-      {"Tournament Turbo no Limit", 3, 10, 0, 4000, 4000},
-      {"Tournament no Limit", 9, 9, 27, 2000, 12000},
-      {"Tournament Double Stake", 12, 8, 48, 4000, 16000},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.title);
-    record(c.tables, c.seats, c.title);
-    g.trn_remaining = c.remaining;
-    g.initial_cash = c.initial_cash;
-    EXPECT_EQ(trn_lobby_average(g), c.average);
-    trn_show_lobby(g);
-    EXPECT_EQ(f.aver_->caption(), std::to_string(c.average));
-    EXPECT_EQ(f.rema_->caption(), std::to_string(c.remaining ? c.remaining : c.tables * c.seats));
-  }
-  record(2, 2);
+TEST_F(Lobby, AverageIsTheRealAverageOfThePlayersIn) {
+  // The second round of a shootout: six qualifiers, each back at the stake.
+  record(6, 6, "Tournament Shootout no Limit");
+  for (int e = 6; e < 36; ++e) out(e);
+  g.trn_remaining = 6;
+  EXPECT_EQ(trn_lobby_average(g), 4000);
+  // Uneven stacks of a running tournament, and a cash table set to another stake.
+  record(2, 2, "Tournament Double Stake");
+  const int chips[4] = {1000, 0, 2000, 9000};
+  for (int e = 0; e < 4; ++e) g.trn_chips[e] = chips[e];
+  g.trn_remaining = 3;
+  g.initial_cash = 2000;
+  EXPECT_EQ(trn_lobby_average(g), 4000);
+  trn_show_lobby(g);
+  EXPECT_EQ(f.aver_->caption(), "4000");
+  EXPECT_EQ(f.rema_->caption(), "3");
   for (int e = 0; e < 4; ++e) out(e);
   g.trn_remaining = 0;
   EXPECT_EQ(trn_lobby_average(g), 0) << "nobody left divides by nothing";
@@ -107,7 +100,7 @@ TEST_F(Lobby, TableLinesCountChipsPerTable) {
   const std::vector<std::string> lines = trn_lobby_table_lines(g);
   ASSERT_EQ(lines.size(), 11u);
   EXPECT_EQ(lines[0], " 1  9   4000   4000");
-  EXPECT_EQ(lines[1], " 2  0     0 500000") << "a table without chips keeps the start value";
+  EXPECT_EQ(lines[1], " 2  0     0") << "a table without players has no smallest stack";
   EXPECT_EQ(lines[2], " 3  9 100000     55");
   EXPECT_EQ(lines[10], "11  9   4000   4000");
   g.trn_tables = 10; // a table broken up is no longer listed
@@ -169,6 +162,26 @@ TEST_F(Lobby, GridStaysPutAndReturnStaysReachable) {
       EXPECT_EQ(f.Panel9->left(), 172);
     }
   }
+}
+
+// A lobby not yet built is built at its first opening, once.
+TEST_F(Lobby, IsBuiltTheFirstTimeItOpens) {
+  static plat::Panel* built = nullptr;
+  static int builds = 0;
+  built = f.TournamentsPanel;
+  builds = 0;
+  f.TournamentsPanel = nullptr;
+  trn_set_lobby_builder([](TForm1& form) {
+    form.TournamentsPanel = built;
+    ++builds;
+  });
+  record(3, 10);
+  trn_show_lobby(g);
+  trn_show_lobby(g);
+  trn_set_lobby_builder(nullptr);
+  EXPECT_EQ(builds, 1);
+  ASSERT_EQ(f.TournamentsPanel, built);
+  EXPECT_TRUE(f.TournamentsPanel->visible());
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "headless_fixture.h"
+#include "platform/controls.h"
+#include "trn_table_click.h"
 #include "state/game_state.h"
 #include "table/form.h"
 #include "tournament/tournament.h"
@@ -84,7 +86,8 @@ TEST_F(TournamentMenu, ItemsWaitWhileATournamentRuns) {
   choose("N81_9"); // the submenu is closed to the player during a tournament
   EXPECT_EQ(g.trn_tables, 3);
   f.shortcut("Ins");
-  EXPECT_FALSE(f.TournamentsPanel->visible()) << "no lobby before the first hand is over";
+  EXPECT_TRUE(!f.TournamentsPanel || !f.TournamentsPanel->visible())
+      << "no lobby before the first hand is over";
 }
 
 TEST_F(TournamentMenu, NewGameStartsTheTournamentAgain) {
@@ -99,6 +102,38 @@ TEST_F(TournamentMenu, NewGameStartsTheTournamentAgain) {
   for (int e = 0; e < 72; ++e) with_chips += g.trn_chips[e] > 0;
   EXPECT_EQ(with_chips, 72);
   EXPECT_EQ(g.hand_over, 0);
+}
+
+// Everything the player could see of a control and its children; nothing for a control not
+// built.
+std::string looks(const plat::Control* control) {
+  if (!control) return "";
+  const plat::Control& c = *control;
+  std::string out = c.name() + " " + std::to_string(c.left()) + "," + std::to_string(c.top()) +
+                    " " + std::to_string(c.width()) + "x" + std::to_string(c.height()) +
+                    (c.visible() ? " shown " : " hidden ") + c.caption() + "\n";
+  for (const plat::Control* child : c.children()) out += looks(child);
+  return out;
+}
+
+TEST_F(TournamentMenu, TheLobbyIsLeftAloneUntilItOpens) {
+  // What start-up left of the lobby: a tournament's start and its hands change none of it, so
+  // the lobby can be built when it first opens.
+  const std::string before = looks(f.TournamentsPanel);
+  choose("T30_3");
+  for (int c = 0; c < 60 && g.table_phase != 5; ++c)
+    trn_table_click(g, f, 250, g.folded[9] != 0 || g.to_act[9] == 0 ? 345 : 365);
+  ASSERT_EQ(g.table_phase, 5);
+  EXPECT_EQ(looks(f.TournamentsPanel), before);
+  ASSERT_TRUE(f.shortcut("Ins"));
+  EXPECT_TRUE(f.TournamentsPanel->visible());
+  EXPECT_EQ(f.Label41->caption(), "Tournament Turbo no Limit");
+  EXPECT_EQ(g.trn_name_labels[0]->caption(), g.trn_names[0]);
+  EXPECT_EQ(g.trn_name_labels[9]->caption(), g.player_name); // the human, last at table 0
+  EXPECT_TRUE(g.trn_chip_labels[29]->visible());
+  EXPECT_FALSE(g.trn_chip_labels[30]->visible());
+  EXPECT_TRUE(g.trn_table_shapes[2]->visible());
+  EXPECT_FALSE(g.trn_table_shapes[3]->visible());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "poker/holdem/holdem_seat.h"
 #include "trn_table_click.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -147,6 +148,44 @@ public:
     }
   }
 
+  // Where the showdown named the hand of poker seat r (the canvas rectangle of its label).
+  struct Rect {
+    int x, y, w, h;
+  };
+  Rect hand_label(int r) const {
+    const int column = holdem_seat_column(r);
+    const bool large = g.layout_dy != 0, top = holdem_top_row(r);
+    const int x = (column == 3 && large ? 55 : 54) + column * g.seat_step + (large ? 43 : 29);
+    return {x, !large ? (top ? 154 : 374) : top ? 179 : 342 + g.layout_dy_low, 100, 15};
+  }
+
+  // A player who left the human's table after the showdown takes his hand's label with him:
+  // every pixel of a label drawn there is covered by felt drawn after it.
+  void check_departed_labels() {
+    for (int r = 0; r < 9; ++r) {
+      if (g.trn_transfer_marks[r] != 2) continue;
+      const Rect label = hand_label(r);
+      std::vector<char> covered(label.w * label.h, 1);
+      bool drawn_here = false;
+      for (const DrawCall& c : drawn) {
+        if (c.kind != DrawCall::Copy) continue;
+        const bool is_label = c.what.find("combin") != std::string::npos;
+        const bool is_felt = c.what.find("fon.bmp") != std::string::npos;
+        if (!is_label && !is_felt) continue;
+        const int h = is_label ? std::max(c.h, label.h) : c.h;
+        for (int y = std::max(c.y, label.y); y < std::min(c.y + h, label.y + label.h); ++y)
+          for (int x = std::max(c.x, label.x); x < std::min(c.x + c.w, label.x + label.w); ++x)
+            covered[(y - label.y) * label.w + x - label.x] = is_felt;
+        drawn_here = drawn_here || (is_label && c.x == label.x && c.y == label.y);
+      }
+      if (!drawn_here) continue;
+      ++departed_labels;
+      EXPECT_EQ(std::count(covered.begin(), covered.end(), 0), 0)
+          << "a hand label is left at seat " << r << ", which its player left";
+    }
+  }
+  int departed_labels = 0;
+
   void play(const RunCase& run);
 };
 
@@ -173,7 +212,9 @@ void TableRun::play(const RunCase& run) {
   const bool shootout = row.kind == TRN_SHOOTOUT;
   int hands = 0, levels_seen = 0, transfers = 0;
   int tables = g.trn_tables;
-  long long chips = -1, retired = 0;
+  const int stake = trn_stake(g);
+  long long chips = static_cast<long long>(stake) * row.entrants;
+  EXPECT_EQ(chips_in_play(), chips);
   int64_t round_start = g.trn_clock_start;
   while (g.tournament_on == 1) {
     ASSERT_LT(hands, kMaxHands) << "the tournament does not end";
@@ -190,14 +231,11 @@ void TableRun::play(const RunCase& run) {
     const bool regrouped = g.trn_clock_start != round_start;
     regroups += regrouped;
     round_start = g.trn_clock_start;
-    // The first hand copies the human's table into the record (its seats may start from
-    // another stack than the record); a shootout regroup deals the stakes out anew.
-    const long long now = chips_in_play();
-    if (chips >= 0 && !regrouped) {
-      EXPECT_EQ(now, chips - retired) << "chips made or lost";
-    }
-    chips = now;
+    // Chips only change hands; a shootout round starts every qualifier from the stake.
+    if (regrouped) chips = static_cast<long long>(stake) * g.trn_remaining;
+    EXPECT_EQ(chips_in_play(), chips) << "chips made or lost";
     for (int s = 0; s < 9; ++s) transfers += g.trn_transfer_marks[s] != 0;
+    check_departed_labels();
     EXPECT_TRUE(f.ShowTournamentLobby1->enabled) << "the lobby is offered between hands";
     if (hands % 17 == 1) {
       ASSERT_TRUE(f.shortcut("Ins"));
@@ -208,13 +246,6 @@ void TableRun::play(const RunCase& run) {
     drawn.clear();
     hg.platform().clock_ms += kSecondsPerHand * 1000;
     click(300, 290); // next hand
-    // The human's table lets nobody sit in who cannot pay the big blind: such a short stack
-    // leaves the tournament with its last chips.
-    retired = 0;
-    for (int r = 0; r < 9; ++r) {
-      const int e = trn_entrant_of_seat(g, r);
-      if (g.seat_out[r] != 0 && e >= 0 && g.trn_chips[e] > 0) retired += g.trn_chips[e];
-    }
     for (size_t i = boxes; i < hg.platform().boxes.size(); ++i)
       levels_seen += hg.platform().boxes[i].caption == "New Level";
     if (g.tournament_on == 1 && g.table_phase != 5) {
@@ -222,6 +253,15 @@ void TableRun::play(const RunCase& run) {
     }
   }
   EXPECT_EQ(g.start_screen_on, 1) << "back to the start screen";
+  if (g.cash[9] > 0) {
+    // The winner holds every chip of the tournament (of the final, in a shootout).
+    const int human = g.trn_seats - 1;
+    EXPECT_EQ(g.trn_chips[human], chips);
+    EXPECT_EQ(chips_in_play(), chips);
+  } else {
+    ASSERT_FALSE(hg.platform().boxes.empty());
+    EXPECT_EQ(hg.platform().boxes.back().caption, "Tournament over") << "the place is told";
+  }
   // What the ending click still drew of the table is covered by the start screen again.
   int last_title = -1, last_table = -1;
   for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
@@ -239,6 +279,7 @@ void TableRun::play(const RunCase& run) {
   if (run.style == Style::AllIn && row.structure == 3) {
     EXPECT_GT(all_ins, 0) << "the all-in end of the amount bar was reached";
   }
+  ::testing::Test::RecordProperty("departed_labels", departed_labels);
   ::testing::Test::RecordProperty("hands", hands);
   ::testing::Test::RecordProperty("transfers", transfers);
 }

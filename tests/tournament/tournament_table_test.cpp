@@ -69,7 +69,9 @@ TEST_F(TournamentTable, NotesOfArrivalsAndDeparturesAreRedrawn) {
 }
 
 TEST_F(TournamentTable, WinningTheLastHandEndsOnTheStartScreen) {
-  // Every opponent has staked all he has, or has nothing left; the human holds four aces.
+  // The other tables are out; every opponent here has staked all he has, or has nothing left;
+  // the human holds four aces.
+  for (int e = g.trn_seats; e < g.trn_tables * g.trn_seats; ++e) g.trn_chips[e] = 0;
   for (int s = 0; s < 9; ++s) {
     if (g.seat_out[s] != 0) continue;
     if (g.round_bets[s] > 0) {
@@ -98,6 +100,78 @@ TEST_F(TournamentTable, WinningTheLastHandEndsOnTheStartScreen) {
   }
   EXPECT_GE(banner, 0) << "the winner's banner was shown";
   EXPECT_GT(title, button) << "the start screen covers what the hand's end drew";
+}
+
+// A tournament at the real table, from the start screen, with the cash table set to another
+// starting stack than the tournament's.
+struct TableFromStart {
+  HeadlessGame hg;
+  GameState& g = hg.game();
+  TForm1& f = hg.form();
+
+  explicit TableFromStart(const char* item) {
+    f.activate();
+    f.mouse_down(100, 80);
+    f.paint();
+    g.initial_cash = 2000;
+    f.MainMenu1->find(item)->trigger();
+  }
+  long long table_chips() const {
+    long long sum = 0;
+    for (int s = 0; s < 10; ++s) sum += g.seat_out[s] == 0 ? g.cash[s] : 0;
+    return sum;
+  }
+  long long record_chips() const {
+    long long sum = 0;
+    for (int e = 0; e < kTrnMaxEntrants; ++e) sum += g.trn_chips[e];
+    return sum;
+  }
+  // Folds (or lets the table go on) until the hand is over.
+  void finish_hand() {
+    for (int c = 0; c < 60 && g.table_phase != 5 && g.tournament_on == 1; ++c)
+      trn_table_click(g, f, 250, g.folded[9] != 0 || g.to_act[9] == 0 ? 345 : 365);
+    ASSERT_EQ(g.table_phase, 5);
+  }
+};
+
+TEST(TournamentStart, EveryEntrantStartsFromTheTournamentsStake) {
+  for (const char* item : {"D96_8", "N81_9"}) {
+    SCOPED_TRACE(item);
+    TableFromStart t(item);
+    ASSERT_EQ(t.g.tournament_on, 1);
+    const int stake = trn_stake(t.g);
+    EXPECT_EQ(stake, std::string(item) == "D96_8" ? 8000 : 4000);
+    const long long total = t.record_chips();
+    EXPECT_EQ(total, static_cast<long long>(stake) * t.g.trn_entrants);
+    EXPECT_EQ(t.table_chips(), static_cast<long long>(stake) * t.g.trn_seats);
+    ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+    EXPECT_EQ(t.record_chips(), total) << "the first hand's copy of the table keeps every chip";
+  }
+}
+
+TEST(TournamentStart, AShortStackPlaysItsChipsAndKeepsThemInTheRecord) {
+  TableFromStart t("N81_9");
+  GameState& g = t.g;
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  const long long total = t.record_chips();
+  // Two opponents short of the big blind: one of them sits where a blind falls.
+  const int short_seats[2] = {0, 1};
+  for (int s : short_seats) {
+    ASSERT_EQ(g.seat_out[s], 0);
+    g.cash[9] += g.cash[s] - 25;
+    g.cash[s] = 25;
+  }
+  trn_table_click(g, t.f, 300, 290); // next hand
+  for (int s : short_seats) {
+    EXPECT_EQ(g.seat_out[s], 0) << "seat " << s << " keeps its place";
+    EXPECT_LE(g.round_bets[s], g.cash[s]) << "seat " << s << " bets only what it has";
+  }
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  EXPECT_EQ(t.record_chips(), total) << "no chips leave with a short stack";
+  for (int s : short_seats) {
+    const int e = trn_entrant_of_seat(g, s);
+    EXPECT_EQ(g.trn_chips[e], g.seat_out[s] == 0 ? g.cash[s] : 0) << "seat " << s;
+  }
 }
 
 } // namespace

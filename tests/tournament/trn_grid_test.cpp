@@ -1,4 +1,4 @@
-// The lobby grid's controls as a tournament start lays them out.
+// The lobby grid's controls as the lobby lays them out for the tournament's start.
 #include <gtest/gtest.h>
 
 #include "app/shell.h"
@@ -15,6 +15,7 @@ protected:
     startup_sequence(g);
     trn_apply_kind(g, kind);
     trn_setup(g);
+    trn_lay_out_grid(g);
   }
   HeadlessGame hg;
 };
@@ -38,8 +39,6 @@ TEST_F(TrnGridTest, HeadsUpShootoutShowsEveryEntrantButNoTableFrames) {
   EXPECT_EQ(g.trn_name_labels[63]->left(), (31 % 4 + 1) * grid.pitch + offset + 183);
   EXPECT_EQ(g.trn_chip_labels[63]->left(), (31 % 4 + 1) * grid.pitch + offset + 239);
   EXPECT_EQ(g.trn_name_labels[63]->top(), (31 / 4 + 1) * r - 28 + 15 + 46);
-  EXPECT_EQ(g.trn_name_labels[63]->caption(), g.trn_names[63]);
-  EXPECT_EQ(g.trn_chip_labels[63]->caption(), "4000");
 }
 
 TEST_F(TrnGridTest, TablesOfNineGetFramesOfTheirHeight) {

@@ -81,22 +81,30 @@ TEST_F(TrnLevels, HeadsUpShootoutHalvesTheTables) {
   EXPECT_EQ(g().trn_tables, 32); // emptied tables stay, unplayed
 }
 
-TEST_F(TrnLevels, WinNeedsTheHumansChipsAndATableWon) {
-  lay_out(TRN_NORMAL, 9, {9});
-  g().cash[9] = 100;
-  EXPECT_TRUE(trn_is_win(g(), 1, 0));
-  EXPECT_FALSE(trn_is_win(g(), 2, 0));
-  // Too short for the big blind beside an opponent who is not: the table is lost, not won.
-  g().cash[9] = 10;
-  EXPECT_FALSE(trn_table_won(g(), 1));
-  EXPECT_FALSE(trn_is_win(g(), 1, 0));
-  EXPECT_TRUE(trn_is_win(g(), 0, 0));
+TEST_F(TrnLevels, WinNeedsEveryOtherEntrantOut) {
+  // The human's table: the human and one opponent, at a big blind of 2000.
+  struct Case {
+    int opponent;  // the opponent's chips
+    int elsewhere; // chips of a player at another table
+    bool win;
+  };
+  // An opponent short of the big blind still plays his chips; so does anyone at another table.
+  for (const Case c : {Case{987, 0, false}, Case{0, 0, true}, Case{0, 4000, false}}) {
+    SCOPED_TRACE(testing::Message() << c.opponent << " / " << c.elsewhere);
+    lay_out(TRN_NORMAL, 9, {2, c.elsewhere > 0 ? 1 : 0});
+    g().big_blind = 2000;
+    g().cash[9] = 100000;
+    seat(0, c.opponent);
+    if (c.elsewhere > 0) seat(9, c.elsewhere);
+    EXPECT_EQ(trn_table_won(g()), c.opponent == 0);
+    EXPECT_EQ(trn_is_win(g(), 1), c.win);
+  }
   g().cash[9] = 0;
-  EXPECT_FALSE(trn_is_win(g(), 0, 0));
-  lay_out(TRN_SHOOTOUT, 9, {9});
+  EXPECT_FALSE(trn_is_win(g(), 1));
+  lay_out(TRN_SHOOTOUT, 9, {1});
   g().cash[9] = 100;
-  EXPECT_FALSE(trn_is_win(g(), 1, 9)); // a round won, the final still to play
-  EXPECT_TRUE(trn_is_win(g(), 1, 1));
+  EXPECT_FALSE(trn_is_win(g(), 9)); // a round won, the final still to play
+  EXPECT_TRUE(trn_is_win(g(), 1));
 }
 
 TEST_F(TrnLevels, BustEndsTheTournamentAtTheStartScreen) {
@@ -105,8 +113,13 @@ TEST_F(TrnLevels, BustEndsTheTournamentAtTheStartScreen) {
   EXPECT_FALSE(trn_check_bust(g()));
   EXPECT_EQ(g().tournament_on, 1);
   g().cash[9] = 0;
+  g().trn_chips[5] = 0;
+  g().trn_chips[0] = 0;
   g().game_id = GAME_OMAHA;
   EXPECT_TRUE(trn_check_bust(g()));
+  // Ten players still hold chips: the human learns he came eleventh before the start screen.
+  ASSERT_FALSE(platform.boxes.empty());
+  EXPECT_EQ(platform.boxes.back().text, "You finished in 11th place of 12 players.");
   EXPECT_EQ(g().tournament_on, 0);
   EXPECT_EQ(g().table_seats, 9);
   EXPECT_EQ(g().game_id, GAME_HOLDEM);

@@ -13,29 +13,31 @@ using trn_test::Outcome;
 // Plays to the end, checking the record after every hand.
 Outcome play_to_end(trn_test::Tournament& run) {
   GameState& g = run.g();
-  long long chips = -1;
+  long long chips = static_cast<long long>(trn_stake(g)) * g.trn_entrants;
+  EXPECT_EQ(trn_test::record_chips(g), chips);
   int tables = g.trn_tables, level = g.trn_level, regroups = 0;
   for (int hand = 0; hand < 5000; ++hand) {
     const Outcome out = run.play_hand();
+    if (out == Outcome::Win) {
+      // The winner holds every chip of the tournament (of the final, in a shootout).
+      EXPECT_EQ(g.trn_chips[g.trn_seats - 1], chips);
+      EXPECT_EQ(trn_test::record_chips(g), chips);
+    }
     if (out != Outcome::Running) return out;
     SCOPED_TRACE(testing::Message() << "hand " << hand);
     EXPECT_EQ(trn_test::record_faults(g), "");
     EXPECT_LE(g.trn_tables, tables);
     tables = g.trn_tables;
-    // Chips only change hands and the blinds only rise; the first hand brings the human's
-    // table into the record, and a shootout round starts everybody again from the stake at
-    // the first level.
-    const long long now = trn_test::record_chips(g);
+    // Chips only change hands and the blinds only rise; a shootout round starts every
+    // qualifier again from the stake at the first level.
     if (run.regroups == regroups) {
-      if (chips >= 0) {
-        EXPECT_EQ(now, chips);
-      }
       EXPECT_GE(g.trn_level, level);
     } else {
       EXPECT_EQ(g.trn_level, 1);
+      chips = static_cast<long long>(trn_stake(g)) * g.trn_remaining;
     }
+    EXPECT_EQ(trn_test::record_chips(g), chips);
     if (::testing::Test::HasFailure()) return Outcome::Running;
-    chips = now;
     level = g.trn_level;
     regroups = run.regroups;
   }

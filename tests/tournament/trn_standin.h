@@ -64,11 +64,11 @@ public:
     const int n = trn_able_seats(g);
     trn_play_other_tables(g, n);
     int q = 0;
-    if (g.trn_kind == TRN_SHOOTOUT && trn_table_won(g, n)) {
+    if (g.trn_kind == TRN_SHOOTOUT && trn_table_won(g)) {
       q = trn_shootout_regroup(g);
       ++regroups;
     }
-    if (trn_is_win(g, n, q)) {
+    if (trn_is_win(g, q)) {
       trn_end(g);
       return Outcome::Win;
     }
@@ -128,9 +128,7 @@ private:
     for (int i = 0; i < n; ++i) {
       const int s = seats[i];
       if (s == winner) continue;
-      int lose = stake[s];
-      // A short stack left behind would sit out with its chips; it goes all in instead.
-      if (g.cash[s] - lose < g.big_blind && lose > 0 && s != 9) lose = g.cash[s];
+      const int lose = stake[s];
       g.cash[s] -= lose;
       pot += lose;
     }

@@ -162,6 +162,19 @@ TEST_F(TrnTables, SimulatedHandsOnlyMoveChips) {
   }
 }
 
+// Another table's hand left a single player there: he is still in, and the tables go on being
+// played and evened out around him rather than the whole step stopping for good.
+TEST_F(TrnTables, ALonePlayerAtAnotherTableIsSeatedAgain) {
+  lay_out(TRN_NORMAL, 9, {3, 1});
+  const long long chips = trn_test::record_chips(g());
+  trn_play_other_tables(g(), trn_able_seats(g()));
+  EXPECT_EQ(g().trn_tables, 1) << "the lone player's table is broken up";
+  EXPECT_EQ(players_at(0), 4);
+  EXPECT_EQ(trn_test::record_chips(g()), chips);
+  EXPECT_EQ(trn_test::record_faults(g()), "");
+  expect_poker_table_mirrors_table0(g());
+}
+
 TEST_F(TrnTables, ShootoutTablesWithOnePlayerAreNotPlayed) {
   lay_out(TRN_SHOOTOUT, 6, {6, 1, 6});
   seat(6, 24000);

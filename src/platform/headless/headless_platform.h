@@ -2,6 +2,7 @@
 // a virtual clock (pauses cost no wall time) and a settable screen.
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
   uint32_t tick_ms() override { return clock_ms; }
   int64_t now_seconds() override { return epoch_seconds + clock_ms / 1000; }
   void wait_ms(uint32_t ms) override {
+    // The table as it stands is what the player sees during the pause.
+    if (on_wait) on_wait(ms);
     clock_ms += ms + 1;
     waited_ms += ms + 1;
   }
@@ -39,6 +42,8 @@ public:
   }
   void quit() override { quit_requested = true; }
 
+  // Called at the start of every pause (the checks that look at the table hook in here).
+  std::function<void(uint32_t ms)> on_wait;
   // Answers for the next message boxes, in order; Ok when none is left.
   std::deque<MsgResult> answers;
   std::vector<Box> boxes;

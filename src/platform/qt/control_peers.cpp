@@ -338,7 +338,7 @@ public:
     if (c_.kind() == Kind::Label && static_cast<Label&>(c_).auto_size)
       r.setSize(w->sizeHint().expandedTo(QSize(1, 1)));
     w->setGeometry(r);
-    w->setVisible(c_.visible());
+    w->setVisible(c_.visible() && !c_.covered());
     shown_once_ = true;
 
     if (c_.kind() == Kind::Edit) {

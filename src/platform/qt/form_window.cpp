@@ -129,6 +129,12 @@ FormWindow::FormWindow(Form& form) : form_(form), client_(new ClientArea(form, *
   paint_timer_.setSingleShot(true);
   paint_timer_.setInterval(0);
   connect(&paint_timer_, &QTimer::timeout, this, [this] { run_paint(); });
+  geometry_timer_.setSingleShot(true);
+  geometry_timer_.setInterval(0);
+  // Inside a handler the change waits for it to return (the listener takes it up).
+  connect(&geometry_timer_, &QTimer::timeout, this, [this] {
+    if (geometry_pending_ && !gate().busy()) gate().run(this, [] {});
+  });
   gate().set_listener(this, [this] { after_handlers(); });
   qApp->installEventFilter(this);
 }
@@ -276,16 +282,20 @@ bool FormWindow::settling(qint64& asked_at, bool matches_model) {
 void FormWindow::client_resized() {
   const QSize model(form_.client_width(), form_.client_height());
   if (settling(size_asked_at_, client_->size() == model)) return;
+  geometry_changed();
+}
+
+void FormWindow::geometry_changed() {
+  // The game's resize handler moves and resizes widgets: run from here, inside Qt's layout
+  // of this window, it would re-enter that layout.
   geometry_pending_ = true;
-  // A resize that arrives while a handler runs is dealt with when it returns.
-  if (!gate().busy()) gate().run(this, [] {});
+  if (!geometry_timer_.isActive()) geometry_timer_.start();
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {
   QMainWindow::moveEvent(e);
   if (settling(place_asked_at_, pos() == QPoint(form_.left(), form_.top()))) return;
-  geometry_pending_ = true;
-  if (!gate().busy()) gate().run(this, [] {});
+  geometry_changed();
 }
 
 void FormWindow::pull_geometry() {

@@ -79,6 +79,7 @@ protected:
 private:
   friend class ClientArea;
   void client_resized();
+  void geometry_changed();
   void after_handlers();
   void run_paint();
   void rebuild_menu();
@@ -93,6 +94,9 @@ private:
   Form& form_;
   ClientArea* client_;
   QTimer paint_timer_;
+  // Sizes and places the window system reports are taken up from the event loop, a burst of
+  // them at once, never from inside Qt's own resize or move handling.
+  QTimer geometry_timer_;
   bool paint_pending_ = false;
   QRegion erase_;
   uint64_t shown_generation_ = ~uint64_t{0};

@@ -94,10 +94,11 @@ bool QtPlatform::play_sound(const std::string& file, bool async) {
   stop_sound();
   if (file.empty() || !file_exists(file)) return false;
   if (!has_sound_output()) return false;
-  if (!sound_->start(QFileInfo(QString::fromStdString(file)).absoluteFilePath())) return false;
+  if (!sound_->start(QFileInfo(QString::fromStdString(file)).absoluteFilePath(), window_.data()))
+    return false;
   if (async) return true;
   flush();
-  sound_->wait_until_done(kLongestSoundMs);
+  sound_->wait_until_done(kLongestSoundMs, window_.data());
   return true;
 }
 
@@ -119,7 +120,8 @@ void QtPlatform::wait_ms(uint32_t ms) {
   QElapsedTimer t;
   t.start();
   const qint64 limit = static_cast<qint64>(ms) * 1000000;
-  nested_wait(static_cast<qint64>(ms) + 1, [&] { return t.nsecsElapsed() > limit; });
+  nested_wait(window_.data(), static_cast<qint64>(ms) + 1,
+              [&] { return t.nsecsElapsed() > limit; });
   // Timers may fire a hair early; the wait is "more than ms" all the same.
   while (t.nsecsElapsed() <= limit) {
   }

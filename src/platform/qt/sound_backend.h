@@ -4,6 +4,8 @@
 #pragma once
 #include <QString>
 
+class QWidget;
+
 namespace plat {
 
 class SoundBackend {
@@ -12,10 +14,11 @@ public:
   // Whether the desktop has a device to play on.
   virtual bool has_output() = 0;
   // Stops the sound playing and starts `abs_path`, waiting for it to load first; false when
-  // it does not load (a file that failed is read afresh next time).
-  virtual bool start(const QString& abs_path) = 0;
+  // it does not load (a file that failed is read afresh next time). While it waits, the
+  // player's input to `window` is dropped, as in any pause.
+  virtual bool start(const QString& abs_path, QWidget* window) = 0;
   // Returns when the sound started last has ended, or after `longest_ms`, stopping it then.
-  virtual void wait_until_done(int longest_ms) = 0;
+  virtual void wait_until_done(int longest_ms, QWidget* window) = 0;
   virtual void stop() = 0;
 };
 

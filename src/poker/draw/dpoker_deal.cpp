@@ -2,6 +2,7 @@
 #include <cstring>
 #include <utility>
 
+#include "poker/draw/dpoker_options.h"
 #include "poker/draw/dpoker_rules.h"
 #include "poker/draw/dpoker_table.h"
 #include "poker/poker_limits.h"
@@ -201,6 +202,7 @@ void dpoker_new_game(GameState& game) {
 }
 
 void dpoker_next_hand(GameState& game) {
+  dpoker_apply_roster(game);
   if (game.cash[DPOKER_HUMAN] < 1) {
     game.turn_seat = game.last_raiser = 0;
     game.dealer = DPOKER_HUMAN;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
 #include "poker/draw/dpoker_rules.h"
 #include "poker/draw/dpoker_table.h"
 #include "poker/poker_limits.h"
@@ -205,8 +206,33 @@ void after_action(GameState& game, int phase, int top0, int top1, bool raise_but
 
 enum class Button { Raise, CheckCall, Fold };
 
+// Every other seat still in has put in all it holds: a raise could never be called.
+bool nobody_can_call(const GameState& game) {
+  for (int s = 0; s < 5; ++s)
+    if (game.folded[s] == 0 && game.cash[s] > game.round_bets[s]) return false;
+  return true;
+}
+
+bool human_all_in(const GameState& game) {
+  return game.folded[H] == 0 && game.round_bets[H] >= game.cash[H];
+}
+
+// A button that would do nothing says why instead of staying silent.
+bool refused(GameState& game, Button b) {
+  const char* why = nullptr;
+  if (b == Button::Fold && game.round_bets[H] >= dpoker_bet_extremes(game, 0))
+    why = "Checking costs you nothing here: click Check to stay in the hand.";
+  else if (b == Button::Raise && room_to_raise(game) < 1)
+    why = "You have no chips left to raise with.";
+  else if (b == Button::Raise && nobody_can_call(game))
+    why = "Every other player still in is all in: nobody could call a raise.";
+  if (why == nullptr) return false;
+  plat::platform().message_box(why, b == Button::Fold ? "Fold" : "Raise", plat::MsgButtons::Ok);
+  return true;
+}
+
 void human_action(GameState& game, Button b, int top0) {
-  if (b == Button::Raise && room_to_raise(game) < 1) return;
+  if (refused(game, b)) return;
   const int phase = game.table_phase;
   int top1 = top0;
   if (phase == 0) {
@@ -403,12 +429,12 @@ void sound_clicked(GameState& game) {
 
 void speed_clicked(GameState& game, int y) {
   if (y > 401) {
-    if (game.game_speed > 1) game.game_speed -= game.game_speed <= 9 ? 1 : game.game_speed / 5;
+    game.game_speed = slower_speed(game.game_speed);
     draw_picture(game, 765, 741, 301, 0);
     draw_picture(game, 747, 0, 0, 0);
   }
   if (y < 354) {
-    if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+    game.game_speed = faster_speed(game.game_speed);
     draw_picture(game, 747, 0, 0, 0);
   }
 }
@@ -515,6 +541,10 @@ void dpoker_mouse_down(GameState& game, int x, int y) {
       dpoker_go_showdown(game);
     if (game.table_phase != 5) dpoker_draw_status(game);
   }
+  // A human who has put in everything has nothing to decide: the hand plays on without him
+  // until the draw or the showdown.
+  for (int i = 0; i < 8 && acting_phase(game) && human_all_in(game); ++i)
+    human_action(game, Button::CheckCall, computer_top(game));
   // Whatever the click did, the table now shows the hand as it stands.
   dpoker_redraw(game);
 }

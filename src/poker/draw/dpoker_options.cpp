@@ -58,79 +58,22 @@ int selected_count(const GameState& game) {
   return n;
 }
 
-// A seat that leaves takes its stack and its stake with it and no longer acts.
-void empty_seat(GameState& game, int s) {
-  game.seat_out[s] = 1;
-  game.to_act[s] = 0;
-  game.round_bets[s] = 0;
-  game.folded[s] = 1;
-  game.last_action[s] = 0;
-  game.cards_drawn[s] = -1;
-  game.draw_done[s] = 1;
-  game.cash[s] = 0;
+// The opponent (0 to 11) seated at computer seat s, -1 when the seat is empty.
+int seated_opponent(const GameState& game, int s) {
+  if (game.seat_out[s] != 0) return -1;
+  for (int k = 0; k < 12; ++k)
+    if (std::strcmp(poker_opponent_name(game.profiles[s]), game.opp_names[k]) == 0) return k;
+  return -1;
 }
 
-// A seat that joins brings its stack but sits the running hand out: it was dealt no cards,
-// so it neither antes, acts nor draws; the reset before the next hand deals it in.
-void join_seat(GameState& game, int s) {
-  game.seat_out[s] = 0;
-  game.to_act[s] = 0;
-  game.round_bets[s] = 0;
-  game.folded[s] = 1;
-  game.last_action[s] = -1;
-  game.cards_drawn[s] = -1;
-  game.draw_done[s] = 1;
-  game.cash[s] = game.initial_cash;
+int seat_of(const GameState& game, int k) {
+  for (int s = 0; s < 5; ++s)
+    if (seated_opponent(game, s) == k) return s;
+  return -1;
 }
 
-// No table of five: a count that lands on five moves on by one more.
-void step_players(GameState& game, int by) {
-  game.players += by;
-  game.players_in += by;
-  if (game.players == 5) {
-    game.players += by;
-    game.players_in += by;
-  }
-}
-
-void remove_opponent(GameState& game, int k, int n) {
-  for (int s = 0; s < 5; ++s) {
-    if (game.seat_out[s] != 0 ||
-        std::strcmp(poker_opponent_name(game.profiles[s]), game.opp_names[k]) != 0)
-      continue;
-    empty_seat(game, s);
-    game.page_code = 5;
-    if (game.players >= n) step_players(game, -1);
-    int j = 0;
-    while (j < 3 && game.free_seats[j] != -1) ++j;
-    game.free_seats[j] = s;
-    poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
-  }
-}
-
-void add_opponent(GameState& game, int k, int n) {
-  if (n >= 5) return;
-  game.page_code = 5;
-  if (game.players <= n) step_players(game, 1);
-  int s = game.players - 2;
-  for (int j = 3; j >= 0; --j)
-    if (game.free_seats[j] >= 0) {
-      s = game.free_seats[j];
-      game.free_seats[j] = -1;
-      break;
-    }
-  // Never on top of a seated opponent: the first empty computer seat instead.
-  if (s < 0 || s > 4 || game.seat_out[s] == 0)
-    for (int t = 0; t < 5; ++t)
-      if (game.seat_out[t] != 0) {
-        s = t;
-        break;
-      }
-  if (s < 0 || s > 4 || game.seat_out[s] == 0) return;
-  join_seat(game, s);
-  holdem_joining_record(k, game.profiles[s]);
-}
-
+// The page only chooses who will sit at the table: the hand being played keeps its seats,
+// stakes and pot, and the choice is seated before the next deal.
 void toggle_opponent(GameState& game, int k) {
   const int n = selected_count(game);
   if (game.opp_selected[k] == 1) {
@@ -141,40 +84,37 @@ void toggle_opponent(GameState& game, int k) {
       return;
     }
     game.opp_selected[k] = 0;
-    remove_opponent(game, k, n);
-    return;
+  } else {
+    // Five computer seats: a sixth opponent has nowhere to sit.
+    if (n > 4) {
+      if (game.sound_on) play_sound(game, "rise.wav", true);
+      plat::platform().message_box(
+          "There are 6 players in the game. If you'd like to play with other player:" +
+              std::string(40, ' ') +
+              "Step 1 - remove one of 5 opponents; Step 2: add desired player.",
+          "Warning", plat::MsgButtons::Ok);
+      return;
+    }
+    game.opp_selected[k] = 1;
   }
-  // Five computer seats: a sixth opponent has nowhere to sit.
-  if (n > 4) {
-    if (game.sound_on) play_sound(game, "rise.wav", true);
-    plat::platform().message_box(
-        "There are 6 players in the game. If you'd like to play with other player:" +
-            std::string(40, ' ') +
-            "Step 1 - remove one of 5 opponents; Step 2: add desired player.",
-        "Warning", plat::MsgButtons::Ok);
-    return;
-  }
-  game.opp_selected[k] = 1;
-  add_opponent(game, k, n);
+  game.players = selected_count(game) + 1;
+  game.page_code = 5;
 }
 
-// The computer seats follow the number of opponents the button shows.
+// The number of opponents the button shows: those chosen last leave first (those not yet
+// seated, then the seats from the right), and the first free ones join.
 void set_players(GameState& game, int players) {
-  game.players = game.players_in = players;
-  game.page_code = 3;
   const int want = players - 1;
-  int m = 0;
-  for (int s = 0; s < 5; ++s) m += game.seat_out[s] == 0 ? 1 : 0;
-  for (int s = 0; s < 5 && m < want; ++s)
-    if (game.seat_out[s] != 0) {
-      join_seat(game, s);
-      ++m;
-    }
-  for (int s = 4; s >= 0 && m > want; --s)
-    if (game.seat_out[s] == 0) {
-      empty_seat(game, s);
-      --m;
-    }
+  for (int k = 11; k >= 0 && selected_count(game) > want; --k)
+    if (game.opp_selected[k] != 0 && seat_of(game, k) < 0) game.opp_selected[k] = 0;
+  for (int s = 4; s >= 0 && selected_count(game) > want; --s)
+    if (const int k = seated_opponent(game, s); k >= 0 && game.opp_selected[k] != 0)
+      game.opp_selected[k] = 0;
+  for (int k = 0; k < 12 && selected_count(game) < want; ++k)
+    if (game.opp_selected[k] == 0 && seat_of(game, k) >= 0) game.opp_selected[k] = 1;
+  for (int k = 0; k < 12 && selected_count(game) < want; ++k) game.opp_selected[k] = 1;
+  game.players = players;
+  game.page_code = 16;
 }
 
 void close_options(GameState& game) {
@@ -187,6 +127,29 @@ void close_options(GameState& game) {
 }
 
 } // namespace
+
+void dpoker_apply_roster(GameState& game) {
+  for (int s = 0; s < 5; ++s) {
+    if (game.seat_out[s] != 0) continue;
+    // A seat whose player is not one of the page's twelve is not the page's to empty.
+    const int k = seated_opponent(game, s);
+    if (k < 0 || game.opp_selected[k] != 0) continue;
+    // The opponent leaves between hands and takes his stack with him.
+    game.seat_out[s] = 1;
+    game.cash[s] = game.round_bets[s] = game.to_act[s] = 0;
+    game.folded[s] = game.draw_done[s] = 1;
+    poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
+  }
+  for (int k = 0; k < 12; ++k) {
+    if (game.opp_selected[k] == 0 || seat_of(game, k) >= 0) continue;
+    int s = 0;
+    while (s < 5 && game.seat_out[s] == 0) ++s;
+    if (s == 5) break;
+    game.seat_out[s] = 0;
+    game.cash[s] = game.initial_cash;
+    holdem_joining_record(k, game.profiles[s]);
+  }
+}
 
 void dpoker_options_screen(GameState& game) {
   fill_choices(game);
@@ -220,13 +183,9 @@ void dpoker_options_click(GameState& game, int x, int y) {
     set_players(game, kPlayers[i]);
   }
   if (const int i = options_cash_hit(x, y); i >= 0) {
-    const int old = game.initial_cash;
+    // The cash a new game and a newly seated opponent start with: the stacks on the table
+    // stay as they are.
     game.initial_cash = kCashChoices[i];
-    for (int s = 0; s < DPOKER_SEATS; ++s) {
-      if (game.seat_out[s] != 0) continue;
-      // A smaller starting cash takes the difference, never more than the seat has left.
-      game.cash[s] = std::max(game.cash[s] + game.initial_cash - old, game.round_bets[s]);
-    }
     game.page_code = 4;
   }
   dpoker_options_screen(game);

@@ -10,3 +10,6 @@ void dpoker_options_screen(GameState& game);
 // A click while the page is up, on the page's own 800 x 592 grid: the table's click handler
 // has already taken the large layout's offsets off, once.
 void dpoker_options_click(GameState& game, int x, int y);
+// Seats the opponents the page has chosen: those no longer chosen leave with their stacks,
+// those newly chosen sit down with the starting cash. Between hands only.
+void dpoker_apply_roster(GameState& game);

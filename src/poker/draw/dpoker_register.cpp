@@ -85,14 +85,7 @@ void dpoker_register() {
   entry.repaint = dpoker_repaint;
   entry.new_game = dpoker_restart;
   entry.save = dpoker_write_save;
-  // The file does not hold what each seat really exchanged: a restored hand shows the count
-  // the computer players go by.
-  entry.load = [](GameState& game, const std::string& path) {
-    SaveResult r = dpoker_read_save(game, path);
-    if (r.ok)
-      for (int s = 0; s < 5; ++s) game.cards_taken[s] = game.cards_drawn[s];
-    return r;
-  };
+  entry.load = dpoker_read_save;
   // The draw writes its checkpoint under this name.
   entry.reserved_save_name = kDrawCheckpointName;
   entry.options_screen = dpoker_options_screen;

@@ -1,10 +1,9 @@
 // The Draw Poker save file: 437 blank-terminated tokens on one line, numbers and seven texts
-// in a fixed order. The reader checks the whole file on a copy of the game before the game
-// itself changes.
+// in a fixed order, then what the table shows of the seats (23 tokens that older files lack). The
+// reader checks the whole file on a copy of the game before the game itself changes.
 #include "poker/draw/dpoker_save.h"
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "poker/draw/dpoker_rules.h"
 #include "poker/poker_save_text.h"
 #include "state/game_state.h"
+#include "table/save_kit.h"
 #include "table/saves.h"
 
 namespace {
@@ -96,6 +96,33 @@ template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num,
   num(g.bet_made, 0, 1);
 }
 
+// What the table shows beyond the fields above: the five seats' opponents, the choices of the
+// options page beyond the first six, the cards each seat really took in the draw, the pot and
+// the winnings of a finished hand. Files written before these were kept end without them.
+template <typename Num, typename Txt> void visit_seating(GameState& g, Num&& num, Txt&& text) {
+  for (int s = 0; s < 5; ++s) text(SaveText{g.profiles[s].name, sizeof g.profiles[s].name});
+  for (int k = 6; k < 12; ++k) num(g.opp_selected[k], 0, 1);
+  for (int& v : g.cards_taken) num(v, -1, 5);
+  num(g.shown_pot, 0, kMoney);
+  for (int s = 0; s < DPOKER_SEATS; ++s) num(g.pot_table[s].seat_won, 0, kMoney);
+}
+constexpr size_t kSeatingTokens = kDrawPokerTailTokens;
+
+// A seated opponent is one of the twelve, and sits at one seat only.
+std::string check_seating(const GameState& g) {
+  for (int s = 0; s < 5; ++s) {
+    if (g.seat_out[s] != 0) continue;
+    bool known = false;
+    for (const auto& name : g.opp_names)
+      known = known || std::strcmp(name, g.profiles[s].name) == 0;
+    if (!known) return "a seat's opponent is unknown";
+    for (int t = 0; t < s; ++t)
+      if (g.seat_out[t] == 0 && std::strcmp(g.profiles[t].name, g.profiles[s].name) == 0)
+        return "an opponent sits at two seats";
+  }
+  return {};
+}
+
 bool valid_card(const SuitRank& c) {
   return (c.suit == -1 && c.rank == -1) || (c.suit >= 0 && c.rank >= 0);
 }
@@ -150,6 +177,27 @@ std::string check_table(const GameState& g) {
     }
   }
 
+  // The seats' rows agree with one another: a hand that cannot be played on is refused, not
+  // left waiting for a turn nobody can take.
+  const bool over = phase == 5;
+  int live = 0;
+  for (int s = 0; s < DPOKER_SEATS; ++s) {
+    if (g.round_bets[s] > g.cash[s])
+      return "the stake of seat " + std::to_string(s) + " (" + std::to_string(g.round_bets[s]) +
+             ") is above its cash (" + std::to_string(g.cash[s]) + ")";
+    if (g.seat_out[s] != 0 && (g.folded[s] == 0 || g.to_act[s] != 0 || g.round_bets[s] != 0))
+      return "an empty seat takes part in the hand";
+    if (g.folded[s] != 0 && g.to_act[s] != 0) return "a seat that folded still has to act";
+    if (g.folded[s] == 0) ++live;
+    if (s == DPOKER_HUMAN || g.seat_out[s] != 0) continue;
+    // Before the draw only the seats still in have yet to draw; after it every seat has.
+    const bool drawn = g.folded[s] != 0 || !(phase <= 2 || phase == 10);
+    if (!over && (g.draw_done[s] != 0) != drawn)
+      return "a seat's part in the draw does not match its hand";
+  }
+  if (!over && g.folded[DPOKER_HUMAN] != 0) return "you folded in a hand still being played";
+  if (!over && live < 2) return "a hand still being played has fewer than two players";
+
   if (row_cards(g.human_cards) != 5) return "your hand is not five cards";
   for (int s = 0; s < 5; ++s) {
     const int n = row_cards(g.seat_cards[s]);
@@ -194,31 +242,48 @@ std::string check_table(const GameState& g) {
 
 // Each game's own fields, walked in the file's order.
 constexpr auto kFields = [](GameState& g, auto&& num, auto&& text) { visit_fields(g, num, text); };
+constexpr auto kSeating = [](GameState& g, auto&& num, auto&& text) {
+  visit_seating(g, num, text);
+};
 
 } // namespace
 
 SaveResult dpoker_write_save(GameState& game, const std::string& path) {
-  return write_save_text(path, poker_encode_fields(game, kFields));
+  return write_save_text(path,
+                         poker_encode_fields(game, kFields) + poker_encode_fields(game, kSeating));
 }
 
 SaveResult dpoker_read_save(GameState& game, const std::string& path) {
   std::vector<std::string> tokens;
   std::string why;
-  if (!read_save_tokens(path, kDrawPokerSaveTokens, "Draw Poker", kMaxFileBytes, tokens, why))
+  // A file with what the table shows of the seats, else one written before it was kept.
+  const size_t whole = kDrawPokerSaveTokens + kSeatingTokens;
+  std::string older;
+  if (!read_save_tokens(path, whole, "Draw Poker", kMaxFileBytes, tokens, why) &&
+      (tokens.size() != kDrawPokerSaveTokens ||
+       !read_save_tokens(path, kDrawPokerSaveTokens, "Draw Poker", kMaxFileBytes, tokens, older)))
     return SaveResult::failure(why);
-  auto trial = std::make_unique<GameState>(game);
-  why = poker_decode_fields(*trial, tokens, kFields);
-  if (why.empty()) why = check_table(*trial);
-  if (!why.empty())
-    return SaveResult::failure("This Draw Poker saved game is damaged (" + why +
-                               ") and was not restored.");
-  poker_copy_fields(*trial, game, kFields);
-  // The file does not hold whether the showdown was paid: a hand in play restored over a
-  // finished one would otherwise never be settled, and a finished one paid twice.
-  game.hand_over = game.table_phase == 5 ? 1 : 0;
-  // An amount being put together belongs to the hand it was chosen in.
-  game.chosen_raise = 0;
-  return SaveResult::success();
+  const bool seating = tokens.size() == whole;
+  return load_checked(game, "Draw Poker", [&](GameState& t) {
+    SaveCheck check;
+    check.also(poker_decode_fields(t, tokens, kFields));
+    if (check.ok() && seating) {
+      const std::vector<std::string> tail(tokens.begin() + kDrawPokerSaveTokens, tokens.end());
+      check.also(poker_decode_fields(t, tail, kSeating));
+    }
+    if (check.ok()) check.also(check_table(t));
+    if (check.ok() && seating) check.also(check_seating(t));
+    if (!check.ok()) return check.why();
+    // An older file: the draw's counts as the computer players go by them.
+    if (!seating)
+      for (int s = 0; s < 5; ++s) t.cards_taken[s] = t.cards_drawn[s];
+    // The file does not hold whether the showdown was paid: a hand in play restored over a
+    // finished one would otherwise never be settled, and a finished one paid twice.
+    t.hand_over = t.table_phase == 5 ? 1 : 0;
+    // An amount being put together belongs to the hand it was chosen in.
+    t.chosen_raise = 0;
+    return std::string();
+  });
 }
 
 void dpoker_write_checkpoint(GameState& game) {

@@ -7,6 +7,9 @@
 struct GameState;
 
 inline constexpr int kDrawPokerSaveTokens = 437;
+// The seats' opponents, the draw's counts, the pot and the winnings shown: files written
+// before these were kept lack them and still read.
+inline constexpr int kDrawPokerTailTokens = 23;
 // Written after every draw; a named save may not take its name.
 inline constexpr const char* kDrawCheckpointName = "rndr2";
 inline constexpr const char* kDrawCheckpointFile = "rndr2.mmr";

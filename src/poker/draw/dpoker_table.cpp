@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kBetBoxesY = 190;
+
 bool top_row(int seat) {
   return seat < 3;
 }
@@ -337,12 +339,14 @@ void dpoker_repaint(GameState& game) {
   dpoker_draw_status(game);
   for (int s = 0; s < DPOKER_SEATS; ++s) dpoker_draw_seat(game, s);
   char buf[16];
-  draw_picture(game, 743, 648, 404, 0);
+  // The bet boxes stand in the free felt above the speed gauge, clear of the right-hand
+  // seats' cards.
+  draw_picture(game, 743, 648, kBetBoxesY, 0);
   std::snprintf(buf, sizeof buf, "%d", game.big_blind);
-  draw_text(game, 685, 429, buf, 5, 3, 2);
-  draw_picture(game, 742, 648, 454, 0);
+  draw_text(game, 685, kBetBoxesY + 25, buf, 5, 3, 2);
+  draw_picture(game, 742, 648, kBetBoxesY + 50, 0);
   std::snprintf(buf, sizeof buf, "%d", game.raise_cap);
-  draw_text(game, 680, 479, buf, 5, 3, 2);
+  draw_text(game, 680, kBetBoxesY + 75, buf, 5, 3, 2);
   if (game.table_phase == 2) dpoker_draw_hint(game);
   if (game.table_phase == 5) draw_hand_names(game);
   draw_picture(game, 765, 741, 301, 0);

@@ -59,5 +59,8 @@ void holdem_options_click(GameState& game, int x, int y, int max_seats);
 
 // --- save file ------------------------------------------------------------------------------
 inline constexpr int kHoldemSaveTokens = 7064;
+// The tail after those: what the table shows and what the betting allows that the fields
+// before it do not hold. Older files end without it; the reader then derives it.
+inline constexpr int kHoldemSaveTailTokens = 3;
 SaveResult holdem_write_save(GameState& game, const std::string& path);
 SaveResult holdem_read_save(GameState& game, const std::string& path);

@@ -477,6 +477,11 @@ void holdem_act_unopened(GameState& game, int s, int y, int x, int base) {
   finish_turn(game, s, 5);
 }
 
+void holdem_computer_call(GameState& game, int s) {
+  record_call(game, s, holdem_anchor_x(game, s), holdem_anchor_y(s));
+  finish_turn(game, s, 5);
+}
+
 void holdem_act_facing_bet(GameState& game, int s, int y, int x, int base) {
   if (game.to_act[s] == 0) return;
   Facing f = facing_view(game, s, false);

@@ -87,6 +87,17 @@ bool stack_push(const GameState& game, int s, bool pot_needs_no_limit) {
   return game.pot / rest > 4 && (!pot_needs_no_limit || game.bet_structure == kNoLimit);
 }
 
+bool no_limit(const GameState& game) {
+  return game.bet_structure == kNoLimit || game.bet_structures_on == 0;
+}
+
+// The raise a seat makes within the betting structure; under No Limit also a short rest
+// goes in with it, as every size is allowed there.
+int64_t structure_raise(const GameState& game, int s, int64_t a) {
+  if (game.bet_structures_on == 0 && game.bet_structure != 1) return a;
+  return holdem_legal_raise(game, s, a);
+}
+
 void draw_amount(GameState& game, int amount, int strip, int x, int y, const int* dx) {
   const int at = amount < 1000 ? dx[0] : amount < 10000 ? dx[1] : amount < 100000 ? dx[2] : dx[3];
   draw_number(game, amount, strip, x + at, y, 7);
@@ -119,6 +130,10 @@ int holdem_round_bet(int a) {
 
 void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
   if (game.game_id == GAME_DRAW) return;
+  if (!holdem_raise_open(game) || holdem_legal_raise(game, s, 0) <= 0) {
+    holdem_computer_call(game, s);
+    return;
+  }
   const int street = game.poker_street;
   const int bb = game.big_blind;
   const int t2 = holdem_tactic(game);
@@ -186,12 +201,13 @@ void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
   game.round_bets[s] = top;
   display_rounding(game, s, Q, base, cap);
   if (bb <= rest_of(game, s) && Q - base < bb) Q = base + bb;
-  int64_t a = (Q - base) / 10 * 10;
+  int64_t a = structure_raise(game, s, (Q - base) / 10 * 10);
   game.round_bets[s] = static_cast<int>(top + a < POKER_NO_STACK ? top + a : POKER_NO_STACK);
   game.street_raise_size = static_cast<int>(a);
+  holdem_note_raise(game, static_cast<int>(a));
   holdem_quiet_pause(game, 7);
   const int64_t left = rest_of(game, s);
-  if (left > 0 && left < 2 * bb) {
+  if (left > 0 && left < 2 * bb && no_limit(game)) {
     Q += left;
     a = (Q - base) / 10 * 10;
     game.street_raise_size = static_cast<int>(a);
@@ -248,6 +264,10 @@ void holdem_computer_raise(GameState& game, int s, int, int, int kind, int base)
   const int bs = holdem_board_score(game);
   const int x = holdem_anchor_x(game, s), y = holdem_anchor_y(s);
   if (base < bb) base = 0;
+  if (!holdem_raise_open(game) || holdem_legal_raise(game, s, 0) <= 0) {
+    holdem_computer_call(game, s);
+    return;
+  }
   const int cap = holdem_max_bet(game);
   const int V = strongest_hand(game, s, false);
   game.last_raiser = s;
@@ -286,11 +306,12 @@ void holdem_computer_raise(GameState& game, int s, int, int, int kind, int base)
   holdem_quiet_pause(game, 10);
   display_rounding(game, s, Q, base, cap);
   const int top = holdem_top_bet(game);
-  int64_t a = (Q - base) / 10 * 10;
+  int64_t a = structure_raise(game, s, (Q - base) / 10 * 10);
   game.round_bets[s] = static_cast<int>(top + a < POKER_NO_STACK ? top + a : POKER_NO_STACK);
   game.street_raise_size = static_cast<int>(a);
+  holdem_note_raise(game, static_cast<int>(a));
   int64_t left = rest_of(game, s);
-  if (left > 0 && left < 2 * bb) {
+  if (left > 0 && left < 2 * bb && no_limit(game)) {
     Q += left;
     a = (Q - base) / 10 * 10;
     game.street_raise_size = static_cast<int>(a);
@@ -301,7 +322,7 @@ void holdem_computer_raise(GameState& game, int s, int, int, int kind, int base)
                 static_cast<long long>(a));
   holdem_set_bet_text(game, s, a);
   draw_picture(game, 745, x - 12, y - 7, 0);
-  if (kind == 1) {
+  if (kind == 1 && no_limit(game)) {
     left = rest_of(game, s);
     Q += left > 0 ? left : 0;
     a = (Q - base) / 10 * 10;

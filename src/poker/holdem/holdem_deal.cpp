@@ -50,6 +50,11 @@ int seats_from_dealer(const GameState& game, int* out, int max) {
   return n;
 }
 
+// A blind is what the seat has, when that is less: a short tournament stack posts all it has.
+int blind_of(const GameState& game, int s, int amount) {
+  return game.cash[s] < amount ? game.cash[s] : amount;
+}
+
 void capitalise_name(GameState& game) {
   char* name = game.player_name;
   for (size_t i = 0; name[i] != '\0'; ++i) {
@@ -69,14 +74,16 @@ void deal_card_until_new(SuitRank& slot, auto&& taken) {
 } // namespace
 
 void poker_seat_players(GameState& game) {
+  // A tournament's entrants sit down with the tournament's stake, whatever the cash table's.
+  const int stack = game.tournament_on == 1 ? trn_stake(game) : game.initial_cash;
   for (int s = 0; s < kComputerSeats; ++s) {
     const bool seated = deal_pattern(game.table_seats, s);
     game.seat_out[s] = seated ? 0 : 1;
-    game.cash[s] = seated ? game.initial_cash : 0;
+    game.cash[s] = seated ? stack : 0;
     game.round_bets[s] = 0;
   }
   game.seat_out[kHumanSeat] = 0;
-  game.cash[kHumanSeat] = game.initial_cash;
+  game.cash[kHumanSeat] = stack;
   game.round_bets[kHumanSeat] = 0;
 }
 
@@ -95,7 +102,9 @@ void poker_reset_hand(GameState& game) {
   for (int s = 0; s < kComputerSeats; ++s) {
     if (game.seat_out[s] != 0) {
       --game.players_in;
-    } else if (game.cash[s] < game.big_blind) {
+    } else if (game.cash[s] < (game.tournament_on == 1 ? 1 : game.big_blind)) {
+      // A tournament seat short of the big blind keeps its chips and plays them all in; only
+      // a seat with nothing left leaves.
       game.seat_out[s] = 1;
       --game.players_in;
     }
@@ -133,6 +142,7 @@ void poker_reset_hand(GameState& game) {
   game.raises = 0;
   game.driver_pass_mark = 0;
   game.street_raise_size = 0;
+  game.last_full_raise = 0;
   for (int& p : game.human_turn_pending) p = 0;
   game.allin_flag = 0;
   game.raise_seen = 0;
@@ -164,20 +174,20 @@ void holdem_post_blinds(GameState& game) {
   const int bb = game.big_blind;
   if (game.players_in == 2) {
     const int s = walk[0];
-    game.round_bets[s] = bb;
+    game.round_bets[s] = blind_of(game, s, bb);
     ++game.bets_this_round[s];
     game.last_action[s] = 10;
     if (s != 7) game.to_act[s] = 0;
     return;
   }
   const int small = walk[0];
-  game.round_bets[small] = bb / 2;
+  game.round_bets[small] = blind_of(game, small, bb / 2);
   game.chips_level[small] = 1;
   game.last_action[small] = 10;
   game.to_act[small] = 0;
   if (n < 2) return;
   const int big = walk[1];
-  game.round_bets[big] = bb;
+  game.round_bets[big] = blind_of(game, big, bb);
   ++game.bets_this_round[big];
   game.last_action[big] = 20;
   game.to_act[big] = 0;
@@ -214,19 +224,28 @@ void poker_new_deal(GameState& game) {
   const int bb = game.big_blind;
   const int n = seats_from_dealer(game, walk, kAllSeats);
   if (game.players_in > 2 && n >= 3) {
-    game.round_bets[walk[0]] = game.planned_bet[walk[0]] = bb / 2;
-    holdem_set_bet_text(game, walk[0], bb / 2);
+    const int small = blind_of(game, walk[0], bb / 2);
+    game.round_bets[walk[0]] = game.planned_bet[walk[0]] = small;
+    holdem_set_bet_text(game, walk[0], small);
     game.last_action[walk[0]] = 10;
     game.to_act[walk[0]] = 1;
-    game.round_bets[walk[1]] = game.planned_bet[walk[1]] = bb;
+    game.round_bets[walk[1]] = game.planned_bet[walk[1]] = blind_of(game, walk[1], bb);
     game.last_action[walk[1]] = 20;
     game.to_act[walk[1]] = 1;
     game.turn_seat = walk[2];
   } else {
-    game.round_bets[walk[0]] = game.planned_bet[walk[0]] = bb;
-    holdem_set_bet_text(game, walk[0], bb);
+    const int big = blind_of(game, walk[0], bb);
+    game.round_bets[walk[0]] = game.planned_bet[walk[0]] = big;
+    holdem_set_bet_text(game, walk[0], big);
     game.last_action[walk[0]] = 10;
     game.turn_seat = walk[1];
+  }
+  // A computer seat whose blind took its whole stack is all in from the start.
+  for (int s = 0; s < kComputerSeats; ++s) {
+    if (game.seat_out[s] != 0 || game.round_bets[s] == 0 || game.cash[s] > game.round_bets[s])
+      continue;
+    holdem_set_all_in(game, s);
+    ++game.allin_count;
   }
 
   poker_sort_seat_cards(game);

@@ -332,7 +332,9 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   }
   draw_number(game, pot, 773, pot_figure_x(pot), 220, 10);
   const int top = poker_bet_extremes(game, 0);
-  if (game.round_bets[9] < top && game.folded[9] == 0) {
+  // Once the hand is over nothing is owed, though the last bets still stand on the plates.
+  const bool in_play = game.hand_over == 0 && game.table_phase != 5;
+  if (in_play && game.round_bets[9] < top && game.folded[9] == 0) {
     draw_picture(game, 766, 0, 264, 0);
     draw_picture(game, 754, 52, 285, 0);
     const int owe = top - game.round_bets[9];

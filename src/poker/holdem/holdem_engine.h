@@ -69,6 +69,8 @@ void holdem_act_continue(GameState& game, int seat, int y, int x, int base);
 int holdem_round_bet(int amount);
 void holdem_choose_raise(GameState& game, int seat, int y, int x, int street_code, int base);
 void holdem_computer_raise(GameState& game, int seat, int y, int x, int kind, int base);
+// A computer seat's call (all-in when the top bet reaches its stack), its turn ended.
+void holdem_computer_call(GameState& game, int seat);
 // The tactic slider's position 0..10.
 int holdem_tactic(GameState& game);
 

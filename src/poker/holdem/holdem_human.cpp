@@ -165,11 +165,11 @@ bool speed_click(GameState& game, int x, int y) {
   const bool on_gauge = large_layout(game) ? x == 750 : inside(x, 746, 779);
   if (!on_gauge || !inside(y, 379, 544)) return false;
   if (y > 510) {
-    if (game.game_speed > 1) game.game_speed -= game.game_speed < 10 ? 1 : game.game_speed / 5;
+    game.game_speed = slower_speed(game.game_speed);
     draw_picture(game, 765, 741, 377, 0);
     draw_picture(game, 747, 0, 0, 0);
   } else if (y < 410) {
-    if (game.game_speed < 500) game.game_speed += game.game_speed < 5 ? 1 : game.game_speed / 5;
+    game.game_speed = faster_speed(game.game_speed);
     draw_picture(game, 747, 0, 0, 0);
   }
   return true;
@@ -353,7 +353,8 @@ void holdem_human_action(GameState& game, int x, int y) {
     int round_total = 0;
     for (int b : game.bets_this_round) round_total += b;
     if ((game.raise_cap == 4 && round_total >= 4) ||
-        (game.raise_cap < 4 && game.bets_this_round[9] >= game.raise_cap))
+        (game.raise_cap < 4 && game.bets_this_round[9] >= game.raise_cap) ||
+        !holdem_raise_open(game))
       return;
     if (game.cash[9] <= game.round_bets[9]) {
       warn("You haven't money. You cannot rise.");
@@ -455,13 +456,18 @@ void holdem_human_action(GameState& game, int x, int y) {
 int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   const int top = top_bet(game);
   const int base = 2 * game.seat_step;
-  if (amount < game.big_blind && top < game.cash[9] - game.big_blind - game.round_bets[9]) {
+  const bool structured = game.bet_structures_on != 0 || game.bet_structure == 1;
+  // Under Limit every bet and raise is the street's fixed step; elsewhere a raise is at least
+  // the last full bet or raise of the round. Only an all-in may be short of it.
+  const int least = structured ? holdem_min_raise(game) : game.big_blind;
+  if (structured && game.bet_structure == 1) amount = least;
+  if (amount < least && top < game.cash[9] - least - game.round_bets[9]) {
     if (game.sound_on) play_sound(game, "rise.wav", true);
     erase_rect(game, 175, 209, 151, 442);
     draw_picture(game, 743, 212, 176, 0);
     game.shown_button = 743;
     char buf[24];
-    set_number(buf, game.big_blind);
+    set_number(buf, least);
     draw_text(game, 336, 176, buf, 5, 3, 2);
     for (int units : {30, 30, 10}) pause(game, units, 0);
     draw_picture(game, 770, 151, 176, 0);
@@ -479,6 +485,7 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   game.to_act[9] = 0;
   erase_rect(game, 175, 372, 151, 442);
   game.round_bets[9] = top + amount;
+  holdem_note_raise(game, amount);
   if (game.round_bets[9] < game.cash[9]) {
     bool rise = false;
     bool others_more = false;
@@ -536,7 +543,6 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
   game.bet_made = 1;
   if (y < 295) y -= 6;
   game.street_raise_size = 1;
-  const int top = top_bet(game);
   const bool slider_point = x == 180 && y == 264;
 
   if (phase == 10 || phase == 11) {
@@ -564,8 +570,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
         } else if (x < 200) {
           game.bet_step = 8 * m;
         } else if (x > 385 && x < 409) {
-          game.bet_step =
-              game.bet_structure == 2 ? (top - game.street_base_bet) * 2 + game.pot : game.pot;
+          game.bet_step = game.bet_structure == 2 ? holdem_structure_max_raise(game, 9) : game.pot;
         } else if (x >= 409) {
           game.bet_step = game.cash[9] - game.round_bets[9];
           game.entry_amount = max;

@@ -111,6 +111,7 @@ void show_next_street(GameState& game, bool first_round) {
     }
   }
   game.raise_seen = game.raises = game.bet_made = game.street_raise_size = 0;
+  game.last_full_raise = 0;
 
   game.aux_code = 21;
   erase_rect(game, 175, 372, 151, 442);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +147,77 @@ bool valid_card(const SuitRank& c) {
   return (c.suit == -1 && c.rank == -1) || (c.suit >= 0 && c.rank >= 0);
 }
 
+int code_of(const SuitRank& c) {
+  return c.suit < 0 ? -1 : c.suit * 13 + c.rank;
+}
+
+bool empty(const SuitRank& c) {
+  return c.suit < 0;
+}
+
+// The cards of the hand: every card dealt once (the board, the human's four and those of every
+// seated computer seat, folded or not), the seats still in holding their whole hand, and every
+// other row of cards (a seat's cards under evaluation, its candidate hands, the evaluation
+// slots) holding only cards it may hold: its own and the board's.
+std::string check_cards(const GameState& g) {
+  if (g.overlay_page != 0 || empty(g.board_cards[0])) return {};
+  if (g.hand_over != 0) return {};
+  int owner[52];
+  std::fill(std::begin(owner), std::end(owner), -2);
+  constexpr int kBoard = -1;
+  auto deal = [&](const SuitRank& c, int who) {
+    if (empty(c)) return true;
+    int& o = owner[code_of(c)];
+    if (o != -2) return false;
+    o = who;
+    return true;
+  };
+  for (int i = 0; i < 5; ++i) {
+    if (empty(g.board_cards[i])) return "a board card is missing";
+    if (!deal(g.board_cards[i], kBoard)) return "a card is dealt twice";
+  }
+  for (int i = 11; i <= 14; ++i) {
+    if (empty(g.human_cards[i])) return "a seat in the hand holds no cards";
+    if (!deal(g.human_cards[i], 9)) return "a card is dealt twice";
+  }
+  for (int s = 0; s < 9; ++s) {
+    if (g.seat_out[s] != 0) continue;
+    for (const auto& c : g.pocket_cards[s]) {
+      if (empty(c) && in_hand(g, s)) return "a seat in the hand holds no cards";
+      if (!deal(c, s)) return "a card is dealt twice";
+    }
+  }
+  // A copy of seat s's cards holds its own or the board's, and, for a seat still in, no gaps
+  // in its hole cards.
+  auto own = [&](const SuitRank& c, int s) {
+    if (empty(c)) return true;
+    const int o = owner[code_of(c)];
+    return o == s || o == kBoard;
+  };
+  for (int s = 0; s < 9; ++s) {
+    if (g.seat_out[s] != 0) continue;
+    for (int i = 0; i < 5; ++i) {
+      if (!own(g.seat_cards[s][i], s)) return "a card is held twice";
+      if (i < 4 && in_hand(g, s) && empty(g.seat_cards[s][i]))
+        return "a seat in the hand holds no cards";
+    }
+    for (const auto& combo : g.seat_combos)
+      for (const auto& c : combo[s])
+        if (!own(c, s)) return "a card is held twice";
+  }
+  for (int i = 0; i < 5; ++i) {
+    if (!own(g.human_cards[i], 9)) return "a card is held twice";
+    if (i < 4 && in_hand(g, 9) && empty(g.human_cards[i]))
+      return "a seat in the hand holds no cards";
+  }
+  for (const auto& combo : g.human_combos)
+    for (const auto& c : combo)
+      if (!own(c, 9)) return "a card is held twice";
+  for (const auto& c : g.card_slots)
+    if (!empty(c) && owner[code_of(c)] == -2) return "a card is held twice";
+  return {};
+}
+
 // What the numbers alone cannot say: cards that are cards and dealt once, a table that can
 // be played, names the table can show.
 std::string check_table(const GameState& g) {
@@ -191,26 +263,8 @@ std::string check_table(const GameState& g) {
       if (g.seat_out[s] == 0 && g.round_bets[s] > g.cash[s])
         return "a seat has put in more than its stack";
   }
-  // Cards dealt in this hand: the board, the human's and those of every seat still in it.
-  if (g.overlay_page == 0 && g.hand_over == 0) {
-    bool seen[52] = {};
-    auto add = [&](const SuitRank& c) {
-      if (c.suit < 0) return true;
-      const int code = c.suit * 13 + c.rank;
-      if (seen[code]) return false;
-      seen[code] = true;
-      return true;
-    };
-    for (int i = 0; i < 5; ++i)
-      if (!add(g.board_cards[i])) return "a card is dealt twice";
-    for (int i = 11; i <= 14; ++i)
-      if (!add(g.human_cards[i])) return "a card is dealt twice";
-    for (int s = 0; s < 9; ++s) {
-      if (g.seat_out[s] != 0 || !in_hand(g, s)) continue;
-      for (const auto& c : g.pocket_cards[s])
-        if (!add(c)) return "a card is dealt twice";
-    }
-  }
+  const std::string cards = check_cards(g);
+  if (!cards.empty()) return cards;
   return {};
 }
 
@@ -220,19 +274,53 @@ namespace {
 
 constexpr auto kFields = [](GameState& g, auto&& num, auto&& text) { visit_fields(g, num, text); };
 
+constexpr auto kFieldsAndTail = [](GameState& g, auto&& num, auto&& text) {
+  visit_fields(g, num, text);
+  num(g.street_base_bet, 0, kMoney);
+  num(g.pot_chips_shown, 0, kMoney);
+  num(g.last_full_raise, 0, kMoney);
+};
+
+// A file without the tail: the street began where the seats still betting that have not
+// acted since stand (no lower than 0 before the flop), the pot shown in chips on the large
+// table is what it held then, and the smallest raise is the big blind's.
+void derive_tail(GameState& g) {
+  g.street_base_bet = 0;
+  g.pot_chips_shown = 0;
+  g.last_full_raise = 0;
+  if (g.hand_over != 0 || g.poker_street == 0) return;
+  int base = -1;
+  for (int s = 0; s < 10; ++s) {
+    if (g.seat_out[s] != 0 || g.folded[s] != 0 || all_in(g, s)) continue;
+    if (base < 0 || g.round_bets[s] < base) base = g.round_bets[s];
+  }
+  g.street_base_bet = std::max(base, 0);
+  if (g.layout_dx == 0) return; // only the large table shows the pot in chips
+  long long pot = 0;
+  for (int s = 0; s < 10; ++s) pot += std::min(g.round_bets[s], g.street_base_bet);
+  g.pot_chips_shown = static_cast<int>(std::min<long long>(pot, kMoney));
+}
+
 } // namespace
 
 SaveResult holdem_write_save(GameState& game, const std::string& path) {
-  return write_save_text(path, poker_encode_fields(game, kFields));
+  return write_save_text(path, poker_encode_fields(game, kFieldsAndTail));
 }
 
 SaveResult holdem_read_save(GameState& game, const std::string& path) {
   std::vector<std::string> tokens;
   std::string why;
-  if (!read_save_tokens(path, kHoldemSaveTokens, "Hold'em or Omaha", 512 * 1024, tokens, why))
-    return SaveResult::failure(why);
+  if (!read_save_tokens(path, kHoldemSaveTokens + kHoldemSaveTailTokens, "Hold'em or Omaha",
+                        512 * 1024, tokens, why)) {
+    std::string older;
+    if (!read_save_tokens(path, kHoldemSaveTokens, "Hold'em or Omaha", 512 * 1024, tokens, older))
+      return SaveResult::failure(why);
+  }
   auto trial = std::make_unique<GameState>(game);
-  why = poker_decode_fields(*trial, tokens, kFields);
+  const bool tail = tokens.size() > static_cast<size_t>(kHoldemSaveTokens);
+  why = tail ? poker_decode_fields(*trial, tokens, kFieldsAndTail)
+             : poker_decode_fields(*trial, tokens, kFields);
+  if (why.empty() && !tail) derive_tail(*trial);
   if (why.empty()) why = check_table(*trial);
   if (!why.empty())
     return SaveResult::failure("This Hold'em or Omaha saved game is damaged (" + why +
@@ -243,6 +331,6 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
   if (!anyone_to_act)
     for (int& a : trial->last_action)
       if (a > 1) a = -1;
-  poker_copy_fields(*trial, game, kFields);
+  poker_copy_fields(*trial, game, kFieldsAndTail);
   return SaveResult::success();
 }

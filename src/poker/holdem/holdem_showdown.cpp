@@ -23,17 +23,6 @@ bool redraw_mode(const GameState& game) {
   return game.driver_pass_mark == 8 || game.driver_pass_mark == 9;
 }
 
-// A seat asked to put in more than it holds puts in its stack and is all-in for it.
-void charge(GameState& game, int s, int amount) {
-  if (amount >= game.cash[s]) {
-    amount = game.cash[s];
-    if (!all_in(game, s)) game.allin_info[s][0] = game.poker_street + 1;
-  }
-  game.round_bets[s] = amount;
-  game.prev_bets[s] = amount;
-  poker_draw_nameplate(game, s);
-}
-
 void give_back_uncalled(GameState& game) {
   int top = 0, at_top = 0, second = 0, seat = -1;
   for (int s = 0; s < 10; ++s) top = std::max(top, game.round_bets[s]);
@@ -54,55 +43,14 @@ void give_back_uncalled(GameState& game) {
   poker_draw_nameplate(game, seat);
 }
 
-// Brings the seats still betting level with the all-ins that the betting left uneven.
-void even_out_all_ins(GameState& game) {
-  bool any = false;
-  for (int s = 0; s < 10; ++s)
-    any = any || (all_in(game, s) && game.allin_info[s][0] != kExcessReturned);
-  if (!any) return;
-  int a = 0, all_in_seats = 0;
+// An all-in seat has put in its whole stack. The seats still betting are never charged to
+// meet it: what they put in is what they bet, and the pot split hands back what nobody
+// matched.
+void settle_all_ins(GameState& game) {
   for (int s = 0; s < 10; ++s) {
-    if (!all_in(game, s)) continue;
-    ++all_in_seats;
-    if (game.allin_info[s][0] == kExcessReturned) continue;
+    if (!all_in(game, s) || game.allin_info[s][0] == kExcessReturned) continue;
     poker_draw_nameplate(game, s);
     game.round_bets[s] = game.cash[s];
-    a = std::max(a, game.round_bets[s]);
-  }
-  int active = 0, c = 0, active_seat = -1;
-  for (int s = 0; s < 10; ++s) {
-    if (game.folded[s] != 0 || all_in(game, s)) continue;
-    ++active;
-    active_seat = s;
-  }
-  for (int s = 0; s < 10; ++s)
-    if (!all_in(game, s)) c = std::max(c, game.round_bets[s]);
-  if (active == 1) {
-    bool folded_above = false;
-    for (int s = 0; s < 10; ++s)
-      folded_above = folded_above || (game.folded[s] != 0 && game.round_bets[s] > a);
-    if (!folded_above) charge(game, active_seat, a);
-  } else if (active > 1) {
-    for (int s = 0; s < 10; ++s)
-      if (game.folded[s] == 0 && !all_in(game, s)) charge(game, s, std::max(c, a));
-  } else if (all_in_seats > 1) {
-    int at_a = 0, seat = -1;
-    for (int s = 0; s < 10; ++s)
-      if (all_in(game, s) && game.round_bets[s] == a) {
-        ++at_a;
-        seat = s;
-      }
-    if (at_a == 1 && game.allin_info[seat][0] != kExcessReturned) {
-      // Only what nobody matched goes back: a folded seat's chips up to this all-in were
-      // called by it and stay in the pot.
-      int matched = 0;
-      for (int s = 0; s < 10; ++s)
-        if (s != seat) matched = std::max(matched, std::min(game.round_bets[s], a));
-      if (matched < a) {
-        game.round_bets[seat] = matched;
-        game.prev_bets[seat] = matched;
-      }
-    }
   }
   const int old_pot = game.pot;
   game.pot = sum_round_bets(game);
@@ -223,10 +171,12 @@ void poker_showdown(GameState& game) {
 
   // What each seat put in, as its nameplate shows it once the contributions are cleared.
   if (!redraw)
-    for (int s = 0; s < 10; ++s)
+    for (int s = 0; s < 10; ++s) {
+      game.showdown_bets[s] = game.round_bets[s];
       if (game.round_bets[s] != 0) game.prev_bets[s] = game.round_bets[s];
+    }
   give_back_uncalled(game);
-  if (!redraw) even_out_all_ins(game);
+  if (!redraw) settle_all_ins(game);
 
   game.allin_count = 0;
   game.shown_button = 999;

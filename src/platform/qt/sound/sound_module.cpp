@@ -19,13 +19,14 @@ public:
 
   bool has_output() override { return !QMediaDevices::audioOutputs().isEmpty(); }
 
-  bool start(const QString& path) override {
+  bool start(const QString& path, QWidget* window) override {
     stop();
     QSoundEffect* fx = effect_for(path);
     // Loading is quick for the short files the games play; it must be over before we can
     // tell whether the file plays at all.
     plat::nested_wait(
-        2000, [fx] { return fx->status() != QSoundEffect::Loading; }, fx, SIGNAL(statusChanged()));
+        window, 2000, [fx] { return fx->status() != QSoundEffect::Loading; }, fx,
+        SIGNAL(statusChanged()));
     if (fx->status() != QSoundEffect::Ready) {
       effects_.erase(path);
       return false;
@@ -35,13 +36,13 @@ public:
     return true;
   }
 
-  void wait_until_done(int longest_ms) override {
+  void wait_until_done(int longest_ms, QWidget* window) override {
     QSoundEffect* fx = playing_;
     if (!fx) return;
     plat::nested_wait(
-        500, [fx] { return fx->isPlaying(); }, fx, SIGNAL(playingChanged()));
+        window, 500, [fx] { return fx->isPlaying(); }, fx, SIGNAL(playingChanged()));
     plat::nested_wait(
-        longest_ms, [fx] { return !fx->isPlaying(); }, fx, SIGNAL(playingChanged()));
+        window, longest_ms, [fx] { return !fx->isPlaying(); }, fx, SIGNAL(playingChanged()));
     if (fx->isPlaying()) fx->stop();
   }
 
