@@ -103,8 +103,10 @@ void CanvasImpl::update_font() {
 }
 
 Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasImpl>()) {
-  d_->image = QImage(width, height, QImage::Format_RGB32);
-  d_->image.fill(qRgb(0, 128, 0));
+  if (width > 0 && height > 0) {
+    d_->image = QImage(width, height, QImage::Format_RGB32);
+    d_->image.fill(qRgb(0, 128, 0));
+  }
   d_->update_font();
 }
 
@@ -119,11 +121,15 @@ int Canvas::height() const {
 
 void Canvas::ensure_size(int width, int height) {
   if (width <= d_->image.width() && height <= d_->image.height()) return;
-  QImage bigger(std::max(width, d_->image.width()), std::max(height, d_->image.height()),
-                QImage::Format_RGB32);
-  bigger.fill(qRgb(0, 128, 0));
+  const int old_w = d_->image.width(), old_h = d_->image.height();
+  QImage bigger(std::max(width, old_w), std::max(height, old_h), QImage::Format_RGB32);
+  // What was drawn is kept; only the new strips right of and below it are filled.
   QPainter p(&bigger);
-  p.drawImage(0, 0, d_->image);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  if (!d_->image.isNull()) p.drawImage(0, 0, d_->image);
+  const QColor felt(0, 128, 0);
+  p.fillRect(old_w, 0, bigger.width() - old_w, bigger.height(), felt);
+  p.fillRect(0, old_h, old_w, bigger.height() - old_h, felt);
   p.end();
   d_->image = std::move(bigger);
   ++d_->generation;

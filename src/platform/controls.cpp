@@ -180,7 +180,9 @@ MenuItem* MenuBar::find_shortcut(const std::string& key) {
 
 // --- form -------------------------------------------------------------------------------
 
-Form::Form(std::string name) : Control(Kind::Form, std::move(name), nullptr), canvas_(1024, 768) {}
+// The back buffer starts empty and grows with the client area (see changed()), so a form
+// never holds or fills more picture than its window can show.
+Form::Form(std::string name) : Control(Kind::Form, std::move(name), nullptr), canvas_(0, 0) {}
 
 Form::~Form() {
   // Children go first, while the form they point at still exists.
@@ -250,6 +252,7 @@ std::vector<Control*> Form::all_controls() const {
 
 namespace plat {
 void Form::changed() {
+  canvas_.ensure_size(client_width(), client_height());
   if (form_peer_) form_peer_->sync();
 }
 } // namespace plat

@@ -292,6 +292,8 @@ TEST(Assets, IconLoads) {
   if (QImageReader::supportedImageFormats().contains("ico")) {
     EXPECT_FALSE(load(kv_assets::kIconFile).isNull());
   }
+  // The window's copy, readable without a plugin.
+  EXPECT_EQ(load(kv_assets::kIconPngFile).size(), QSize(48, 48));
 }
 
 // A contact sheet of every picture on the felt, teal shown as the table would show it.

@@ -1,6 +1,7 @@
 // Pictures of the table for a look by eye: the stock phase, the human's meld list with the Bela
 // and set buttons, and the score sheet.
 #include <QImage>
+#include <cstdio>
 
 #include "platform/canvas_impl.h"
 #include "terts_test_util.h"
@@ -43,7 +44,10 @@ TEST_F(TertsSnapshot, StockMeldsAndSheet) {
   g.leader = 1;
   g.meld_rows = 0;
   const std::string t(1, "scdh"[g.trump_suit]), r(1, "scdh"[(g.trump_suit + 1) % 4]);
-  set_hand(1, "Js Jc Jd Jh 7" + r + " 8" + r + " 9" + r + " K" + t + " Q" + t);
+  // Formatted, not added up: GCC 12 wrongly sees a bounds fault in the inlined additions.
+  char hand[40];
+  std::snprintf(hand, sizeof hand, "Js Jc Jd Jh 7%c 8%c 9%c K%c Q%c", r[0], r[0], r[0], t[0], t[0]);
+  set_hand(1, hand);
   terts_declare_melds(g, 1, -1);
   terts_repaint(g);
   hg.snapshot("terts_meld_offers");

@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -158,11 +156,11 @@ TEST_F(QtWindowTest, AskedFocusPutsTheKeyboardInTheBoxWithItsTextSelected) {
   auto* other = form->make<plat::Edit>("Edit1");
   other->set_bounds(10, 10, 100, 20);
   open();
-  auto* line = static_cast<QLineEdit*>(plat::control_widget(*edit));
   auto* other_line = static_cast<QLineEdit*>(plat::control_widget(*other));
   other_line->setFocus();
 
   panel->show();
+  auto* line = static_cast<QLineEdit*>(plat::control_widget(*edit));
   edit->focus_and_select();
   run_events();
   EXPECT_EQ(window->focusWidget(), line);
@@ -455,7 +453,7 @@ TEST_F(QtWindowTest, ServicesRefuseWhatTheyCannotDo) {
   EXPECT_FALSE(platform.play_sound("no-such-sound.wav", true));
   EXPECT_FALSE(platform.play_sound("", true));
   // A real file plays exactly when there is a device to play it on.
-  const bool device = !QMediaDevices::audioOutputs().isEmpty();
+  const bool device = platform.has_sound_output();
   EXPECT_EQ(platform.play_sound(KV_ASSET_DIR "/ping.wav", false), device);
   EXPECT_EQ(platform.play_sound(KV_ASSET_DIR "/ping.wav", true), device);
   platform.stop_sound();

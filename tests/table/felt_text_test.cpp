@@ -76,9 +76,11 @@ TEST_F(TableTest, EraseFollowsThePokerBands) {
       {200, 250, 500, 600, 700, 270, 800, 319}, {200, 250, 300, 400, 400, 270, 500, 319},
       {180, 200, 300, 400, 300, 180, 400, 199}, // row 180 keeps its place
       {292, 300, 500, 600, 700, 437, 800, 444}, {400, 450, 500, 600, 500, 545, 600, 594},
-      {0, 581, 0, 796, 0, 0, 996, 725}, // the whole table
+      {0, 581, 0, 796, 0, 0, 996, 725}, // the whole table, as far as the back buffer goes
   };
-  for (const Case& c : cases) {
+  for (Case c : cases) {
+    c.right = std::min(c.right, canvas().width());
+    c.bottom = std::min(c.bottom, canvas().height());
     log.clear();
     erase_rect(game(), c.y1, c.y2, c.x1, c.x2);
     std::vector<Piece> pieces = felt_pieces(log);

@@ -156,6 +156,9 @@ inline constexpr const char* kSounds[] = {"bmbm2", "bum",  "drop", "fold", "open
                                           "pas",   "ping", "play", "rise", "st2",  "zvcart1"};
 
 inline constexpr const char* kIconFile = "kng.ico";
+// The same icon as a PNG, which Qt reads without loading an image-format plugin; the window
+// takes it in place of the .ico at start-up.
+inline constexpr const char* kIconPngFile = "kng.png";
 
 // The transparent colour of every picture drawn whole.
 inline constexpr int kTealRed = 0;

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
 
   ok &= art::write_ico(dir + "/" + kv_assets::kIconFile,
                        {paint_icon(16, cards), paint_icon(32, cards), paint_icon(48, cards)});
+  ok &= paint_icon(48, cards).save(QString::fromStdString(dir + "/" + kv_assets::kIconPngFile),
+                                   "PNG");
   if (!ok) std::fprintf(stderr, "kv_make_assets: some files could not be written\n");
   return ok ? 0 : 1;
 }

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -149,10 +152,65 @@ QWidget* FormWindow::widget_for(Control* c) {
   return control_widget(*c);
 }
 
+namespace {
+
+// Stands in for the widgets of a hidden panel on the form until the panel is first shown:
+// most panels (the tournament lobby with its hundreds of labels, help, about, the save
+// panels) are never opened in a session, and making their widgets at start-up costs more
+// than drawing the start screen.
+class WaitingPeer : public ControlPeer {
+public:
+  WaitingPeer(Control& c, FormWindow& win) : c_(c), win_(win) {}
+  void sync() override {
+    // The last thing done here: realize() replaces this peer.
+    if (c_.visible()) win_.realize(c_);
+  }
+  void detach() override {}
+
+private:
+  Control& c_;
+  FormWindow& win_;
+};
+
+bool inside(const Control* c, const Control* panel) {
+  for (; c; c = c->parent())
+    if (c == panel) return true;
+  return false;
+}
+
+} // namespace
+
 void FormWindow::add_control(Control& c) {
+  if (c.parent() == &form_ && c.kind() == Kind::Panel && !c.visible() && !c.peer()) {
+    c.set_peer(std::make_unique<WaitingPeer>(c, *this));
+    return;
+  }
   QWidget* parent = widget_for(c.parent());
-  if (!parent) return; // its parent has no widget: it cannot be shown
+  if (!parent) return; // its parent has no widget (yet): it cannot be shown
   attach_control_peer(c, *this, parent);
+}
+
+void FormWindow::realize(Control& panel) {
+  const std::vector<Control*> all = form_.all_controls();
+  panel.set_peer(nullptr);
+  attach_control_peer(panel, *this, client_);
+  QWidget* w = control_widget(panel);
+  if (!w) return;
+  // Controls made later lie over earlier ones: the panel goes under the first later
+  // sibling that has a widget.
+  bool after = false;
+  for (Control* c : all) {
+    if (c == &panel) {
+      after = true;
+    } else if (after && c->parent() == &form_) {
+      if (QWidget* above = control_widget(*c)) {
+        w->stackUnder(above);
+        break;
+      }
+    }
+  }
+  for (Control* c : all)
+    if (c != &panel && inside(c, &panel)) add_control(*c);
 }
 
 void FormWindow::flush_now() {
@@ -277,7 +335,18 @@ void FormWindow::sync_form() {
   if (!icon.empty() && icon != shown_icon_) {
     shown_icon_ = icon;
     const std::string dir = form_.canvas().picture_dir();
-    QIcon ic(qstr(dir.empty() ? icon : dir + "/" + icon));
+    QString path = qstr(dir.empty() ? icon : dir + "/" + icon);
+    // An .ico needs an image-format plugin (Qt loads several to find it); the PNG copy of the
+    // same icon beside it reads without any.
+    if (path.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
+      const QString png = path.chopped(4) + QLatin1String(".png");
+      if (QFileInfo::exists(png)) path = png;
+    }
+    // Read with its format named, so that Qt does not try every image plugin on it first.
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    const QImage image = reader.read();
+    QIcon ic;
+    if (!image.isNull()) ic.addPixmap(QPixmap::fromImage(image));
     // A missing or unreadable icon file leaves the window's icon as it was.
     if (!ic.isNull()) setWindowIcon(ic);
   }

@@ -57,6 +57,9 @@ public:
   // Mirrors the form's caption, place, size, icon, colour and menu bar.
   void sync_form();
   void add_control(Control& c);
+  // Makes the widgets of a panel whose widgets waited until it was first shown, with those
+  // of everything inside it, in its place in the stacking order.
+  void realize(Control& panel);
   // Brings the menu bar's items up to date with the model.
   void sync_menu();
 

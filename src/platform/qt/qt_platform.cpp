@@ -1,81 +1,31 @@
 #include "platform/qt/qt_platform.h"
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
-#include <QTimer>
 #include <QUrl>
 
 #include "platform/qt/form_window.h"
 #include "platform/qt/gate.h"
+#include "platform/qt/nested_wait.h"
+#include "platform/qt/sound_backend.h"
 
 namespace plat {
 
 namespace {
 
-// While the game pauses, the presses and keys the player gives the table's window are
-// dropped: kept back, they would all be acted on after the pause, long after they were made,
-// and fast clicking in a demonstration would play the game on for minutes.
-class PauseInputDrop : public QObject {
-public:
-  explicit PauseInputDrop(QWidget* window) : window_(window) {
-    if (window_) qApp->installEventFilter(this);
-  }
-  ~PauseInputDrop() override {
-    if (window_) qApp->removeEventFilter(this);
-  }
-  PauseInputDrop(const PauseInputDrop&) = delete;
-  PauseInputDrop& operator=(const PauseInputDrop&) = delete;
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::Wheel:
-      break;
-    default:
-      return false; // releases pass: a press made before the pause may still end
-    }
-    if (!watched->isWidgetType() || !window_) return false;
-    return static_cast<QWidget*>(watched)->window() == window_;
-  }
-
-private:
-  QPointer<QWidget> window_;
-};
-
-// Runs the event loop - repaints, timers, sound - until `ms` milliseconds have passed or
-// `done` says so; the player's input to the table's window is dropped meanwhile. Quits early
-// when `signal_source` emits.
-template <class Done>
-void nested_wait(QWidget* window, qint64 ms, Done done, const QObject* source = nullptr,
-                 const char* signal = nullptr) {
-  PauseInputDrop drop(window);
-  QElapsedTimer t;
-  t.start();
-  QEventLoop loop;
-  QTimer timer;
-  timer.setSingleShot(true);
-  timer.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-  if (source && signal) QObject::connect(source, signal, &loop, SLOT(quit()));
-  while (!done()) {
-    qint64 left = ms - t.elapsed();
-    if (left < 0) break;
-    timer.start(static_cast<int>(std::min<qint64>(left + 1, 1000)));
-    loop.exec();
-  }
+// Where the sound module is looked for: next to the program, then where the build put it.
+QStringList sound_module_paths() {
+  QStringList paths{QCoreApplication::applicationDirPath() + QStringLiteral("/libkv_sound.so")};
+#ifdef KV_SOUND_MODULE
+  paths << QStringLiteral(KV_SOUND_MODULE);
+#endif
+  return paths;
 }
 
 } // namespace
@@ -87,8 +37,7 @@ QtPlatform::QtPlatform() {
 
 QtPlatform::~QtPlatform() {
   qtb::HandlerGate::instance().forget(this);
-  if (playing_) playing_->stop();
-  effects_.clear();
+  sound_.reset();
 }
 
 void QtPlatform::set_window(FormWindow* w) {
@@ -119,12 +68,24 @@ MsgResult QtPlatform::message_box(const std::string& text, const std::string& ca
   return MsgResult::Ok;
 }
 
-QSoundEffect* QtPlatform::effect_for(const std::string& path) {
-  auto it = effects_.find(path);
-  if (it != effects_.end()) return it->second.get();
-  auto fx = std::make_unique<QSoundEffect>();
-  fx->setSource(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
-  return (effects_[path] = std::move(fx)).get();
+SoundBackend* QtPlatform::sound_backend() {
+  if (sound_tried_) return sound_.get();
+  sound_tried_ = true;
+  for (const QString& path : sound_module_paths()) {
+    // The module stays loaded for the program's life: its objects outlive any one sound.
+    QLibrary module(path);
+    auto create = reinterpret_cast<KvSoundBackendCreate>(module.resolve("kv_sound_backend_create"));
+    if (create) {
+      sound_.reset(create());
+      break;
+    }
+  }
+  return sound_.get();
+}
+
+bool QtPlatform::has_sound_output() {
+  SoundBackend* sound = sound_backend();
+  return sound && sound->has_output();
 }
 
 bool QtPlatform::play_sound(const std::string& file, bool async) {
@@ -132,34 +93,17 @@ bool QtPlatform::play_sound(const std::string& file, bool async) {
   qtb::HandlerGate::Scope scope;
   stop_sound();
   if (file.empty() || !file_exists(file)) return false;
-  if (QMediaDevices::audioOutputs().isEmpty()) return false;
-  QSoundEffect* fx = effect_for(file);
-  // Loading is quick for the short files the games play; it must be over before we can
-  // tell whether the file plays at all.
-  nested_wait(
-      window_.data(), 2000, [fx] { return fx->status() != QSoundEffect::Loading; }, fx,
-      SIGNAL(statusChanged()));
-  if (fx->status() != QSoundEffect::Ready) {
-    // A file that fails to load is read afresh next time (it may have been replaced).
-    effects_.erase(file);
+  if (!has_sound_output()) return false;
+  if (!sound_->start(QFileInfo(QString::fromStdString(file)).absoluteFilePath(), window_.data()))
     return false;
-  }
-  fx->play();
-  playing_ = fx;
   if (async) return true;
   flush();
-  nested_wait(
-      window_.data(), 500, [fx] { return fx->isPlaying(); }, fx, SIGNAL(playingChanged()));
-  nested_wait(
-      window_.data(), kLongestSoundMs, [fx] { return !fx->isPlaying(); }, fx,
-      SIGNAL(playingChanged()));
-  if (fx->isPlaying()) fx->stop();
+  sound_->wait_until_done(kLongestSoundMs, window_.data());
   return true;
 }
 
 void QtPlatform::stop_sound() {
-  if (playing_) playing_->stop();
-  playing_ = nullptr;
+  if (sound_) sound_->stop();
 }
 
 uint32_t QtPlatform::tick_ms() {

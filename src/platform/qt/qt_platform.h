@@ -3,16 +3,14 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QPointer>
-#include <map>
 #include <memory>
 
 #include "platform/platform.h"
 
-class QSoundEffect;
-
 namespace plat {
 
 class FormWindow;
+class SoundBackend;
 
 class QtPlatform : public Platform {
 public:
@@ -36,17 +34,22 @@ public:
   void set_window(FormWindow* w);
   FormWindow* window() const;
 
+  // Whether a sound can play: loads the sound module the first time it is asked.
+  bool has_sound_output();
+  // Whether the sound module has been loaded (it is, once a sound has been asked to play).
+  bool sound_loaded() const { return sound_ != nullptr; }
+
   // Sounds whose length cannot be learnt stop being waited for after this long.
   static constexpr int kLongestSoundMs = 30000;
 
 private:
-  QSoundEffect* effect_for(const std::string& path);
+  SoundBackend* sound_backend();
   void after_handlers();
 
   QElapsedTimer clock_;
   QPointer<FormWindow> window_;
-  std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
-  QSoundEffect* playing_ = nullptr;
+  std::unique_ptr<SoundBackend> sound_;
+  bool sound_tried_ = false;
   bool quit_requested_ = false;
 };
 
