@@ -90,9 +90,11 @@ std::string RepaintDiff::describe() const {
 RepaintTruth::RepaintTruth(HeadlessGame& hg) : hg_(hg) {
   set_draw_watch(&watch_);
   hg_.platform().on_wait = [this](uint32_t) {
+    // A repaint may pause too: the pause being looked at stays marked as one.
+    const bool outer = in_pause_;
     in_pause_ = true;
     check(step_.empty() ? "pause" : step_ + " pause");
-    in_pause_ = false;
+    in_pause_ = outer;
   };
   old_mouse_down_ = hg_.form().on_mouse_down;
   hg_.form().on_mouse_down = [this](int x, int y) {
