@@ -112,7 +112,9 @@ std::string check_ranges(const GameState& g) {
   c.in("the trick number", g.trick_no, 0, 32);
   c.in("the computer's tricks", g.bez_tricks_won[0], 0, 32);
   c.in("the human's tricks", g.bez_tricks_won[1], 0, 32);
-  c.that(g.bez_tricks_won[0] + g.bez_tricks_won[1] <= g.trick_no, "the tricks won do not add up");
+  // Every check's values are worked out even after an earlier one failed: no int sums.
+  c.that(static_cast<long long>(g.bez_tricks_won[0]) + g.bez_tricks_won[1] <= g.trick_no,
+         "the tricks won do not add up");
   for (int v : g.bez_human_suit_counts) c.in("a suit count", v, 0, 8);
   for (int side = 0; side < 2; ++side) {
     c.in("a trick value", g.trick_values[side], -8, 16);

@@ -222,16 +222,18 @@ protected:
       if (g.play_mode != mode) piq_set_mode(g, mode);
       const int won_before = g.piq_games_won[0] + g.piq_games_won[1];
       bool saved_once = false;
+      // Saves and speed changes draw from their own sequence, leaving the bot's as it was.
+      std::mt19937 extra(static_cast<unsigned>(seed_base * 7 + p));
       for (int clicks = 0; clicks < 4000; ++clicks) {
         // A save at any moment reads back to the same file.
-        if (rng() % 60 == 0) {
+        if (extra() % 60 == 0) {
           ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
           saved_once = true;
         }
         // Now and then the speed arrows, up to the fastest speed and back.
-        if (rng() % 80 == 0) {
-          const bool up = rng() % 3 != 0;
-          for (int i = static_cast<int>(rng() % 30); i >= 0; --i) click(676, up ? 330 : 480);
+        if (extra() % 80 == 0) {
+          const bool up = extra() % 3 != 0;
+          for (int i = static_cast<int>(extra() % 30); i >= 0; --i) click(676, up ? 330 : 480);
         }
         const int deal = g.deal_no;
         if (mode == MODE_DEMO || mode == MODE_TEST)
