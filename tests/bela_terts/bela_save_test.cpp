@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bela_test_util.h"
-#include "bt_watchdog.h"
+#include "watchdog.h"
 
 using namespace belatest;
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <random>
 
-#include "bt_watchdog.h"
+#include "watchdog.h"
 #include "terts_test_util.h"
 
 using namespace tertstest;

@@ -6,7 +6,8 @@
 #include <random>
 
 #include "bezique_test_util.h"
-#include "hang_guard.h"
+#include "sanitizer_scale.h"
+#include "watchdog.h"
 
 using namespace beztest;
 
@@ -183,7 +184,8 @@ TEST_F(BezSave, MutatedFilesAreRefusedCleanlyOrPlayOn) {
     ASSERT_EQ(bez_check_cards(*o), "") << "copy " << n;
     // The game goes on from the file: a few dozen steps, every card in one place after each.
     o->play_mode = MODE_DEMO;
-    HangGuard guard("playing on from damaged copy " + std::to_string(n));
+    Watchdog guard(std::chrono::seconds(sanitizer_scaled(20, 120)),
+                   "playing on from damaged copy " + std::to_string(n));
     for (int i = 0; i < 30; ++i) {
       const bool fin = o->deal_phase == 3 || (o->deal_phase == 2 && o->advance_flag);
       bez_mouse_down(*o, 100, fin ? 450 : 200);

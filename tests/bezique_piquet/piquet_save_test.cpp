@@ -1,7 +1,8 @@
 // The save file: round trips at the awkward moments, older files, and damaged copies.
 #include <random>
 
-#include "hang_guard.h"
+#include "sanitizer_scale.h"
+#include "watchdog.h"
 #include "piquet_test_util.h"
 
 using namespace piqtest;
@@ -159,7 +160,8 @@ TEST_F(PiquetSave, MutatedFiles) {
     }
     ++accepted;
     ASSERT_EQ(piq_check_cards(g), "") << round;
-    HangGuard guard("playing on from damaged copy " + std::to_string(round));
+    Watchdog guard(std::chrono::seconds(sanitizer_scaled(20, 120)),
+                   "playing on from damaged copy " + std::to_string(round));
     for (int i = 0; i < 30; ++i) {
       click_table();
       ASSERT_EQ(piq_check_cards(g), "") << round << " click " << i;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <random>
 
-#include "../poker/dpoker_watchdog.h"
+#include "watchdog.h"
 #include "sanitizer_scale.h"
 
 #include "gin_test_util.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dpoker_table_util.h"
-#include "dpoker_watchdog.h"
+#include "watchdog.h"
 #include "headless_fixture.h"
 #include "holdem_table_util.h"
 #include "sanitizer_scale.h"

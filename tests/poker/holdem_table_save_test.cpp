@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "watchdog.h"
 #include "holdem_table_util.h"
 #include "poker/poker_limits.h"
 #include "sanitizer_scale.h"
@@ -144,33 +145,6 @@ std::string dealt_cards_check(const GameState& g) {
   return bad;
 }
 
-// Turns a hang of the code under test into a failure: aborts unless disarmed in time.
-class Watchdog {
-public:
-  explicit Watchdog(int seconds)
-      : thread_([this, seconds] {
-          std::unique_lock<std::mutex> lock(m_);
-          if (!cv_.wait_for(lock, std::chrono::seconds(seconds), [this] { return done_; })) {
-            std::fprintf(stderr, "play after a restored file did not return in %d s\n", seconds);
-            std::abort();
-          }
-        }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard<std::mutex> lock(m_);
-      done_ = true;
-    }
-    cv_.notify_one();
-    thread_.join();
-  }
-
-private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  bool done_ = false;
-  std::thread thread_;
-};
-
 // Files whose cards cannot be: a card twice across the rows the file holds, derived copies
 // included, or a seat still in the hand without its cards.
 TEST_F(HoldemSave, FilesWithImpossibleCardsAreRefused) {
@@ -273,7 +247,7 @@ TEST_F(HoldemSave, DamagedCopiesAreRefusedOrReadWhole) {
     {
       // The accepted game plays on: a few dozen clicks, every card in one place, no stack
       // below zero, and no hang.
-      Watchdog watchdog(60);
+      Watchdog watchdog(std::chrono::seconds(60), "play after a restored file");
       for (int step = 0; step < 30; ++step) {
         if (g.hand_over != 0)
           holdem_next_hand(g);

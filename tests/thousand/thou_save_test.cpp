@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "../poker/dpoker_watchdog.h"
+#include "watchdog.h"
 #include "sanitizer_scale.h"
 
 #include "thou_test_util.h"

@@ -1,5 +1,5 @@
 // Turns a hang into a failure: game code runs synchronously and cannot be interrupted, so a
-// run that overstays its limit reports where it was and ends the test program.
+// block that overstays its limit says what it was doing and ends the test program.
 #pragma once
 #include <chrono>
 #include <condition_variable>
