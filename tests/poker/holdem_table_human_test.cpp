@@ -145,4 +145,22 @@ TEST_F(HoldemHuman, FoldWhereCheckingIsFreeChecks) {
   EXPECT_TRUE(g.last_action[9] == 1 || g.poker_street != street || g.hand_over != 0);
 }
 
+// The first hand at a table whose seat 0 is empty: the dealer mark moves to the small blind's
+// seat, so the button is drawn and the blinds read "Blind", not "Open 20" and a blank.
+TEST_F(HoldemTable, FirstHandWithSeatZeroEmptyShowsTheButtonAndTheBlinds) {
+  hg.platform().screen_w = 1280;
+  g.table_seats = 6;
+  g.table_request = 0;
+  g.session_on = 0;
+  log.clear();
+  holdem_new_session(g);
+  ASSERT_EQ(g.seat_out[0], 1);
+  EXPECT_EQ(g.dealer, 1) << "the small blind's seat";
+  EXPECT_FALSE(drawn("f_hand2.bmp").empty()) << "the dealer button";
+  // Cell 5 of the action strip, 37 pixels a cell, reads "Blind".
+  int blinds = 0;
+  for (const DrawCall& c : drawn("bets.bmp")) blinds += c.sx == 5 * 37 ? 1 : 0;
+  EXPECT_EQ(blinds, 2) << "both blinds";
+}
+
 } // namespace
