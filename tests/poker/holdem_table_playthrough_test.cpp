@@ -52,10 +52,23 @@ protected:
     return read_file(name);
   }
 
+  void SetUp() override {
+    HoldemTable::SetUp();
+    engine_test::watch_computer_turns();
+  }
+  void TearDown() override {
+    holdem_watch_turns(nullptr);
+    HoldemTable::TearDown();
+  }
+
+  // After every step: cards and stacks sound, the computers' raises within the betting, and
+  // the human asked only where he has something to decide.
   void check_table(const char* after) {
     SCOPED_TRACE(after);
     ASSERT_EQ(engine_test::card_check(g), "");
     ASSERT_EQ(engine_test::stack_check(g), "");
+    ASSERT_EQ(engine_test::computer_turn_fault(), "");
+    ASSERT_EQ(engine_test::human_turn_fault(g), "");
   }
 
   // The human's turn: mostly check or call, sometimes fold, sometimes a raise through the
