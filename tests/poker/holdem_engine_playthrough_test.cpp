@@ -178,7 +178,9 @@ protected:
     for (int s = 0; s < 10; ++s)
       o << "\n s" << s << " out " << g.seat_out[s] << " fold " << g.folded[s] << " ai "
         << g.allin_info[s][0] << " in " << g.showdown_bets[s] << " cash " << cash_before[s] << "->"
-        << g.cash[s] << " won " << g.pot_table[s].seat_won << " ref " << g.pot_refunds[s];
+        << g.cash[s] << " won " << g.pot_table[s].seat_won << " ref " << g.pot_refunds[s]
+        << " P " << g.pairs.score[s] << " S " << g.straights.score[s] << " F " << g.flushes.score[s]
+        << " kc " << g.hand_key_comb[s] << " kf " << g.hand_key_full[s];
     return o.str();
   }
 
