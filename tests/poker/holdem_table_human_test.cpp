@@ -163,4 +163,26 @@ TEST_F(HoldemTable, FirstHandWithSeatZeroEmptyShowsTheButtonAndTheBlinds) {
   EXPECT_EQ(blinds, 2) << "both blinds";
 }
 
+// Heads-up the human on the button posts the small blind and opens; the button is drawn at
+// his seat and the computer's big blind reads "Blind".
+TEST_F(HoldemTable, HeadsUpTheButtonIsTheSmallBlinds) {
+  g.table_seats = 2;
+  g.table_request = 0;
+  g.session_on = 0;
+  holdem_new_session(g);
+  ASSERT_EQ(g.dealer, 4) << "the computer's button first";
+  while (g.hand_over == 0) holdem_human_action(g, 265, 365);
+  log.clear();
+  holdem_next_hand(g);
+  ASSERT_EQ(g.dealer, 9);
+  EXPECT_EQ(g.round_bets[9], g.big_blind / 2);
+  EXPECT_EQ(g.round_bets[4], g.big_blind);
+  EXPECT_EQ(g.to_act[9], 1);
+  EXPECT_FALSE(drawn("f_hand2.bmp").empty()) << "the dealer button";
+  int blinds = 0;
+  for (const DrawCall& c : drawn("bets.bmp")) blinds += c.sx == 5 * 37 ? 1 : 0;
+  EXPECT_GE(blinds, 1) << "the computer's big blind";
+  hg.snapshot("holdem_heads_up_800");
+}
+
 } // namespace
