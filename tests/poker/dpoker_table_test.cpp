@@ -194,6 +194,20 @@ TEST_F(DrawClicks, ButtonsThatCannotActSayWhy) {
   EXPECT_EQ(g.folded[DPOKER_HUMAN], 0);
 }
 
+// Facing an all-in short of a full raise after acting, the human may call or fold; Raise says
+// why it does nothing.
+TEST_F(DrawClicks, ShortAllInOffersNoRaise) {
+  ASSERT_NO_FATAL_FAILURE(first_round());
+  g.to_act[DPOKER_HUMAN] = kCallOrFold;
+  click(kRaise);
+  ASSERT_EQ(hg.platform().boxes.size(), 1u);
+  EXPECT_EQ(hg.platform().boxes[0].caption, "Raise");
+  EXPECT_NE(hg.platform().boxes[0].text.find("call or fold"), std::string::npos);
+  EXPECT_EQ(g.table_phase, 0) << "no stake panel";
+  click(kCheckCall);
+  EXPECT_NE(g.table_phase, 0);
+}
+
 // A human whose ante is all he has is never asked to act: the hand runs to the draw, and from
 // the draw to the showdown, on the clicks he does make.
 TEST_F(DrawClicks, HumanAllInIsNotAskedToAct) {

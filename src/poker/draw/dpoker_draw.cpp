@@ -67,7 +67,9 @@ void reopen_round(GameState& game) {
   game.active_seat_tally = 0;
   for (int k = 0; k < DPOKER_SEATS; ++k) {
     game.last_action[k] = -1;
-    game.to_act[k] = game.folded[k] == 0;
+    // A computer seat that is all in has nothing left to decide in the second round.
+    game.to_act[k] =
+        game.folded[k] == 0 && (k == DPOKER_HUMAN || game.round_bets[k] < game.cash[k]);
     if (k < 5 && game.folded[k] == 0) ++game.active_seat_tally;
   }
 }
