@@ -106,8 +106,7 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
     break;
   case 20: {
     game.deal_no = seat;
-    const bool big_blind_post =
-        preflop && game.round_bets[seat] == game.big_blind && game.players_in > 2;
+    const bool big_blind_post = preflop && game.round_bets[seat] == game.big_blind;
     int first_after_dealer = -1;
     for (int k = 1; k <= 10 && first_after_dealer < 0; ++k) {
       const int s = (game.dealer + k) % 10;
@@ -209,8 +208,9 @@ void poker_draw_nameplate(GameState& game, int seat) {
     draw_text(game, x0 + 35, y0 + 22, name, 15, -6, 2);
   }
   if (seat == game.dealer) {
+    // The button sits before the small blind; heads-up it is the small blind's own.
     int d = seat;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < 10 && !holdem_heads_up(game); ++k) {
       d = d == 0 ? 9 : d - 1;
       if (game.seat_out[d] == 0) break;
     }
