@@ -279,6 +279,25 @@ TEST_F(DrawClicks, SecondRoundConfirmWithoutStakeIsACall) {
   EXPECT_TRUE(g.table_phase == 4 || g.table_phase == 5);
 }
 
+// After a confirm with nothing chosen nobody has to act; Raise then opens the stake panel and
+// the hand waits for the amount, rather than going to the showdown under the panel.
+TEST_F(DrawClicks, RaiseWhenNobodyHasToActWaitsForTheAmount) {
+  ASSERT_TRUE(second_round());
+  click(kRaise);
+  ASSERT_EQ(g.table_phase, 11);
+  click(kConfirm);
+  ASSERT_EQ(g.table_phase, 4);
+  ASSERT_EQ(g.to_act[DPOKER_HUMAN], 0);
+  // Every computer seat has had its turn, as when the dealer's seat comes first.
+  for (int s = 0; s < 5; ++s) g.to_act[s] = 0;
+  click(kRaise);
+  EXPECT_EQ(g.table_phase, 11) << "the panel is up and the hand waits";
+  EXPECT_EQ(g.hand_over, 0);
+  click(stake(g.big_blind));
+  click(kConfirm);
+  EXPECT_NE(g.table_phase, 11);
+}
+
 TEST_F(DrawClicks, SecondRoundAmountRefusedReturnsToThePanel) {
   ASSERT_TRUE(second_round());
   click(kRaise);

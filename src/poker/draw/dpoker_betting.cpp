@@ -505,8 +505,10 @@ void dpoker_computer_open(GameState& game, int seat, int, int, int phase, int pr
   int amount = plan - prev;
   round_down5(amount);
   const int top = top_stake(game);
-  game.round_bets[seat] = affordable(game, seat, top + amount);
+  // The pause comes before the stake moves, so that the table never shows a stake its label
+  // and plate do not tell yet.
   quiet_pause(game, 10);
+  game.round_bets[seat] = affordable(game, seat, top + amount);
   if (!all_in_call(game, seat, top)) {
     set_bet_text(game, seat, amount);
     play_sound(game, "bmbm2.wav", false);
@@ -514,7 +516,10 @@ void dpoker_computer_open(GameState& game, int seat, int, int, int phase, int pr
     game.last_raiser = seat;
     dpoker_answer_raise(game, seat, top);
   }
-  if (phase > 2) quiet_pause(game, 9);
+  if (phase > 2) {
+    dpoker_show_action(game, seat);
+    quiet_pause(game, 9);
+  }
 }
 
 void dpoker_answer_raise(GameState& game, int seat, int top_before) {

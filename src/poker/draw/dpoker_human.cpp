@@ -75,9 +75,9 @@ void human_stakes(GameState& game, int stake) {
   game.round_bets[H] = stake < most ? stake : most;
 }
 
+// The human's label, plate and what the stake changes in the status panel.
 void show_human(GameState& game) {
-  dpoker_draw_label(game, H);
-  dpoker_draw_seat(game, H);
+  dpoker_show_action(game, H);
 }
 
 // The human checks or calls the highest stake.
@@ -191,7 +191,8 @@ void open_stake_panel(GameState& game) {
 
 // The steps every click of the first or second round ends with.
 void after_action(GameState& game, int phase, int top0, int top1, bool raise_button) {
-  if (game.table_phase == 5) return;
+  // The stake panel waits for the amount: nothing is settled under it.
+  if (game.table_phase == 5 || game.table_phase == 10 || game.table_phase == 11) return;
   // With every opponent gone the pot is the human's: there is nobody left to draw or bet.
   if (folded_count(game) >= 5 && game.table_phase != 10 && game.table_phase != 11) {
     dpoker_go_showdown(game);
