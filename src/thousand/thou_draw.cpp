@@ -44,8 +44,8 @@ void draw_value(GameState& game, int v, const int (&xs)[3], int y) {
 
 // The human sets the contract from the moment the second card is given.
 bool human_setting_contract(const GameState& game) {
-  return game.deal_phase + game.advance_flag == 6 && game.leader == 2 &&
-         game.contracts[2] == 0 && !thou_demo_or_test(game) && !game.thou_deal_settled;
+  return game.deal_phase + game.advance_flag == 6 && game.leader == 2 && game.contracts[2] == 0 &&
+         !thou_demo_or_test(game) && !game.thou_deal_settled;
 }
 
 bool human_lead_marker_on(const GameState& game) {
