@@ -136,11 +136,12 @@ void erase_rect(GameState& game, int y1, int y2, int x1, int x2) {
   clear_covered_markers(game, y1, y2, x1, x2);
   offset_rect(game, y1, y2, x1, x2);
 
-  // The bottom row y2 - 1 is left as it was. One felt draw covers the whole rectangle; it is
-  // cut at the 50-pixel grid lines so that the tile pattern runs on unbroken.
+  // The rectangle's bottom row is erased too: the callers give the height of the picture they
+  // take away, and a row left behind shows as a stale line. One felt draw covers the whole
+  // rectangle; it is cut at the 50-pixel grid lines so that the tile pattern runs on unbroken.
   plat::Canvas& canvas = game.form->canvas();
   const int top = std::max(y1, 0), left = std::max(x1, 0);
-  const int bottom = std::min(y2 - 1, canvas.height());
+  const int bottom = std::min(y2, canvas.height());
   const int right = std::min(x2, canvas.width());
   if (top < bottom && left < right) {
     game.aux_code = bottom;

@@ -24,8 +24,8 @@ TEST_F(TableTest, EraseCutsThePromptBandAlongTheGrid) {
   ASSERT_EQ(pieces.size(), 14u);
   EXPECT_EQ(pieces.front(), (Piece{1, 483, 1, 33, 49, 17}));
   EXPECT_EQ(pieces[1], (Piece{50, 483, 0, 33, 50, 17}));
-  EXPECT_EQ(pieces[7], (Piece{1, 500, 1, 0, 49, 29})); // row 529 is left alone
-  EXPECT_EQ(pieces.back(), (Piece{300, 500, 0, 0, 19, 29}));
+  EXPECT_EQ(pieces[7], (Piece{1, 500, 1, 0, 49, 30})); // down to row 529
+  EXPECT_EQ(pieces.back(), (Piece{300, 500, 0, 0, 19, 30}));
   EXPECT_EQ(game().aux_code, 1);
 }
 
@@ -34,10 +34,10 @@ TEST_F(TableTest, EraseEdgeCases) {
     int y1, y2, x1, x2;
     std::vector<Piece> pieces;
   } cases[] = {
-      {0, 100, 0, 900, {}},                        // beyond the small table
-      {0, 51, 100, 150, {{100, 0, 0, 0, 50, 50}}}, // starts on a grid line
-      {10, 11, 10, 20, {}},                        // one row high: nothing
-      {60, 62, 149, 151, {{149, 60, 49, 10, 1, 1}, {150, 60, 0, 10, 1, 1}}},
+      {0, 100, 0, 900, {}},                                                // beyond the small table
+      {0, 51, 100, 150, {{100, 0, 0, 0, 50, 50}, {100, 50, 0, 0, 50, 1}}}, // crosses a grid line
+      {10, 11, 10, 20, {{10, 10, 10, 10, 10, 1}}},                         // one row high
+      {60, 62, 149, 151, {{149, 60, 49, 10, 1, 2}, {150, 60, 0, 10, 1, 2}}},
       {40, 40, 0, 10, {}},
   };
   for (const Case& c : cases) {
@@ -56,7 +56,7 @@ TEST_F(TableTest, FeltPieceCopiesItsPartOfTheTile) {
 TEST_F(TableTest, FeltStaysContinuousAcrossTheTable) {
   use_own_pictures();
   write_bmp(own_picture("fon.bmp"), 50, 50, coded);
-  erase_rect(game(), 0, 301, 0, 300);
+  erase_rect(game(), 0, 300, 0, 300);
   for (int y = 0; y < 300; y += 7)
     for (int x = 0; x < 300; x += 11) {
       plat::Color want = coded(x % 50, y % 50);
@@ -73,10 +73,10 @@ TEST_F(TableTest, EraseFollowsThePokerBands) {
     int y1, y2, x1, x2;
     int left, top, right, bottom; // the felted area, bottom and right exclusive
   } cases[] = {
-      {200, 250, 500, 600, 700, 270, 800, 319}, {200, 250, 300, 400, 400, 270, 500, 319},
-      {180, 200, 300, 400, 300, 180, 400, 199}, // row 180 keeps its place
-      {292, 300, 500, 600, 700, 437, 800, 444}, {400, 450, 500, 600, 500, 545, 600, 594},
-      {0, 581, 0, 796, 0, 0, 996, 725}, // the whole table, as far as the back buffer goes
+      {200, 250, 500, 600, 700, 270, 800, 320}, {200, 250, 300, 400, 400, 270, 500, 320},
+      {180, 200, 300, 400, 300, 180, 400, 200}, // row 180 keeps its place
+      {292, 300, 500, 600, 700, 437, 800, 445}, {400, 450, 500, 600, 500, 545, 600, 595},
+      {0, 581, 0, 796, 0, 0, 996, 726}, // the whole table, as far as the back buffer goes
   };
   for (Case c : cases) {
     c.right = std::min(c.right, canvas().width());

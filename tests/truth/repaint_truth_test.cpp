@@ -1,7 +1,7 @@
 // Every game played headless through the form, in each mode, with the repaint check on: after
 // every click and every pause, a full repaint of the same state must show the same table.
-// Differences that are a game's own intent, and known faults not yet fixed, are listed below
-// with what they are; anything else fails the test with the rectangle and the picture.
+// Differences that are a game's own intent, and known faults not yet fixed, are listed in each
+// game's except_<game>.cpp; anything else fails the test with the rectangle and the picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,8 +14,10 @@
 
 #include "app/shell.h"
 #include "headless_fixture.h"
+#include "repaint_compare.h"
 #include "repaint_truth.h"
 #include "truth_drives.h"
+#include "truth_exceptions.h"
 #include "sanitizer_scale.h"
 #include "state/game_state.h"
 #include "table/game_table.h"
@@ -23,36 +25,6 @@
 #include "table/services.h"
 
 namespace {
-
-// Transient pictures: shown while the game waits, taken away by the step that follows.
-std::vector<RepaintException> intended() {
-  return {};
-}
-
-// Faults the check finds today, each to be fixed in its game; listed so the check stays green
-// meanwhile. Each run writes every difference it excused to build/snapshots/truth_<name>.txt;
-// narrow an entry (or take it out) as its game's differences are fixed.
-std::vector<RepaintException> known_faults() {
-  const auto whole_game = [](int id, const char* what) {
-    RepaintException e;
-    e.game_id = id;
-    e.why = what;
-    e.known = true;
-    return e;
-  };
-  return {
-      whole_game(GAME_HOLDEM, "Hold'em: stale chips, nameplates, amounts, Total: texts, "
-                              "TrackBar1 shown by a repaint; see truth_holdem_*.txt"),
-      whole_game(GAME_OMAHA, "Omaha: as Hold'em; see truth_omaha.txt"),
-      whole_game(GAME_DRAW, "Draw Poker: see truth_draw_poker.txt"),
-      whole_game(GAME_GIN, "Gin Rummy: see truth_gin.txt"),
-      whole_game(GAME_BEZIQUE, "Bezique: see truth_bezique.txt"),
-      whole_game(GAME_PIQUET, "Piquet: see truth_piquet.txt"),
-      whole_game(GAME_BELA, "Bela: see truth_bela.txt"),
-      whole_game(GAME_TERTS, "Terts: see truth_terts.txt"),
-      whole_game(GAME_THOUSAND, "Thousand: see truth_thousand.txt"),
-  };
-}
 
 class RepaintTruthTest : public ::testing::TestWithParam<Drive> {};
 
@@ -68,8 +40,7 @@ TEST_P(RepaintTruthTest, TableEqualsARepaintAfterEveryStep) {
     GameState& g = hg.game();
     seed_random(20261217);
     RepaintTruth truth(hg);
-    truth.allow(intended());
-    truth.allow(known_faults());
+    truth.allow(all_truth_exceptions().repaint);
     truth.keep_snapshots(std::string("truth_") + d.name + (*mode ? std::string("_") + mode : ""));
     truth.set_step("launch");
     launch(hg, d);
@@ -151,6 +122,28 @@ TEST_F(RepaintTruthCheck, AnExceptionExcusesOnlyWhatItNames) {
   EXPECT_NE(truth.faults()[0].table_picture.find("not excused"), std::string::npos);
   ASSERT_EQ(truth.excused().size(), 1u);
   EXPECT_EQ(truth.excused()[0].excused->why, "the test's own picture");
+}
+
+} // namespace
+
+namespace {
+
+// Two programs at the same table repaint the same picture; a state that differs shows.
+TEST(RepaintCompare, TwoProgramsAtTheSameTableRepaintAlike) {
+  HeadlessGame a, b;
+  for (HeadlessGame* hg : {&a, &b}) {
+    hg->form().activate();
+    hg->form().mouse_down(100, 410); // Gin Rummy
+    ASSERT_EQ(hg->game().game_id, GAME_GIN);
+  }
+  // The deal is random: give the second program the first one's state.
+  GameState& g = b.game();
+  auto* form = g.form;
+  g = a.game();
+  g.form = form;
+  EXPECT_EQ(repaint_difference(a, b), "");
+  b.game().game_speed = a.game().game_speed + 50;
+  EXPECT_NE(repaint_difference(a, b), "");
 }
 
 } // namespace

@@ -302,7 +302,7 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   }
   if (game.tournament_on == 0) {
     if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
-    const bool wide = wide_screen(900);
+    const bool wide = holdem_wide_screen();
     for (int k = 0; k <= 8; ++k) {
       if (10 - k >= game.players_in) continue;
       draw_picture(game, 731, 747, 35 * k + (wide ? 90 : 20), 0);
@@ -396,10 +396,7 @@ void holdem_draw_table(GameState& game) {
   const bool texas = !omaha(game);
   draw_picture(game, 765, 741, 377, 0);
   draw_picture(game, 747, 0, 0, 0);
-  if (wide_screen(900))
-    draw_picture(game, game.sound_on ? 110 : 111, 755, 381, 0);
-  else
-    draw_picture(game, game.sound_on ? 110 : 111, 695, 361, 0);
+  holdem_draw_sound_mark(game, game.sound_on != 0);
 
   for (int s = 0; s < 10; ++s) {
     if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;

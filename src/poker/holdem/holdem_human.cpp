@@ -176,25 +176,21 @@ bool speed_click(GameState& game, int x, int y) {
 }
 
 bool sound_click(GameState& game, int x, int y) {
-  const bool narrow = screen_width() < 900;
+  const bool narrow = !holdem_wide_screen();
   if (narrow ? !(inside(x, 693, 737) && inside(y, 341, 390)) : x != 951) return false;
   const int on = game.sound_on == 0 ? 1 : 0;
   if (on == 0) stop_sound(game);
   game.sound_on = game.sound_result = on;
-  if (narrow)
-    draw_picture(game, on ? 110 : 111, 695, 361, 0);
-  else
-    draw_picture(game, on ? 110 : 111, 755, 381, 0);
+  holdem_draw_sound_mark(game, on != 0);
   return true;
 }
 
 bool player_count_click(GameState& game, int x, int y) {
   if (game.tournament_on != 0 || !inside(x, 737, 788) || y <= 115) return false;
-  const int w = screen_width();
   int n = 0;
-  if (w < 899 && y < 325)
+  if (!holdem_wide_screen() && y < 325)
     n = (325 - y) / 35 + 2;
-  else if (w > 899 && y < 395)
+  else if (holdem_wide_screen() && y < 395)
     n = (400 - y) / 35 + 2;
   else
     return false;

@@ -20,7 +20,7 @@ int table_limit() {
 }
 
 bool wide_screen() {
-  return plat::platform().screen_width() >= 899;
+  return holdem_wide_screen();
 }
 
 void fill_choices(GameState& game) {
