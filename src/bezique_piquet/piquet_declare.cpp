@@ -129,7 +129,7 @@ void piq_declare_point(GameState& game) {
   piq_deal_points(game, winner) += best_n;
   piq_draw_hand(game, winner, 12, suit * 10 + 5);
   pause(game, 27, 0);
-  erase_rect(game, 119, 370, 0, 654);
+  piq_erase_middle(game, 119, 370, 0, 654);
   piq_draw_score_panel(game);
   game.piq_point_winner = winner;
   game.piq_point_suit = suit;

@@ -271,7 +271,6 @@ void piq_next_deal_click(GameState& game, int x, int y) {
   }
   piq_clear_deal_tables(game);
   piq_deal(game);
-  draw_text(game, 353, 5, game.opponent_name, 7, -3, 2);
-  draw_text(game, 355, 496, game.seat_name, 7, -3, 2);
+  piq_write_names(game);
   piq_set_deal_phase(game);
 }
