@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "dpoker_table_util.h"
 #include "poker/draw/dpoker_save.h"
+#include "repaint_compare.h"
 #include "sanitizer_scale.h"
 
 using namespace dpokertest;
@@ -103,6 +104,8 @@ protected:
     log.clear();
     other->form().paint();
     ASSERT_TRUE(same_drawing(log, mine)) << "the restored table is drawn otherwise";
+    ASSERT_EQ(repaint_difference(hg, *other, "dpoker_restored_" + std::to_string(screen_w)), "")
+        << "the restored table differs pixel for pixel";
     ++restored_elsewhere;
   }
 
