@@ -21,12 +21,9 @@ protected:
   std::unique_ptr<HeadlessGame> other;
   int kinds[7] = {};
 
-  // Launched from the start screen as a player does, so that the table has the window a
-  // second program restoring its saves has.
+  // The table has the window a second program restoring its saves has.
   void SetUp() override {
-    hg.form().activate();
-    hg.form().mouse_down(100, 410);
-    ASSERT_EQ(g.game_id, GAME_GIN);
+    ASSERT_NO_FATAL_FAILURE(launch_from_start_screen());
     GinTable::SetUp();
   }
 
