@@ -7,6 +7,7 @@
 
 #include "gin_test_util.h"
 #include "repaint_compare.h"
+#include "second_program.h"
 #include "sanitizer_scale.h"
 
 using namespace gintest;
@@ -114,12 +115,7 @@ protected:
   void restore_elsewhere(const std::string& name) {
     const std::string file = std::filesystem::absolute(name).string();
     if (!other) {
-      // The second program moves into a working folder of its own; this one stays in its own.
-      const auto here = std::filesystem::current_path();
-      other = std::make_unique<HeadlessGame>();
-      std::filesystem::current_path(here);
-      other->form().activate();
-      other->form().mouse_down(100, 410);
+      other = launch_second_program(100, 410);
       ASSERT_EQ(other->game().game_id, GAME_GIN);
     }
     GameState& o = other->game();

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "repaint_compare.h"
+#include "second_program.h"
 #include "sanitizer_scale.h"
 #include "thou_test_util.h"
 
@@ -140,12 +141,7 @@ protected:
   void restore_elsewhere(const std::string& name) {
     const std::string file = std::filesystem::absolute(name).string();
     if (!other) {
-      // The second program moves into a working folder of its own; this one stays in its own.
-      const auto here = std::filesystem::current_path();
-      other = std::make_unique<HeadlessGame>();
-      std::filesystem::current_path(here);
-      other->form().activate();
-      other->form().mouse_down(680, 370);
+      other = launch_second_program(680, 370);
       ASSERT_EQ(other->game().game_id, GAME_THOUSAND);
     }
     GameState& o = other->game();
