@@ -80,7 +80,12 @@ void draw_from(GameState& game, bool from_stock) {
   }
   gin_analyse_melds(game, 11, kGinHumanRow);
   gin_draw_human_hand(game, 11, true);
-  draw_picture(game, 56, 15, 180, 0);
+  // A knock pressed before the draw stands: its pressed button, which the stock card's erase
+  // cut, shows whole and the button to press does not come back.
+  if (game.gin_knock_flag)
+    draw_picture(game, 55, 30, 320, 0);
+  else
+    draw_picture(game, 56, 15, 180, 0);
   draw_text(game, 175, 370, "Please discard one card.", 7, -5, 2);
   gin_draw_stock(game);
   draw_pile_under_drawn(game);

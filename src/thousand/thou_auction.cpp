@@ -36,7 +36,8 @@ void pass_notice(GameState& game, int erase_bottom) {
   play_sound(game, "rise.wav", true);
   draw_game_picture(game, 697, 370, 400);
   pause(game, 30, 0);
-  erase_rect(game, 398, erase_bottom, 360, 521);
+  // The speed panel starts at column 518.
+  erase_rect(game, 398, erase_bottom, 360, 518);
 }
 
 void pass_sound(GameState& game) {

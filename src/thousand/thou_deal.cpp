@@ -36,11 +36,12 @@ void thou_start(GameState& game) {
 }
 
 void thou_deal(GameState& game, int x, int y) {
-  if (game.deal_no > 0 && !(x >= 9 && x <= 139 && y >= 457 && y <= 529)) {
+  // After a won game any click goes on to the next game; otherwise the sheet's button.
+  if (game.deal_no > 0 && game.thou_winner == 0 && !(x >= 9 && x <= 139 && y >= 457 && y <= 529)) {
     game.advance_flag = 0;
     return;
   }
-  game.thou_winner = 0;
+  if (game.thou_winner > 0) thou_clear_won_game(game);
   game.game_speed = 9;
   thou_erase_table(game);
   game.table_closed = 0;

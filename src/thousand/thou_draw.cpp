@@ -17,9 +17,11 @@ struct HandPlace {
 };
 constexpr HandPlace kHands[3] = {
     {30, 1, 30, 22, {0, 120, 19, 310}, 182, 139},
-    {501, 180, 500, 21, {180, 282, 405, 765}, 688, 305},
-    // The erase stops above the prompt line, whose band starts at row 493.
-    {50, 394, 50, 22, {394, 492, 0, 352}, 350, 483},
+    // Nine face-up cards reach column 784.
+    {501, 180, 500, 21, {180, 282, 405, 785}, 688, 305},
+    // The erase stops above the prompt line, whose band starts at row 493, and right of the
+    // dealer's star and the barrel marks in the corner.
+    {50, 394, 50, 22, {394, 492, 20, 352}, 350, 483},
 };
 
 const char* name_of(const GameState& game, int p) {
@@ -63,8 +65,11 @@ constexpr int kPointsY[3] = {41, 127, 341};
 void thou_draw_hand(GameState& game, int player, int /*n*/) {
   const HandPlace& h = kHands[player];
   erase_rect(game, h.erase[0], h.erase[1], h.erase[2], h.erase[3]);
-  // The erase takes the lower left corner of the human's lead marker with it.
+  // The erase takes the lower left corner of the human's lead marker with it, and player 1's
+  // barrel marks, which its cards then cover in part.
   if (player == 2 && human_lead_marker_on(game)) thou_draw_lead_marker(game, 2);
+  if (player == 1 && game.thou_barrel_deals[1] > 0)
+    thou_draw_barrel_marks(game, 1, game.thou_barrel_deals[1]);
   if (player == 2) thou_count_human_suits(game);
   const bool face_up = player == 2 || game.play_mode == MODE_TEST || game.play_mode == MODE_SHARPER;
   const int size = thou_hand_size(game, player);

@@ -15,11 +15,15 @@
 
 namespace {
 
-// The first reserved value carries who has passed in the auction (one bit per player), the
-// second the message on the prompt line; the reader of a file that does not know them reads and
-// ignores them.
-template <typename State, typename F>
-void visit_fields(State& g, int& passed_mask, int& prompt, F&& f) {
+// The reserved values carry who has passed in the auction (one bit per player), the message on
+// the prompt line, the winner of a game whose sheet is on view and the games each player has
+// won (three counts below 1000, player 0's lowest); the reader of a file that does not know
+// them reads and ignores them, and an older file holds 0 there.
+struct Extra {
+  int passed_mask = 0, prompt = 0, games_won = 0;
+};
+
+template <typename State, typename F> void visit_fields(State& g, Extra& x, F&& f) {
   f(g.led_suit);
   f(g.trump_suit);
   f(g.deal_no);
@@ -29,7 +33,7 @@ void visit_fields(State& g, int& passed_mask, int& prompt, F&& f) {
   for (auto& v : g.thou_played_counts) f(v);
   for (auto& v : g.thou_score_sheet) f(v);
   for (int s = 0; s < 4; ++s) {
-    f(s == 0 ? passed_mask : s == 1 ? prompt : g.thou_reserved[s - 1]);
+    f(s == 0 ? x.passed_mask : s == 1 ? x.prompt : s == 2 ? g.thou_winner : x.games_won);
     f(g.thou_human_suit_counts[s]);
   }
   for (int p = 0; p < 3; ++p) {
@@ -207,11 +211,13 @@ void rebuild_table_cards(GameState& g) {
 } // namespace
 
 SaveResult thou_save_game(GameState& game, const std::string& path) {
-  int mask = game.thou_passed[0] + 2 * game.thou_passed[1] + 4 * game.thou_passed[2];
-  int prompt = game.prompt_code;
+  Extra x;
+  x.passed_mask = game.thou_passed[0] + 2 * game.thou_passed[1] + 4 * game.thou_passed[2];
+  x.prompt = game.prompt_code;
+  for (int p = 2; p >= 0; --p) x.games_won = x.games_won * 1000 + game.thou_games_won[p];
   thou_count_human_suits(game);
-  const SaveResult r = write_save_text(
-      path, save_integers_text([&](auto&& f) { visit_fields(game, mask, prompt, f); }));
+  const SaveResult r =
+      write_save_text(path, save_integers_text([&](auto&& f) { visit_fields(game, x, f); }));
   if (!r.ok) return r;
   erase_rect(game, 120, 450, 0, 370);
   thou_redraw(game);
@@ -227,12 +233,17 @@ SaveResult thou_load_game(GameState& game, const std::string& path) {
   // The whole file is checked on a copy before the game is touched; every value the checks
   // read comes from the file.
   const SaveResult r = load_checked(game, "Thousand", [&](GameState& trial) -> std::string {
-    int mask = 0, prompt = 0;
+    Extra x;
     size_t k = 0;
-    visit_fields(trial, mask, prompt, [&](int& v) { v = values[k++]; });
+    visit_fields(trial, x, [&](int& v) { v = values[k++]; });
+    const int mask = x.passed_mask, prompt = x.prompt;
     SaveCheck c;
     c.also(check_ranges(trial, mask));
     c.that(prompt == 0 || thou_prompt_known(prompt), "the prompt line's message is unknown");
+    c.that(in(x.games_won, 0, 999999999), "the games won are out of range");
+    // A won game waits on its sheet for the next deal.
+    c.that(in(trial.thou_winner, 0, 3) && (trial.thou_winner == 0 || trial.deal_phase == 1),
+           "the winner is out of range");
     if (c.ok()) {
       int counts[4];
       for (int s = 0; s < 4; ++s) counts[s] = trial.thou_human_suit_counts[s];
@@ -250,10 +261,11 @@ SaveResult thou_load_game(GameState& game, const std::string& path) {
     }
     for (int i = 0; i < 3; ++i) trial.thou_stock_list[i] = trial.thou_talon_list[i] + 1;
     rebuild_table_cards(trial);
-    trial.thou_winner = 0;
     trial.thou_concede_scoring = 0;
     // 0 (an older file): the table shows the phase's own message.
     trial.prompt_code = prompt;
+    for (int p = 0, won = x.games_won; p < 3; ++p, won /= 1000)
+      trial.thou_games_won[p] = won % 1000;
     return {};
   });
   if (!r.ok) return r;

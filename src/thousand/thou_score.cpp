@@ -1,5 +1,7 @@
 // Thousand's deal scoring: contracts, the barrel, the penalties, conceded deals and the end of
 // a game.
+#include <algorithm>
+
 #include "thousand/thousand_internal.h"
 
 namespace {
@@ -99,7 +101,9 @@ void thou_end_deal(GameState& game) {
   }
   if (game.thou_winner > 0) {
     play_sound(game, "bmbm2.wav", true);
-    game.thou_games_won[game.thou_winner - 1] += 1;
+    // The count is kept in the save file below 1000.
+    int& won = game.thou_games_won[game.thou_winner - 1];
+    won = std::min(won + 1, 999);
     for (int p = 0; p < 3; ++p) game.thou_empty_deals[p] = game.thou_barrel_deals[p] = 0;
   } else {
     for (int p = 0; p < 3; ++p)
@@ -133,12 +137,15 @@ void thou_end_deal(GameState& game) {
   if (any) next_row(game);
   game.thou_dealer = (game.thou_dealer + 1) % 3;
   for (int p = 0; p < 3; ++p) game.contracts[p] = 0;
-  if (game.thou_winner > 0) {
-    for (int& v : game.thou_score_sheet) v = 0;
-    for (int p = 0; p < 3; ++p)
-      game.thou_barrel_deals[p] = game.thou_empty_deals[p] = game.thou_concessions[p] = 0;
-    game.deal_no = 0;
-  }
+  // A won game's sheet stays on the table, and in a repaint, until the next deal clears it.
+}
+
+void thou_clear_won_game(GameState& game) {
+  for (int& v : game.thou_score_sheet) v = 0;
+  for (int p = 0; p < 3; ++p)
+    game.thou_barrel_deals[p] = game.thou_empty_deals[p] = game.thou_concessions[p] = 0;
+  game.deal_no = 0;
+  game.thou_winner = 0;
 }
 
 void thou_concede(GameState& game, int d, bool by_menu) {
@@ -181,13 +188,15 @@ namespace {
 void credit_abandoned_game(GameState& game) {
   const int* t = thou_totals(game);
   if ((t[0] > 300 || t[1] > 300) && (t[1] - t[2] > 100 || t[0] - t[2] > 100)) {
-    game.thou_games_won[t[1] > t[0] ? 1 : 0] += 1;
+    int& won = game.thou_games_won[t[1] > t[0] ? 1 : 0];
+    won = std::min(won + 1, 999);
     draw_game_picture(game, 734, 8, 410);
   }
 }
 
 void new_match(GameState& game, bool credit) {
-  if (credit) credit_abandoned_game(game);
+  // A game already won is counted; its sheet is only waiting for the next deal.
+  if (credit && game.thou_winner == 0) credit_abandoned_game(game);
   game.aux_code = 1;
   thou_clear_codes(game);
   for (int& v : game.thou_score_sheet) v = 0;

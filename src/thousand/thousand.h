@@ -102,6 +102,8 @@ void thou_restart_match(GameState& game);
 
 // --- drawing ---------------------------------------------------------------------------------
 void thou_draw_hand(GameState& game, int player, int n);
+// Clears the sheet of a won game for the next one.
+void thou_clear_won_game(GameState& game);
 // A player's name beside its hand.
 void thou_draw_name(GameState& game, int player);
 void thou_draw_bids(GameState& game);

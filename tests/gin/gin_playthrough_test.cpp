@@ -7,6 +7,7 @@
 
 #include "gin_test_util.h"
 #include "repaint_compare.h"
+#include "second_program.h"
 #include "sanitizer_scale.h"
 
 using namespace gintest;
@@ -21,12 +22,9 @@ protected:
   std::unique_ptr<HeadlessGame> other;
   int kinds[7] = {};
 
-  // Launched from the start screen as a player does, so that the table has the window a
-  // second program restoring its saves has.
+  // The table has the window a second program restoring its saves has.
   void SetUp() override {
-    hg.form().activate();
-    hg.form().mouse_down(100, 410);
-    ASSERT_EQ(g.game_id, GAME_GIN);
+    ASSERT_NO_FATAL_FAILURE(launch_from_start_screen());
     GinTable::SetUp();
   }
 
@@ -117,12 +115,7 @@ protected:
   void restore_elsewhere(const std::string& name) {
     const std::string file = std::filesystem::absolute(name).string();
     if (!other) {
-      // The second program moves into a working folder of its own; this one stays in its own.
-      const auto here = std::filesystem::current_path();
-      other = std::make_unique<HeadlessGame>();
-      std::filesystem::current_path(here);
-      other->form().activate();
-      other->form().mouse_down(100, 410);
+      other = launch_second_program(100, 410);
       ASSERT_EQ(other->game().game_id, GAME_GIN);
     }
     GameState& o = other->game();

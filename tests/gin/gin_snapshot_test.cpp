@@ -1,5 +1,6 @@
 // Pictures of the table for a look by eye: mid-hand and a hand result.
 #include "gin_test_util.h"
+#include "repaint_truth.h"
 
 using namespace gintest;
 
@@ -30,6 +31,48 @@ TEST_F(GinSnapshot, MidHandAndResult) {
   hg.snapshot("gin_hand_result");
   gin_redraw(g);
   hg.snapshot("gin_hand_result_repainted");
+}
+
+} // namespace
+
+namespace {
+
+class GinRepaint : public GinTable {
+protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(launch_from_start_screen());
+    GinTable::SetUp();
+  }
+};
+
+// After each of the human's moves the table equals a full repaint of the same state: the stock
+// loses the card taken (no sliver of it stays under the rest), and a knock pressed before the
+// draw shows whole after the stock card's erase, without the button to press.
+TEST_F(GinRepaint, MovesLeaveWhatARepaintShows) {
+  struct Case {
+    const char* what;
+    bool knock_first;
+  };
+  for (const Case& c :
+       {Case{"a stock draw and a discard", false}, Case{"a knock pressed before the draw", true}}) {
+    SCOPED_TRACE(c.what);
+    fixed_hand("9s 9c 9d 3d 4d 5d Jh Th 6c Kd", "5h 6h 7h 8h Qs Qc Qd Ac 2c 8s", "2d", "Kc");
+    gin_redraw(g);
+    RepaintTruth truth(hg);
+    // The pauses inside a move show its pictures on their way; the move's end is compared.
+    truth.pause_checks(true);
+    if (c.knock_first) click_knock();
+    click_stock();
+    truth.pause_checks(false);
+    truth.check("after the draw");
+    if (!c.knock_first) {
+      truth.pause_checks(true);
+      discard(card("8s"));
+      truth.pause_checks(false);
+      truth.check("after the discard and the computer's turn");
+    }
+    EXPECT_TRUE(truth.faults().empty()) << truth.report();
+  }
 }
 
 } // namespace

@@ -71,6 +71,14 @@ protected:
     std::snprintf(g.seat_name, sizeof g.seat_name, "%s", "Tester");
   }
 
+  // Launched from the start screen as a player does (before SetUp's own values), so that the
+  // table has the window and the repaint a player's program has.
+  void launch_from_start_screen() {
+    hg.form().activate();
+    hg.form().mouse_down(100, 410);
+    ASSERT_EQ(g.game_id, GAME_GIN);
+  }
+
   // A fresh match dealt from a seeded generator.
   void start(long seed, int first_player = 0) {
     seed_random(seed);

@@ -3,9 +3,13 @@
 // doubled cards, illegal cards, hands that do not fit the phase and scores that do not add up.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
 
+#include "repaint_compare.h"
+#include "second_program.h"
+#include "sanitizer_scale.h"
 #include "thou_test_util.h"
 
 using namespace thoutest;
@@ -50,9 +54,15 @@ protected:
   std::mt19937 rng;
   PlayLog log;
   int deals = 0, wins = 0, saves = 0, wrong_boxes = 0, declared_by_human = 0, conceded = 0;
-  int last_deal_no = 0;
+  int last_deal_no = 0, restored_elsewhere = 0;
+  std::unique_ptr<HeadlessGame> other;
 
   void SetUp() override {
+    // Launched from the start screen as a player does, so that the table has the window a
+    // second program restoring its saves has.
+    hg.form().activate();
+    hg.form().mouse_down(680, 370);
+    ASSERT_EQ(g.game_id, GAME_THOUSAND);
     ThouTable::SetUp();
     g_log = &log;
     thou_card_observer = check_card;
@@ -116,10 +126,37 @@ protected:
       ASSERT_TRUE(thou_save_game(*fresh, "fresh.mmr").ok);
       ASSERT_EQ(read_file("fresh.mmr"), before);
     }
+    if (saves % 3 == 0 && restored_elsewhere < sanitizer_scaled(40, 8)) {
+      ASSERT_NO_FATAL_FAILURE(restore_elsewhere("round.mmr"));
+    }
     const SaveResult r = thou_load_game(g, "round.mmr");
     ASSERT_TRUE(r.ok) << r.message;
     ASSERT_EQ(saved("round.mmr"), before);
     ++saves;
+  }
+
+  // The file restored into a second program, launched into Thousand from its start screen,
+  // shows the very table this one shows, pixel for pixel. The same player restores it: a
+  // restore never changes who is playing.
+  void restore_elsewhere(const std::string& name) {
+    const std::string file = std::filesystem::absolute(name).string();
+    if (!other) {
+      other = launch_second_program(680, 370);
+      ASSERT_EQ(other->game().game_id, GAME_THOUSAND);
+    }
+    GameState& o = other->game();
+    std::snprintf(o.seat_name, sizeof o.seat_name, "%s", g.seat_name);
+    std::snprintf(o.player_name, sizeof o.player_name, "%s", g.player_name);
+    const SaveResult r = thou_load_game(o, file);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(::repaint_difference(hg, *other, "thousand_restored"), "")
+        << "phase " << g.deal_phase << "+" << g.advance_flag << " leader " << g.leader;
+    ++restored_elsewhere;
+  }
+
+  // The message boxes of both programs land on the platform made last.
+  size_t message_boxes() {
+    return hg.platform().boxes.size() + (other ? other->platform().boxes.size() : 0);
   }
 
   int dump_no = 0;
@@ -224,11 +261,12 @@ protected:
     if (chance(3) && legal.size() < hand.size() && !g.advance_flag) {
       for (int id : hand)
         if (std::find(legal.begin(), legal.end(), id) == legal.end()) {
-          const size_t boxes = hg.platform().boxes.size();
+          const size_t boxes = message_boxes();
           const std::string before = saved("before.mmr");
           click_card(id);
-          ASSERT_EQ(hg.platform().boxes.size(), boxes + 1);
-          ASSERT_EQ(hg.platform().boxes.back().text, "Wrong lead. Follow rules.");
+          ASSERT_EQ(message_boxes(), boxes + 1);
+          auto& shown = (other ? other->platform() : hg.platform()).boxes;
+          ASSERT_EQ(shown.back().text, "Wrong lead. Follow rules.");
           ASSERT_EQ(saved("before.mmr"), before) << "a refused card changed the game";
           ++wrong_boxes;
           return;
@@ -294,6 +332,7 @@ TEST_F(ThouPlaythrough, DemoDeals) {
   ASSERT_NO_FATAL_FAILURE(play(MODE_DEMO, scaled(2000), 1, false));
   EXPECT_GT(wins, 0);
   EXPECT_GT(saves, 10);
+  EXPECT_GT(restored_elsewhere, 3);
   EXPECT_GT(log.played, deals * 10);
 }
 

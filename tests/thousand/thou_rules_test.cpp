@@ -358,15 +358,20 @@ TEST_F(ThouRules, DealScoring) {
       g.thou_empty_deals[p] = c.empty[p];
     }
     thou_end_deal(g);
+    if (c.winner) {
+      EXPECT_EQ(g.thou_winner, c.winner);
+      EXPECT_EQ(g.thou_games_won[c.winner - 1], 1);
+      // The won game's sheet waits on the table; the next deal clears it.
+      EXPECT_EQ(g.deal_no, 4);
+      thou_clear_won_game(g);
+      EXPECT_EQ(g.deal_no, 0);
+      EXPECT_EQ(g.thou_winner, 0);
+    } else {
+      EXPECT_EQ(g.deal_no, c.row[0] + c.row[1] + c.row[2] > 0 ? 4 : 3);
+    }
     for (int p = 0; p < 3; ++p) {
       EXPECT_EQ(thou_totals(g)[p], c.want_totals[p]) << "player " << p;
       EXPECT_EQ(g.thou_barrel_deals[p], c.want_barrel[p]) << "player " << p;
-    }
-    if (c.winner) {
-      EXPECT_EQ(g.thou_games_won[c.winner - 1], 1);
-      EXPECT_EQ(g.deal_no, 0);
-    } else {
-      EXPECT_EQ(g.deal_no, c.row[0] + c.row[1] + c.row[2] > 0 ? 4 : 3);
     }
   }
 }

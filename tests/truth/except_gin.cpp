@@ -1,7 +1,38 @@
 #include "table/game_table.h"
 #include "truth_exceptions.h"
 
+namespace {
+
+// A picture Gin Rummy shows while it waits, inside a rectangle (x2, y2 exclusive).
+RepaintException at_pause(const char* why, int x1, int y1, int x2, int y2) {
+  RepaintException e;
+  e.why = why;
+  e.game_id = GAME_GIN;
+  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
+  e.pause_only = true;
+  return e;
+}
+
+} // namespace
+
 TruthExceptions gin_truth_exceptions() {
   TruthExceptions e;
+  RepaintException deal = at_pause("the deal: the table is laid out card by card", 0, 0, 800, 600);
+  // The deal's own pauses come before the first card is turned up, while nothing is drawn.
+  deal.when = [](const GameState& g) { return g.page_code == 16 || g.gin_draw_count == 0; };
+  RepaintException result =
+      at_pause("the hand result is written line by line, its scores counted up", 0, 0, 800, 600);
+  result.when = [](const GameState& g) { return g.gin_phase == 5 || g.gin_hand_pending != 0; };
+  e.repaint = {
+      deal,
+      result,
+      at_pause("the human's hand: cards go in and out one at a time", 0, 405, 300, 546),
+      at_pause("the computer's hand: its backs are laid again after its exchange", 8, 8, 264, 108),
+      at_pause("the card the computer takes flashes on the pile or the stock", 208, 168, 437, 312),
+      at_pause("the computer tells its exchange", 0, 130, 302, 164),
+      at_pause("the card drawn from the stock shows beside the hand", 118, 288, 198, 410),
+      at_pause("the knock and pass buttons change as the turn goes on", 8, 178, 198, 392),
+      at_pause("the prompt is written again as the turn goes on", 156, 340, 442, 388),
+  };
   return e;
 }
