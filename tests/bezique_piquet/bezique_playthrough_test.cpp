@@ -2,11 +2,11 @@
 // small bot plays True game through the human's real click positions. Every click is checked
 // for lost or doubled cards, legal replies, hand sizes and scores that add up.
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 
 #include "bezique_test_util.h"
 #include "repaint_compare.h"
+#include "second_program.h"
 #include "sanitizer_scale.h"
 
 using namespace beztest;
@@ -78,19 +78,7 @@ protected:
 
   // The save restored by the other program shows exactly this table.
   void restore_elsewhere(const std::string& file) {
-    if (!other) {
-      other = std::make_unique<HeadlessGame>();
-      // The saves stay in this program's folder, its message boxes on its own platform.
-      std::filesystem::current_path(hg.work_dir());
-      plat::set_platform(&hg.platform());
-      GameState& o = other->game();
-      o.game_id = GAME_BEZIQUE;
-      o.start_screen_on = 0;
-      std::snprintf(o.seat_name, sizeof o.seat_name, "%s", g.seat_name);
-      std::snprintf(o.player_name, sizeof o.player_name, "%s", g.player_name);
-      seed_random(77);
-      bez_enter(o);
-    }
+    if (!other) other = second_program(hg, GAME_BEZIQUE, [](GameState& o) { bez_enter(o); });
     const SaveResult r = bez_read_save(other->game(), file);
     ASSERT_TRUE(r.ok) << r.message;
     hg.form().canvas().set_picture_dir(pictures);

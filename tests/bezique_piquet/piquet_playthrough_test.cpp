@@ -4,12 +4,12 @@
 // cards, illegal cards and scores that do not add up.
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
 
 #include "piquet_test_util.h"
 #include "repaint_compare.h"
+#include "second_program.h"
 #include "sanitizer_scale.h"
 
 using namespace piqtest;
@@ -165,18 +165,10 @@ protected:
   // The save restored by the other program shows exactly this table.
   void restore_elsewhere(const std::string& file) {
     if (!other) {
-      other = std::make_unique<HeadlessGame>();
-      // The saves stay in this program's folder, its message boxes on its own platform.
-      std::filesystem::current_path(hg.work_dir());
-      plat::set_platform(&hg.platform());
-      GameState& o = other->game();
-      o.game_id = GAME_PIQUET;
-      o.start_screen_on = 0;
-      std::snprintf(o.seat_name, sizeof o.seat_name, "%s", g.seat_name);
-      std::snprintf(o.player_name, sizeof o.player_name, "%s", g.player_name);
-      seed_random(77);
-      game_info(GAME_PIQUET)->launch_values(o);
-      piq_enter(o);
+      other = second_program(hg, GAME_PIQUET, [](GameState& o) {
+        game_info(GAME_PIQUET)->launch_values(o);
+        piq_enter(o);
+      });
     }
     const SaveResult r = piq_read_save(other->game(), file);
     ASSERT_TRUE(r.ok) << r.message;
