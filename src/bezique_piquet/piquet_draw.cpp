@@ -254,7 +254,9 @@ void piq_redraw(GameState& game, int kind) {
       piq_draw_trick_markers(game);
     }
     piq_draw_score_panel(game);
-    if (s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) {
+    // Demo and Test wait at phase 12 with the talon still whole until the click exchanges.
+    const bool demo_talon = piq_demo_or_test(game) && game.trick_no < 0 && s == 12;
+    if ((s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) || demo_talon) {
       if (game.piq_exchange_count[0] + game.piq_exchange_count[1] > 0 && game.deal_phase >= 5)
         piq_draw_talon_left(game);
       else

@@ -26,8 +26,6 @@ TruthExceptions piquet_truth_exceptions() {
   e.repaint = {
       known("Piquet: a repaint writes the play prompt over the message shown last", 1, 483, 320,
             531, false, "text"),
-      known("Piquet: in Demo and Test a repaint before the exchange leaves out the talon", 0, 119,
-            625, 250, false, "card_shr"),
       known("Piquet: the Demo notice's last line runs into the player's name", 352, 496, 420, 515,
             false, "text"),
       // What the steps inside one click show while the game waits (the deal, the exchange card
