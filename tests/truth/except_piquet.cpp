@@ -1,3 +1,4 @@
+#include "state/game_state.h"
 #include "table/game_table.h"
 #include "truth_exceptions.h"
 
@@ -38,6 +39,15 @@ TruthExceptions piquet_truth_exceptions() {
             420, 480, true),
       known("Piquet: the score panels before their figures are drawn again", 385, 0, 665, 466,
             true),
+      known("Piquet: after a full erase the speed panel and sound mark come back only after a "
+            "pause",
+            600, 275, 795, 540, true, "matiuk"),
   };
+  // The sheet at the end of a deal, shown while the game waits: a repaint then draws the
+  // table under it, without the sheet.
+  RepaintException sheet =
+      known("Piquet: the score sheet at the end of a deal, at its pauses", 0, 0, 0, 0, true);
+  sheet.when = [](const GameState& g) { return g.trick_no == 12; };
+  e.repaint.push_back(sheet);
   return e;
 }
