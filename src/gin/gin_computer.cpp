@@ -87,8 +87,7 @@ void show_exchange(GameState& game, int x, const char* text, int tx, int ty, int
   gin_draw_stock(game);
 }
 
-void write_take_prompt(GameState& game, int second_x) {
-  game.gin_take_prompt_x = second_x;
+void write_take_prompt(GameState& game) {
   gin_write_prompt(game);
 }
 
@@ -186,7 +185,7 @@ void gin_computer_turn(GameState& game) {
       gin_count_draw(game);
     }
     game.gin_phase = 2;
-    write_take_prompt(game, 175);
+    write_take_prompt(game);
   } else {
     const bool keep_marks = game.gin_draw_count == 0 && game.gin_upcard_offer == 0;
     for (int i = 0; i < 10; ++i) {
@@ -220,7 +219,7 @@ void gin_computer_turn(GameState& game) {
       erase_rect(game, 255, 380, 5, 200);
       gin_count_draw(game);
       game.gin_phase = 2;
-      write_take_prompt(game, 180);
+      write_take_prompt(game);
       game.gin_upcard_offer = 0;
     }
   }

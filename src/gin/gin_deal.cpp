@@ -180,7 +180,11 @@ void gin_build_stock(GameState& game, int from) {
 
 void gin_count_draw(GameState& game) {
   game.gin_draw_count += 1;
-  if (game.gin_draw_count <= 30) return;
+  if (game.gin_draw_count <= 30) {
+    // The card taken leaves the stock on the table too, or a sliver of it stays under the rest.
+    if (game.gin_phase != 5) gin_draw_stock(game);
+    return;
+  }
   // The stock is used up: the pile, oldest card first, becomes the stock again and only the
   // card discarded last stays on the pile.
   SuitRank top = game.card_slots[30];

@@ -84,7 +84,8 @@ void gin_write_prompt(GameState& game) {
     draw_text(game, 175, 370, "click the upcard or the pass button", 7, -6, 2);
   } else if (game.gin_phase == 2) {
     draw_text(game, 220, 355, "Take a card to exchange:", 7, -6, 2);
-    draw_text(game, game.gin_take_prompt_x, 370, "top card of the stock or current upcard", 7, -6,
-              2);
+    // One place whichever card the computer took: the file does not say, and a restored table
+    // shows the prompt where the play left it.
+    draw_text(game, 180, 370, "top card of the stock or current upcard", 7, -6, 2);
   }
 }

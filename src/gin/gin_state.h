@@ -16,10 +16,6 @@ struct GinState {
   int gin_knock_flag = 0;   // 1 once the human pressed the knock button this turn
   int gin_result_kind = 0;  // 1..6, the last hand result (for repainting the box)
   int gin_result_shown = 0; // 0 while a fresh result is being shown
-  // Where the computer's last move put the second line of the "Take a card" prompt (175 after
-  // it took the pile top, 180 after a stock draw). Not saved: the prompt is drawn from the
-  // state of the hand, and a restored table shows the stock draw's place.
-  int gin_take_prompt_x = 180;
 
   int gin_meld_table[80][10]; // candidate melds, computer rows 0..39, human 40..79
   int gin_best_lists[10][2];  // chosen meld codes, [k][side], -1 ends the list

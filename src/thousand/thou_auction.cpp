@@ -312,6 +312,8 @@ void thou_end_auction(GameState& game) {
       if (const int id = thou_table_card(game, 1)) thou_draw_table_card(game, 1, id);
     }
   }
+  // The computer playing the human's hand leads: the marker shows it, as for any declarer.
+  if (!conceded && d == 2 && computer_acts) thou_draw_lead_marker(game, 2);
   if (conceded) {
     game.aux_code = 1;
   } else if (computer_acts) {

@@ -114,9 +114,7 @@ void thou_deal(GameState& game, int x, int y) {
   draw_game_picture(game, game.sound_on ? 10 : 11, 491, 481);
   game.thou_passes = 0;
   game.advance_flag = 1;
-  draw_text(game, 182, 139, game.opponent_name2, 7, -1, 2);
-  draw_text(game, 680, 305, game.opponent_name, 7, -1, 2);
-  draw_text(game, 350, 483, game.seat_name, 7, -1, 2);
+  for (int p = 0; p < 3; ++p) thou_draw_name(game, p);
   thou_prompt(game, 2 + game.thou_dealer);
 
   if (game.thou_dealer == 1) {

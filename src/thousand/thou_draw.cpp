@@ -17,8 +17,9 @@ struct HandPlace {
 };
 constexpr HandPlace kHands[3] = {
     {30, 1, 30, 22, {0, 120, 19, 310}, 182, 139},
-    {501, 180, 500, 21, {180, 282, 405, 765}, 680, 305},
-    {50, 394, 50, 22, {394, 495, 0, 352}, 350, 483},
+    {501, 180, 500, 21, {180, 282, 405, 765}, 688, 305},
+    // The erase stops above the prompt line, whose band starts at row 493.
+    {50, 394, 50, 22, {394, 492, 0, 352}, 350, 483},
 };
 
 const char* name_of(const GameState& game, int p) {
@@ -41,6 +42,17 @@ void draw_value(GameState& game, int v, const int (&xs)[3], int y) {
   if (a > 0) draw_number(game, a, 773, x, y, 12);
 }
 
+// The human sets the contract from the moment the second card is given.
+bool human_setting_contract(const GameState& game) {
+  return game.deal_phase + game.advance_flag == 6 && game.leader == 2 && game.contracts[2] == 0 &&
+         !thou_demo_or_test(game) && !game.thou_deal_settled;
+}
+
+bool human_lead_marker_on(const GameState& game) {
+  return game.leader == 2 && game.deal_phase + game.advance_flag >= 6 &&
+         !human_setting_contract(game);
+}
+
 constexpr int kTotalX[3][3] = {{472, 478, 484}, {672, 678, 684}, {157, 162, 166}};
 constexpr int kTotalY[3] = {40, 126, 340};
 constexpr int kPointsX[3][3] = {{412, 417, 422}, {617, 622, 627}, {97, 102, 106}};
@@ -51,6 +63,8 @@ constexpr int kPointsY[3] = {41, 127, 341};
 void thou_draw_hand(GameState& game, int player, int /*n*/) {
   const HandPlace& h = kHands[player];
   erase_rect(game, h.erase[0], h.erase[1], h.erase[2], h.erase[3]);
+  // The erase takes the lower left corner of the human's lead marker with it.
+  if (player == 2 && human_lead_marker_on(game)) thou_draw_lead_marker(game, 2);
   if (player == 2) thou_count_human_suits(game);
   const bool face_up = player == 2 || game.play_mode == MODE_TEST || game.play_mode == MODE_SHARPER;
   const int size = thou_hand_size(game, player);
@@ -65,6 +79,14 @@ void thou_draw_hand(GameState& game, int player, int /*n*/) {
         draw_card(game, h.back_x + h.back_step * j, h.y, 0);
       ++j;
     }
+  thou_draw_name(game, player);
+}
+
+void thou_draw_name(GameState& game, int player) {
+  const HandPlace& h = kHands[player];
+  // The name lies outside the hand's erase: its own band is cleared first, or each redraw of
+  // the hand writes it over itself.
+  erase_rect(game, h.name_y, h.name_y + 20, h.name_x, h.name_x + 100);
   draw_text(game, h.name_x, h.name_y, name_of(game, player), 7, -1, 2);
 }
 
@@ -225,17 +247,7 @@ void thou_redraw(GameState& game) {
     draw_game_picture(game, 734, 8, 410);
     return;
   }
-  // The human declarer sets the contract from the moment the second card is given.
-  const bool setting = stage == 6 && game.leader == 2 && game.contracts[2] == 0 &&
-                       !thou_demo_or_test(game) && !game.thou_deal_settled;
-  if (!game.thou_deal_settled) {
-    if (stage == 4 || stage == 5)
-      thou_prompt(game, 9);
-    else if (setting)
-      thou_prompt(game, 11);
-    else
-      thou_prompt(game, 1);
-  }
+  const bool setting = human_setting_contract(game);
   thou_draw_dealer_marker(game, game.thou_dealer);
   thou_draw_hand(game, 2, 8);
   if (stage == 5) thou_draw_fan(game, 12, 120, 400, 60, 260);
@@ -259,10 +271,8 @@ void thou_redraw(GameState& game) {
     if (!setting) thou_draw_lead_marker(game, game.leader);
   }
   if (setting) draw_game_picture(game, 735, 230, 210);
-  if (!thou_talon_taken(game)) {
+  if (!thou_talon_taken(game))
     for (int i = 0; i < 3; ++i) draw_card(game, 14 + 30 * i, 140, 0);
-    thou_prompt(game, 2 + game.thou_dealer);
-  }
   thou_draw_bids(game);
   for (int p = 0; p < 3; ++p)
     if (game.thou_barrel_deals[p] > 0) thou_draw_barrel_marks(game, p, game.thou_barrel_deals[p]);
@@ -276,4 +286,12 @@ void thou_redraw(GameState& game) {
     else if (game.deal_phase == 6 && game.leader == 2 && game.contracts[2] == 0)
       thou_draw_turn_marker(game, 1);
   }
+  // The prompt line shows the message the play left there (a contract, a marriage); only a
+  // table that has not shown one yet is given the message its phase asks for.
+  if (game.prompt_code != 0)
+    thou_prompt(game, game.prompt_code);
+  else if (!thou_talon_taken(game))
+    thou_prompt(game, 2 + game.thou_dealer);
+  else if (!game.thou_deal_settled)
+    thou_prompt(game, stage == 4 || stage == 5 ? 9 : setting ? 11 : 1);
 }

@@ -15,9 +15,11 @@
 
 namespace {
 
-// The first reserved value carries who has passed in the auction (one bit per player); the
-// reader of a file that does not know it reads and ignores it.
-template <typename State, typename F> void visit_fields(State& g, int& passed_mask, F&& f) {
+// The first reserved value carries who has passed in the auction (one bit per player), the
+// second the message on the prompt line; the reader of a file that does not know them reads and
+// ignores them.
+template <typename State, typename F>
+void visit_fields(State& g, int& passed_mask, int& prompt, F&& f) {
   f(g.led_suit);
   f(g.trump_suit);
   f(g.deal_no);
@@ -27,7 +29,7 @@ template <typename State, typename F> void visit_fields(State& g, int& passed_ma
   for (auto& v : g.thou_played_counts) f(v);
   for (auto& v : g.thou_score_sheet) f(v);
   for (int s = 0; s < 4; ++s) {
-    f(s == 0 ? passed_mask : g.thou_reserved[s - 1]);
+    f(s == 0 ? passed_mask : s == 1 ? prompt : g.thou_reserved[s - 1]);
     f(g.thou_human_suit_counts[s]);
   }
   for (int p = 0; p < 3; ++p) {
@@ -62,6 +64,12 @@ template <typename State, typename F> void visit_fields(State& g, int& passed_ma
 
 bool in(int v, int lo, int hi) {
   return lo <= v && v <= hi;
+}
+
+bool thou_prompt_known(int code) {
+  for (int c : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 20, 30, 40, 91, 92, 93})
+    if (c == code) return true;
+  return false;
 }
 
 bool suit_or_none(int v) {
@@ -200,9 +208,10 @@ void rebuild_table_cards(GameState& g) {
 
 SaveResult thou_save_game(GameState& game, const std::string& path) {
   int mask = game.thou_passed[0] + 2 * game.thou_passed[1] + 4 * game.thou_passed[2];
+  int prompt = game.prompt_code;
   thou_count_human_suits(game);
-  const SaveResult r =
-      write_save_text(path, save_integers_text([&](auto&& f) { visit_fields(game, mask, f); }));
+  const SaveResult r = write_save_text(
+      path, save_integers_text([&](auto&& f) { visit_fields(game, mask, prompt, f); }));
   if (!r.ok) return r;
   erase_rect(game, 120, 450, 0, 370);
   thou_redraw(game);
@@ -218,11 +227,12 @@ SaveResult thou_load_game(GameState& game, const std::string& path) {
   // The whole file is checked on a copy before the game is touched; every value the checks
   // read comes from the file.
   const SaveResult r = load_checked(game, "Thousand", [&](GameState& trial) -> std::string {
-    int mask = 0;
+    int mask = 0, prompt = 0;
     size_t k = 0;
-    visit_fields(trial, mask, [&](int& v) { v = values[k++]; });
+    visit_fields(trial, mask, prompt, [&](int& v) { v = values[k++]; });
     SaveCheck c;
     c.also(check_ranges(trial, mask));
+    c.that(prompt == 0 || thou_prompt_known(prompt), "the prompt line's message is unknown");
     if (c.ok()) {
       int counts[4];
       for (int s = 0; s < 4; ++s) counts[s] = trial.thou_human_suit_counts[s];
@@ -242,6 +252,8 @@ SaveResult thou_load_game(GameState& game, const std::string& path) {
     rebuild_table_cards(trial);
     trial.thou_winner = 0;
     trial.thou_concede_scoring = 0;
+    // 0 (an older file): the table shows the phase's own message.
+    trial.prompt_code = prompt;
     return {};
   });
   if (!r.ok) return r;

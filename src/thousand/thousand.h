@@ -102,6 +102,8 @@ void thou_restart_match(GameState& game);
 
 // --- drawing ---------------------------------------------------------------------------------
 void thou_draw_hand(GameState& game, int player, int n);
+// A player's name beside its hand.
+void thou_draw_name(GameState& game, int player);
 void thou_draw_bids(GameState& game);
 void thou_draw_dealer_marker(GameState& game, int dealer);
 void thou_draw_barrel_marks(GameState& game, int player, int count);

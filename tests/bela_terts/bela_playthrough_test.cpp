@@ -167,6 +167,7 @@ protected:
       const int phase_before = g.advance_flag ? -1 : phase;
       const int leader = g.leader, led = g.led_suit, tv = g.trick_values[0], trick = g.trick_no;
       const int games_before = g.bela_games_won[0] + g.bela_games_won[1];
+      const HumanHandBefore hand(g);
       if (clicks == save_at) {
         ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
         save_at += 200 + static_cast<int>(rng() % 200);
@@ -183,6 +184,7 @@ protected:
         played_this_deal.clear();
       }
       if (g.deal_phase == 3) played_this_deal.clear();
+      ASSERT_EQ(hand.check(g), "") << "seed " << seed << " click " << clicks;
       ASSERT_NO_FATAL_FAILURE(check_step(rows, phase_before, leader, led, tv, trick))
           << "seed " << seed << " click " << clicks;
       games += g.bela_games_won[0] + g.bela_games_won[1] - games_before;
@@ -327,8 +329,12 @@ TEST_F(BelaRandomClicks, EveryCardStaysInOnePlace) {
     for (int clicks = 0; clicks < 3000; ++clicks) {
       const int held0 = held(0), held1 = held(1), trick = g.trick_no;
       const bool was_in_play = in_play();
+      const HumanHandBefore hand(g);
       replaced = false;
       ASSERT_NO_FATAL_FAILURE(random_click()) << "seed " << seed << " click " << clicks;
+      if (!replaced) {
+        ASSERT_EQ(hand.check(g), "") << "seed " << seed << " click " << clicks;
+      }
       ASSERT_NO_FATAL_FAILURE(check_click(held0, held1, trick, was_in_play))
           << "seed " << seed << " click " << clicks;
     }

@@ -2,9 +2,12 @@
 // and every click is checked for lost or doubled cards and consistent scores.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "gin_test_util.h"
+#include "repaint_compare.h"
+#include "sanitizer_scale.h"
 
 using namespace gintest;
 
@@ -14,8 +17,23 @@ class GinPlaythrough : public GinTable {
 protected:
   std::mt19937 rng;
   int matches = 0;
-  int knocks_refused = 0, results = 0, continues = 0, saves = 0;
+  int knocks_refused = 0, results = 0, continues = 0, saves = 0, restored_elsewhere = 0;
+  std::unique_ptr<HeadlessGame> other;
   int kinds[7] = {};
+
+  // Launched from the start screen as a player does, so that the table has the window a
+  // second program restoring its saves has.
+  void SetUp() override {
+    hg.form().activate();
+    hg.form().mouse_down(100, 410);
+    ASSERT_EQ(g.game_id, GAME_GIN);
+    GinTable::SetUp();
+  }
+
+  // The message boxes of both programs land on the platform made last.
+  size_t message_boxes() {
+    return hg.platform().boxes.size() + (other ? other->platform().boxes.size() : 0);
+  }
 
   bool chance(int percent) { return static_cast<int>(rng() % 100) < percent; }
 
@@ -87,9 +105,34 @@ protected:
     EXPECT_EQ(o->gin_bonus_pending, g.gin_bonus_pending);
     EXPECT_EQ(o->gin_game_result, g.gin_game_result);
     EXPECT_EQ(o->gin_match_result, g.gin_match_result);
+    ASSERT_NO_FATAL_FAILURE(restore_elsewhere("round.mmr"));
     const SaveResult r = gin_load_game(g, "round.mmr");
     ASSERT_TRUE(r.ok) << r.message;
     ++saves;
+  }
+
+  // The file restored into a second program, launched into Gin from its start screen, shows
+  // the very table this one shows, pixel for pixel. The same player restores it, with the same
+  // sound and speed: the file holds the game, and those belong to the program.
+  void restore_elsewhere(const std::string& name) {
+    const std::string file = std::filesystem::absolute(name).string();
+    if (!other) {
+      // The second program moves into a working folder of its own; this one stays in its own.
+      const auto here = std::filesystem::current_path();
+      other = std::make_unique<HeadlessGame>();
+      std::filesystem::current_path(here);
+      other->form().activate();
+      other->form().mouse_down(100, 410);
+      ASSERT_EQ(other->game().game_id, GAME_GIN);
+    }
+    GameState& o = other->game();
+    std::snprintf(o.seat_name, sizeof o.seat_name, "%s", g.seat_name);
+    o.sound_on = g.sound_on;
+    o.game_speed = g.game_speed;
+    const SaveResult r = gin_load_game(o, file);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(repaint_difference(hg, *other, "gin_restored"), "");
+    ++restored_elsewhere;
   }
 
   void step() {
@@ -128,9 +171,9 @@ protected:
     }
     if (g.gin_draw_source == 0) {
       if (chance(3)) {
-        const size_t boxes = hg.platform().boxes.size();
+        const size_t boxes = message_boxes();
         click_discard_slot(static_cast<int>(rng() % 10));
-        ASSERT_EQ(hg.platform().boxes.size(), boxes + 1);
+        ASSERT_EQ(message_boxes(), boxes + 1);
         return;
       }
       if (chance(30))
@@ -140,9 +183,9 @@ protected:
       return;
     }
     if (chance(2)) {
-      const size_t boxes = hg.platform().boxes.size();
+      const size_t boxes = message_boxes();
       click_stock();
-      ASSERT_EQ(hg.platform().boxes.size(), boxes + 1);
+      ASSERT_EQ(message_boxes(), boxes + 1);
       return;
     }
     // Throw the highest unmatched card, or any card when all are matched.
@@ -167,6 +210,7 @@ protected:
 TEST_F(GinPlaythrough, SeededMatches) {
   const char* env = std::getenv("KV_GIN_MATCHES");
   const int kSeeds = env ? std::max(1, std::atoi(env)) : 12;
+  const int kRestoreEvery = sanitizer_scaled(40, 200);
   for (int seed = 1; seed <= kSeeds; ++seed) {
     rng.seed(seed);
     start(seed * 7919, seed % 2);
@@ -180,6 +224,11 @@ TEST_F(GinPlaythrough, SeededMatches) {
       ASSERT_NO_FATAL_FAILURE(step());
       ASSERT_NO_FATAL_FAILURE(
           check("seed " + std::to_string(seed) + " click " + std::to_string(clicks)));
+      // A few more moments of each match restored into the second program.
+      if (clicks % kRestoreEvery == kRestoreEvery - 1) {
+        saved("moment.mmr");
+        ASSERT_NO_FATAL_FAILURE(restore_elsewhere("moment.mmr"));
+      }
     }
     EXPECT_EQ(matches, target) << "seed " << seed << " did not finish a match";
     // A match that ended before the chosen click is saved at its end instead.
@@ -189,6 +238,7 @@ TEST_F(GinPlaythrough, SeededMatches) {
   }
   EXPECT_GT(results, 10);
   EXPECT_EQ(saves, kSeeds);
+  EXPECT_GE(restored_elsewhere, kSeeds);
   if (env) {
     printf("hands %d, refused knocks %d, kinds:", results, knocks_refused);
     for (int k = 1; k <= 6; ++k) printf(" %d", kinds[k]);

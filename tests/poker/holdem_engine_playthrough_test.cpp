@@ -64,12 +64,86 @@ protected:
         folded_at[s] = g.round_bets[s];
   }
 
+  // Every computer turn: a seat raises only where the betting lets it (a short all-in does
+  // not reopen the raising to seats that have acted), and a raise lifts the top bet.
+  static inline std::string turn_fault;
+  static inline bool could_raise = false;
+  static inline int bets_before = 0, top_before = 0;
+  static int top_of(const GameState& g) {
+    int top = 0;
+    for (int s = 0; s < 10; ++s) top = std::max({top, g.round_bets[s], g.prev_bets[s]});
+    return top;
+  }
+  static void watch_turn(const GameState& g, int s, bool before) {
+    if (before) {
+      could_raise = holdem_may_raise(g, s);
+      bets_before = g.bets_this_round[s];
+      top_before = top_of(g);
+      return;
+    }
+    if (g.bets_this_round[s] <= bets_before || !turn_fault.empty()) return;
+    if (!could_raise)
+      turn_fault = "seat " + std::to_string(s) + " raised where it could only call or fold";
+    else if (top_of(g) <= top_before)
+      turn_fault = "seat " + std::to_string(s) + " raised without lifting the top bet";
+  }
+  void SetUp() override {
+    turn_fault.clear();
+    holdem_watch_turns(&watch_turn);
+  }
+  void TearDown() override { holdem_watch_turns(nullptr); }
+
+  // The blinds of a new hand: heads-up the button (the dealer) posts the small blind and the
+  // other player the big blind, as with more players.
+  void check_blinds(const GameState& g) {
+    if (!holdem_heads_up(g) || g.hand_over != 0) return;
+    const int other = g.dealer == 9 ? computer_left(g) : 9;
+    ASSERT_NE(other, -1);
+    // The computer may have acted on its blind already; the human has not.
+    const int small = std::min(g.big_blind / 2, g.cash[g.dealer]);
+    const int big = std::min(g.big_blind, g.cash[other]);
+    EXPECT_GE(g.round_bets[g.dealer], small);
+    EXPECT_GE(g.round_bets[other], big);
+    EXPECT_EQ(g.round_bets[9], g.dealer == 9 ? small : big);
+  }
+  static int computer_left(const GameState& g) {
+    for (int s = 0; s < 9; ++s)
+      if (g.seat_out[s] == 0) return s;
+    return -1;
+  }
+
+  // Whenever the human is asked to act: he owes chips, or he has not acted in this round and
+  // somebody else can still bet; heads-up the button opens before the flop and acts last after.
+  void check_human_turn(const GameState& g) {
+    if (g.hand_over != 0 || g.to_act[9] == 0 || g.folded[9] != 0 || g.allin_info[9][0] != 0) return;
+    const bool owes = top_of(g) > g.round_bets[9];
+    bool others = false;
+    for (int s = 0; s < 9; ++s) others = others || (g.folded[s] == 0 && g.allin_info[s][0] == 0);
+    const bool acted = holdem_acted_this_round(g, 9);
+    ASSERT_TRUE(owes || (!acted && others))
+        << "the human is asked again on a pot he covered, street " << g.poker_street << seats(g);
+    if (!holdem_heads_up(g) || acted) return;
+    const int c = computer_left(g);
+    if (g.folded[c] != 0 || g.allin_info[c][0] != 0) return;
+    const bool computer_first = (g.poker_street == 0) == (g.dealer == c);
+    if (computer_first) {
+      EXPECT_TRUE(holdem_acted_this_round(g, c)) << "heads-up the computer acts first here";
+    } else {
+      EXPECT_FALSE(holdem_acted_this_round(g, c)) << "heads-up the human acts first here";
+    }
+  }
+
   // The human's turn: check or call mostly, sometimes fold, sometimes raise.
   void human_step(GameState& g) {
     const bool limit = g.bet_structure == 1;
     const int roll = static_cast<int>(rng() % 100);
     if (roll < 12) {
+      // Where checking is free, Fold is no choice: the click leaves the hand as it was.
+      const bool free = top_of(g) <= g.round_bets[9] && g.folded[9] == 0;
       holdem_human_action(g, limit ? 300 : 265, limit ? 320 : 365);
+      if (free) {
+        ASSERT_EQ(g.folded[9], 0) << "the human folded where checking was free";
+      }
     } else if (roll < 30) {
       holdem_human_action(g, limit ? 350 : 300, 250);
       if (g.table_phase == 10 || g.table_phase == 11) {
@@ -140,6 +214,16 @@ protected:
     }
   }
 
+  static std::string seats(const GameState& g) {
+    std::ostringstream o;
+    for (int s = 0; s < 10; ++s)
+      if (g.seat_out[s] == 0)
+        o << "\n s" << s << " fold " << g.folded[s] << " ai " << g.allin_info[s][0] << " bet "
+          << g.round_bets[s] << " cash " << g.cash[s] << " act " << g.last_action[s] << " to "
+          << g.to_act[s] << " brd " << g.bets_this_round[s];
+    return o.str();
+  }
+
   static std::string dump(const GameState& g, const int (&cash_before)[10]) {
     std::ostringstream o;
     for (int s = 0; s < 10; ++s)
@@ -195,6 +279,8 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
     chips_at_deal = chips(g);
     note_folds(g);
     ASSERT_NO_FATAL_FAILURE(check(g, "deal"));
+    ASSERT_NO_FATAL_FAILURE(check_blinds(g));
+    ASSERT_NO_FATAL_FAILURE(check_human_turn(g));
     int steps = 0;
     while (g.hand_over == 0) {
       ASSERT_LT(++steps, 200) << "hand never ends: phase " << g.table_phase << " street "
@@ -206,6 +292,8 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
         if (g.last_action[s] >= 10 && g.hand_over == 0) ++computer_bets;
       ASSERT_NO_FATAL_FAILURE(check(g, "human step"));
       ASSERT_NO_FATAL_FAILURE(check_limit_steps(g));
+      ASSERT_NO_FATAL_FAILURE(check_human_turn(g));
+      ASSERT_EQ(turn_fault, "");
       if (g.hand_over == 0) {
         ASSERT_EQ(chips(g), chips_at_deal) << "stacks move only at the showdown";
       }

@@ -1,5 +1,7 @@
 // The human's clicks at the table: the amount bar, Check and Call, the raise cap, Limit
 // raises, the minimum bet, the betting-structure rows and the large table's right edge.
+#include <utility>
+
 #include "holdem_table_util.h"
 #include "poker/poker_limits.h"
 
@@ -109,6 +111,38 @@ TEST_F(HoldemHuman, LargeTableRightEdgeReachesTheGaugeAndTheSoundIcon) {
   g.sound_on = 0;
   click(960, 500); // lower still on the far right: the sound icon
   EXPECT_EQ(g.sound_on, 1);
+}
+
+// The human has called; a computer then pushed all in for less than a full raise. The human
+// may call the extra or fold, not raise: the Raise button, the raise shortcut and the amount
+// bar do nothing.
+TEST_F(HoldemHuman, AfterAShortAllInTheHumanWhoActedMayOnlyCallOrFold) {
+  int pusher = -1;
+  for (int s = 0; s < 9 && pusher < 0; ++s)
+    if (g.seat_out[s] == 0 && g.folded[s] == 0) pusher = s;
+  ASSERT_GE(pusher, 0);
+  const int called = top();
+  g.round_bets[9] = called;
+  g.last_action[9] = 5;
+  g.cash[pusher] = g.round_bets[pusher] = called + g.big_blind / 2;
+  holdem_set_all_in(g, pusher);
+  g.to_act[9] = 1;
+  for (auto [x, y] : {std::pair{300, 250}, std::pair{300, 350}, std::pair{390, 194}}) {
+    click(x, y);
+    EXPECT_NE(g.table_phase, 10) << x << "," << y;
+    EXPECT_EQ(g.round_bets[9], called) << x << "," << y;
+  }
+  click(250, 345); // call
+  EXPECT_TRUE(g.round_bets[9] == called + g.big_blind / 2 || g.hand_over != 0);
+}
+
+// Where checking is free Fold is no choice: the click checks, and the human keeps his hand.
+TEST_F(HoldemHuman, FoldWhereCheckingIsFreeChecks) {
+  g.round_bets[9] = top();
+  const int street = g.poker_street;
+  click(250, 365);
+  EXPECT_EQ(g.folded[9], 0);
+  EXPECT_TRUE(g.last_action[9] == 1 || g.poker_street != street || g.hand_over != 0);
 }
 
 } // namespace

@@ -3,6 +3,5 @@
 
 TruthExceptions gin_truth_exceptions() {
   TruthExceptions e;
-  e.repaint = {whole_game_fault(GAME_GIN, "Gin Rummy: see truth_gin.txt")};
   return e;
 }

@@ -16,12 +16,8 @@ TruthExceptions holdem_truth_exceptions() {
       {"holdem_small", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},
       {"holdem_small", "control over picture: control TrackBar1 / chips4_.bmp",
-       "Hold'em 800 x 592 on a 960-pixel screen: the slider over a seat's chips"},
-      {"holdem_small", "outside: ",
-       "Hold'em 800 x 592 on a 960-pixel screen: the large table's seats, amounts and "
-       "nameplates drawn past the right edge (x 742 to 924)"},
-      {"holdem_large", "outside: matiukof.bmp", "Hold'em: the sound mark cut at the right edge"},
-      {"omaha", "outside: matiukof.bmp", "Omaha: the sound mark cut at the right edge"},
+       "known: on a 900 to 999 pixel screen the small table draws the large table's tall chip "
+       "pictures, whose seat rows reach under the slider"},
   };
   return e;
 }
