@@ -371,7 +371,7 @@ void piq_declarations(GameState& game) {
     piq_computer_lead(game, 0);
     pause(game, 1, 0);
     piq_draw_hand(game, 0, 11, 0);
-    draw_card(game, 24, 141, piq_list(game, 0)[12]);
+    draw_card(game, 25, 141, piq_list(game, 0)[12]);
   }
   if (piq_demo_or_test(game)) piq_prompt(game, 1);
   if (elder == 0 && game.piq_declare_step == 3) {

@@ -92,6 +92,17 @@ void piq_draw_hand(GameState& game, int side, int places, int b) {
   write_name(game, display ? 1 : side);
 }
 
+void piq_draw_trick_markers(GameState& game) {
+  // Drawn after every trick: on clean felt, or the labels would thicken.
+  erase_rect(game, 96, 119, 470, 616);
+  erase_rect(game, 497, 533, 418, 570);
+  for (int j = 0; j < game.piq_tricks_won[1]; ++j) draw_picture(game, 53, 433 + 11 * j, 499, 0);
+  draw_text(game, 423, 504, "won", 1, -3, 2);
+  draw_text(game, 420, 516, "tricks", 1, -3, 2);
+  for (int j = 0; j < game.piq_tricks_won[0]; ++j) draw_picture(game, 53, 480 + 11 * j, 97, 0);
+  draw_text(game, 473, 103, "won tricks", 1, -3, 2);
+}
+
 void piq_draw_lead_marker(GameState& game) {
   if (game.leader == 0) {
     bp_erase_lead_marker(game, 386, 372);
@@ -237,16 +248,15 @@ void piq_redraw(GameState& game, int kind) {
     draw_game_picture(game, game.sound_on ? 10 : 11, 606, 486);
     piq_draw_lead_marker(game);
     write_name(game, 1);
-    if (s > 5) {
+    // Only once a trick is won, as play shows them: the exchange is no time for them.
+    if (game.piq_tricks_won[0] + game.piq_tricks_won[1] > 0) {
       piq_setcolor(game, 4);
-      for (int j = 0; j < game.piq_tricks_won[1]; ++j) draw_picture(game, 53, 433 + 11 * j, 499, 0);
-      draw_text(game, 423, 504, "won", 1, -3, 2);
-      draw_text(game, 420, 516, "tricks", 1, -3, 2);
-      for (int j = 0; j < game.piq_tricks_won[0]; ++j) draw_picture(game, 53, 480 + 11 * j, 97, 0);
-      draw_text(game, 473, 103, "won tricks", 1, -3, 2);
+      piq_draw_trick_markers(game);
     }
     piq_draw_score_panel(game);
-    if (s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) {
+    // Demo and Test wait at phase 12 with the talon still whole until the click exchanges.
+    const bool demo_talon = piq_demo_or_test(game) && game.trick_no < 0 && s == 12;
+    if ((s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) || demo_talon) {
       if (game.piq_exchange_count[0] + game.piq_exchange_count[1] > 0 && game.deal_phase >= 5)
         piq_draw_talon_left(game);
       else

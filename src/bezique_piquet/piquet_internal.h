@@ -35,6 +35,8 @@ inline void piq_sound_pause(GameState& game, const char* name, int units) {
   play_sound(game, name, true);
   pause(game, units, 0);
 }
+// The won-trick pips of both sides with their labels.
+void piq_draw_trick_markers(GameState& game);
 void piq_box(GameState& game, const char* text, const char* caption);
 // "You" for the human, the computer's table name for the computer: who a box says scored.
 std::string piq_side_name(const GameState& game, int side);
