@@ -8,6 +8,7 @@
 #include <set>
 
 #include "bela_test_util.h"
+#include "bt_restore.h"
 #include "sanitizer_scale.h"
 
 using namespace belatest;
@@ -120,6 +121,15 @@ protected:
   void check_save_round_trip() {
     saved("round.mmr");
     ASSERT_NO_FATAL_FAILURE(expect_round_trip("round.mmr"));
+    // Restored into a fresh program, the table is the same pixel for pixel.
+    const std::string file = hg.work_dir() + "/round.mmr";
+    auto prepare = [](GameState& o) {
+      launched_for_restore(o, GAME_BELA);
+      std::snprintf(o.bela_opponent, sizeof o.bela_opponent, "%s", "Diro");
+    };
+    auto load = [&](GameState& o) { return bela_load_game(o, file); };
+    ASSERT_EQ(restored_elsewhere(hg, prepare, load, "bela_restored"), "")
+        << "phase " << g.deal_phase << "+" << g.advance_flag << " trick " << g.trick_no;
     const SaveResult r = bela_load_game(g, "round.mmr");
     ASSERT_TRUE(r.ok) << r.message;
     ++saves;
