@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kChildVariable = "KV_LEAN_START_CHILD";
+constexpr const char* kLeanStartChild = "KV_LEAN_START_CHILD";
 
 // The Qt plugins of the given kinds that this process has mapped, one per line.
 std::string mapped_plugins(const std::vector<std::string>& kinds) {
@@ -125,7 +125,7 @@ TEST(RawPictures, StartPicturesMatchTheirPictureFiles) {
 // Run by the test below in a fresh process of this program: the program's own start-up, up
 // to the start screen with its menu bar, icon and pictures.
 TEST(LeanStart, ChildReachesTheStartScreen) {
-  if (!qEnvironmentVariableIsSet(kChildVariable)) GTEST_SKIP() << "run by LoadsNoImagePlugin";
+  if (!qEnvironmentVariableIsSet(kLeanStartChild)) GTEST_SKIP() << "run by LoadsNoImagePlugin";
   QTemporaryDir work;
   ASSERT_TRUE(work.isValid());
   QDir::setCurrent(work.path());
@@ -150,7 +150,7 @@ TEST(LeanStart, ChildReachesTheStartScreen) {
 }
 
 TEST(LeanStart, LoadsNoImagePlugin) {
-  EXPECT_TRUE(passes_in_fresh_process(kChildVariable, "LeanStart.ChildReachesTheStartScreen"));
+  EXPECT_TRUE(passes_in_fresh_process(kLeanStartChild, "LeanStart.ChildReachesTheStartScreen"));
 }
 
 // The menu bar's extension button, for menus wider than the window, still shows its
