@@ -14,6 +14,18 @@ RepaintException bela_terts_at_pause(int game_id, int x1, int y1, int x2, int y2
   return e;
 }
 
+// A fault found and not yet fixed: a picture in a rectangle.
+RepaintException bela_terts_known_fault(int game_id, int x1, int y1, int x2, int y2,
+                                        const char* picture, const char* what);
+RepaintException bela_terts_known_fault(int game_id, int x1, int y1, int x2, int y2,
+                                        const char* picture, const char* what) {
+  RepaintException e = bela_terts_at_pause(game_id, x1, y1, x2, y2, what);
+  e.pause_only = false;
+  e.picture = picture;
+  e.known = true;
+  return e;
+}
+
 namespace {
 
 RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
@@ -29,13 +41,7 @@ RepaintException shown_at_pause(int x1, int y1, int x2, int y2, const char* pict
 
 RepaintException known_fault(int x1, int y1, int x2, int y2, const char* picture,
                              const char* what) {
-  RepaintException e;
-  e.why = what;
-  e.game_id = GAME_BELA;
-  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
-  e.picture = picture;
-  e.known = true;
-  return e;
+  return bela_terts_known_fault(GAME_BELA, x1, y1, x2, y2, picture, what);
 }
 
 // The deal's end clears the table for the score sheet and the deal button while the last trick

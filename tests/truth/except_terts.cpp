@@ -5,6 +5,9 @@
 // except_bela.cpp).
 RepaintException bela_terts_at_pause(int game_id, int x1, int y1, int x2, int y2, const char* why);
 
+RepaintException bela_terts_known_fault(int game_id, int x1, int y1, int x2, int y2,
+                                        const char* picture, const char* what);
+
 namespace {
 
 RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
@@ -13,13 +16,7 @@ RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
 
 RepaintException known_fault(int x1, int y1, int x2, int y2, const char* picture,
                              const char* what) {
-  RepaintException e;
-  e.why = what;
-  e.game_id = GAME_TERTS;
-  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
-  e.picture = picture;
-  e.known = true;
-  return e;
+  return bela_terts_known_fault(GAME_TERTS, x1, y1, x2, y2, picture, what);
 }
 
 } // namespace
