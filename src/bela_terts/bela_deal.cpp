@@ -629,9 +629,9 @@ void bela_finish_bidding(GameState& game) {
   game.bela_chooser[0] = bela_rating(game, 0) > thr ? 1 : 0;
   game.bela_chooser[1] = game.bela_chooser[0] ? 0 : 1;
   if (game.bela_chooser[0])
-    draw_text(game, 287, 93, "I RISK", 5, -1, 2);
+    bela_draw_risk(game, 0);
   else
-    draw_text(game, 290, 390, "I RISK", 5, -1, 2);
+    bela_draw_risk(game, 1);
   bela_draw_trump_shown(game);
 
   // The three further cards.

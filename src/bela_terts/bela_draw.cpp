@@ -118,6 +118,17 @@ void bela_draw_score(GameState& game) {
   number(game, d1, d1 >= 100 ? 390 : d1 >= 10 ? 395 : 400, 448);
 }
 
+void bela_draw_risk(GameState& game, int side) {
+  // Written again over itself the words' edges would thicken: their strip is laid bare first.
+  if (side == 0) {
+    erase_rect(game, 90, 107, 289, 350);
+    draw_text(game, 287, 93, "I RISK", 5, -1, 2);
+  } else {
+    erase_rect(game, 387, 404, 292, 353);
+    draw_text(game, 290, 390, "I RISK", 5, -1, 2);
+  }
+}
+
 void bela_draw_all_passed(GameState& game) {
   erase_rect(game, 0, 595, 0, 796);
   bela_draw_controls(game);
@@ -228,8 +239,8 @@ void bela_repaint(GameState& game) {
   if (s > 6 && game.seven_exchange) bela_draw_exchange_offer(game);
   if (s > 6) draw_card(game, 600, 130, game.bt_talon_list[0] + 1);
   bela_draw_hand(game, 1, -1);
-  if (s > 6 && game.bela_chooser[0] == 1) draw_text(game, 287, 93, "I RISK", 5, -1, 2);
-  if (s > 6 && game.bela_chooser[1] == 1) draw_text(game, 290, 390, "I RISK", 5, -1, 2);
+  if (s > 6 && game.bela_chooser[0] == 1) bela_draw_risk(game, 0);
+  if (s > 6 && game.bela_chooser[1] == 1) bela_draw_risk(game, 1);
   bela_draw_hand(game, 0, -1);
   if (game.leader == 0 && game.trick_values[0] != 0 && s >= 7)
     draw_card(game, 25, 131, game.bt_hand_list0[9]);

@@ -71,6 +71,8 @@ void bela_draw_hand(GameState& game, int side, int n);
 void bela_draw_name(GameState& game, int side);
 void bela_draw_score(GameState& game);
 void bela_draw_controls(GameState& game);
+// "I RISK" beside the side that chose the trump.
+void bela_draw_risk(GameState& game, int side);
 // The table after both sides passed both rounds: the deal button waits.
 void bela_draw_all_passed(GameState& game);
 void bela_draw_lead_marker(GameState& game);

@@ -462,7 +462,7 @@ void bela_declare_melds(GameState& game, int side, int mode) {
   game.bela_meld_list_on = 0;
   clear_cells(game);
   erase_rect(game, 90, 342, 319, 467);
-  if (game.bela_chooser[0]) draw_text(game, 287, 93, "I RISK", 5, -1, 2);
+  if (game.bela_chooser[0]) bela_draw_risk(game, 0);
 }
 
 void bela_draw_meld_list(GameState& game) {

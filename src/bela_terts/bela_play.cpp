@@ -56,7 +56,8 @@ bool bela_waits(const GameState& game, int s) {
 void computer_lead_now(GameState& game) {
   game.trick_values[0] = game.trick_values[1] = 0;
   bela_choose_lead(game, 0);
-  if (game.deal_phase != 7) bela_draw_hand(game, 0, 9 - game.trick_no);
+  // The hand is a card short at once, the meld list waiting or not, as a repaint draws it.
+  bela_draw_hand(game, 0, 9 - game.trick_no);
   // Where the repaint draws it, so a repaint moves nothing.
   if (game.deal_phase == 8) draw_card(game, 25, 131, game.bt_hand_list0[9]);
 }
@@ -449,15 +450,14 @@ void bela_score_deal(GameState& game) {
     mine = 0;
     const int other = 1 - loser;
     if (theirs + total(game, other) > 500) {
-      erase_rect(game, 121, 368, 0, 345);
-      erase_rect(game, 369, 499, 0, 289);
-      draw_game_picture(game, 734, 8, 410);
+      // The game is won: its sheet is shown, and kept for a repaint, until the next deal.
       game.bela_score_sheet[38 + other] += theirs;
       game.bela_spare4[0] = 0;
+      erase_rect(game, 0, 595, 0, 796);
+      bela_draw_score_sheet(game, false);
+      if (game.deal_no < 18) game.deal_no += 1;
       bela_victory(game, other);
       game.bela_games_won[other] += 1;
-      for (int& v : game.bela_score_sheet) v = 0;
-      game.deal_no = 0;
       game.bela_hanging = 0;
       game.bela_bela_pending = 0;
       bela_clear_card_state(game);

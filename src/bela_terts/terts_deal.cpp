@@ -101,7 +101,7 @@ void terts_deal(GameState& game) {
   draw_game_picture(game, 737, 569, 285);
   draw_game_picture(game, terts_mode_marker(game.play_mode), 654, 342);
   draw_picture(game, 747, 0, 0, 0);
-  draw_game_picture(game, game.sound_on ? 10 : 11, 524, 380);
+  draw_game_picture(game, game.sound_on ? 10 : 11, 524, 372);
 
   game.trump_suit = game.led_suit;
   terts_pack_hand(game, 1, 9);

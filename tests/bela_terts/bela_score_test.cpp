@@ -77,7 +77,9 @@ TEST_F(BelaScore, LostHandThatWinsTheGameEndsIt) {
   g.bela_score_sheet[38] = 400;
   deal_result(90, 72, 1);
   EXPECT_EQ(g.bela_games_won[0], 1);
-  EXPECT_EQ(g.bela_score_sheet[38], 0);
+  // The won game's total stands on its sheet until the next deal.
+  EXPECT_EQ(g.bela_score_sheet[38], 562);
+  EXPECT_TRUE(wrote("VICTORY"));
   EXPECT_FALSE(wrote("lose the hand"));
 }
 

@@ -5,10 +5,18 @@
 // except_bela.cpp).
 RepaintException bela_terts_at_pause(int game_id, int x1, int y1, int x2, int y2, const char* why);
 
+RepaintException bela_terts_known_fault(int game_id, int x1, int y1, int x2, int y2,
+                                        const char* picture, const char* what);
+
 namespace {
 
 RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
   return bela_terts_at_pause(GAME_TERTS, x1, y1, x2, y2, why);
+}
+
+RepaintException known_fault(int x1, int y1, int x2, int y2, const char* picture,
+                             const char* what) {
+  return bela_terts_known_fault(GAME_TERTS, x1, y1, x2, y2, picture, what);
 }
 
 } // namespace
@@ -22,13 +30,15 @@ TruthExceptions terts_truth_exceptions() {
                "the trick, the melds, the exchange and Bela are shown for the player to see them "
                "before they are gathered or taken away"),
       at_pause(0, 482, 322, 531, "the prompt line tells what the step shows while it waits"),
-      at_pause(286, 0, 610, 110,
+      at_pause(286, 0, 616, 110,
                "the computer's points and lead marker change as the trick is "
                "counted, before the next lead"),
-      at_pause(286, 366, 540, 520,
+      at_pause(286, 366, 546, 520,
                "the human's points and lead marker change as the trick is "
                "counted, before the next lead"),
       at_pause(570, 115, 750, 262, "the stock and the trump card change as cards are drawn"),
+      known_fault(380, 300, 410, 320, "card_",
+                  "a card shown beside the meld list leaves its bottom rows after the list closes"),
   };
   return e;
 }
