@@ -1,5 +1,6 @@
 // Pictures of the table for a look by eye: the auction, the talon and the cards passed, trick
 // play and the score sheet.
+#include "repaint_truth.h"
 #include "thou_test_util.h"
 
 using namespace thoutest;
@@ -71,6 +72,32 @@ TEST_F(ThouSnapshot, NegativeTotalShowsItsSign) {
   EXPECT_TRUE(bright(472 - 5, 40 + 8));
   EXPECT_TRUE(bright(684 - 5, 126 + 8));
   EXPECT_FALSE(bright(157 - 5, 340 + 8));
+}
+
+} // namespace
+
+namespace {
+
+class ThouRepaint : public ThouTable {
+protected:
+  void SetUp() override {
+    hg.form().activate();
+    hg.form().mouse_down(680, 370);
+    ASSERT_EQ(g.game_id, GAME_THOUSAND);
+    ThouTable::SetUp();
+  }
+};
+
+// Each deal's table equals a full repaint of it: the names are written once (not over
+// themselves, nor over the speed panel) and the prompt line keeps its message whole above the
+// human's hand.
+TEST_F(ThouRepaint, DealsLeaveWhatARepaintShows) {
+  RepaintTruth truth(hg);
+  for (int seed = 1; seed <= 6; ++seed) {
+    start(seed * 7919);
+    truth.check("dealt, seed " + std::to_string(seed));
+  }
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
 }
 
 } // namespace
