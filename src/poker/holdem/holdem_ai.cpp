@@ -33,6 +33,12 @@ int column_by_raises(int n, int top_at) {
 
 void erase_seat_cards(GameState& game, int s, int x, bool blind_rule, int y) {
   const bool omaha = game.game_id == GAME_OMAHA;
+  if (!omaha && y < 150) {
+    // A top seat's second card ends three columns past the erase below; the stack box
+    // stands on the top rows of its last column, open at its rounded corner.
+    erase_rect(game, 0, 106, x + 104, x + 106);
+    erase_rect(game, 22, 106, x + 106, x + 107);
+  }
   if (blind_rule) {
     if (y < 150)
       erase_rect(game, 0, 106, x - 12, omaha ? x + 117 : x + 104);
