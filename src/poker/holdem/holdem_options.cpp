@@ -179,28 +179,40 @@ void holdem_options_click(GameState& game, int x, int y, int limit) {
 void holdem_apply_roster(GameState& game) {
   if (game.seating_changed == 0 || game.tournament_on != 0) return;
   game.seating_changed = 0;
+  const bool wide = wide_screen();
+  // A narrow window shows the chairs of its largest table only; the others lie past its edge.
+  const auto on_window = [&](int s) { return wide || seat_in_pattern(s, 8, false); };
+  // An opponent who stays but sits past the window's edge moves to a chair on the table with
+  // his stack.
+  int carried[12];
+  for (int& c : carried) c = -1;
   for (int s = 0; s < 9; ++s) {
     const int k = options_seated_opponent(game, s);
-    if (k < 0 || game.opp_selected[k] != 0) continue;
+    if (k < 0) continue;
+    const bool stays = game.opp_selected[k] != 0;
+    if (stays && on_window(s)) continue;
     // The opponent leaves between hands and takes his stack with him.
+    if (stays) carried[k] = game.cash[s];
     game.seat_out[s] = 1;
     game.cash[s] = game.round_bets[s] = game.to_act[s] = 0;
     game.folded[s] = 1;
     game.last_action[s] = 0;
     poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
   }
-  const bool wide = wide_screen();
   for (int k = 0; k < 12; ++k) {
     if (game.opp_selected[k] == 0 || options_seat_of(game, k, 9) >= 0) continue;
-    // The table's own pattern for its size first, then any empty chair.
+    // The table's own pattern for its size first, then any empty chair on the window; a player
+    // who brings a stack is never turned away.
     int s = -1;
     for (int t = 0; t < 9 && s < 0; ++t)
       if (game.seat_out[t] != 0 && seat_in_pattern(t, game.players, wide)) s = t;
     for (int t = 0; t < 9 && s < 0; ++t)
+      if (game.seat_out[t] != 0 && on_window(t)) s = t;
+    for (int t = 0; t < 9 && s < 0 && carried[k] >= 0; ++t)
       if (game.seat_out[t] != 0) s = t;
     if (s < 0) break;
     game.seat_out[s] = 0;
-    game.cash[s] = game.initial_cash;
+    game.cash[s] = carried[k] >= 0 ? carried[k] : game.initial_cash;
     game.round_bets[s] = 0;
     holdem_joining_record(k, game.profiles[s]);
   }
