@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "table/game_table.h"
+#include "platform/canvas.h"
 #include "table/form.h"
 #include "headless_fixture.h"
 #include "state/game_state.h"
@@ -27,6 +28,19 @@ void BM_StartupToStartScreen(benchmark::State& state) {
   plat::set_platform(nullptr);
 }
 BENCHMARK(BM_StartupToStartScreen)->Unit(benchmark::kMillisecond);
+
+// Reading the start screen's pictures into a fresh picture cache: its felt tile and its
+// picture of the games.
+void BM_StartPicturesRead(benchmark::State& state) {
+  ensure_gui_app();
+  plat::Canvas canvas(8, 8);
+  for (auto _ : state) {
+    canvas.set_picture_dir(KV_ASSET_DIR);
+    benchmark::DoNotOptimize(canvas.picture("fon.bmp"));
+    benchmark::DoNotOptimize(canvas.picture("zstv4.bmp"));
+  }
+}
+BENCHMARK(BM_StartPicturesRead)->Unit(benchmark::kMillisecond);
 
 // The start screen alone, as every repaint on it shows it again.
 void BM_StartScreenRepaint(benchmark::State& state) {

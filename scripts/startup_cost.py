@@ -47,6 +47,7 @@ def libraries(pid):
 
 
 def one_start(build, env, settle):
+    build = os.path.abspath(build)
     work = os.path.join(build, "work")
     proc = subprocess.Popen([os.path.join(build, "kelvaro")], cwd=work, env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -71,17 +72,26 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("builds", nargs="+")
     ap.add_argument("--runs", type=int, default=15)
-    ap.add_argument("--settle", type=float, default=0.5, help="seconds between idle checks")
+    # Offscreen, the window is active at once and the name box's caret blinks (a repaint
+    # every half second), so idle there is a shorter quiet spell between two blinks.
+    ap.add_argument("--settle", type=float, default=None,
+                    help="seconds between idle checks (0.5 on Xvfb, 0.2 offscreen)")
     ap.add_argument("--xvfb", action="store_true", help="on a virtual X server, not offscreen")
     args = ap.parse_args()
+    if args.settle is None:
+        args.settle = 0.5 if args.xvfb else 0.2
 
     env = dict(os.environ)
     xvfb = None
     if args.xvfb:
-        display = ":97"
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # The server picks a display no other server on the machine uses and says which.
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                 "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write_end,),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            display = ":" + f.readline().strip()
         env["DISPLAY"] = display
         env["QT_QPA_PLATFORM"] = "xcb"
     else:

@@ -36,7 +36,7 @@ def list_tests(binary, env):
 
 
 def make_groups(suites, solo, group_size):
-    """Returns (name, filter, solo?) for each entry."""
+    """Returns (name, filter, solo?, number of tests) for each entry."""
     entries = []
     pending = []  # suites (or parts of a suite) waiting to fill a group: (label, patterns)
     pending_count = 0
@@ -50,7 +50,7 @@ def make_groups(suites, solo, group_size):
         if len(name) > 80:
             name = f"{labels[0]}+{len(labels) - 1}more"
         patterns = [p for _, ps in pending for p in ps]
-        entries.append((name, ":".join(patterns), False))
+        entries.append((name, ":".join(patterns), False, pending_count))
         pending, pending_count = [], 0
 
     for suite, tests in suites:
@@ -58,7 +58,7 @@ def make_groups(suites, solo, group_size):
         long_ones = [t for t in live if solo and solo.search(f"{suite}.{t}")]
         rest = [t for t in live if t not in long_ones]
         for t in long_ones:
-            entries.append((f"{suite}.{t}", f"{suite}.{t}", True))
+            entries.append((f"{suite}.{t}", f"{suite}.{t}", True, 1))
         if not rest:
             continue
         if len(rest) > 2 * group_size:
@@ -102,16 +102,16 @@ def main():
     entries = make_groups(list_tests(args.binary, env), solo, args.group_size)
 
     lines = []
-    for name, filt, is_solo in entries:
+    for name, filt, is_solo, count in entries:
         full = f"{args.prefix}:{name}"
         lines.append(f"add_test({cmake_quote(full)} {cmake_quote(args.binary)} "
                      f"{cmake_quote('--gtest_filter=' + filt)})")
         props = [f"WORKING_DIRECTORY {cmake_quote(args.workdir)}",
                  f"TIMEOUT {args.timeout}",
                  f"ENVIRONMENT {cmake_quote(';'.join(args.env))}"]
-        if is_solo:
-            # Long tests start first, so the short groups fill the cores around them.
-            props.append("COST 1000")
+        # Long tests start first, so the short groups fill the cores around them; without
+        # times from an earlier run (a fresh build tree), a group's cost is its count of tests.
+        props.append(f"COST {1000 if is_solo else count}")
         lines.append(f"set_tests_properties({cmake_quote(full)} PROPERTIES {' '.join(props)})")
     with open(args.out, "w") as f:
         f.write("\n".join(lines) + "\n")

@@ -64,6 +64,9 @@ void TForm1::build_panels() {
   // About.
   Panel3 = place(make<plat::Panel>("Panel3"), 255, 230, 316, 230);
   Panel3->hide();
+  // The about box and the name boxes lie over the table: a game's panel beneath neither shows
+  // through nor takes the click meant for them.
+  Panel3->set_covering(true);
   AboutTitle = place(make<plat::Label>("AboutTitle", Panel3), 2, 2, 312, 20, "  About");
   AboutTitle->auto_size = false;
   AboutTitle->set_transparent(false);
@@ -88,6 +91,7 @@ void TForm1::build_panels() {
                         const char* cancel_name) {
     auto* p = place(make<plat::Panel>(name), 308, 200, 225, height);
     p->hide();
+    p->set_covering(true);
     l1 = place(make<plat::Label>(std::string(name) + "Label1", p), 8, 4, 150, 16,
                "Please enter file name");
     l2 = place(make<plat::Label>(std::string(name) + "Label2", p), 8, 20, 150, 16,

@@ -414,6 +414,14 @@ void redraw_game(GameState& game) {
       game.layout_dy_low = game.laid_height - 600;
       game.layout_dy = (game.laid_height - 600) / 2;
       game.layout_dx = (game.laid_width - 800) / 2;
+      // Draw Poker's own window of the launch keeps the offsets the launch gave it: a resize
+      // to the same size must not move the table.
+      if (f.width() < 1010) {
+        const bool wide = f.width() > 900;
+        game.layout_dy_low = wide ? 145 : 0;
+        game.layout_dy = wide ? 70 : 0;
+        game.layout_dx = wide ? 100 : 0;
+      }
       // Scaled from the small table's spacing, not from the last one: a window dragged
       // through many widths would otherwise compound the factor and push seats off the table.
       const int small_step = is_draw_poker(id) ? 275 : 185;

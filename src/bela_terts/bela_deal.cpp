@@ -15,6 +15,7 @@ void clear_scores(GameState& game) {
   for (int& v : game.bela_score_sheet) v = 0;
   game.deal_no = 0;
   game.bela_hanging = 0;
+  game.bela_spare4[0] = game.bela_spare4[1] = game.bela_spare4[2] = 0;
 }
 
 // The three suits other than the up-card's, in suit order.
@@ -274,6 +275,9 @@ void bela_deal(GameState& game, int x, int y) {
   }
   game.aux_code = 1;
   game.deal_phase = 2;
+  // A game was won at the last deal: its sheet gives way to a new one.
+  if (game.bela_score_sheet[38] > 500 || game.bela_score_sheet[39] > 500) clear_scores(game);
+  game.bela_spare4[0] = game.bela_spare4[1] = game.bela_spare4[2] = 0;
   erase_rect(game, 0, 595, 0, 796);
   game.trick_values[0] = game.trick_values[1] = 0;
   game.bela_trump_plan[0] = game.bela_trump_plan[1] = 0;
@@ -354,8 +358,8 @@ void bela_deal(GameState& game, int x, int y) {
 
   game.bela_ai_level = 3;
   game.bela_bid_threshold = 37 + pick_random(18) - 11;
-  draw_text(game, 337, 20, game.bela_opponent, 7, -3, 2);
-  draw_text(game, 335, 504, game.seat_name, 7, -3, 2);
+  bela_draw_name(game, 0);
+  bela_draw_name(game, 1);
   if (game.sound_result == 2) game.sound_result = 1;
 
   if (!bela_demo(game)) {
@@ -610,7 +614,7 @@ void bela_finish_bidding(GameState& game) {
     draw_picture(game, 698, 50, 205, 0);
     pause(game, 2, 0);
     game.leader = 1 - game.leader;
-    draw_game_picture(game, 734, 8, 410);
+    bela_draw_all_passed(game);
     game.deal_phase = 1;
     game.advance_flag = 1;
     game.trump_suit = 5;

@@ -45,18 +45,18 @@ void bela_draw_controls(GameState& game) {
 
 void bela_draw_lead_marker(GameState& game) {
   if (game.leader == 0) {
-    erase_rect(game, 367, 407, 354, 463);
+    erase_rect(game, 367, 394, 354, 461);
     draw_game_picture(game, 105, 298, 52);
   } else {
-    erase_rect(game, 51, 92, 297, 406);
+    erase_rect(game, 51, 78, 297, 403);
     draw_game_picture(game, 105, 356, 368);
   }
 }
 
 void bela_draw_trump_shown(GameState& game) {
   if (!in(game.trump_suit, 0, 3)) return;
-  draw_game_picture(game, 738, 670, 0);
-  draw_game_picture(game, game.trump_suit + 1, 723, 21);
+  draw_game_picture(game, 738, 667, 0);
+  draw_game_picture(game, game.trump_suit + 1, 720, 21);
   draw_picture(game, 302, 650, 69, 0);
 }
 
@@ -89,10 +89,18 @@ void bela_draw_hand(GameState& game, int side, int n) {
     else
       draw_card(game, 20 + 22 * k, 1, 0);
   }
-  if (side == 0)
+  bela_draw_name(game, side);
+}
+
+// Each name on its own felt: drawn again over itself, its letters' soft edges would darken.
+void bela_draw_name(GameState& game, int side) {
+  if (side == 0) {
+    erase_rect(game, 16, 34, 334, 402);
     draw_text(game, 337, 20, game.bela_opponent, 7, -3, 2);
-  else
+  } else {
+    erase_rect(game, 500, 518, 332, 400);
     draw_text(game, 335, 504, game.seat_name, 7, -3, 2);
+  }
 }
 
 void bela_draw_score(GameState& game) {
@@ -108,6 +116,17 @@ void bela_draw_score(GameState& game) {
   number(game, a1, a1 >= 100 ? 452 : a1 >= 10 ? 458 : 462, 448);
   number(game, d0, d0 >= 100 ? 501 : d0 >= 10 ? 506 : 510, 42);
   number(game, d1, d1 >= 100 ? 390 : d1 >= 10 ? 395 : 400, 448);
+}
+
+void bela_draw_all_passed(GameState& game) {
+  erase_rect(game, 0, 595, 0, 796);
+  bela_draw_controls(game);
+  bela_draw_lead_marker(game);
+  bela_draw_score(game);
+  bela_draw_name(game, 0);
+  bela_draw_name(game, 1);
+  draw_picture(game, 698, 50, 205, 0);
+  draw_game_picture(game, 734, 8, 410);
 }
 
 void bela_set_mode(GameState& game, int mode) {
@@ -169,12 +188,16 @@ void bela_repaint(GameState& game) {
   erase_rect(game, 0, 595, 0, 796);
   const int s = game.deal_phase + game.advance_flag;
   if (s == 2) {
-    bela_draw_score_sheet(game, true);
+    // Nobody took a trump (the bidding's end marks it), or the deal was scored.
+    if (game.bela_bid_stage == 0)
+      bela_draw_all_passed(game);
+    else
+      bela_draw_score_sheet(game, true);
     return;
   }
   bela_draw_controls(game);
   bela_draw_lead_marker(game);
-  if (s != 6) bela_draw_score(game);
+  bela_draw_score(game);
   if (s > 6) {
     bela_draw_trump_shown(game);
     write_prompt(game, 1);
@@ -184,11 +207,12 @@ void bela_repaint(GameState& game) {
     draw_game_picture(game, 733, 261, 130);
     draw_game_picture(game, game.bela_upcard_suit + 1, 302, 181);
     draw_game_picture(game, game.bela_upcard_suit + 1, 342, 181);
-    if (game.leader == 0 || s == 6) cross(game, 1, 313, 177, 348, 205);
+    // The passes in the order they were made, the later on top.
+    if (game.leader == 0) cross(game, 1, 313, 177, 348, 205);
+    if (s == 6) cross(game, 6, 313, 177, 348, 205);
+    if (s == 6 && game.leader == 1) cross(game, 1, 313, 177, 348, 205);
     if (s == 6) {
-      cross(game, 6, 313, 177, 348, 205);
       draw_game_picture(game, 739, 21, 130);
-      if (game.leader == 0) draw_game_picture(game, 750, 80, 172);
       int k = 0;
       for (int suit = 0; suit < 4; ++suit)
         if (suit != game.bela_upcard_suit) draw_game_picture(game, suit + 1, 72 + 58 * k++, 178);

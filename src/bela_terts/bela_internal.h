@@ -67,8 +67,12 @@ void bela_decide_follow(GameState& game, int side);
 void bela_click(GameState& game, int x, int y);
 void bela_repaint(GameState& game);
 void bela_draw_hand(GameState& game, int side, int n);
+// The side's name beside its hand.
+void bela_draw_name(GameState& game, int side);
 void bela_draw_score(GameState& game);
 void bela_draw_controls(GameState& game);
+// The table after both sides passed both rounds: the deal button waits.
+void bela_draw_all_passed(GameState& game);
 void bela_draw_lead_marker(GameState& game);
 void bela_draw_trump_shown(GameState& game);
 void bela_draw_talon(GameState& game, int backs, int dy);

@@ -145,7 +145,7 @@ void bela_exchange_seven(GameState& game, int pos, int seven_index, int side) {
   list[pos] = up;
   erase_rect(game, 126, 284, 520, 796);
   draw_card(game, 672, 162, game.bt_stock_list[18]);
-  bela_draw_talon(game, 9, 2);
+  bela_draw_talon(game, 9, 3);
   draw_card(game, 600, 130, game.bt_talon_list[0] + 1);
   bt_clear_row(game, side);
   for (int s = 0; s < 4; ++s) game.suit_codes[2][4 + s] = 0;
@@ -361,24 +361,29 @@ void bela_play_trick(GameState& game, int x, int y) {
   }
 }
 
-void bela_victory(GameState& game, int side) {
-  pause(game, 10, 0);
+namespace {
+void draw_victory(GameState& game, int side) {
   const int y = side == 1 ? 230 : 130;
   draw_game_picture(game, 738, 260, y);
   draw_text(game, 293, y + 28, "VICTORY", 4, -5, 2);
+}
+} // namespace
+
+void bela_victory(GameState& game, int side) {
+  pause(game, 10, 0);
+  draw_victory(game, side);
   bela_sound(game, "oyeah.wav", 0);
   pause_long(game);
 }
 
 void bela_draw_score_sheet(GameState& game, bool repaint) {
+  // A repaint comes after the deal's row was counted in.
   const int rows = repaint ? game.deal_no : game.deal_no + 1;
-  const int ny = repaint ? 28 : 26;
-  draw_text(game, 15, ny, game.bela_opponent, 7, -1, 2);
-  draw_text(game, 113, ny, game.player_name, 7, -1, 2);
+  draw_text(game, 15, 26, game.bela_opponent, 7, -1, 2);
+  draw_text(game, 113, 26, game.player_name, 7, -1, 2);
   // The grid holds 13 deal rows above the totals: later rows scroll the earliest away.
   const int first = rows > 13 ? rows - 13 : 0;
-  const bool any = !repaint || total(game, 0) > 0 || total(game, 1) > 0;
-  for (int r = first; any && r < rows && r < 19; ++r) {
+  for (int r = first; r < rows && r < 19; ++r) {
     const int y = 53 + 25 * (r - first);
     const int a = game.bela_score_sheet[2 * r], b = game.bela_score_sheet[2 * r + 1];
     if (a == 0 && b == 0) {
@@ -391,11 +396,21 @@ void bela_draw_score_sheet(GameState& game, bool repaint) {
   }
   draw_text(game, 3, 375, std::to_string(total(game, 0)).c_str(), 7, -1, 2);
   draw_text(game, 113, 375, std::to_string(total(game, 1)).c_str(), 7, -1, 2);
-  if (!repaint) pause(game, 3, 0);
-  game.form->setcolor(repaint ? 7 : 13);
+  game.form->setcolor(13);
   for (int x : {1, 111, 221}) game.form->line_(x, 20, x, 395);
   for (int k = 0; k <= 15; ++k) game.form->line_(1, 20 + 25 * k, 220, 20 + 25 * k);
   draw_game_picture(game, 734, 8, 410);
+  if (game.bela_spare4[0] == 1 || game.bela_spare4[0] == 2) {
+    // The taker that lost the hand: the deal's points as they were before they passed over.
+    const std::string lost = "Trump chooser   " + std::to_string(game.bela_spare4[1]) + " : " +
+                             std::to_string(game.bela_spare4[2]);
+    draw_text(game, 307, 355, lost.c_str(), 14, -1, 2);
+    draw_text(game, 307, 378, "lose the hand", 14, -1, 2);
+  }
+  if (!repaint) pause(game, 3, 0);
+  // A game won at the last deal: its sheet stays until the next deal.
+  if (repaint && (total(game, 1) > 500 || total(game, 0) > 500))
+    draw_victory(game, total(game, 1) > 500 ? 1 : 0);
 }
 
 void bela_score_deal(GameState& game) {
@@ -422,13 +437,14 @@ void bela_score_deal(GameState& game) {
     loser = 0;
   else if (game.bela_chooser[1] == 1 && d0 > d1)
     loser = 1;
-  std::string lost1, lost2;
+  game.bela_spare4[0] = game.bela_spare4[1] = game.bela_spare4[2] = 0;
   if (loser >= 0 && d0 + t0 < 500 && d1 + t1 < 500) {
     bela_sound(game, "pas.wav", 0);
     int& mine = loser == 0 ? d0 : d1;
     int& theirs = loser == 0 ? d1 : d0;
-    lost1 = "Trump chooser   " + std::to_string(theirs) + " : " + std::to_string(mine);
-    lost2 = "lose the hand";
+    game.bela_spare4[0] = loser + 1;
+    game.bela_spare4[1] = theirs;
+    game.bela_spare4[2] = mine;
     theirs += mine;
     mine = 0;
     const int other = 1 - loser;
@@ -437,6 +453,7 @@ void bela_score_deal(GameState& game) {
       erase_rect(game, 369, 499, 0, 289);
       draw_game_picture(game, 734, 8, 410);
       game.bela_score_sheet[38 + other] += theirs;
+      game.bela_spare4[0] = 0;
       bela_victory(game, other);
       game.bela_games_won[other] += 1;
       for (int& v : game.bela_score_sheet) v = 0;
@@ -470,18 +487,16 @@ void bela_score_deal(GameState& game) {
     game.bela_score_sheet[36] = game.bela_score_sheet[37] = 0;
   }
   game.leader = 1 - game.leader;
+  // The sheet of the game won stays on the table, and in the state that a repaint draws,
+  // until the next deal starts a new one.
   auto won = [&](int side) {
     game.bela_games_won[side] += 1;
     bela_victory(game, side);
-    for (int& v : game.bela_score_sheet) v = 0;
-    game.deal_no = 0;
     game.bela_hanging = 0;
   };
-  if (t1 > 500) won(1);
-  if (t0 > 500) won(0);
+  if (t1 > 500)
+    won(1);
+  else if (t0 > 500)
+    won(0);
   bela_clear_card_state(game);
-  if (loser >= 0) {
-    draw_text(game, 307, 355, lost1.c_str(), 14, -1, 2);
-    draw_text(game, 307, 378, lost2.c_str(), 14, -1, 2);
-  }
 }

@@ -45,7 +45,11 @@ void terts_list_hand(GameState& game, int side, int n) {
 
 void terts_play_card(GameState& game, int side, int suit, int pos) {
   bt_move_to_table(game, side, suit, pos);
-  if (game.trick_no < 7) terts_draw_hand(game, side, 8);
+  // Once the stock is gone the hand shrinks: it is drawn with the cards it still holds, as a
+  // repaint draws it, so that no card stays shown that has left it.
+  int held = 0;
+  for (int s = 0; s < 4; ++s) held += terts_suit_cards(game.suit_codes[side][4 + s]);
+  terts_draw_hand(game, side, held);
 }
 
 void terts_draw_hand(GameState& game, int side, int n) {

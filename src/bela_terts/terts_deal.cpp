@@ -95,13 +95,13 @@ void terts_deal(GameState& game) {
     }
   }
 
-  draw_game_picture(game, 738, 670, 0);
-  draw_game_picture(game, game.led_suit + 1, 723, 22);
+  draw_game_picture(game, 738, 667, 0);
+  draw_game_picture(game, game.led_suit + 1, 720, 22);
   draw_picture(game, 302, 650, 69, 0);
   draw_game_picture(game, 737, 569, 285);
   draw_game_picture(game, terts_mode_marker(game.play_mode), 654, 342);
   draw_picture(game, 747, 0, 0, 0);
-  draw_game_picture(game, game.sound_on ? 10 : 11, 530, 380);
+  draw_game_picture(game, game.sound_on ? 10 : 11, 524, 380);
 
   game.trump_suit = game.led_suit;
   terts_pack_hand(game, 1, 9);

@@ -354,7 +354,7 @@ void show_run(GameState& game, int side, int suit, int start, int len) {
   if (game.sound_on) play_sound(game, "drop.wav", true);
   pause_long(game);
   pause(game, 8, 0);
-  erase_rect(game, 83, 301, 344, 492);
+  erase_rect(game, 83, 308, 344, 492);
   erase_rect(game, 121, 281, 124, 384);
   erase_rect(game, 280, 366, 94, 384);
   erase_rect(game, 271, 366, 216, 345);
@@ -692,7 +692,7 @@ void terts_draw_meld_list(GameState& game) {
 }
 
 void terts_close_meld_list(GameState& game) {
-  if (game.meld_rows > 0) erase_rect(game, 95, 301, 344, 492);
+  if (game.meld_rows > 0) erase_rect(game, 95, 308, 344, 492);
   game.meld_rows = 0;
   game.terts_list_rows = 0;
   game.terts_meld_list_on = 0;

@@ -17,12 +17,12 @@ void draw_controls(GameState& game) {
   draw_game_picture(game, 737, 569, 285);
   draw_game_picture(game, terts_mode_marker(game.play_mode), 654, 342);
   draw_picture(game, 747, 0, 0, 0);
-  draw_game_picture(game, game.sound_on ? 10 : 11, 530, 380);
+  draw_game_picture(game, game.sound_on ? 10 : 11, 524, 380);
 }
 
 void draw_trump(GameState& game) {
-  draw_game_picture(game, 738, 670, 0);
-  draw_game_picture(game, (game.trump_suit & 3) + 1, 723, 22);
+  draw_game_picture(game, 738, 667, 0);
+  draw_game_picture(game, (game.trump_suit & 3) + 1, 720, 22);
   draw_picture(game, 302, 650, 69, 0);
 }
 
@@ -57,7 +57,7 @@ void terts_click(GameState& game, int x, int y) {
   if (x >= 526 && x <= 566 && y >= 413 && y <= 444) {
     const int on = game.sound_on ? 0 : 1;
     game.sound_on = game.sound_result = on;
-    draw_game_picture(game, on ? 10 : 11, 530, 380);
+    draw_game_picture(game, on ? 10 : 11, 524, 380);
   }
   if (x >= 601 && x <= 639 && y >= 356 && y <= 528) {
     speed_click(game, y);

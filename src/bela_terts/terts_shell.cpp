@@ -33,7 +33,7 @@ void terts_shell_entry(GameEntry& e) {
   e.gauge_x = 604;
   e.gauge_y = 358;
   e.draw_speed_marks = [](GameState& g) { draw_card_game_marks(g, 569, 285, 654, 342); };
-  e.draw_sound_mark = [](GameState& g, bool on) { draw_game_picture(g, on ? 10 : 11, 530, 380); };
+  e.draw_sound_mark = [](GameState& g, bool on) { draw_game_picture(g, on ? 10 : 11, 524, 380); };
   e.ten_after_king = true;
   e.text_dx = 3;
   e.text_dy = -3;

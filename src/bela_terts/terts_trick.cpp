@@ -158,7 +158,7 @@ void finish_trick(GameState& game) {
     erase_rect(game, 281, 366, 94, 221);
     terts_announce(game, 4);
   }
-  erase_rect(game, 83, 301, 344, 492);
+  erase_rect(game, 83, 308, 344, 492);
   game.terts_comp_melds_shown = 0;
   game.terts_quartet_offer = 0;
   if (game.leader == 1 && game.sound_on && (v1 == 7 || v1 == 8 || v1 > 12))
@@ -248,10 +248,10 @@ void end_deal(GameState& game, int end_code) {
 
 void terts_draw_lead_marker(GameState& game) {
   if (game.leader == 1) {
-    erase_rect(game, 51, 92, 297, 406);
+    erase_rect(game, 51, 78, 297, 403);
     draw_game_picture(game, 105, 356, 368);
   } else {
-    erase_rect(game, 367, 407, 354, 463);
+    erase_rect(game, 367, 394, 354, 461);
     draw_game_picture(game, 105, 298, 52);
   }
 }
@@ -408,12 +408,12 @@ void terts_score_sheet(GameState& game) {
 void terts_draw_sheet(GameState& game) {
   erase_rect(game, 0, 499, 0, 300);
   erase_rect(game, 281, 366, 216, 379);
-  erase_rect(game, 83, 301, 344, 492);
+  erase_rect(game, 83, 308, 344, 492);
   // A deal that ended at 500 may leave stock cards and a lead marker that mean nothing over
   // the sheet; a repaint would not draw them either.
   erase_rect(game, 95, 283, 570, 796);
-  erase_rect(game, 51, 92, 297, 406);
-  erase_rect(game, 367, 407, 354, 463);
+  erase_rect(game, 51, 78, 297, 403);
+  erase_rect(game, 367, 394, 354, 461);
   terts_draw_name(game, 0);
   terts_draw_name(game, 1);
   draw_text(game, 113, 10, game.player_name, 7, -1, 2);

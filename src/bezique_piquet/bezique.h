@@ -85,7 +85,12 @@ int bez_meld_value(int kind, bool trumps);
 // --- drawing -----------------------------------------------------------------------------
 // The top right panel (125 wide) with the trump suit's sign, ending inside the client area.
 inline constexpr int kBezTopPanelX = 667;
+// The human's score panel (250 x 64 at x 308) ends above the prompt band's first row; the
+// human's lead marker sits right above it.
+inline constexpr int kBezLowPanelY = 419;
 void bez_draw_hand(GameState& game, int side, int count);
+// Both players' names beside their rows.
+void bez_draw_names(GameState& game);
 // The lead marker at the side that leads, the other side's place cleared.
 void bez_draw_lead_marker(GameState& game);
 // The mode and speed panel with the mode marker and the speed gauge.

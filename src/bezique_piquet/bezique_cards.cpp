@@ -204,7 +204,8 @@ void bez_play_card(GameState& game, int side, int suit, int rank) {
       remove_slot(h, i);
       break;
     }
-  if (game.trick_no < 24 && side == 0) bez_draw_hand(game, 0, 7);
+  // The human's row loses the card too when the computer plays it for the human.
+  if (game.trick_no < 24 || side == 1) bez_draw_hand(game, side, 7);
   bez_update_meld_counters(game, game.trick_values[1 - side], game.led_suit, 1 - side);
   bez_update_meld_counters(game, rank + 1, suit, side);
 }
@@ -265,14 +266,12 @@ void bez_deal(GameState& game) {
     play_sound(game, "zvcart1.wav", true);
     pause(game, 7, 0);
   }
+  // The cards are dealt one by one to the places a repaint puts them.
   const bool open = game.play_mode == MODE_TEST || game.play_mode == MODE_SHARPER;
   for (int i = 0; i < 8; ++i) {
     if (game.sound_on) pause(game, 1, 0);
     const int id = game.bez_hand_list0[i];
-    if (open)
-      draw_card(game, (22 * i) % 250 + 15 * bez_suit_of(id) + 11, 1, id);
-    else
-      draw_card(game, (22 * i) % 220 + 11, 1, 0);
+    draw_card(game, 22 * i + (open ? 12 * bez_suit_of(id) : 0) + 11, 1, open ? id : 0);
   }
   if (game.sound_on) {
     play_sound(game, "zvcart1.wav", true);
@@ -281,13 +280,12 @@ void bez_deal(GameState& game) {
   for (int i = 0; i < 8; ++i) {
     if (game.sound_on) pause(game, 1, 0);
     const int id = game.bez_hand_list1[i];
-    draw_card(game, (22 * i) % 220 + 12 * bez_suit_of(id) + 11, 369, id);
+    draw_card(game, 22 * i + 12 * bez_suit_of(id) + 11, 370, id);
   }
   if (game.form) game.form->setcolor(0);
   bez_draw_mode_panel(game);
   pause(game, 28, 0);
-  draw_text(game, 340, 60, game.opponent_name, 7, -5, 2);
-  draw_text(game, 330, 520, game.seat_name, 7, -5, 2);
+  bez_draw_names(game);
   bez_draw_lead_marker(game);
   pause(game, 5, 0);
   game.bez_seven_offer = 0;

@@ -63,7 +63,7 @@ void play_lead(GameState& game, int side, int suit, int pos) {
       break;
     }
   game.trick_values[side] = suit == game.trump_suit ? pos + 9 : pos + 1;
-  if (game.trick_no < 24 && side == 0) bez_draw_hand(game, 0, 7);
+  if (game.trick_no < 24 || side == 1) bez_draw_hand(game, side, 7);
 }
 
 void play_reply(GameState& game, int side, int suit, int pos) {

@@ -241,7 +241,7 @@ int bez_declare(GameState& game, int side, int cell) {
       (cell > 2 || side == 0 || game.play_mode == MODE_DEMO || game.play_mode == MODE_TEST)) {
     pause(game, 10, 0);
     draw_game_picture(game, 736, 384, 2);
-    draw_game_picture(game, 736, 308, 420);
+    draw_game_picture(game, 736, 308, kBezLowPanelY);
     bez_draw_score_panel(game);
     game.bez_declared_now[side] = 0;
     erase_rect(game, 125, 315, 130, 480);

@@ -44,10 +44,17 @@ void bez_draw_hand(GameState& game, int side, int count) {
     else
       draw_card(game, (22 * j) % span + 11, 1, 0);
   }
-  if (side == 1)
-    draw_text(game, 330, 520, game.seat_name, 7, -5, 2);
-  else
-    draw_text(game, 340, 60, game.opponent_name, 7, -5, 2);
+  // The lead marker lies over the last column of an open row.
+  if (side == 0 && game.leader == 0) draw_game_picture(game, 105, 270, 25);
+  bez_draw_names(game);
+}
+
+void bez_draw_names(GameState& game) {
+  // Each name on clean felt: written again over itself its letters would thicken.
+  erase_rect(game, 58, 76, 336, 384);
+  draw_text(game, 340, 60, game.opponent_name, 7, -5, 2);
+  erase_rect(game, 518, 536, 322, 430);
+  draw_text(game, 330, 520, game.seat_name, 7, -5, 2);
 }
 
 void bez_draw_trump_label(GameState& game, int side) {
@@ -79,7 +86,6 @@ int bez_draw_score_panel(GameState& game) {
   if (game.bez_totals[0] == 0 && game.bez_totals[1] == 0 && game.bez_games_won[0] == 0 &&
       game.bez_games_won[1] == 0 && game.trick_no == 0)
     return 0;
-  pause(game, 8, 0);
   draw_number(game, game.bez_games_won[0], 773, 610, 44, 12);
   draw_number(game, game.bez_games_won[1], 773, 535, 461, 12);
   const bool finished = deal_finished(game);
@@ -131,6 +137,7 @@ void bez_redraw(GameState& game) {
   if (sheet) {
     draw_game_picture(game, 734, 8, 410);
     bez_draw_score_sheet(game, 119);
+    bez_draw_names(game);
   } else {
     bez_draw_hand(game, 1, 8);
     if (game.bez_meld_menu_open > 0 && game.bez_tricks_won[1] > 3 && t < 24 && game.leader == 1 &&
@@ -148,24 +155,31 @@ void bez_redraw(GameState& game) {
   bez_draw_mode_panel(game);
   if (t > 0) {
     draw_game_picture(game, 736, 384, 2);
-    draw_game_picture(game, 736, 308, 420);
+    draw_game_picture(game, 736, 308, kBezLowPanelY);
     bez_draw_score_panel(game);
   }
   draw_game_picture(game, game.sound_on ? 10 : 11, 552, 375);
   bez_draw_lead_marker(game);
   if (sheet) return;
   bez_draw_hand(game, 0, 8);
-  if (game.leader == 0 && game.bez_hand_list0[9] != 0)
-    draw_card(game, 25, 131, game.bez_hand_list0[9]);
+  // The trick's cards: the human's lies over the computer's.
+  for (int side : {0, 1}) {
+    const int id = side == 0 ? game.bez_hand_list0[9] : game.bez_hand_list1[9];
+    if (id == 0 || (side == 1 && game.bez_meld_menu_open > 0)) continue;
+    if (side == 0)
+      draw_card(game, 25, 131, id);
+    else
+      draw_card(game, 57, 160, id);
+  }
   bez_draw_seven_panel(game);
 }
 
 void bez_draw_lead_marker(GameState& game) {
   if (game.leader == 0) {
     draw_game_picture(game, 105, 270, 25);
-    bp_erase_lead_marker(game, 359, 395);
+    bp_erase_lead_marker(game, 359, kBezLowPanelY - 25);
   } else {
-    draw_game_picture(game, 105, 359, 395);
+    draw_game_picture(game, 105, 359, kBezLowPanelY - 25);
     bp_erase_lead_marker(game, 270, 25);
   }
 }

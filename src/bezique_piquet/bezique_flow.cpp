@@ -46,10 +46,12 @@ void clear_sheet(GameState& game) {
   game.bez_totals[0] = game.bez_totals[1] = 0;
 }
 
-void draw_score_panels(GameState& game) {
+void draw_score_panels(GameState& game, bool wait = true) {
   draw_game_picture(game, 736, 384, 2);
-  draw_game_picture(game, 736, 308, 420);
+  draw_game_picture(game, 736, 308, kBezLowPanelY);
   bez_draw_score_panel(game);
+  // The new figures stay a moment before play goes on.
+  if (wait) pause(game, 8, 0);
 }
 
 bool over_1000(const GameState& game, int side) {
@@ -88,7 +90,9 @@ bool computer_card(GameState& game) {
   else
     bez_computer_reply(game, 0);
   if (game.trick_no > 23) bez_draw_hand(game, 0, 32 - game.trick_no);
-  draw_card(game, 24, 131, game.bez_hand_list0[9]);
+  draw_card(game, 25, 131, game.bez_hand_list0[9]);
+  // The human's card always lies over the computer's, whoever led, as a repaint shows them.
+  if (game.bez_hand_list1[9] != 0) draw_card(game, 57, 160, game.bez_hand_list1[9]);
   if (game.leader == 0 && game.bez_tricks_won[0] > 3 && game.trick_no < 24)
     bez_declare(game, 0, -1);
   if (over_1000(game, 0)) {
@@ -110,6 +114,7 @@ bool resolve_trick(GameState& game) {
   pause(game, 24, 0);
   const int v0 = game.trick_values[0], v1 = game.trick_values[1];
   if (v0 != v1) game.leader = v0 > v1 ? 0 : 1;
+  bez_draw_lead_marker(game);
   const int winner = game.leader, loser = 1 - winner;
   game.bez_tricks_won[winner] += 1;
   if (game.bez_tricks_won[winner] == 4 || t == 23)
@@ -135,7 +140,10 @@ bool resolve_trick(GameState& game) {
       }
     }
     // The last card under the stock is gone: an offer still open has nothing to swap with.
-    if (t == 23) game.bez_seven_offer = 0;
+    if (t == 23 && game.bez_seven_offer != 0) {
+      game.bez_seven_offer = 0;
+      erase_seven_panel(game);
+    }
     for (int side : {winner, loser}) {
       bez_tally_hand(game, side + 1, 8);
       bez_build_hand_list(game, side, 8);
@@ -151,7 +159,8 @@ bool resolve_trick(GameState& game) {
   bez_draw_lead_marker(game);
   bez_deal_points(game, winner) += bez_card_points(game, v0) + bez_card_points(game, v1);
   if (t < 24 && !over_1000(game, 0) && !over_1000(game, 1)) {
-    erase_rect(game, 110, 284, 500, 796);
+    // Down to the speed panel's top row, not into it.
+    erase_rect(game, 110, 280, 500, 796);
     if (t < 23) {
       for (int i = 0; i <= 44 - 2 * t; ++i) draw_card(game, 686 - 3 * i, 164 - i, 0);
       draw_card(game, 538 + 6 * t, 112 + 2 * t, game.bez_talon_list[0] + 1);
@@ -165,14 +174,16 @@ bool resolve_trick(GameState& game) {
     return false;
   }
   if (t > 23) game.bez_quartet_code = 0;
-  draw_score_panels(game);
+  // The trick is taken away before the new score shows, so that the table then shows the
+  // state as it is.
   erase_rect(game, 119, 368, 0, 140);
   game.trick_no = t + 1;
+  draw_score_panels(game);
   if (game.trick_no == 32) {
     draw_game_picture(game, 734, 8, 410);
     game.deal_phase = 2;
     for (int side = 0; side < 2; ++side) game.bez_totals[side] += bez_deal_points(game, side);
-    bez_draw_score_sheet(game, 120);
+    bez_draw_score_sheet(game, 119);
     game.advance_flag = 1;
     return false;
   }
@@ -287,6 +298,7 @@ void bez_play_click(GameState& game, int x, int y) {
         game.trick_no < 24) {
       const bool exchange = game.bez_seven_offer < 10;
       bez_deal_points(game, 1) += exchange ? 20 : 10;
+      draw_score_panels(game, false);
       game.bez_turnup_seven = game.bez_turnup_seven < 3 ? 3 : 6;
       if (exchange) {
         const int seven = seven_of_trumps(game);
@@ -383,6 +395,7 @@ void bez_draw_stock_card(GameState& game, int side) {
       pause_long(game);
       bez_prompt(game, 1);
       bez_deal_points(game, side) += 10;
+      draw_score_panels(game, false);
       game.bez_turnup_seven = game.bez_turnup_seven == 3 ? 6 : 3;
       if (game.bez_turnup_seven != 6 && game.bez_talon_list[0] % 8 > 0 &&
           turnup_still_there(game, side)) {
@@ -398,6 +411,7 @@ void bez_draw_stock_card(GameState& game, int side) {
           pause_long(game);
         }
         bez_deal_points(game, side) += 10;
+        draw_score_panels(game, false);
         bez_prompt(game, 1);
         sound(game, "ping.wav", false);
       }
@@ -444,6 +458,8 @@ void bez_score_screen_click(GameState& game, int x, int y) {
   game.led_suit = 5;
   game.trump_suit = 5;
   game.bez_tricks_won[0] = game.bez_tricks_won[1] = 0;
+  // Dealing is play, not the score screen: a repaint meanwhile draws the new deal.
+  game.deal_phase = 1;
   bez_deal(game);
   game.deal_phase = 1;
   game.advance_flag = 1;

@@ -106,6 +106,8 @@ inline constexpr int kPiqMarkerX = kPiqPanelX + 85, kPiqMarkerY = kPiqPanelY + 5
 inline constexpr int kPiqGaugeX = kPiqPanelX + 35, kPiqGaugeY = kPiqPanelY + 73;
 void piq_redraw(GameState& game, int kind);
 void piq_repaint(GameState& game);
+// Both players' names beside their rows.
+void piq_write_names(GameState& game);
 void piq_draw_score_panel(GameState& game);
 void piq_draw_score_sheet(GameState& game);
 void piq_draw_hand_slot(GameState& game, int a, int b, int colour, int dir, int y, int index);

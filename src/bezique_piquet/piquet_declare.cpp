@@ -129,7 +129,7 @@ void piq_declare_point(GameState& game) {
   piq_deal_points(game, winner) += best_n;
   piq_draw_hand(game, winner, 12, suit * 10 + 5);
   pause(game, 27, 0);
-  erase_rect(game, 119, 370, 0, 654);
+  piq_erase_middle(game, 119, 370, 0, 654);
   piq_draw_score_panel(game);
   game.piq_point_winner = winner;
   game.piq_point_suit = suit;
@@ -371,7 +371,7 @@ void piq_declarations(GameState& game) {
     piq_computer_lead(game, 0);
     pause(game, 1, 0);
     piq_draw_hand(game, 0, 11, 0);
-    draw_card(game, 24, 141, piq_list(game, 0)[12]);
+    draw_card(game, 25, 141, piq_list(game, 0)[12]);
   }
   if (piq_demo_or_test(game)) piq_prompt(game, 1);
   if (elder == 0 && game.piq_declare_step == 3) {

@@ -10,11 +10,15 @@
 
 namespace {
 
+// Each name on clean felt: written again over itself its letters would thicken.
 void write_name(GameState& game, int side) {
-  if (side == 0)
+  if (side == 0) {
+    erase_rect(game, 5, 24, 353, 414);
     draw_text(game, 353, 5, game.opponent_name, 7, -3, 2);
-  else
+  } else {
+    erase_rect(game, 496, 515, 352, 416);
     draw_text(game, 355, 496, game.seat_name, 7, -3, 2);
+  }
 }
 
 int mode_marker(int mode) {
@@ -39,6 +43,11 @@ void draw_text_number(GameState& game, int x, int y, int value, int colour, int 
 }
 
 } // namespace
+
+void piq_write_names(GameState& game) {
+  write_name(game, 0);
+  write_name(game, 1);
+}
 
 void piq_draw_hand(GameState& game, int side, int places, int b) {
   const bool display = b != 0;
@@ -83,6 +92,17 @@ void piq_draw_hand(GameState& game, int side, int places, int b) {
   write_name(game, display ? 1 : side);
 }
 
+void piq_draw_trick_markers(GameState& game) {
+  // Drawn after every trick: on clean felt, or the labels would thicken.
+  erase_rect(game, 96, 119, 470, 616);
+  erase_rect(game, 497, 533, 418, 570);
+  for (int j = 0; j < game.piq_tricks_won[1]; ++j) draw_picture(game, 53, 433 + 11 * j, 499, 0);
+  draw_text(game, 423, 504, "won", 1, -3, 2);
+  draw_text(game, 420, 516, "tricks", 1, -3, 2);
+  for (int j = 0; j < game.piq_tricks_won[0]; ++j) draw_picture(game, 53, 480 + 11 * j, 97, 0);
+  draw_text(game, 473, 103, "won tricks", 1, -3, 2);
+}
+
 void piq_draw_lead_marker(GameState& game) {
   if (game.leader == 0) {
     bp_erase_lead_marker(game, 386, 372);
@@ -95,16 +115,16 @@ void piq_draw_lead_marker(GameState& game) {
 
 void piq_draw_talon(GameState& game) {
   const int elder = game.leader;
-  for (int d = 0; d < 3; ++d) draw_card(game, 8 + 10 * d + 480 * elder, 146 - 3 * d, 0);
-  for (int e = 0; e < 5; ++e) draw_card(game, 8 + 10 * e + 480 * (1 - elder), 146 - 3 * e, 0);
+  for (int d = 0; d < 3; ++d) draw_card(game, 10 + 10 * d + 480 * elder, 146 - 3 * d, 0);
+  for (int e = 0; e < 5; ++e) draw_card(game, 10 + 10 * e + 480 * (1 - elder), 146 - 3 * e, 0);
 }
 
 void piq_draw_talon_left(GameState& game) {
   const int e = game.piq_exchange_count[0], y = game.piq_exchange_count[1];
   const int elder_x = game.leader == 0 ? 480 : 0, younger_x = 480 - elder_x;
-  for (int i = 0; i < 5 - e - y; ++i) draw_card(game, 6 + 10 * i + elder_x, 146 - 3 * i, 0);
+  for (int i = 0; i < 5 - e - y; ++i) draw_card(game, 10 + 10 * i + elder_x, 146 - 3 * i, 0);
   const int younger_left = e + y < 5 ? 3 : 8 - e - y;
-  for (int i = 0; i < younger_left; ++i) draw_card(game, 6 + 10 * i + younger_x, 146 - 3 * i, 0);
+  for (int i = 0; i < younger_left; ++i) draw_card(game, 10 + 10 * i + younger_x, 146 - 3 * i, 0);
 }
 
 void piq_draw_hand_slot(GameState& game, int a, int b, int colour, int dir, int y, int index) {
@@ -228,16 +248,15 @@ void piq_redraw(GameState& game, int kind) {
     draw_game_picture(game, game.sound_on ? 10 : 11, 606, 486);
     piq_draw_lead_marker(game);
     write_name(game, 1);
-    if (s > 5) {
+    // Only once a trick is won, as play shows them: the exchange is no time for them.
+    if (game.piq_tricks_won[0] + game.piq_tricks_won[1] > 0) {
       piq_setcolor(game, 4);
-      for (int j = 0; j < game.piq_tricks_won[1]; ++j) draw_picture(game, 53, 433 + 11 * j, 499, 0);
-      draw_text(game, 423, 504, "won", 1, -3, 2);
-      draw_text(game, 420, 516, "tricks", 1, -3, 2);
-      for (int j = 0; j < game.piq_tricks_won[0]; ++j) draw_picture(game, 53, 480 + 11 * j, 97, 0);
-      draw_text(game, 473, 103, "won tricks", 1, -3, 2);
+      piq_draw_trick_markers(game);
     }
     piq_draw_score_panel(game);
-    if (s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) {
+    // Demo and Test wait at phase 12 with the talon still whole until the click exchanges.
+    const bool demo_talon = piq_demo_or_test(game) && game.trick_no < 0 && s == 12;
+    if ((s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) || demo_talon) {
       if (game.piq_exchange_count[0] + game.piq_exchange_count[1] > 0 && game.deal_phase >= 5)
         piq_draw_talon_left(game);
       else

@@ -44,7 +44,7 @@ void elder_values(GameState& game) {
   std::memset(game.piq_discard_codes, 0, sizeof game.piq_discard_codes);
   game.piq_opened_capot = 0;
   if (elder == 0)
-    erase_rect(game, 119, 370, 390, 654);
+    piq_erase_middle(game, 119, 370, 390, 654);
   else
     erase_rect(game, 119, 370, 0, 190);
   piq_computer_exchange(game, 0, 0, 4, threshold, minimum, 0);
@@ -171,10 +171,10 @@ void piq_animate_talon(GameState& game) {
   const bool computer_elder = game.leader == 0;
   const int elder_x = computer_elder ? 480 : 0;
   if (computer_elder)
-    erase_rect(game, 119, 370, 400, 654);
+    piq_erase_middle(game, 119, 370, 400, 654);
   else
     erase_rect(game, 119, 343, 0, 190);
-  for (int i = 0; i < 5 - e; ++i) draw_card(game, 6 + 10 * i + elder_x, 146 - 3 * i, 0);
+  for (int i = 0; i < 5 - e; ++i) draw_card(game, 10 + 10 * i + elder_x, 146 - 3 * i, 0);
   for (int i = 0; i < e; ++i) draw_card(game, 150 - 22 * i + 180 * computer_elder, 146 - 3 * i, 0);
   pause(game, 28, 0);
   // The cards the elder left may be looked at; the computer's stay hidden in True game and Demo.
@@ -222,7 +222,7 @@ void piq_exchange_auto(GameState& game) {
   younger_values(game);
   piq_prompt(game, 200 + game.piq_exchange_count[1]);
   show_talon_left(game, 13);
-  erase_rect(game, 119, 370, 0, 654);
+  piq_erase_middle(game, 119, 370, 0, 654);
   retally_both(game, 7);
   game.deal_phase = 5;
   piq_declare_point(game);
@@ -238,9 +238,9 @@ void piq_exchange_click(GameState& game, int x, int y) {
     piq_human_card_click(game, (game.piq_exchange_count[0] + game.piq_marks_made[0]) * 10 + 4, x,
                          y);
     if (game.piq_marks_made[0] < game.piq_exchange_count[1]) return;
-    erase_rect(game, 129, 370, 0, 654);
+    piq_erase_middle(game, 129, 370, 0, 654);
     show_talon_left(game, 23);
-    erase_rect(game, 129, 370, 0, 654);
+    piq_erase_middle(game, 129, 370, 0, 654);
   } else {
     if (game.piq_marks_made[1] >= game.piq_exchange_count[0]) return;
     piq_human_card_click(game, game.piq_marks_made[1] * 10 + 3, x, y);
@@ -253,15 +253,15 @@ void piq_exchange_click(GameState& game, int x, int y) {
     piq_computer_exchange(game, id, mode / 10, 0, 0, 0, mode % 10 - 3);
   }
   game.advance_flag = 1;
-  if (!human_elder) erase_rect(game, 119, 343, 0, 654);
+  if (!human_elder) piq_erase_middle(game, 119, 343, 0, 654);
   erase_rect(game, 343, 370, 0, 600);
 
   if (human_elder) {
     piq_animate_talon(game);
     younger_values(game);
-    erase_rect(game, 139, 348, 0, 654);
+    piq_erase_middle(game, 139, 348, 0, 654);
     show_talon_left(game, 23);
-    erase_rect(game, 119, 348, 0, 654);
+    piq_erase_middle(game, 119, 348, 0, 654);
     for (int side = 0; side < 2; ++side)
       for (int k = 0; k < 8; ++k) game.suit_codes[side][k] = 0;
     clear_combinations(game);

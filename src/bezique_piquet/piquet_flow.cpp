@@ -61,8 +61,7 @@ void piq_start(GameState& game) {
   game.trick_no = -1;
   piq_hide_all_panels(game);
   piq_deal(game);
-  draw_text(game, 355, 496, game.seat_name, 7, -3, 2);
-  draw_text(game, 353, 5, game.opponent_name, 7, -3, 2);
+  piq_write_names(game);
   piq_set_deal_phase(game);
 }
 

@@ -1,5 +1,6 @@
 // Helpers shared by the Piquet sources.
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "bezique_piquet/piquet.h"
@@ -34,6 +35,19 @@ inline void piq_sound_pause(GameState& game, const char* name, int units) {
   play_sound(game, name, true);
   pause(game, units, 0);
 }
+// The won-trick pips of both sides with their labels.
+void piq_draw_trick_markers(GameState& game);
 void piq_box(GameState& game, const char* text, const char* caption);
 // "You" for the human, the computer's table name for the computer: who a box says scored.
 std::string piq_side_name(const GameState& game, int side);
+
+// The felt over the middle of the table, stopping at the speed panel's left edge below its
+// top: the panel stays whole.
+inline void piq_erase_middle(GameState& game, int y1, int y2, int x1, int x2) {
+  if (y2 <= kPiqPanelY || x2 <= kPiqPanelX) {
+    erase_rect(game, y1, y2, x1, x2);
+    return;
+  }
+  if (y1 < kPiqPanelY) erase_rect(game, y1, kPiqPanelY, x1, x2);
+  erase_rect(game, std::max(y1, kPiqPanelY), y2, x1, kPiqPanelX);
+}

@@ -48,17 +48,12 @@ void wrong_lead(GameState& game) {
   piq_box(game, "Wrong lead. Follow rules.", "Error");
 }
 
-void draw_trick_markers(GameState& game) {
-  for (int j = 0; j < game.piq_tricks_won[1]; ++j) draw_picture(game, 53, 433 + 11 * j, 499, 0);
-  for (int j = 0; j < game.piq_tricks_won[0]; ++j) draw_picture(game, 53, 480 + 11 * j, 97, 0);
-}
-
 // The computer leads the next trick and its card goes on the table.
 void computer_leads(GameState& game) {
   piq_computer_lead(game, 0);
   pause(game, 1, 0);
   piq_draw_hand(game, 0, 11 - game.trick_no, 0);
-  draw_card(game, 24, 141, piq_list(game, 0)[12]);
+  draw_card(game, 25, 141, piq_list(game, 0)[12]);
 }
 
 void score_last_trick_bonuses(GameState& game) {
@@ -220,7 +215,7 @@ void piq_play_trick(GameState& game, int x, int y) {
   ++game.piq_tricks_won[winner];
   piq_prompt(game, 1);
   piq_draw_lead_marker(game);
-  draw_trick_markers(game);
+  piq_draw_trick_markers(game);
   if (piq_demo_or_test(game) && game.trick_no < 11) piq_prompt(game, 1);
 
   const bool last = game.trick_no == 11;
@@ -271,7 +266,6 @@ void piq_next_deal_click(GameState& game, int x, int y) {
   }
   piq_clear_deal_tables(game);
   piq_deal(game);
-  draw_text(game, 353, 5, game.opponent_name, 7, -3, 2);
-  draw_text(game, 355, 496, game.seat_name, 7, -3, 2);
+  piq_write_names(game);
   piq_set_deal_phase(game);
 }

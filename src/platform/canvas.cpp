@@ -1,12 +1,16 @@
 #include "platform/canvas.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QPainter>
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
 
 #include "platform/canvas_impl.h"
+#include "platform/raw_picture.h"
 
 namespace plat {
 
@@ -44,7 +48,36 @@ struct Blit {
     return w > 0 && h > 0;
   }
 };
+// The raw copy of a picture (see raw_picture.h): one read straight into the image's pixels.
+// Null when there is none or it is not sound, and the picture file itself is read instead.
+QImage read_raw_picture(const QString& path) {
+  if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return {};
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  unsigned char head[kRawPictureHeaderBytes];
+  RawPictureHeader h;
+  if (f.read(reinterpret_cast<char*>(head), sizeof head) != sizeof head ||
+      !parse_raw_picture_header(head, f.size(), h))
+    return {};
+  QImage img(static_cast<int>(h.width), static_cast<int>(h.height), QImage::Format_RGB32);
+  if (img.isNull() || img.bytesPerLine() != static_cast<qsizetype>(h.row_bytes)) return {};
+  if (f.read(reinterpret_cast<char*>(img.bits()), img.sizeInBytes()) != img.sizeInBytes())
+    return {};
+  return img;
+}
+
 } // namespace
+
+QImage read_image_file(const QString& path) {
+  // With its format named and no guessing, Qt reads a file its own code knows (bmp, png)
+  // without first loading every image-format plugin to ask each whether it wants the file.
+  QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+  QImage img = reader.read();
+  // A file whose name does not tell what it holds is read as Qt finds it.
+  if (img.isNull() && reader.error() != QImageReader::FileNotFoundError) img = QImage(path);
+  return img;
+}
 
 QString font_family_for(const std::string& face) {
   if (face == "Times New Roman") return QStringLiteral("Liberation Serif");
@@ -66,24 +99,29 @@ const CachedPicture* CanvasImpl::load(const std::string& file) {
   auto found = cache.find(file);
   if (found != cache.end()) return found->second.get();
   std::unique_ptr<CachedPicture>& slot = cache[file];
-  const std::string path = picture_dir.empty() ? file : picture_dir + "/" + file;
-  QImage raw(QString::fromStdString(path));
-  if (raw.isNull()) return nullptr;
+  const std::string dir = picture_dir.empty() ? std::string() : picture_dir + "/";
+  QImage read;
+  if (const std::string raw = raw_picture_name(file); !raw.empty())
+    read = read_raw_picture(QString::fromStdString(dir + raw));
+  if (read.isNull()) read = read_image_file(QString::fromStdString(dir + file));
+  if (read.isNull()) return nullptr;
   slot = std::make_unique<CachedPicture>();
-  slot->opaque = raw.convertToFormat(QImage::Format_RGB32);
+  slot->opaque = std::move(read).convertToFormat(QImage::Format_RGB32);
   const QImage& img = slot->opaque;
   const QRgb teal = rgb(kTeal) & 0xFFFFFF;
-  slot->row_start.reserve(static_cast<size_t>(img.height()) + 1);
-  for (int y = 0; y < img.height(); ++y) {
+  // QImage's width() is a call into Qt: asked once per pixel it cost more than the reading.
+  const int w = img.width(), h = img.height();
+  slot->row_start.reserve(static_cast<size_t>(h) + 1);
+  for (int y = 0; y < h; ++y) {
     slot->row_start.push_back(static_cast<int>(slot->spans.size()));
     auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < img.width();) {
+    for (int x = 0; x < w;) {
       if ((line[x] & 0xFFFFFF) == teal) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < img.width() && (line[x] & 0xFFFFFF) != teal) ++x;
+      while (x < w && (line[x] & 0xFFFFFF) != teal) ++x;
       slot->spans.push_back({start, x - start});
     }
   }

@@ -41,6 +41,10 @@ struct CanvasImpl {
   void update_font();
 };
 
+// Reads a picture or icon file without loading Qt's image-format plugins where its name tells
+// a format Qt reads itself (.bmp, .png); null when it cannot be read.
+QImage read_image_file(const QString& path);
+
 // The installed face that stands in for a face name the tables use.
 QString font_family_for(const std::string& face);
 // Its horizontal stretch in percent.

@@ -168,6 +168,23 @@ bool holdem_raise_open(const GameState& game) {
   return bets < 4;
 }
 
+bool holdem_acted_this_round(const GameState& game, int seat) {
+  const int a = game.last_action[seat];
+  if (a < 1) return false;
+  if (game.poker_street == 0) {
+    const int bb = game.big_blind;
+    if (a == 10 && game.round_bets[seat] == bb / 2 && game.chips_level[seat] == 1) return false;
+    if (a == 20 && game.round_bets[seat] == bb && game.bets_this_round[seat] == 1) return false;
+  }
+  return true;
+}
+
+bool holdem_may_raise(const GameState& game, int seat) {
+  if (!holdem_raise_open(game)) return false;
+  if (!holdem_acted_this_round(game, seat)) return true;
+  return top_of(game) - game.round_bets[seat] >= holdem_min_raise(game);
+}
+
 int holdem_legal_raise(const GameState& game, int seat, long long wanted) {
   const int64_t room = rest_of(game, seat) - (top_of(game) - game.round_bets[seat]);
   if (room <= 0) return 0;

@@ -25,6 +25,13 @@ int holdem_others_can_act(const GameState& game, int seat);
 int holdem_min_raise(const GameState& game);
 int holdem_structure_max_raise(const GameState& game, int seat);
 bool holdem_raise_open(const GameState& game);
+// Whether the seat has acted in this betting round by its own choice (a posted blind is not
+// an action).
+bool holdem_acted_this_round(const GameState& game, int seat);
+// Whether the seat may raise now: the cap allows it, and a seat that has acted in this round
+// faces at least a full raise since. An all-in for less than a full raise only asks the seats
+// that have acted to call or fold.
+bool holdem_may_raise(const GameState& game, int seat);
 // The raise seat makes when it wants `wanted` on top of the top bet: within the structure's
 // bounds, or all it has left after the call when that is less (the only short raise).
 int holdem_legal_raise(const GameState& game, int seat, long long wanted);

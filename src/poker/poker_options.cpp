@@ -1,5 +1,8 @@
 #include "poker/poker_options.h"
 
+#include <cstring>
+
+#include "poker/holdem/holdem_engine.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/form.h"
@@ -175,4 +178,23 @@ void options_static_page(GameState& game, bool draw_poker) {
   for (const auto& pair : kLines)
     for (const Line& l : pair) draw_text(game, l.x, l.y, l.text, 1, -7, 1);
   draw_picture(game, 767, 588, 440, 0);
+}
+
+int options_selected_count(const GameState& game) {
+  int n = 0;
+  for (int v : game.opp_selected) n += v != 0 ? 1 : 0;
+  return n;
+}
+
+int options_seated_opponent(const GameState& game, int s) {
+  if (game.seat_out[s] != 0) return -1;
+  for (int k = 0; k < 12; ++k)
+    if (std::strcmp(poker_opponent_name(game.profiles[s]), game.opp_names[k]) == 0) return k;
+  return -1;
+}
+
+int options_seat_of(const GameState& game, int k, int seats) {
+  for (int s = 0; s < seats; ++s)
+    if (options_seated_opponent(game, s) == k) return s;
+  return -1;
 }

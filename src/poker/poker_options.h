@@ -33,3 +33,10 @@ int options_cash_hit(int x, int y);
 // Opponent k (0..11) hit by the click, or -1.
 int options_opponent_hit(int x, int y);
 bool options_ok_hit(int x, int y);
+
+// The roster the page chooses: how many opponents are chosen, the opponent (0 to 11) seated at
+// computer seat s (-1 when the seat is empty or holds somebody the page does not list), and the
+// seat below `seats` where opponent k sits (-1 when none).
+int options_selected_count(const GameState& game);
+int options_seated_opponent(const GameState& game, int s);
+int options_seat_of(const GameState& game, int k, int seats);

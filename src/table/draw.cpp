@@ -291,6 +291,10 @@ void update_bet_widgets(GameState& game, int id) {
       label(bb + (span / 20) * 10, 285, 192);
       label(bb + ((span * 15) / 200) * 10, 335, 192);
     } else {
+      // No raise beyond the blind is open: the slider offers what there is, not the range
+      // it was last given.
+      slider->set_min(std::max(cap, 0));
+      slider->set_max(std::max(cap, 0));
       if (cap == 0 || bb < 1 || game.cash[9] - top < 1) draw_picture(game, 751, 151, 190, 0);
       label(cap, 160, 178);
       label(cap, 405, 178);

@@ -126,6 +126,9 @@ void erase_rect(GameState& game, int y1, int y2, int x1, int x2) {
     if (game.hand_over != 0 &&
         ((y1 == 180 && y2 == 241) || (y1 == 169 && y2 == 372) || (y1 == 292 && y2 == 356)))
       return;
+    // The bottom seats' bet row ends where their chip stacks begin: an erase of the row keeps
+    // the stacks' top line.
+    if (y1 == 292 && y2 == 356) y2 = 355;
     if (x1 > 149 && x2 < 444 && y1 > 158 && y2 < 374 && x2 - x1 > 250) {
       if (slider_area_kept(game)) return;
       put_slider_away(game);

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "bela_test_util.h"
+#include "bt_restore.h"
 #include "sanitizer_scale.h"
 
 using namespace belatest;
@@ -120,6 +121,15 @@ protected:
   void check_save_round_trip() {
     saved("round.mmr");
     ASSERT_NO_FATAL_FAILURE(expect_round_trip("round.mmr"));
+    // Restored into a fresh program, the table is the same pixel for pixel.
+    const std::string file = hg.work_dir() + "/round.mmr";
+    auto prepare = [](GameState& o) {
+      launched_for_restore(o, GAME_BELA);
+      std::snprintf(o.bela_opponent, sizeof o.bela_opponent, "%s", "Diro");
+    };
+    auto load = [&](GameState& o) { return bela_load_game(o, file); };
+    ASSERT_EQ(restored_elsewhere(hg, prepare, load, "bela_restored"), "")
+        << "phase " << g.deal_phase << "+" << g.advance_flag << " trick " << g.trick_no;
     const SaveResult r = bela_load_game(g, "round.mmr");
     ASSERT_TRUE(r.ok) << r.message;
     ++saves;
@@ -167,6 +177,7 @@ protected:
       const int phase_before = g.advance_flag ? -1 : phase;
       const int leader = g.leader, led = g.led_suit, tv = g.trick_values[0], trick = g.trick_no;
       const int games_before = g.bela_games_won[0] + g.bela_games_won[1];
+      const HumanHandBefore hand(g);
       if (clicks == save_at) {
         ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
         save_at += 200 + static_cast<int>(rng() % 200);
@@ -183,6 +194,7 @@ protected:
         played_this_deal.clear();
       }
       if (g.deal_phase == 3) played_this_deal.clear();
+      ASSERT_EQ(hand.check(g), "") << "seed " << seed << " click " << clicks;
       ASSERT_NO_FATAL_FAILURE(check_step(rows, phase_before, leader, led, tv, trick))
           << "seed " << seed << " click " << clicks;
       games += g.bela_games_won[0] + g.bela_games_won[1] - games_before;
@@ -327,8 +339,12 @@ TEST_F(BelaRandomClicks, EveryCardStaysInOnePlace) {
     for (int clicks = 0; clicks < 3000; ++clicks) {
       const int held0 = held(0), held1 = held(1), trick = g.trick_no;
       const bool was_in_play = in_play();
+      const HumanHandBefore hand(g);
       replaced = false;
       ASSERT_NO_FATAL_FAILURE(random_click()) << "seed " << seed << " click " << clicks;
+      if (!replaced) {
+        ASSERT_EQ(hand.check(g), "") << "seed " << seed << " click " << clicks;
+      }
       ASSERT_NO_FATAL_FAILURE(check_click(held0, held1, trick, was_in_play))
           << "seed " << seed << " click " << clicks;
     }

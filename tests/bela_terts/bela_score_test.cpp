@@ -65,9 +65,12 @@ TEST_F(BelaScore, BothPastFiveHundredCountsOnlyTheHumansGame) {
   deal_result(60, 70, 0);
   EXPECT_EQ(g.bela_games_won[1], 1);
   EXPECT_EQ(g.bela_games_won[0], 0);
-  EXPECT_EQ(g.deal_no, 0);
-  EXPECT_EQ(g.bela_score_sheet[38], 0);
   EXPECT_TRUE(wrote("VICTORY"));
+  // The won game's sheet stays, for a repaint to show, until the next deal starts a new one.
+  EXPECT_EQ(g.bela_score_sheet[39], 520);
+  bela_deal(g, 100, 480);
+  EXPECT_EQ(g.bela_score_sheet[38], 0);
+  EXPECT_EQ(g.bela_score_sheet[39], 0);
 }
 
 TEST_F(BelaScore, LostHandThatWinsTheGameEndsIt) {

@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "bela_terts/bela_internal.h"
 #include "headless_fixture.h"
@@ -28,6 +30,51 @@ inline std::string read_file(const std::string& file) {
   ss << in.rdbuf();
   return ss.str();
 }
+
+// The human's cards as the holdings show them.
+inline std::set<int> human_cards(const GameState& g) {
+  std::set<int> ids;
+  for (int s = 0; s < 4; ++s)
+    for (int p = 0; p < 8; ++p)
+      if (bt_holds(g.suit_codes[1][s], g.suit_codes[1][4 + s], p)) ids.insert(bt_card_id(g, s, p));
+  return ids;
+}
+
+// What the human held before a click, to tell how a card may have left the hand.
+struct HumanHandBefore {
+  std::set<int> ids;
+  int phase = 0; // deal_phase, or 0 while a step is owed (advance_flag)
+  int trick = 0;
+
+  explicit HumanHandBefore(const GameState& g)
+      : ids(human_cards(g)), phase(g.advance_flag ? 0 : g.deal_phase), trick(g.trick_no) {}
+
+  // Empty when every card that left the hand went where the rules send it in that phase: one
+  // card a click to the trick while tricks are played, the trump seven for the up-card, or the
+  // whole hand when the deal ends. A click in trick play that does not play leaves the hand as
+  // it was, and nothing leaves it while the bidding, the exchange offer or the melds wait.
+  std::string check(const GameState& g) const {
+    if (phase <= 2 || g.deal_phase == 1) return {};
+    const std::set<int> now = human_cards(g);
+    std::vector<int> gone;
+    for (int id : ids)
+      if (!now.count(id)) gone.push_back(id);
+    if (gone.empty()) return {};
+    auto names = [&] {
+      std::string out;
+      for (int id : gone) out += " " + std::to_string(id);
+      return out;
+    };
+    if (gone.size() > 1) return "cards left the hand together:" + names();
+    const int id = gone[0];
+    const int seven = g.trump_suit * 8 + 1;
+    if (id == seven && g.bt_stock_list[18] == seven && phase <= 7) return {};
+    const bool in_play = phase == 8 || (phase == 7 && g.deal_phase >= 7);
+    if (in_play && g.bt_hand_list1[9] == id) return {};
+    return "a card left the hand outside a trick:" + names() + " phase " + std::to_string(phase) +
+           " -> " + std::to_string(g.deal_phase);
+  }
+};
 
 class BelaTable : public ::testing::Test {
 protected:

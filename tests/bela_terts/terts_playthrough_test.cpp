@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "bt_restore.h"
 #include "terts_test_util.h"
 
 using namespace tertstest;
@@ -19,6 +20,7 @@ class TertsPlaythrough : public TertsTable {
 protected:
   std::mt19937 rng;
   int deals = 0, games = 0, saves = 0, repaints = 0, wrong_cards = 0, melds = 0, answers = 0;
+  int restored = 0; // saves restored into a second program and compared
 
   // Scratch copies of the game, made once: a copy is large.
   std::unique_ptr<GameState> before_ = std::make_unique<GameState>();
@@ -135,6 +137,19 @@ protected:
   void check_save_round_trip() {
     saved("round.mmr");
     ASSERT_NO_FATAL_FAILURE(expect_round_trip("round.mmr"));
+    // Restored into a fresh program, the table is the same pixel for pixel (where this one
+    // draws).
+    if (g.form) {
+      auto prepare = [](GameState& o) {
+        launched_for_restore(o, GAME_TERTS);
+        std::snprintf(o.opponent_name, sizeof o.opponent_name, "%s", "Diro");
+      };
+      const std::string file = hg.work_dir() + "/round.mmr";
+      auto load = [&](GameState& o) { return terts_load_game(o, file); };
+      ASSERT_EQ(restored_elsewhere(hg, prepare, load, "terts_restored"), "")
+          << "phase " << g.deal_phase << "+" << g.advance_flag << " trick " << g.trick_no;
+      ++restored;
+    }
     const SaveResult r = terts_load_game(g, "round.mmr");
     ASSERT_TRUE(r.ok) << r.message;
     ++saves;
@@ -252,6 +267,7 @@ TEST_F(TertsPlaythrough, DemoDeals) {
   EXPECT_GT(games, 0);
   EXPECT_GT(melds, 0);
   EXPECT_GT(saves, 0);
+  EXPECT_GT(restored, 0);
 }
 
 TEST_F(TertsPlaythrough, TrueGameThroughTheClicks) {

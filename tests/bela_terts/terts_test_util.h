@@ -63,6 +63,7 @@ protected:
   void SetUp() override {
     g.game_id = GAME_TERTS;
     g.start_screen_on = 0;
+    g.table_closed = 0; // the game is on the table, as the shell launches it
     std::snprintf(g.opponent_name, sizeof g.opponent_name, "%s", "Diro");
     std::snprintf(g.seat_name, sizeof g.seat_name, "%s", "Tester");
     std::snprintf(g.player_name, sizeof g.player_name, "%s", "Tester");

@@ -5,6 +5,9 @@
 #include <random>
 
 #include "bezique_test_util.h"
+#include "repaint_compare.h"
+#include "second_program.h"
+#include "sanitizer_scale.h"
 
 using namespace beztest;
 
@@ -67,10 +70,31 @@ protected:
     return a;
   }
 
+  // Another run of the program, launched into Bezique, that restores the saves.
+  std::unique_ptr<HeadlessGame> other;
+  std::string pictures = hg.form().canvas().picture_dir();
+  int restored_elsewhere = 0;
+  static constexpr int kRestores = sanitizer_scaled(12, 3);
+
+  // The save restored by the other program shows exactly this table.
+  void restore_elsewhere(const std::string& file) {
+    if (!other) other = second_program(hg, GAME_BEZIQUE, [](GameState& o) { bez_enter(o); });
+    const SaveResult r = bez_read_save(other->game(), file);
+    ASSERT_TRUE(r.ok) << r.message;
+    hg.form().canvas().set_picture_dir(pictures);
+    const std::string diff = repaint_difference(hg, *other, "bez_restored");
+    hg.form().canvas().set_picture_dir(hg.work_dir() + "/no-pictures");
+    ASSERT_EQ(diff, "") << "the restored table is drawn otherwise";
+    ++restored_elsewhere;
+  }
+
   void round_trip() {
     ++saves;
     saved("mid.txt");
     ASSERT_NO_FATAL_FAILURE(expect_round_trip("mid.txt"));
+    if (restored_elsewhere < kRestores) {
+      ASSERT_NO_FATAL_FAILURE(restore_elsewhere("mid.txt"));
+    }
   }
 
   // One click of the bot. In Demo any table click plays the next step; in True game the bot
@@ -185,6 +209,7 @@ TEST_P(BezDemoPlaythrough, DealsKeepEveryCardAndTheScores) {
   for (int seed = GetParam() * 1000 + 1; deals < total; ++seed)
     ASSERT_NO_FATAL_FAILURE(play(seed, MODE_DEMO, std::min(40, total - deals)));
   EXPECT_GT(games, 0);
+  EXPECT_GT(restored_elsewhere, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Seeds, BezDemoPlaythrough, ::testing::Values(0, 1, 2, 3));
 
@@ -195,6 +220,7 @@ TEST_F(BezPlaythrough, TrueGameBotClicksThroughWholeGames) {
   EXPECT_GT(menus, 0);
   EXPECT_GT(refusals, 0);
   EXPECT_GT(sevens, 0);
+  EXPECT_GT(restored_elsewhere, 0);
 }
 
 } // namespace

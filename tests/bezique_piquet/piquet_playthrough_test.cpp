@@ -4,9 +4,13 @@
 // cards, illegal cards and scores that do not add up.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "piquet_test_util.h"
+#include "repaint_compare.h"
+#include "second_program.h"
+#include "sanitizer_scale.h"
 
 using namespace piqtest;
 
@@ -153,9 +157,33 @@ protected:
     }
   }
 
+  // Another run of the program, launched into Piquet, that restores the saves.
+  std::unique_ptr<HeadlessGame> other;
+  int restored_elsewhere = 0;
+  static constexpr int kRestores = sanitizer_scaled(12, 3);
+
+  // The save restored by the other program shows exactly this table.
+  void restore_elsewhere(const std::string& file) {
+    if (!other) {
+      other = second_program(hg, GAME_PIQUET, [](GameState& o) {
+        game_info(GAME_PIQUET)->launch_values(o);
+        piq_enter(o);
+      });
+    }
+    const SaveResult r = piq_read_save(other->game(), file);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(repaint_difference(hg, *other, "piq_restored"), "")
+        << "the restored table is drawn otherwise";
+    ++restored_elsewhere;
+  }
+
   void check_save_round_trip() {
     saved("round.mmr");
     ASSERT_NO_FATAL_FAILURE(expect_round_trip("round.mmr"));
+    // Only where this table is drawn (the Demo parties run without one).
+    if (g.form && restored_elsewhere < kRestores) {
+      ASSERT_NO_FATAL_FAILURE(restore_elsewhere("round.mmr"));
+    }
     const SaveResult r = piq_read_save(g, "round.mmr");
     ASSERT_TRUE(r.ok) << r.message;
     ++saves;
@@ -290,12 +318,14 @@ TEST_F(PiquetPlaythrough, TrueGameBot) {
   ASSERT_NO_FATAL_FAILURE(play_parties(n, MODE_TRUE, 7));
   EXPECT_EQ(parties, n);
   EXPECT_GT(refused_clicks, 0);
+  EXPECT_GT(restored_elsewhere, 0);
 }
 
 TEST_F(PiquetPlaythrough, SharperAndTest) {
   ASSERT_NO_FATAL_FAILURE(play_parties(kOtherParties, MODE_SHARPER, 11));
   ASSERT_NO_FATAL_FAILURE(play_parties(kOtherParties, MODE_TEST, 13));
   EXPECT_EQ(parties, 2 * kOtherParties);
+  EXPECT_GT(restored_elsewhere, 0);
 }
 
 } // namespace

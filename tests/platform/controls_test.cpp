@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "headless_fixture.h"
 #include "help/help.h"
 
@@ -93,4 +95,37 @@ TEST(Controls, AHelpPageCoversTheGamesPanelsUntilItCloses) {
   EXPECT_TRUE(count->visible());
   count->click();
   EXPECT_EQ(answers, 1);
+}
+
+// The about box and the save and restore boxes cover a game's panel they lie over, as a help
+// page does.
+TEST(Controls, TheShellsBoxesCoverTheGamesPanels) {
+  HeadlessGame h;
+  h.form().activate();
+  h.form().mouse_down(680, 160); // Piquet on the start screen
+  ASSERT_EQ(h.game().game_id, GAME_PIQUET);
+  plat::Control* count = h.form().find("One");
+  ASSERT_TRUE(count);
+  int answers = 0;
+  count->on_click = [&] { ++answers; };
+  TForm1& f = h.form();
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    plat::Control* box;
+  } boxes[] = {{"about", [&] { f.About1Click(); }, f.Panel3},
+               {"save", [&] { f.Save1Click(); }, f.Panel7},
+               {"restore", [&] { f.Restore1Click(); }, f.Panel6}};
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.name);
+    b.open();
+    ASSERT_TRUE(b.box->visible());
+    count->set_bounds(b.box->left() + 10, b.box->top() + 10, 30, 20);
+    count->show();
+    EXPECT_TRUE(count->covered());
+    count->click();
+    EXPECT_EQ(answers, 0);
+    b.box->hide();
+    EXPECT_FALSE(count->covered());
+  }
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 void post_click(QWidget* w, QPoint p) {
   const QPointF local(p), global(w->mapToGlobal(p));
@@ -18,6 +20,21 @@ void send_key(QWidget* w, int key, int modifiers, const char* text) {
   QCoreApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, mods, QString::fromUtf8(text));
   QCoreApplication::sendEvent(w, &release);
+}
+
+::testing::AssertionResult passes_in_fresh_process(const char* variable, const char* test) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(variable, "1");
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=") + QString::fromLatin1(test)});
+  if (!child.waitForFinished(60000)) return ::testing::AssertionFailure() << test << " never ended";
+  const QString out = QString::fromLocal8Bit(child.readAll());
+  if (child.exitCode() != 0 || !out.contains("[  PASSED  ] 1 test"))
+    return ::testing::AssertionFailure() << out.toStdString();
+  return ::testing::AssertionSuccess();
 }
 
 QtWindowTest::QtWindowTest() {

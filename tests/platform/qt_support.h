@@ -20,6 +20,11 @@ void post_click(QWidget* w, QPoint p);
 // Sends a key press and release to `w`.
 void send_key(QWidget* w, int key, int modifiers = 0, const char* text = "");
 
+// Runs one test of this program in a fresh process of its own, with the environment variable
+// `variable` set (the test skips itself without it): for what only a process where nothing
+// has happened yet shows, such as the libraries it has loaded.
+::testing::AssertionResult passes_in_fresh_process(const char* variable, const char* test);
+
 class QtWindowTest : public ::testing::Test {
 protected:
   QtWindowTest();

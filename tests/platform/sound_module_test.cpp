@@ -1,8 +1,6 @@
 // Sound is loaded only when a sound first plays: a program whose sound stays off maps none of
 // the multimedia libraries.
 #include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_platform.h"
+#include "qt_support.h"
 
 namespace {
 
@@ -42,15 +41,6 @@ TEST(SoundModule, ChildLoadsTheModuleOnlyForASound) {
 }
 
 TEST(SoundModule, LoadsOnFirstSound) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(kChildVariable, "1");
-  child.setProcessEnvironment(env);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {"--gtest_filter=SoundModule.ChildLoadsTheModuleOnlyForASound"});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  const QString out = QString::fromLocal8Bit(child.readAll());
-  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+  EXPECT_TRUE(
+      passes_in_fresh_process(kChildVariable, "SoundModule.ChildLoadsTheModuleOnlyForASound"));
 }

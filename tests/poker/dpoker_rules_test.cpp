@@ -422,3 +422,56 @@ TEST(DrawPokerBetting, PairOfAcesFacingABetCallsAtTheWeighedRate) {
     EXPECT_EQ(g.folded[0], 0);
   }
 }
+
+// An all-in short of a full raise asks those who have already acted for the difference only:
+// they call or fold, and a seat that has not yet acted keeps its full turn.
+TEST(DrawPokerBetting, ShortAllInDoesNotReopenTheBetting) {
+  Table t(GAME_DRAW, 6);
+  GameState& g = t.g();
+  setup(g);
+  seed_random(3);
+  g.table_phase = 1;
+  for (int s = 2; s < 5; ++s) {
+    g.folded[s] = 1;
+    g.to_act[s] = 0;
+    g.last_action[s] = 0;
+  }
+  // The human raised to 60 and seat 1, holding four aces, called it.
+  const auto aces = cards("Ah Ad Ac As 9s");
+  for (int i = 0; i < 5; ++i) g.seat_cards[1][i] = aces[i];
+  const auto junk = cards("Kh 8d 6c 4s 2s");
+  for (int i = 0; i < 5; ++i) g.seat_cards[0][i] = junk[i];
+  g.round_bets[5] = g.round_bets[1] = 60;
+  g.planned_bet[5] = 40;
+  g.last_action[5] = 20;
+  g.last_action[1] = 5;
+  g.to_act[5] = g.to_act[1] = 0;
+  g.last_raiser = 5;
+  // Seat 0 goes in with its last 70: ten more than the top, half a minimum bet.
+  g.cash[0] = 70;
+  g.planned_bet[0] = 100;
+  dpoker_computer_open(g, 0, 134, 14, 1, 0);
+  ASSERT_EQ(g.round_bets[0], 70);
+  EXPECT_EQ(g.to_act[0], 0) << "all in";
+  EXPECT_EQ(g.to_act[1], kCallOrFold);
+  EXPECT_EQ(g.to_act[5], kCallOrFold);
+
+  for (int trial = 0; trial < 20; ++trial) {
+    g.to_act[1] = kCallOrFold;
+    g.round_bets[1] = 60;
+    g.folded[1] = 0;
+    g.last_action[1] = 5;
+    dpoker_betting_round(g, 1);
+    EXPECT_TRUE(g.last_action[1] == 5 || g.last_action[1] == 0) << g.last_action[1];
+    EXPECT_LE(g.round_bets[1], 70) << "seat 1 re-raised a short all-in";
+  }
+
+  // A seat still to act keeps its full turn; a full raise reopens the betting for everyone.
+  g.to_act[1] = 1;
+  g.to_act[5] = 0;
+  g.cash[0] = 2000;
+  g.round_bets[0] = 80;
+  dpoker_answer_raise(g, 0, 60);
+  EXPECT_EQ(g.to_act[1], 1);
+  EXPECT_EQ(g.to_act[5], 1);
+}

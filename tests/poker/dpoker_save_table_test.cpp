@@ -7,6 +7,7 @@
 
 #include "dpoker_table_util.h"
 #include "poker/draw/dpoker_save.h"
+#include "repaint_compare.h"
 
 using namespace dpokertest;
 
@@ -126,6 +127,81 @@ TEST_F(DrawTableSave, AFreshProgramRestoresTheSameTable) {
     log.clear();
     second.form().paint();
     EXPECT_TRUE(same_drawing(log, before));
+  }
+}
+
+// The ways a player brings a save back: from the start screen before any table was shown, at a
+// table whose window was resized on the way, and through the offer of the automatic save at
+// the next launch. Each shows the table the save was written at, pixel for pixel.
+TEST_F(DrawTableSave, EveryWayBackShowsTheSameTablePixelForPixel) {
+  for (const int screen_w : {800, 1280}) {
+    SCOPED_TRACE(screen_w);
+    HeadlessGame first;
+    launch_draw(first, screen_w, 5);
+    GameState& a = first.game();
+    for (int step = 0; step < 6 && a.table_phase != 2; ++step) dpoker_human_check_or_call(a);
+    const std::string file = first.work_dir() + "/way.mmr";
+    ASSERT_TRUE(dpoker_write_save(a, file).ok);
+    auto restore = [&](HeadlessGame& other) {
+      std::filesystem::copy_file(file, other.work_dir() + "/way.mmr",
+                                 std::filesystem::copy_options::overwrite_existing);
+      std::filesystem::current_path(other.work_dir());
+      other.form().Restore1Click();
+      other.form().Edit4->set_text("way");
+      other.form().Button5Click();
+      EXPECT_TRUE(other.platform().boxes.empty());
+    };
+
+    // Chosen on the start screen and restored at once, before the table was ever painted.
+    HeadlessGame at_start;
+    at_start.platform().screen_w = screen_w;
+    at_start.platform().screen_h = screen_w > 1000 ? 1024 : 600;
+    at_start.form().activate();
+    at_start.game().sound_on = 0;
+    at_start.form().mouse_down(100, 300);
+    restore(at_start);
+    EXPECT_EQ(repaint_difference(first, at_start, "dpoker_way_start"), "") << "first thing";
+
+    HeadlessGame resized;
+    launch_draw(resized, screen_w, 6);
+    TForm1& f = resized.form();
+    const int w = f.width(), h = f.height();
+    f.set_bounds(f.left(), f.top(), w + 120, h + 60);
+    f.resize();
+    f.set_bounds(f.left(), f.top(), w, h);
+    f.resize();
+    resized.form().paint();
+    restore(resized);
+    EXPECT_EQ(repaint_difference(first, resized, "dpoker_way_resized"), "") << "after a resize";
+
+    // Ann restores the save and leaves; her next launch offers the automatic save back. The
+    // table is compared with Ann's own restore of the file, whose plate bears her name.
+    auto ann_at_table = [&](HeadlessGame& hg) {
+      hg.platform().screen_w = screen_w;
+      hg.platform().screen_h = screen_w > 1000 ? 1024 : 600;
+      hg.form().activate();
+      hg.form().Edit1->set_text("Ann");
+      hg.form().Edit1Change();
+      hg.game().sound_on = 0;
+      hg.form().mouse_down(100, 300);
+    };
+    HeadlessGame ann;
+    ann_at_table(ann);
+    restore(ann);
+    HeadlessGame leaving;
+    ann_at_table(leaving);
+    restore(leaving);
+    ASSERT_EQ(repaint_difference(ann, leaving), "");
+    leaving.form().Quit1Click();
+    HeadlessGame next;
+    std::filesystem::copy_file(leaving.work_dir() + "/dAnn.lft", next.work_dir() + "/dAnn.lft");
+    std::filesystem::current_path(next.work_dir());
+    next.platform().answers.push_back(plat::MsgResult::Ok);
+    ann_at_table(next);
+    ASSERT_EQ(next.platform().boxes.size(), 1u);
+    EXPECT_EQ(next.platform().boxes[0].caption, "Offer");
+    next.form().paint();
+    EXPECT_EQ(repaint_difference(ann, next, "dpoker_way_offer"), "") << "through the offer";
   }
 }
 

@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "dpoker_table_util.h"
 #include "poker/draw/dpoker_save.h"
+#include "repaint_compare.h"
 #include "sanitizer_scale.h"
 
 using namespace dpokertest;
@@ -19,8 +20,42 @@ namespace {
 // Fewer hands under the sanitizers, which run many times slower.
 constexpr int kHands = sanitizer_scaled(2000, 150);
 
+// The betting's structure at every action, the computer's and the human's: a call is whole
+// (or all the seat has), a raise lies between the minimum and the maximum bet unless it puts
+// the seat all in, a check owes nothing, an all-in seat is not asked again, and an all-in short
+// of a full raise gives nobody who had already acted a new turn to raise.
+void check_action(const GameState& g, int seat, const DpokerBeforeAction& b) {
+  const int a = g.last_action[seat], stake = g.round_bets[seat];
+  const std::string who = "seat " + std::to_string(seat) + " action " + std::to_string(a) + ": ";
+  if (seat != DPOKER_HUMAN && b.round_bets[seat] >= g.cash[seat])
+    ADD_FAILURE() << who << "asked to act while all in";
+  if (b.to_act[seat] == kCallOrFold && a != 0 && a != 5)
+    ADD_FAILURE() << who << "acted again after a short all-in instead of calling or folding";
+  if (a == 1 && (stake != b.round_bets[seat] || stake < b.top))
+    ADD_FAILURE() << who << "checked with " << b.top - b.round_bets[seat] << " to call";
+  if (a == 5 && stake != std::min(b.top, g.cash[seat]))
+    ADD_FAILURE() << who << "called " << stake << " where the top was " << b.top;
+  if (a != 10 && a != 20) return;
+  const int raised = stake - b.top;
+  if (raised <= 0 || raised > g.raise_cap) ADD_FAILURE() << who << "raised by " << raised;
+  if (raised >= g.big_blind) return;
+  if (stake != g.cash[seat]) ADD_FAILURE() << who << "raised " << raised << " without being all in";
+  for (int k = 0; k < DPOKER_SEATS; ++k)
+    if (k != seat && b.to_act[k] != 1 && g.to_act[k] == 1)
+      ADD_FAILURE() << who << "a short all-in gave seat " << k << " a new turn";
+}
+
 class DrawPlaythrough : public DrawTable, public ::testing::WithParamInterface<int> {
 protected:
+  void SetUp() override {
+    DrawTable::SetUp();
+    dpoker_action_observer = check_action;
+  }
+  void TearDown() override {
+    dpoker_action_observer = nullptr;
+    DrawTable::TearDown();
+  }
+
   std::mt19937 rng{4242};
   int raises = 0, folds = 0, refusals = 0, draws = 0, showdowns = 0, saves = 0;
 
@@ -69,6 +104,8 @@ protected:
     log.clear();
     other->form().paint();
     ASSERT_TRUE(same_drawing(log, mine)) << "the restored table is drawn otherwise";
+    ASSERT_EQ(repaint_difference(hg, *other, "dpoker_restored_" + std::to_string(screen_w)), "")
+        << "the restored table differs pixel for pixel";
     ++restored_elsewhere;
   }
 

@@ -194,6 +194,20 @@ TEST_F(DrawClicks, ButtonsThatCannotActSayWhy) {
   EXPECT_EQ(g.folded[DPOKER_HUMAN], 0);
 }
 
+// Facing an all-in short of a full raise after acting, the human may call or fold; Raise says
+// why it does nothing.
+TEST_F(DrawClicks, ShortAllInOffersNoRaise) {
+  ASSERT_NO_FATAL_FAILURE(first_round());
+  g.to_act[DPOKER_HUMAN] = kCallOrFold;
+  click(kRaise);
+  ASSERT_EQ(hg.platform().boxes.size(), 1u);
+  EXPECT_EQ(hg.platform().boxes[0].caption, "Raise");
+  EXPECT_NE(hg.platform().boxes[0].text.find("call or fold"), std::string::npos);
+  EXPECT_EQ(g.table_phase, 0) << "no stake panel";
+  click(kCheckCall);
+  EXPECT_NE(g.table_phase, 0);
+}
+
 // A human whose ante is all he has is never asked to act: the hand runs to the draw, and from
 // the draw to the showdown, on the clicks he does make.
 TEST_F(DrawClicks, HumanAllInIsNotAskedToAct) {
@@ -263,6 +277,25 @@ TEST_F(DrawClicks, SecondRoundConfirmWithoutStakeIsACall) {
   EXPECT_EQ(std::vector<int>(g.last_action, g.last_action + 5), actions) << "nobody else acted";
   click(kCheckCall);
   EXPECT_TRUE(g.table_phase == 4 || g.table_phase == 5);
+}
+
+// After a confirm with nothing chosen nobody has to act; Raise then opens the stake panel and
+// the hand waits for the amount, rather than going to the showdown under the panel.
+TEST_F(DrawClicks, RaiseWhenNobodyHasToActWaitsForTheAmount) {
+  ASSERT_TRUE(second_round());
+  click(kRaise);
+  ASSERT_EQ(g.table_phase, 11);
+  click(kConfirm);
+  ASSERT_EQ(g.table_phase, 4);
+  ASSERT_EQ(g.to_act[DPOKER_HUMAN], 0);
+  // Every computer seat has had its turn, as when the dealer's seat comes first.
+  for (int s = 0; s < 5; ++s) g.to_act[s] = 0;
+  click(kRaise);
+  EXPECT_EQ(g.table_phase, 11) << "the panel is up and the hand waits";
+  EXPECT_EQ(g.hand_over, 0);
+  click(stake(g.big_blind));
+  click(kConfirm);
+  EXPECT_NE(g.table_phase, 11);
 }
 
 TEST_F(DrawClicks, SecondRoundAmountRefusedReturnsToThePanel) {

@@ -2,10 +2,13 @@
 // engine's chance scripted where a decision draws.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "holdem_engine_util.h"
 #include "poker/poker_limits.h"
+#include "table/services.h"
 
 using namespace engine_test;
 
@@ -222,6 +225,111 @@ TEST(EngineBetSize, ASeatWithNothingBehindGoesAllInWithoutDividingByItsRest) {
     EXPECT_NE(g.allin_info[2][0], 0);
     EXPECT_EQ(g.round_bets[2], 300);
   }
+}
+
+// On the flop the human bet 200 and seat 2 called; seat 5 then went all in for 260, a raise
+// of 60 where a full raise is 200. Under Limit the same with a bet of 40 and an all-in of 60.
+void short_all_in(GameState& g, int structure) {
+  small_table(g, structure);
+  const bool limit = structure == 1;
+  const int bet = limit ? 40 : 200, push = limit ? 60 : 260;
+  g.big_blind = 40;
+  g.raise_cap = limit ? 4 : 999;
+  g.poker_street = 1;
+  g.table_phase = 4;
+  g.cash[5] = 40 + push;
+  g.round_bets[9] = g.round_bets[2] = 40 + bet;
+  g.round_bets[5] = 40 + push;
+  g.street_base_bet = 40;
+  g.last_full_raise = bet;
+  g.last_action[9] = 10;
+  g.bets_this_round[9] = 1;
+  g.last_action[2] = 5;
+  g.bets_this_round[5] = 1;
+  holdem_set_all_in(g, 5);
+  g.to_act[9] = g.to_act[2] = 1;
+}
+
+TEST(EngineShortAllIn, OnlySeatsThatHaveNotActedOrFaceAFullRaiseMayRaise) {
+  for (int structure : {1, 3}) {
+    SCOPED_TRACE(structure == 1 ? "Limit" : "No Limit");
+    Table t;
+    GameState& g = t.g();
+    short_all_in(g, structure);
+    EXPECT_FALSE(holdem_may_raise(g, 9)) << "the bettor";
+    EXPECT_FALSE(holdem_may_raise(g, 2)) << "the caller";
+    g.last_action[2] = -1;
+    EXPECT_TRUE(holdem_may_raise(g, 2)) << "a seat yet to act";
+    g.last_action[2] = 5;
+    // An all-in that makes a full raise reopens the betting.
+    g.cash[5] = g.round_bets[5] = g.round_bets[9] + g.last_full_raise;
+    EXPECT_TRUE(holdem_may_raise(g, 9));
+    EXPECT_TRUE(holdem_may_raise(g, 2));
+  }
+  // Before the flop the blinds have only posted: the big blind may raise a called pot.
+  Table t;
+  GameState& g = t.g();
+  small_table(g);
+  holdem_post_blinds(g);
+  g.round_bets[9] = 40;
+  g.last_action[9] = 5;
+  EXPECT_FALSE(holdem_acted_this_round(g, 5));
+  EXPECT_TRUE(holdem_may_raise(g, 5));
+  EXPECT_FALSE(holdem_may_raise(g, 9));
+}
+
+TEST(EngineShortAllIn, AComputerThatHasActedCallsInsteadOfRaising) {
+  for (int structure : {1, 3}) {
+    for (bool choose : {true, false}) {
+      SCOPED_TRACE(std::string(structure == 1 ? "Limit" : "No Limit") +
+                   (choose ? " open path" : " raise path"));
+      Table t;
+      GameState& g = t.g();
+      short_all_in(g, structure);
+      g.pairs.score[2] = 1500; // the best hand at the table
+      script({0, 0, 0, 0, 0, 0, 0, 0});
+      if (choose)
+        holdem_choose_raise(g, 2, 134, 200, 1, g.round_bets[5]);
+      else
+        holdem_computer_raise(g, 2, 134, 200, 0, g.round_bets[5]);
+      EXPECT_EQ(g.round_bets[2], g.round_bets[5]) << "a whole call";
+      EXPECT_EQ(g.bets_this_round[2], 0);
+      EXPECT_EQ(g.to_act[9], 1) << "the human still owes the all-in's extra";
+    }
+  }
+}
+
+// The computer measures stacks against what everybody sat down with: a tournament of 8,000 a
+// head plays as a cash table that started everybody with 8,000, whatever the cash table's
+// own starting cash.
+TEST(EngineBetSize, StacksAreMeasuredAgainstTheStakeThePlayersSatDownWith) {
+  int differ = 0;
+  for (int hand = 0; hand < 24; ++hand) {
+    int bets[2][10];
+    for (int k = 0; k < 2; ++k) {
+      Table t(GAME_HOLDEM, 10);
+      GameState& g = t.g();
+      g.game_speed = 24;
+      holdem_reset_session(g);
+      g.big_blind = 100;
+      g.raise_cap = 999;
+      for (int s = 0; s < 10; ++s) g.cash[s] = 8000;
+      g.initial_cash = k == 0 ? 8000 : 4000;
+      g.tournament_on = k;
+      std::snprintf(g.trn_title, sizeof g.trn_title, "%s", k ? "Tournament Double Stake" : "");
+      g.dealer = 9; // eight computer seats act before the human
+      seed_random(500 + hand);
+      poker_reset_hand(g);
+      holdem_post_blinds(g);
+      poker_new_deal(g);
+      for (int s = 0; s < 10; ++s) bets[k][s] = g.round_bets[s];
+    }
+    for (int s = 0; s < 10; ++s) {
+      EXPECT_EQ(bets[1][s], bets[0][s]) << "hand " << hand << " seat " << s;
+      differ += bets[0][s] != 100 && bets[0][s] != 50 && bets[0][s] != 0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(differ, 0) << "some computer raised";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The hand reset, the blinds, the deal's board codes, and the end of betting rounds.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "holdem_engine_util.h"
@@ -41,20 +42,43 @@ TEST(EngineBlinds, SmallAndBigBlindFromTheFirstSeatsAfterTheDealer) {
   EXPECT_EQ(g.round_bets[9], 0);
 }
 
-TEST(EngineBlinds, HeadsUpTheFirstSeatPostsTheWholeBlindAndTheOtherActsFirst) {
-  Table t;
-  GameState& g = t.g();
-  g.game_speed = 24;
-  seat_table(g, {4}, 3, 40);
-  ASSERT_EQ(g.players_in, 2);
-  holdem_post_blinds(g);
-  EXPECT_EQ(g.round_bets[4], 40);
-  EXPECT_EQ(g.round_bets[9], 0);
-  EXPECT_EQ(g.to_act[4], 0);
-  poker_new_deal(g);
-  EXPECT_EQ(g.turn_seat, 9);
-  EXPECT_EQ(g.round_bets[4], 40);
-  EXPECT_EQ(g.to_act[9], 1);
+// Heads-up both players post: the button the small blind, the other the big blind. The
+// button opens before the flop and acts last after it.
+TEST(EngineBlinds, HeadsUpTheButtonPostsTheSmallBlindOpensAndActsLastAfterTheFlop) {
+  struct Case {
+    int dealer, button, big, flop_first;
+  };
+  // The dealer's chair 3 is empty: the button moves on to the computer's seat 4.
+  for (const Case c : {Case{3, 4, 9, 9}, Case{9, 9, 4, 4}}) {
+    SCOPED_TRACE("dealer " + std::to_string(c.dealer));
+    Table t;
+    GameState& g = t.g();
+    g.game_speed = 24;
+    seat_table(g, {4}, c.dealer, 40);
+    ASSERT_EQ(g.players_in, 2);
+    holdem_post_blinds(g);
+    EXPECT_EQ(g.dealer, c.button);
+    EXPECT_EQ(g.round_bets[c.button], 20);
+    EXPECT_EQ(g.round_bets[c.big], 40);
+    EXPECT_EQ(g.last_action[c.button], 10);
+    EXPECT_EQ(g.last_action[c.big], 20);
+    EXPECT_EQ(g.bets_this_round[c.big], 1);
+    poker_new_deal(g);
+    EXPECT_EQ(g.turn_seat, c.button);
+    if (c.button == 9) {
+      // Nobody acts before the human's first click.
+      EXPECT_EQ(g.last_action[4], 20);
+      EXPECT_EQ(g.to_act[9], 1);
+    } else {
+      EXPECT_NE(g.last_action[4], 10) << "the button acted first";
+    }
+    if (g.hand_over != 0) continue;
+    // On the flop the big blind opens.
+    g.poker_street = 1;
+    g.table_phase = 3;
+    holdem_start_round(g);
+    EXPECT_EQ(g.turn_seat, c.flop_first);
+  }
 }
 
 TEST(EngineReset, ShortSeatsLeaveAndTheNameIsCapitalised) {

@@ -64,12 +64,35 @@ protected:
         folded_at[s] = g.round_bets[s];
   }
 
+  void SetUp() override { watch_computer_turns(); }
+  void TearDown() override { holdem_watch_turns(nullptr); }
+
+  // The blinds of a new hand: heads-up the button (the dealer) posts the small blind and the
+  // other player the big blind, as with more players.
+  void check_blinds(const GameState& g) {
+    if (!holdem_heads_up(g) || g.hand_over != 0) return;
+    const int other = g.dealer == 9 ? heads_up_computer(g) : 9;
+    ASSERT_NE(other, -1);
+    // The computer may have acted on its blind already; the human has not.
+    const int small = std::min(g.big_blind / 2, g.cash[g.dealer]);
+    const int big = std::min(g.big_blind, g.cash[other]);
+    EXPECT_GE(g.round_bets[g.dealer], small);
+    EXPECT_GE(g.round_bets[other], big);
+    EXPECT_EQ(g.round_bets[9], g.dealer == 9 ? small : big);
+  }
+  void check_human_turn(const GameState& g) { ASSERT_EQ(human_turn_fault(g), "") << seats(g); }
+
   // The human's turn: check or call mostly, sometimes fold, sometimes raise.
   void human_step(GameState& g) {
     const bool limit = g.bet_structure == 1;
     const int roll = static_cast<int>(rng() % 100);
     if (roll < 12) {
+      // Where checking is free, Fold is no choice: the click leaves the hand as it was.
+      const bool free = top_bet(g) <= g.round_bets[9] && g.folded[9] == 0;
       holdem_human_action(g, limit ? 300 : 265, limit ? 320 : 365);
+      if (free) {
+        ASSERT_EQ(g.folded[9], 0) << "the human folded where checking was free";
+      }
     } else if (roll < 30) {
       holdem_human_action(g, limit ? 350 : 300, 250);
       if (g.table_phase == 10 || g.table_phase == 11) {
@@ -140,12 +163,24 @@ protected:
     }
   }
 
+  static std::string seats(const GameState& g) {
+    std::ostringstream o;
+    for (int s = 0; s < 10; ++s)
+      if (g.seat_out[s] == 0)
+        o << "\n s" << s << " fold " << g.folded[s] << " ai " << g.allin_info[s][0] << " bet "
+          << g.round_bets[s] << " cash " << g.cash[s] << " act " << g.last_action[s] << " to "
+          << g.to_act[s] << " brd " << g.bets_this_round[s];
+    return o.str();
+  }
+
   static std::string dump(const GameState& g, const int (&cash_before)[10]) {
     std::ostringstream o;
     for (int s = 0; s < 10; ++s)
       o << "\n s" << s << " out " << g.seat_out[s] << " fold " << g.folded[s] << " ai "
         << g.allin_info[s][0] << " in " << g.showdown_bets[s] << " cash " << cash_before[s] << "->"
-        << g.cash[s] << " won " << g.pot_table[s].seat_won << " ref " << g.pot_refunds[s];
+        << g.cash[s] << " won " << g.pot_table[s].seat_won << " ref " << g.pot_refunds[s]
+        << " P " << g.pairs.score[s] << " S " << g.straights.score[s] << " F " << g.flushes.score[s]
+        << " kc " << g.hand_key_comb[s] << " kf " << g.hand_key_full[s];
     return o.str();
   }
 
@@ -195,6 +230,8 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
     chips_at_deal = chips(g);
     note_folds(g);
     ASSERT_NO_FATAL_FAILURE(check(g, "deal"));
+    ASSERT_NO_FATAL_FAILURE(check_blinds(g));
+    ASSERT_NO_FATAL_FAILURE(check_human_turn(g));
     int steps = 0;
     while (g.hand_over == 0) {
       ASSERT_LT(++steps, 200) << "hand never ends: phase " << g.table_phase << " street "
@@ -206,6 +243,8 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
         if (g.last_action[s] >= 10 && g.hand_over == 0) ++computer_bets;
       ASSERT_NO_FATAL_FAILURE(check(g, "human step"));
       ASSERT_NO_FATAL_FAILURE(check_limit_steps(g));
+      ASSERT_NO_FATAL_FAILURE(check_human_turn(g));
+      ASSERT_EQ(computer_turn_fault(), "");
       if (g.hand_over == 0) {
         ASSERT_EQ(chips(g), chips_at_deal) << "stacks move only at the showdown";
       }

@@ -1,6 +1,7 @@
 // A Hold'em or Omaha table on the headless platform for the engine's tests, with or without a
 // form to draw on, and the checks every step of a hand must pass.
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "table/form.h"
 #include "platform/headless/headless_platform.h"
 #include "poker/holdem/holdem_engine.h"
+#include "poker/poker_limits.h"
 #include "state/game_state.h"
 
 namespace engine_test {
@@ -74,6 +76,71 @@ inline std::string stack_check(const GameState& g) {
     if (g.round_bets[s] < 0) bad << "seat " << s << " negative bet; ";
   }
   return bad.str();
+}
+
+inline int top_bet(const GameState& g) {
+  int top = 0;
+  for (int s = 0; s < 10; ++s) top = std::max({top, g.round_bets[s], g.prev_bets[s]});
+  return top;
+}
+
+// The computer seat of a heads-up table, -1 when none.
+inline int heads_up_computer(const GameState& g) {
+  for (int s = 0; s < 9; ++s)
+    if (g.seat_out[s] == 0) return s;
+  return -1;
+}
+
+// Empty when the human, if asked to act, is rightly asked: he owes chips, or he has not acted
+// in this round and somebody else can still bet; heads-up the button opens before the flop and
+// acts last after it.
+inline std::string human_turn_fault(const GameState& g) {
+  if (g.hand_over != 0 || g.to_act[9] == 0 || g.folded[9] != 0 || g.allin_info[9][0] != 0)
+    return "";
+  const bool owes = top_bet(g) > g.round_bets[9];
+  bool others = false;
+  for (int s = 0; s < 9; ++s) others = others || (g.folded[s] == 0 && g.allin_info[s][0] == 0);
+  const bool acted = holdem_acted_this_round(g, 9);
+  const std::string street = " on street " + std::to_string(g.poker_street);
+  if (!owes && acted) return "the human is asked again on a pot he covered" + street;
+  if (!owes && !others) return "the human is asked with nobody left to bet" + street;
+  if (!holdem_heads_up(g) || acted) return "";
+  const int c = heads_up_computer(g);
+  if (c < 0 || g.folded[c] != 0 || g.allin_info[c][0] != 0) return "";
+  const bool computer_first = (g.poker_street == 0) == (g.dealer == c);
+  if (computer_first != holdem_acted_this_round(g, c))
+    return std::string("heads-up the ") + (computer_first ? "computer" : "human") + " acts first" +
+           street;
+  return "";
+}
+
+// Every computer turn, watched from inside the driver: a seat raises only where the betting
+// lets it (a short all-in does not reopen the raising to seats that have acted), and a raise
+// lifts the top bet. The first fault is kept.
+struct TurnWatch {
+  static inline std::string fault;
+  static inline bool could_raise = false;
+  static inline int bets_before = 0, top_before = 0;
+  static void watch(const GameState& g, int s, bool before) {
+    if (before) {
+      could_raise = holdem_may_raise(g, s);
+      bets_before = g.bets_this_round[s];
+      top_before = top_bet(g);
+      return;
+    }
+    if (g.bets_this_round[s] <= bets_before || !fault.empty()) return;
+    if (!could_raise)
+      fault = "seat " + std::to_string(s) + " raised where it could only call or fold";
+    else if (top_bet(g) <= top_before)
+      fault = "seat " + std::to_string(s) + " raised without lifting the top bet";
+  }
+};
+inline void watch_computer_turns() {
+  TurnWatch::fault.clear();
+  holdem_watch_turns(&TurnWatch::watch);
+}
+inline const std::string& computer_turn_fault() {
+  return TurnWatch::fault;
 }
 
 } // namespace engine_test

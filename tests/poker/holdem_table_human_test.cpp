@@ -1,5 +1,7 @@
 // The human's clicks at the table: the amount bar, Check and Call, the raise cap, Limit
 // raises, the minimum bet, the betting-structure rows and the large table's right edge.
+#include <utility>
+
 #include "holdem_table_util.h"
 #include "poker/poker_limits.h"
 
@@ -109,6 +111,78 @@ TEST_F(HoldemHuman, LargeTableRightEdgeReachesTheGaugeAndTheSoundIcon) {
   g.sound_on = 0;
   click(960, 500); // lower still on the far right: the sound icon
   EXPECT_EQ(g.sound_on, 1);
+}
+
+// The human has called; a computer then pushed all in for less than a full raise. The human
+// may call the extra or fold, not raise: the Raise button, the raise shortcut and the amount
+// bar do nothing.
+TEST_F(HoldemHuman, AfterAShortAllInTheHumanWhoActedMayOnlyCallOrFold) {
+  int pusher = -1;
+  for (int s = 0; s < 9 && pusher < 0; ++s)
+    if (g.seat_out[s] == 0 && g.folded[s] == 0) pusher = s;
+  ASSERT_GE(pusher, 0);
+  const int called = top();
+  g.round_bets[9] = called;
+  g.last_action[9] = 5;
+  g.cash[pusher] = g.round_bets[pusher] = called + g.big_blind / 2;
+  holdem_set_all_in(g, pusher);
+  g.to_act[9] = 1;
+  for (auto [x, y] : {std::pair{300, 250}, std::pair{300, 350}, std::pair{390, 194}}) {
+    click(x, y);
+    EXPECT_NE(g.table_phase, 10) << x << "," << y;
+    EXPECT_EQ(g.round_bets[9], called) << x << "," << y;
+  }
+  click(250, 345); // call
+  EXPECT_TRUE(g.round_bets[9] == called + g.big_blind / 2 || g.hand_over != 0);
+}
+
+// Where checking is free Fold is no choice: the click checks, and the human keeps his hand.
+TEST_F(HoldemHuman, FoldWhereCheckingIsFreeChecks) {
+  g.round_bets[9] = top();
+  const int street = g.poker_street;
+  click(250, 365);
+  EXPECT_EQ(g.folded[9], 0);
+  EXPECT_TRUE(g.last_action[9] == 1 || g.poker_street != street || g.hand_over != 0);
+}
+
+// The first hand at a table whose seat 0 is empty: the dealer mark moves to the small blind's
+// seat, so the button is drawn and the blinds read "Blind", not "Open 20" and a blank.
+TEST_F(HoldemTable, FirstHandWithSeatZeroEmptyShowsTheButtonAndTheBlinds) {
+  hg.platform().screen_w = 1280;
+  g.table_seats = 6;
+  g.table_request = 0;
+  g.session_on = 0;
+  log.clear();
+  holdem_new_session(g);
+  ASSERT_EQ(g.seat_out[0], 1);
+  EXPECT_EQ(g.dealer, 1) << "the small blind's seat";
+  EXPECT_FALSE(drawn("f_hand2.bmp").empty()) << "the dealer button";
+  // Cell 5 of the action strip, 37 pixels a cell, reads "Blind".
+  int blinds = 0;
+  for (const DrawCall& c : drawn("bets.bmp")) blinds += c.sx == 5 * 37 ? 1 : 0;
+  EXPECT_EQ(blinds, 2) << "both blinds";
+}
+
+// Heads-up the human on the button posts the small blind and opens; the button is drawn at
+// his seat and the computer's big blind reads "Blind".
+TEST_F(HoldemTable, HeadsUpTheButtonIsTheSmallBlinds) {
+  g.table_seats = 2;
+  g.table_request = 0;
+  g.session_on = 0;
+  holdem_new_session(g);
+  ASSERT_EQ(g.dealer, 4) << "the computer's button first";
+  while (g.hand_over == 0) holdem_human_action(g, 265, 365);
+  log.clear();
+  holdem_next_hand(g);
+  ASSERT_EQ(g.dealer, 9);
+  EXPECT_EQ(g.round_bets[9], g.big_blind / 2);
+  EXPECT_EQ(g.round_bets[4], g.big_blind);
+  EXPECT_EQ(g.to_act[9], 1);
+  EXPECT_FALSE(drawn("f_hand2.bmp").empty()) << "the dealer button";
+  int blinds = 0;
+  for (const DrawCall& c : drawn("bets.bmp")) blinds += c.sx == 5 * 37 ? 1 : 0;
+  EXPECT_GE(blinds, 1) << "the computer's big blind";
+  hg.snapshot("holdem_heads_up_800");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <set>
+#include <string>
 
 #include "app/shell.h"
 #include "holdem_engine_util.h"
@@ -50,10 +52,23 @@ protected:
     return read_file(name);
   }
 
+  void SetUp() override {
+    HoldemTable::SetUp();
+    engine_test::watch_computer_turns();
+  }
+  void TearDown() override {
+    holdem_watch_turns(nullptr);
+    HoldemTable::TearDown();
+  }
+
+  // After every step: cards and stacks sound, the computers' raises within the betting, and
+  // the human asked only where he has something to decide.
   void check_table(const char* after) {
     SCOPED_TRACE(after);
     ASSERT_EQ(engine_test::card_check(g), "");
     ASSERT_EQ(engine_test::stack_check(g), "");
+    ASSERT_EQ(engine_test::computer_turn_fault(), "");
+    ASSERT_EQ(engine_test::human_turn_fault(g), "");
   }
 
   // The human's turn: mostly check or call, sometimes fold, sometimes a raise through the
@@ -172,6 +187,64 @@ TEST_F(HoldemLaunch, DecliningTheSavedGameDealsOneFreshHand) {
   for (int s = 0; s < 10; ++s)
     if (g.seat_out[s] == 0) chips_on_table += g.cash[s] - g.initial_cash;
   EXPECT_EQ(chips_on_table, 0) << "every seat starts from the table's cash";
+}
+
+// The launch that turns the automatic save down: the faces drawn in the lower row on the way
+// (the human's two cards of one hand), and the table it leaves.
+class HoldemDeclined : public HoldemPlaythrough {
+protected:
+  static constexpr const char* kBack = "card_shr.bmp";
+  std::set<std::string> launch_declining() {
+    std::ofstream(hg.work_dir() + "/" + autosave_name(GAME_HOLDEM, "Tester")) << "1 2 ";
+    hg.platform().answers.push_back(plat::MsgResult::Cancel);
+    hg.form().activate();
+    std::snprintf(g.player_name, sizeof g.player_name, "%s", "Tester");
+    g.game_speed = 0;
+    log.clear();
+    hg.form().mouse_down(100, 80);
+    hg.form().paint();
+    std::set<std::string> faces;
+    for (const DrawCall& c : log)
+      if (c.kind == DrawCall::Picture && c.what.rfind("card", 0) == 0 && c.what != kBack &&
+          c.y > 400)
+        faces.insert(c.what);
+    return faces;
+  }
+  void expect_fresh_table() {
+    ASSERT_EQ(g.game_id, GAME_HOLDEM);
+    EXPECT_EQ(hg.platform().boxes.size(), 1u) << "the automatic save was offered";
+    EXPECT_EQ(g.hand_over, 0);
+    EXPECT_EQ(g.tournament_on, 0);
+    EXPECT_EQ(g.folded[9], 0) << "the human plays the hand";
+    for (int s = 0; s < 10; ++s) {
+      if (g.seat_out[s] == 0) {
+        EXPECT_EQ(g.cash[s], g.initial_cash) << "seat " << s;
+      }
+    }
+  }
+};
+
+TEST_F(HoldemDeclined, DecliningDealsOneHandAndNoOther) {
+  const std::set<std::string> faces = launch_declining();
+  expect_fresh_table();
+  EXPECT_EQ(faces.size(), 2u) << "the human's cards of one hand";
+}
+
+// After a tournament the player lost, the table he comes back to holds that tournament's
+// stacks; declining the saved cash game clears them for a fresh table.
+TEST_F(HoldemDeclined, DecliningAfterATournamentBustStartsAFreshTable) {
+  g.game_id = GAME_HOLDEM;
+  g.tournament_on = 0;
+  g.table_seats = 9;
+  for (int s = 0; s < 9; ++s) {
+    g.seat_out[s] = s % 3 == 0 ? 1 : 0;
+    g.cash[s] = g.seat_out[s] == 0 ? 7000 + 1000 * s : 0;
+  }
+  g.cash[9] = 0;
+  g.big_blind = 400;
+  const std::set<std::string> faces = launch_declining();
+  expect_fresh_table();
+  EXPECT_EQ(faces.size(), 2u) << "the human's cards of one hand";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HoldemPlaythrough,

@@ -1,9 +1,67 @@
 #include "table/game_table.h"
 #include "truth_exceptions.h"
 
+// Bela and Terts lay out their tables alike; Terts uses this helper too.
+RepaintException bela_terts_at_pause(int game_id, int x1, int y1, int x2, int y2, const char* why);
+
+// A picture that a step shows while it waits and takes away (or settles) after the wait.
+RepaintException bela_terts_at_pause(int game_id, int x1, int y1, int x2, int y2, const char* why) {
+  RepaintException e;
+  e.why = why;
+  e.game_id = game_id;
+  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
+  e.pause_only = true;
+  return e;
+}
+
+namespace {
+
+RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
+  return bela_terts_at_pause(GAME_BELA, x1, y1, x2, y2, why);
+}
+
+RepaintException shown_at_pause(int x1, int y1, int x2, int y2, const char* picture,
+                                const char* why) {
+  RepaintException e = at_pause(x1, y1, x2, y2, why);
+  e.picture = picture;
+  return e;
+}
+
+// The deal's end clears the table for the score sheet and the deal button while the last trick
+// is still being counted.
+RepaintException deal_button() {
+  RepaintException e = at_pause(0, 0, 322, 531, "");
+  e.why = "the score sheet and the deal button replace the table before the deal is over";
+  e.picture = "knp11a.bmp";
+  return e;
+}
+
+} // namespace
+
 TruthExceptions bela_truth_exceptions() {
   TruthExceptions e;
-  e.repaint = {whole_game_fault(GAME_BELA, "Bela: see truth_bela.txt")};
-  e.fit = {{"bela", "outside: knp15b.bmp", "Bela: the score panel 3 pixels past the right edge"}};
+  e.repaint = {
+      at_pause(0, 0, 292, 132, "the computer's hand is dealt card by card, a pause between cards"),
+      at_pause(0, 365, 320, 478, "the human's hand is dealt card by card, a pause between cards"),
+      at_pause(0, 115, 450, 365,
+               "the trick, the bidding's answers, the seven exchange, the melds and BELA are "
+               "shown for the player to see them before they are gathered or taken away"),
+      at_pause(0, 0, 225, 400, "the score sheet is written line by line before the deal ends"),
+      deal_button(),
+      shown_at_pause(0, 0, 500, 531, "VICTORY",
+                     "the victory is shown over the table before the deal is recorded as over"),
+      shown_at_pause(286, 340, 500, 480, "lose the hand",
+                     "the taker's lost hand is told before the deal is recorded as over"),
+      at_pause(0, 482, 322, 531, "the prompt line tells what the step shows while it waits"),
+      at_pause(286, 0, 606, 110,
+               "the computer's points, name and lead marker change as the "
+               "trick is counted, before the next lead"),
+      at_pause(286, 366, 500, 520,
+               "the human's points, name and lead marker change as the "
+               "trick is counted, before the next lead"),
+      at_pause(570, 120, 745, 262, "the up-card and the talon change as the seven is exchanged"),
+      at_pause(645, 0, 796, 92, "the trump is shown as soon as it is chosen"),
+      at_pause(515, 280, 735, 545, "the table is cleared for the score sheet behind the controls"),
+  };
   return e;
 }

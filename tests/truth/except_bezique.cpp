@@ -1,10 +1,58 @@
+#include "bezique_piquet/bezique.h"
+#include "state/game_state.h"
 #include "table/game_table.h"
 #include "truth_exceptions.h"
 
+namespace {
+
+RepaintException at_pause(const char* why, std::function<bool(const GameState&)> when) {
+  RepaintException e;
+  e.game_id = GAME_BEZIQUE;
+  e.why = why;
+  e.pause_only = true;
+  e.when = std::move(when);
+  return e;
+}
+
+} // namespace
+
 TruthExceptions bezique_truth_exceptions() {
   TruthExceptions e;
-  e.repaint = {whole_game_fault(GAME_BEZIQUE, "Bezique: see truth_bezique.txt")};
-  e.fit = {
-      {"bezique", "outside: knp15b.bmp", "Bezique: the score panel 3 pixels past the right edge"}};
+  e.repaint = {
+      at_pause("Bezique: the deal shows its cards one by one; names, lead marker and prompt follow",
+               [](const GameState& g) {
+                 return g.trick_no == 0 && g.bez_hand_list0[9] == 0 && g.bez_hand_list1[9] == 0;
+               }),
+      at_pause("Bezique: a declaration shows its cards and message while the game waits; the "
+               "score follows",
+               [](const GameState& g) {
+                 return g.bez_declared_now[0] == 1 || g.bez_declared_now[1] == 1;
+               }),
+      at_pause("Bezique: after a trick the sevens of trumps drawn from the stock are shown and "
+               "announced before the drawn cards join the rows",
+               [](const GameState& g) {
+                 return g.bez_hand_list0[9] != 0 && g.bez_hand_list1[9] != 0 &&
+                        (bez_hand_size(g, 0) == 8 || bez_hand_size(g, 1) == 8);
+               }),
+      at_pause("Bezique: a deal that passes 1000 ends with its result picture shown while the "
+               "game waits",
+               [](const GameState& g) {
+                 return g.advance_flag == 0 &&
+                        (bez_standing(g, 0) > 1000 || bez_standing(g, 1) > 1000);
+               }),
+  };
+  // The prompt line keeps the last message (a declaration, a seven's offer, the menu's help);
+  // a repaint writes the play prompt instead.
+  RepaintException prompt;
+  prompt.game_id = GAME_BEZIQUE;
+  prompt.why = "Bezique: a repaint writes the play prompt over the message shown last";
+  prompt.x1 = 1;
+  prompt.y1 = 483;
+  prompt.x2 = 319;
+  prompt.y2 = 530;
+  prompt.pause_only = true;
+  prompt.picture = "text";
+  prompt.known = true;
+  e.repaint.push_back(prompt);
   return e;
 }

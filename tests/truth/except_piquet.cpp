@@ -1,14 +1,53 @@
+#include "state/game_state.h"
 #include "table/game_table.h"
 #include "truth_exceptions.h"
 
+namespace {
+
+// A known fault of Piquet's table, inside a rectangle (x2, y2 exclusive).
+RepaintException known(const char* why, int x1, int y1, int x2, int y2, bool pause_only,
+                       const char* picture = "") {
+  RepaintException e;
+  e.game_id = GAME_PIQUET;
+  e.why = why;
+  e.x1 = x1;
+  e.y1 = y1;
+  e.x2 = x2;
+  e.y2 = y2;
+  e.pause_only = pause_only;
+  e.picture = picture;
+  e.known = true;
+  return e;
+}
+
+} // namespace
+
 TruthExceptions piquet_truth_exceptions() {
   TruthExceptions e;
-  e.repaint = {whole_game_fault(GAME_PIQUET, "Piquet: see truth_piquet.txt")};
-  e.fit = {
-      {"piquet", "outside: knp38_.bmp", "Piquet: the speed panel cut at the right edge"},
-      {"piquet", "outside: tr_game.bmp", "Piquet: the mode marker reads \"True gam\""},
-      {"piquet", "outside: card_shr.bmp at (-2, 146)",
-       "Piquet: the computer's talon card starts 2 pixels left of the window"},
+  e.repaint = {
+      known("Piquet: a repaint writes the play prompt over the message shown last", 1, 483, 320,
+            531, false, "text"),
+      known("Piquet: the Demo notice's last line runs into the player's name", 352, 496, 420, 515,
+            false, "text"),
+      // What the steps inside one click show while the game waits (the deal, the exchange card
+      // by card, declarations, the trick being decided) is drawn from the state at the end of
+      // the click; these are not sorted out yet.
+      known("Piquet: the computer's row during the deal and the exchange", 0, 0, 420, 125, true),
+      known("Piquet: talon, exchange, declared and trick cards while the game waits", 0, 119, 625,
+            375, true),
+      known("Piquet: the human's row and discard marks during the deal and the exchange", 0, 330,
+            420, 480, true),
+      known("Piquet: the score panels before their figures are drawn again", 385, 0, 665, 466,
+            true),
+      known("Piquet: after a full erase the speed panel and sound mark come back only after a "
+            "pause",
+            600, 275, 795, 540, true, "matiuk"),
   };
+  // The sheet at the end of a deal, shown while the game waits: a repaint then draws the
+  // table under it, without the sheet.
+  RepaintException sheet =
+      known("Piquet: the score sheet at the end of a deal, at its pauses", 0, 0, 0, 0, true);
+  sheet.when = [](const GameState& g) { return g.trick_no == 12; };
+  e.repaint.push_back(sheet);
   return e;
 }

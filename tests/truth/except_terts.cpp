@@ -1,9 +1,34 @@
 #include "table/game_table.h"
 #include "truth_exceptions.h"
 
+// A picture that a step shows while it waits and takes away (or settles) after the wait (in
+// except_bela.cpp).
+RepaintException bela_terts_at_pause(int game_id, int x1, int y1, int x2, int y2, const char* why);
+
+namespace {
+
+RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
+  return bela_terts_at_pause(GAME_TERTS, x1, y1, x2, y2, why);
+}
+
+} // namespace
+
 TruthExceptions terts_truth_exceptions() {
   TruthExceptions e;
-  e.repaint = {whole_game_fault(GAME_TERTS, "Terts: see truth_terts.txt")};
-  e.fit = {{"terts", "outside: knp15b.bmp", "Terts: the score panel 3 pixels past the right edge"}};
+  e.repaint = {
+      at_pause(0, 0, 292, 132, "the computer's hand is dealt card by card, a pause between cards"),
+      at_pause(0, 365, 320, 478, "the human's hand is dealt card by card, a pause between cards"),
+      at_pause(0, 115, 450, 365,
+               "the trick, the melds, the exchange and Bela are shown for the player to see them "
+               "before they are gathered or taken away"),
+      at_pause(0, 482, 322, 531, "the prompt line tells what the step shows while it waits"),
+      at_pause(286, 0, 610, 110,
+               "the computer's points and lead marker change as the trick is "
+               "counted, before the next lead"),
+      at_pause(286, 366, 540, 520,
+               "the human's points and lead marker change as the trick is "
+               "counted, before the next lead"),
+      at_pause(570, 115, 750, 262, "the stock and the trump card change as cards are drawn"),
+  };
   return e;
 }

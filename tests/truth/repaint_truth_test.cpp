@@ -30,9 +30,7 @@ class RepaintTruthTest : public ::testing::TestWithParam<Drive> {};
 
 TEST_P(RepaintTruthTest, TableEqualsARepaintAfterEveryStep) {
   const Drive& d = GetParam();
-  const int clicks = sanitizer_scaled(d.clicks, d.clicks / 10);
-  const char* env = std::getenv("KV_TRUTH_CLICKS");
-  const int per_mode = env ? std::max(1, std::atoi(env)) : clicks;
+  const int per_mode = truth_clicks(d, 10, 60);
   std::string report;
   for (const char* mode : d.modes) {
     SCOPED_TRACE(std::string(d.name) + " mode " + (*mode ? mode : "first"));

@@ -1,11 +1,14 @@
 // The games as the table checks drive them: where each is chosen on the start screen, its
 // modes, and the places its table takes clicks (from the games' own tests).
 #pragma once
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <vector>
 
 #include "headless_fixture.h"
+#include "sanitizer_scale.h"
 #include "state/game_state.h"
 #include "table/game_table.h"
 
@@ -102,6 +105,13 @@ const std::vector<Drive>& drives() {
         {200, 470}}},
   };
   return all;
+}
+
+// How many clicks a check drives in each mode: a share of the drive's full run, which catches
+// what a table gets wrong in its first deals, or KV_TRUTH_CLICKS clicks for a long run.
+inline int truth_clicks(const Drive& d, int share, int sanitized_share) {
+  if (const char* env = std::getenv("KV_TRUTH_CLICKS")) return std::max(1, std::atoi(env));
+  return std::max(1, d.clicks / sanitizer_scaled(share, sanitized_share));
 }
 
 void PrintTo(const Drive& d, std::ostream* os) {

@@ -1,5 +1,6 @@
 #include "art.h"
 #include "asset_list.h"
+#include "platform/raw_picture.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -248,6 +249,28 @@ bool write_bmp24(const QImage& source, const std::string& path) {
       out.push_back(static_cast<char>(row[3 * x]));
     }
     for (int pad = 3 * w; pad < stride; ++pad) out.push_back(0);
+  }
+  return write_file(path, out);
+}
+
+bool write_raw32(const QImage& source, const std::string& path) {
+  // The same pixels as the .bmp: through 24 bits first.
+  const QImage image = source.convertToFormat(QImage::Format_RGB888);
+  const int w = image.width(), h = image.height();
+  std::string out;
+  out.reserve(plat::kRawPictureHeaderBytes + 4 * static_cast<size_t>(w) * h);
+  out.append(plat::kRawPictureMagic, sizeof plat::kRawPictureMagic);
+  put_u32(out, static_cast<std::uint32_t>(w));
+  put_u32(out, static_cast<std::uint32_t>(h));
+  put_u32(out, static_cast<std::uint32_t>(4 * w));
+  for (int y = 0; y < h; ++y) {
+    const uchar* row = image.constScanLine(y);
+    for (int x = 0; x < w; ++x) {
+      out.push_back(static_cast<char>(row[3 * x + 2]));
+      out.push_back(static_cast<char>(row[3 * x + 1]));
+      out.push_back(static_cast<char>(row[3 * x]));
+      out.push_back(static_cast<char>(0xff));
+    }
   }
   return write_file(path, out);
 }

@@ -67,6 +67,8 @@ QColor suit_colour(int suit);
 
 // Writers.
 bool write_bmp24(const QImage& image, const std::string& path);
+// The raw copy of a picture that the program reads without decoding (platform/raw_picture.h).
+bool write_raw32(const QImage& image, const std::string& path);
 bool write_wav(const std::string& path, const std::vector<float>& samples, int rate);
 bool write_ico(const std::string& path, const std::vector<QImage>& images);
 

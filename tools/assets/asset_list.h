@@ -1,6 +1,7 @@
 // Every file the picture maker writes, with the size the table's drawing code expects of it.
 // Shared by the generator and by the test that checks its output.
 #pragma once
+#include <string_view>
 
 namespace kv_assets {
 
@@ -151,6 +152,17 @@ inline constexpr PictureSize kPictures[] = {
     {"bets.bmp", kBetCells* kLabelCell, 13},
     {"combin.bmp", kHandNameCells* kHandNameCell, 15},
 };
+
+// The pictures the start screen draws (its felt, its picture of the games and the table-size
+// strip), also written as raw pixels (platform/raw_picture.h) that start-up reads undecoded.
+inline constexpr const char* kStartPictures[] = {"fon.bmp",   "zstv4.bmp", "on_table.bmp",
+                                                 "ontb2.bmp", "ontb6.bmp", "ontb8.bmp",
+                                                 "ontb9.bmp", "ontb10.bmp"};
+inline bool is_start_picture(const char* file) {
+  for (const char* f : kStartPictures)
+    if (std::string_view(f) == file) return true;
+  return false;
+}
 
 inline constexpr const char* kSounds[] = {"bmbm2", "bum",  "drop", "fold", "open", "oyeah",
                                           "pas",   "ping", "play", "rise", "st2",  "zvcart1"};

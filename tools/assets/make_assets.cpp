@@ -2,6 +2,7 @@
 #include "art.h"
 #include "asset_list.h"
 #include "generator.h"
+#include "platform/raw_picture.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,7 +20,11 @@ bool write_picture(const std::string& dir, const char* file, int w, int h,
     std::fprintf(stderr, "kv_make_assets: no painter for %s\n", file);
     return false;
   }
-  return art::write_bmp24(finish_picture(canvas), dir + "/" + file);
+  const QImage done = finish_picture(canvas);
+  bool ok = art::write_bmp24(done, dir + "/" + file);
+  if (kv_assets::is_start_picture(file))
+    ok &= art::write_raw32(done, dir + "/" + plat::raw_picture_name(file));
+  return ok;
 }
 
 } // namespace

@@ -5,12 +5,13 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QIconEngine>
 #include <QPixmap>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProxyStyle>
 
 #include "platform/canvas_impl.h"
 #include "platform/qt/control_peers.h"
@@ -75,6 +76,56 @@ private:
   QPointer<FormWindow> w_;
 };
 
+// The menu bar's extension button (shown when the menus do not fit the window), drawn as two
+// chevrons when it is shown. The style's own icon is an image file whose reading makes Qt load
+// every image-format plugin while the first menu bar is being made.
+class ChevronIconEngine : public QIconEngine {
+public:
+  void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State) override {
+    const QColor ink = QApplication::palette().color(
+        mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+    const int s = std::min(r.width(), r.height());
+    if (s < 4) return;
+    const QRectF box(r.x() + (r.width() - s) / 2.0, r.y() + (r.height() - s) / 2.0, s, s);
+    const qreal h = s * 0.25, w = s * 0.2;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(ink, std::max(1.0, s / 10.0)));
+    for (qreal x : {box.center().x() - w, box.center().x() + w * 0.2}) {
+      const QPointF tip(x + w, box.center().y());
+      p->drawLine(QPointF(x, tip.y() - h), tip);
+      p->drawLine(tip, QPointF(x, tip.y() + h));
+    }
+    p->restore();
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    paint(&p, pm.rect(), mode, state);
+    return pm;
+  }
+  QIconEngine* clone() const override { return new ChevronIconEngine; }
+  bool isNull() override { return false; }
+};
+
+class ProgramStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (which == SP_ToolBarHorizontalExtensionButton) return QIcon(new ChevronIconEngine);
+    return QProxyStyle::standardIcon(which, option, widget);
+  }
+};
+
+// Once, before the first window: the program's style is the platform's with that one icon
+// drawn instead of read.
+void use_program_style() {
+  if (dynamic_cast<ProgramStyle*>(QApplication::style())) return;
+  QApplication::setStyle(new ProgramStyle(QApplication::style()));
+}
+
 } // namespace
 
 // --- client area ------------------------------------------------------------------------
@@ -119,6 +170,7 @@ void ClientArea::resizeEvent(QResizeEvent* e) {
 // --- window -----------------------------------------------------------------------------
 
 FormWindow::FormWindow(Form& form) : form_(form), client_(new ClientArea(form, *this)) {
+  use_program_style();
   setCentralWidget(client_);
   menuBar()->setNativeMenuBar(false);
   // The menu line keeps one height whichever bar it shows, none included, so that switching
@@ -342,9 +394,7 @@ void FormWindow::sync_form() {
       const QString png = path.chopped(4) + QLatin1String(".png");
       if (QFileInfo::exists(png)) path = png;
     }
-    // Read with its format named, so that Qt does not try every image plugin on it first.
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    const QImage image = reader.read();
+    const QImage image = read_image_file(path);
     QIcon ic;
     if (!image.isNull()) ic.addPixmap(QPixmap::fromImage(image));
     // A missing or unreadable icon file leaves the window's icon as it was.

@@ -52,6 +52,16 @@ int affordable(const GameState& game, int seat, int stake) {
   return stake < most ? stake : most;
 }
 
+// A raise that the seat's cash cuts down to no more than the highest stake is a call of all
+// it has: it changes nobody's turn.
+bool all_in_call(GameState& game, int seat, int top) {
+  if (game.round_bets[seat] > top) return false;
+  game.text_buf[0] = '\0';
+  play_sound(game, "drop.wav", false);
+  game.last_action[seat] = 5;
+  return true;
+}
+
 void round_down5(int& v) {
   v -= v % 5;
 }
@@ -109,10 +119,6 @@ void set_bet_text(GameState& game, int seat, int amount) {
   std::snprintf(game.bet_texts[seat], sizeof game.bet_texts[seat], "%d", amount);
   const size_t used = std::strlen(game.text_buf);
   std::snprintf(game.text_buf + used, sizeof game.text_buf - used, "%d", amount);
-}
-
-void others_to_act(GameState& game, int seat) {
-  for (int k = 0; k < DPOKER_SEATS; ++k) game.to_act[k] = k != seat && game.folded[k] == 0;
 }
 
 void fold_or_call(GameState& game, int seat, bool late) {
@@ -331,18 +337,19 @@ void strong_turn(GameState& game, int s, int phase, int others, int waiting, int
     catch_late == 0 ? dpoker_fold_or_call(game, s, y, x) : dpoker_fold_or_call_late(game, s, y, x);
     return;
   }
-  std::strcpy(game.text_buf, "Rise ");
-  game.last_raiser = s;
   round_down5(plan);
   if (plan - prev < game.big_blind) plan = prev + game.big_blind;
   if (plan - prev > game.raise_cap) plan = prev + game.raise_cap;
   quiet_pause(game, 3);
   const int amount = plan - prev;
   game.round_bets[s] = affordable(game, s, top + amount);
+  if (all_in_call(game, s, top)) return;
+  std::strcpy(game.text_buf, "Rise ");
+  game.last_raiser = s;
   set_bet_text(game, s, amount);
   play_sound(game, "bmbm2.wav", false);
   game.last_action[s] = 20;
-  others_to_act(game, s);
+  dpoker_answer_raise(game, s, top);
 }
 
 void weak_turn(GameState& game, int s, int phase, int others, int waiting, int catch_late,
@@ -413,6 +420,11 @@ void seat_turn(GameState& game, int s, int phase) {
     threshold = 202;
   const int P = pscore(game, s), S = sscore(game, s), F = fscore(game, s);
   const int catch_late = phase > 1 && F < 800 && S < 800 && P < 199 && P % 100 < 11;
+  if (game.to_act[s] == kCallOrFold) {
+    const int x = label_x(game, s), y = label_y(s);
+    catch_late == 0 ? dpoker_fold_or_call(game, s, y, x) : dpoker_fold_or_call_late(game, s, y, x);
+    return;
+  }
   const int d0 = game.dealer == DPOKER_HUMAN ? 0 : game.dealer;
   const int dist = ((s - d0) % 5 + 5) % 5;
   const bool strong =
@@ -430,6 +442,19 @@ bool anyone_to_act(const GameState& game) {
 }
 
 } // namespace
+
+void (*dpoker_action_observer)(const GameState& game, int seat,
+                               const DpokerBeforeAction& before) = nullptr;
+
+DpokerBeforeAction dpoker_before_action(const GameState& game) {
+  DpokerBeforeAction b{};
+  for (int k = 0; k < DPOKER_SEATS; ++k) {
+    b.to_act[k] = game.to_act[k];
+    b.round_bets[k] = game.round_bets[k];
+    b.top = std::max(b.top, game.round_bets[k]);
+  }
+  return b;
+}
 
 bool dpoker_marked(const GameState& game, int hand, int card) {
   return marked_any(game, hand, card);
@@ -450,8 +475,10 @@ void dpoker_betting_round(GameState& game, int phase) {
     bool acted = false;
     for (int s = 0; s < 5; ++s) {
       if (!gated_in(game, s, phase, true) || game.folded[s] != 0) continue;
+      const DpokerBeforeAction before = dpoker_before_action(game);
       seat_turn(game, s, eval_phase);
       game.to_act[s] = 0;
+      dpoker_acted(game, s, before);
       dpoker_show_action(game, s);
       acted = true;
       quiet_pause(game, 5);
@@ -477,14 +504,38 @@ void dpoker_computer_open(GameState& game, int seat, int, int, int phase, int pr
   if (plan - prev > game.raise_cap) plan = prev + game.raise_cap;
   int amount = plan - prev;
   round_down5(amount);
-  game.round_bets[seat] = affordable(game, seat, top_stake(game) + amount);
+  const int top = top_stake(game);
+  // The pause comes before the stake moves, so that the table never shows a stake its label
+  // and plate do not tell yet.
   quiet_pause(game, 10);
-  set_bet_text(game, seat, amount);
-  play_sound(game, "bmbm2.wav", false);
-  game.last_action[seat] = 10;
-  game.last_raiser = seat;
-  others_to_act(game, seat);
-  if (phase > 2) quiet_pause(game, 9);
+  game.round_bets[seat] = affordable(game, seat, top + amount);
+  if (!all_in_call(game, seat, top)) {
+    set_bet_text(game, seat, amount);
+    play_sound(game, "bmbm2.wav", false);
+    game.last_action[seat] = 10;
+    game.last_raiser = seat;
+    dpoker_answer_raise(game, seat, top);
+  }
+  if (phase > 2) {
+    dpoker_show_action(game, seat);
+    quiet_pause(game, 9);
+  }
+}
+
+void dpoker_answer_raise(GameState& game, int seat, int top_before) {
+  // Less than a full raise can only come from a stack going in whole; it asks those who have
+  // already acted for the difference, not for a new decision.
+  const bool full = game.round_bets[seat] - top_before >= game.big_blind;
+  for (int k = 0; k < DPOKER_SEATS; ++k) {
+    if (k == seat || game.folded[k] != 0)
+      game.to_act[k] = 0;
+    else if (k != DPOKER_HUMAN && game.round_bets[k] >= game.cash[k])
+      game.to_act[k] = 0; // all in: nothing left to decide
+    else if (full)
+      game.to_act[k] = 1;
+    else if (game.to_act[k] != 1)
+      game.to_act[k] = kCallOrFold;
+  }
 }
 
 void dpoker_check_or_call(GameState& game, int seat, int y, int x) {

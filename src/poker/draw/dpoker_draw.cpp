@@ -63,11 +63,23 @@ int unmarked_of_seats(const GameState& game) {
   return total;
 }
 
+// The first round's actions are over once the draw begins: each seat's label gives way to the
+// cards it takes as it draws.
+void clear_actions_for_draw(GameState& game) {
+  for (int k = 0; k < DPOKER_SEATS; ++k) {
+    if (game.folded[k] != 0) continue;
+    game.last_action[k] = -1;
+    dpoker_draw_label(game, k);
+  }
+}
+
 void reopen_round(GameState& game) {
   game.active_seat_tally = 0;
   for (int k = 0; k < DPOKER_SEATS; ++k) {
     game.last_action[k] = -1;
-    game.to_act[k] = game.folded[k] == 0;
+    // A computer seat that is all in has nothing left to decide in the second round.
+    game.to_act[k] =
+        game.folded[k] == 0 && (k == DPOKER_HUMAN || game.round_bets[k] < game.cash[k]);
     if (k < 5 && game.folded[k] == 0) ++game.active_seat_tally;
   }
 }
@@ -178,11 +190,9 @@ void dpoker_computer_draw(GameState& game, int seat) {
   dpoker_draw_status(game);
 }
 
-void dpoker_human_draw(GameState& game) {
-  erase_rect(game, 175, 351, 157, 559);
-  erase_rect(game, 390, 410, 0, 125);
-  dpoker_draw_status(game);
-  game.active_seat_tally = 0;
+// The human's marked cards are exchanged when the human's turn in the draw comes, so that the
+// table shows the old cards until the new ones are dealt.
+void exchange_human_cards(GameState& game) {
   for (int i = 0; i < 5; ++i) game.board_cards[i] = {};
   for (int i = 0; i < game.discard_count; ++i) game.board_cards[i] = card_of(fresh_card(game, i));
   for (int i = 0; i < game.discard_count; ++i) {
@@ -192,19 +202,31 @@ void dpoker_human_draw(GameState& game) {
   }
   dpoker_sort_human_hand(game);
   dpoker_score_hand(game, DPOKER_HUMAN, 1);
+}
+
+void dpoker_human_draw(GameState& game) {
+  // The hint's whole picture, 370 x 175 at (190, 177), with its frame.
+  erase_rect(game, 175, 356, 157, 561);
+  erase_rect(game, 390, 410, 0, 125);
+  game.table_phase = 3;
+  clear_actions_for_draw(game);
+  dpoker_draw_status(game);
+  game.active_seat_tally = 0;
   const int total = game.discard_count + unmarked_of_seats(game);
   dpoker_keep_high_cards(game, total < 23 ? 6 : 1000, total);
-  game.table_phase = 3;
   for (int i = 0; i < DPOKER_SEATS; ++i) {
     const int k = (game.dealer + i) % DPOKER_SEATS;
     if (k != DPOKER_HUMAN) {
       dpoker_computer_draw(game, k);
     } else {
+      exchange_human_cards(game);
       if (game.sound_on != 0) {
         play_sound(game, "zvcart1.wav", true);
         pause(game, 5, 30000);
       }
       dpoker_draw_human_cards(game);
+      // The cards reach down over the cash box, which stands in front of them.
+      dpoker_draw_status(game);
     }
     if (game.folded[k] == 0) quiet_pause(game, 20);
   }
@@ -222,6 +244,7 @@ void dpoker_draw_without_human(GameState& game) {
   // deck would run dry, so a short deck makes the seats keep high cards as the full draw does.
   const int total = unmarked_of_seats(game);
   dpoker_keep_high_cards(game, total < 23 ? 6 : 1000, total);
+  clear_actions_for_draw(game);
   for (int i = 0; i < 5; ++i) {
     const int k = (game.dealer + i) % 5;
     dpoker_computer_draw(game, k);
@@ -252,6 +275,8 @@ void dpoker_showdown(GameState& game) {
       }
       pause(game, 3, 30000);
       dpoker_draw_seat_cards(game, s, true);
+      // The cash box stands in front of the cards' corner.
+      dpoker_draw_status(game);
     }
   }
   dpoker_settle_pots(game);

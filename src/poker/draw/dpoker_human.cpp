@@ -75,19 +75,21 @@ void human_stakes(GameState& game, int stake) {
   game.round_bets[H] = stake < most ? stake : most;
 }
 
+// The human's label, plate and what the stake changes in the status panel.
 void show_human(GameState& game) {
-  dpoker_draw_label(game, H);
-  dpoker_draw_seat(game, H);
+  dpoker_show_action(game, H);
 }
 
 // The human checks or calls the highest stake.
 void check_or_call(GameState& game) {
+  const DpokerBeforeAction before = dpoker_before_action(game);
   const int top = dpoker_bet_extremes(game, 0);
   const bool check = game.round_bets[H] >= top;
   game.last_action[H] = check ? 1 : 5;
   human_stakes(game, top);
   show_human(game);
   play_sound(game, check ? "ping.wav" : "drop.wav", false);
+  dpoker_acted(game, H, before);
 }
 
 // The first-round answers after the human's check or call: the seats behind the human, then
@@ -139,10 +141,12 @@ void after_second_call(GameState& game, int top1) {
 
 void human_folds(GameState& game) {
   const int tp = game.table_phase;
+  const DpokerBeforeAction before = dpoker_before_action(game);
   game.to_act[H] = 0;
   erase_rect(game, 165, 371, 160, 512);
   game.folded[H] = 1;
   game.last_action[H] = 0;
+  dpoker_acted(game, H, before);
   show_human(game);
   play_sound(game, "pas.wav", false);
   if (tp >= 2) {
@@ -169,7 +173,7 @@ void human_folds(GameState& game) {
   for (int s = 0; s < DPOKER_SEATS; ++s) {
     if (game.folded[s] != 0) continue;
     game.last_action[s] = -1;
-    game.to_act[s] = 1;
+    game.to_act[s] = game.round_bets[s] < game.cash[s];
   }
   if (folded_count(game) < 5) {
     dpoker_betting_round(game, 4);
@@ -187,7 +191,8 @@ void open_stake_panel(GameState& game) {
 
 // The steps every click of the first or second round ends with.
 void after_action(GameState& game, int phase, int top0, int top1, bool raise_button) {
-  if (game.table_phase == 5) return;
+  // The stake panel waits for the amount: nothing is settled under it.
+  if (game.table_phase == 5 || game.table_phase == 10 || game.table_phase == 11) return;
   // With every opponent gone the pot is the human's: there is nobody left to draw or bet.
   if (folded_count(game) >= 5 && game.table_phase != 10 && game.table_phase != 11) {
     dpoker_go_showdown(game);
@@ -222,6 +227,9 @@ bool refused(GameState& game, Button b) {
   const char* why = nullptr;
   if (b == Button::Fold && game.round_bets[H] >= dpoker_bet_extremes(game, 0))
     why = "Checking costs you nothing here: click Check to stay in the hand.";
+  else if (b == Button::Raise && game.to_act[H] == kCallOrFold)
+    why = "The last all-in was less than a full raise: the betting is not open again, you may "
+          "call or fold.";
   else if (b == Button::Raise && room_to_raise(game) < 1)
     why = "You have no chips left to raise with.";
   else if (b == Button::Raise && nobody_can_call(game))
@@ -307,16 +315,19 @@ bool amount_allowed(GameState& game, bool second) {
 
 void confirm_first_round(GameState& game) {
   if (!amount_allowed(game, false)) return;
+  const DpokerBeforeAction before = dpoker_before_action(game);
   game.table_phase = 1;
   game.to_act[H] = 0;
   erase_rect(game, 165, 371, 160, 512);
-  human_stakes(game, dpoker_bet_extremes(game, 0) + game.chosen_raise);
+  human_stakes(game, before.top + game.chosen_raise);
+  dpoker_answer_raise(game, H, before.top);
   const bool open = dpoker_no_computer_plan(game, 1);
   game.last_action[H] = open ? 10 : 20;
   play_sound(game, open ? "open.wav" : "bmbm2.wav", false);
   game.last_raiser = H;
   label_bet(game, open);
   show_human(game);
+  dpoker_acted(game, H, before);
   quiet_pause(game, 30);
   game.chosen_raise = 0;
   if (game.planned_bet[H] == 0) {
@@ -338,19 +349,23 @@ void confirm_second_round(GameState& game) {
   if (game.planned_bet_late[H] == 0) {
     // Nothing chosen: the human only matches the highest stake, and the computer seats answer
     // after the next click.
+    const DpokerBeforeAction before = dpoker_before_action(game);
     game.table_phase = 4;
     game.to_act[H] = 0;
     erase_rect(game, 165, 371, 160, 512);
-    human_stakes(game, dpoker_bet_extremes(game, 0) + game.chosen_raise);
+    human_stakes(game, before.top + game.chosen_raise);
     dpoker_draw_seat(game, H);
+    dpoker_acted(game, H, before);
     action_button(game);
     return;
   }
   if (!amount_allowed(game, true)) return;
+  const DpokerBeforeAction before = dpoker_before_action(game);
   game.table_phase = 4;
   game.to_act[H] = 0;
   erase_rect(game, 165, 371, 160, 512);
-  human_stakes(game, dpoker_bet_extremes(game, 0) + game.chosen_raise);
+  human_stakes(game, before.top + game.chosen_raise);
+  dpoker_answer_raise(game, H, before.top);
   game.turn_seat = 0;
   const bool open = dpoker_no_computer_plan(game, 4);
   game.last_action[H] = open ? 10 : 20;
@@ -358,6 +373,7 @@ void confirm_second_round(GameState& game) {
   game.last_raiser = H;
   label_bet(game, open);
   show_human(game);
+  dpoker_acted(game, H, before);
   dpoker_betting_round(game, 4);
   if (!computer_raised(game) || folded_count(game) >= 5) {
     dpoker_go_showdown(game);
@@ -378,8 +394,7 @@ void stake_clicked(GameState& game, int phase, int value) {
   game.last_raiser = H;
   label_bet(game, dpoker_no_computer_plan(game, phase == 10 ? 1 : 4));
   dpoker_draw_status(game);
-  for (int s = 0; s < 5; ++s)
-    if (game.folded[s] == 0) game.to_act[s] = 1;
+  // Who must answer is settled when the amount is confirmed: a short all-in reopens nothing.
 }
 
 void clear_clicked(GameState& game, int phase) {

@@ -53,23 +53,15 @@ void paint_cash(GameState& game) {
 }
 
 int selected_count(const GameState& game) {
-  int n = 0;
-  for (int v : game.opp_selected) n += v != 0 ? 1 : 0;
-  return n;
+  return options_selected_count(game);
 }
 
-// The opponent (0 to 11) seated at computer seat s, -1 when the seat is empty.
 int seated_opponent(const GameState& game, int s) {
-  if (game.seat_out[s] != 0) return -1;
-  for (int k = 0; k < 12; ++k)
-    if (std::strcmp(poker_opponent_name(game.profiles[s]), game.opp_names[k]) == 0) return k;
-  return -1;
+  return options_seated_opponent(game, s);
 }
 
 int seat_of(const GameState& game, int k) {
-  for (int s = 0; s < 5; ++s)
-    if (seated_opponent(game, s) == k) return s;
-  return -1;
+  return options_seat_of(game, k, 5);
 }
 
 // The page only chooses who will sit at the table: the hand being played keeps its seats,

@@ -15,7 +15,27 @@ void dpoker_sort_human_hand(GameState& game);
 void dpoker_sort_all_hands(GameState& game);
 int dpoker_last_raiser(const GameState& game);
 
+// `to_act` of a seat that has acted and since faces an all-in short of a full raise: it owes
+// the difference and may call or fold, but the betting is not reopened for it.
+inline constexpr int kCallOrFold = 2;
+
 void dpoker_betting_round(GameState& game, int phase);
+// Who has to answer the raise `seat` just made over the highest stake `top_before`.
+void dpoker_answer_raise(GameState& game, int seat, int top_before);
+
+// What the table held just before a seat acted, handed to the action watcher (tests watch
+// every action through it).
+struct DpokerBeforeAction {
+  int to_act[6];
+  int round_bets[6];
+  int top;
+};
+DpokerBeforeAction dpoker_before_action(const GameState& game);
+extern void (*dpoker_action_observer)(const GameState& game, int seat,
+                                      const DpokerBeforeAction& before);
+inline void dpoker_acted(const GameState& game, int seat, const DpokerBeforeAction& before) {
+  if (dpoker_action_observer) dpoker_action_observer(game, seat, before);
+}
 void dpoker_computer_open(GameState& game, int seat, int y, int x, int phase, int prev);
 void dpoker_check_or_call(GameState& game, int seat, int y, int x);
 void dpoker_fold_or_call(GameState& game, int seat, int y, int x);

@@ -82,7 +82,7 @@ template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num,
   num(g.players_in, 1, DPOKER_SEATS);
   for (int s = 0; s < DPOKER_SEATS; ++s) {
     num(g.last_action[s], -1, 20);
-    num(g.to_act[s], 0, 1);
+    num(g.to_act[s], 0, kCallOrFold);
     num(g.round_bets[s], 0, kMoney);
     num(g.folded[s], 0, 1);
     num(g.planned_bet[s], -kMoney, kMoney);

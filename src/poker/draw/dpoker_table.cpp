@@ -40,10 +40,6 @@ int figure_x(int v) {
   return n >= 6 ? 48 : n == 5 ? 51 : n == 4 ? 54 : n == 3 ? 58 : 61;
 }
 
-void quiet_pause(GameState& game, int n) {
-  if (game.sound_on == 0 || game.sound_result == 0) pause(game, n, 30000);
-}
-
 int opponent_cell(const GameState& game, int seat) {
   for (int k = 0; k < 12; ++k)
     if (std::strcmp(game.opp_names[k], game.profiles[seat].name) == 0) return k;
@@ -113,8 +109,10 @@ void dpoker_draw_cards_taken(GameState& game, int seat) {
     std::snprintf(buf, sizeof buf, "Draw %d card%s", n, n == 1 ? "" : "s");
   erase_rect(game, y - 8, y + 12, x - 10, x + 76);
   draw_picture(game, 745, x - 12, y - 7, 0);
-  // Light on the dark plate: the dark red of the hint's text would not show there.
-  draw_text(game, x - 3, y - 6, buf, 7, -5, 2);
+  // Light on the dark plate: the dark red of the hint's text would not show there. It starts
+  // near the label's left edge so that "Draw 3 cards" ends before the name plate.
+  draw_text(game, x - 9, y - 6, buf, 7, -5, 2);
+  dpoker_draw_seat(game, seat);
 }
 
 namespace {
@@ -165,11 +163,14 @@ void dpoker_draw_label(GameState& game, int seat) {
     break;
   }
   default:
-    if (seat != DPOKER_HUMAN && game.folded[seat] == 0 && after_draw(game) &&
-        game.cards_taken[seat] >= 0)
+    if (seat != DPOKER_HUMAN && game.folded[seat] == 0 &&
+        (after_draw(game) || game.folded[DPOKER_HUMAN] != 0) && game.cards_taken[seat] >= 0 &&
+        seats_in(game) > 1)
       dpoker_draw_cards_taken(game, seat);
     break;
   }
+  // The label's backing reaches two pixels under the name plate, which stands in front of it.
+  dpoker_draw_seat(game, seat);
 }
 
 void dpoker_draw_seat(GameState& game, int seat) {
@@ -243,7 +244,6 @@ void dpoker_draw_status(GameState& game) {
   const int ph = game.table_phase;
   if (ph != 2 && ph != 5 && ph != 10 && ph != 11 && human_in) {
     draw_picture(game, game.round_bets[DPOKER_HUMAN] < top ? 763 : 769, 230, 200, 0);
-    quiet_pause(game, 1);
   }
   if (ph == 5 && game.page_code == 0 && game.shown_button != 762) {
     erase_rect(game, 169, 372, 151, 512);
@@ -312,10 +312,12 @@ void dpoker_draw_human_cards(GameState& game) {
 void dpoker_show_action(GameState& game, int seat) {
   if (seat < 5 && game.folded[seat] != 0) {
     const int x = dpoker_seat_column(seat) * game.seat_step + 14;
+    // The whole of the last card, 71 pixels wide at x + 96; the cash box it reaches under is
+    // drawn again by the status below.
     if (top_row(seat))
-      erase_rect(game, 1, 108, x - 6, x + 160);
+      erase_rect(game, 1, 108, x - 6, x + 167);
     else
-      erase_rect(game, 410, 533, x - 6, x + 160);
+      erase_rect(game, 410, 533, x - 6, x + 167);
   }
   dpoker_draw_label(game, seat);
   dpoker_draw_seat(game, seat);

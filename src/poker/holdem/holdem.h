@@ -56,6 +56,9 @@ void holdem_set_bet_slider(GameState& game, int position);
 // --- options screen -------------------------------------------------------------------------
 void holdem_options_screen(GameState& game);
 void holdem_options_click(GameState& game, int x, int y, int max_seats);
+// Seats the opponents the page has chosen: those no longer chosen leave with their stacks,
+// those newly chosen sit down with the starting cash. Between hands only.
+void holdem_apply_roster(GameState& game);
 
 // --- save file ------------------------------------------------------------------------------
 inline constexpr int kHoldemSaveTokens = 7064;

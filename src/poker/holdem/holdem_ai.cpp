@@ -379,7 +379,6 @@ int holdem_blind_preflop(GameState& game, int s, int x, int y) {
   }
   const bool small_blind = s == walk[0];
   if (!small_blind && s != walk[1]) return 0;
-  if (game.players_in == 2 && s == 1) return 0;
 
   const int P = game.pairs.score[s];
   if (P >= 201 && (game.game_id == GAME_HOLDEM || P >= 301)) {
@@ -408,7 +407,7 @@ int holdem_blind_preflop(GameState& game, int s, int x, int y) {
     const int cell = game.allin_info[s][1] != 0 ? 6 : (game.bet_made != 0 ? 2 : 3);
     draw_number(game, cell, 776, x + 10, y - 4, 0);
     game.last_action[s] = game.bet_made != 0 ? 5 : 1;
-    if (small_blind && game.players_in > 2) {
+    if (small_blind) {
       if (game.bet_made == 0) game.round_bets[s] = bb;
       poker_draw_nameplate(game, s);
     }
@@ -633,7 +632,7 @@ void holdem_act_continue(GameState& game, int s, int y, int x, int base) {
 
   M = holdem_random(100);
   if ((F != 0 || S != 0) && (street == 1 || street == 2 || omaha_pre)) M = 0;
-  const int ic = game.initial_cash;
+  const int ic = holdem_starting_stake(game);
   if ((street < 2 && game.round_bets[s] > ic / 8) ||
       (street >= 2 && game.round_bets[s] > ic / 7 && game.planned_bet_late[s] != 0))
     M = 0;

@@ -1,4 +1,5 @@
 // How much a computer seat opens or raises, and putting the chips in.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -35,7 +36,7 @@ int strongest_hand(const GameState& game, int s, bool choose) {
 
 // Q scaled by the table's average stack against the starting cash.
 int64_t by_stacks(const GameState& game, int64_t q, int factor) {
-  const int64_t cash0 = game.initial_cash > 0 ? game.initial_cash : 1;
+  const int64_t cash0 = std::max(holdem_starting_stake(game), 1);
   return q * factor * game.average_stack / cash0;
 }
 
@@ -130,7 +131,7 @@ int holdem_round_bet(int a) {
 
 void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
   if (game.game_id == GAME_DRAW) return;
-  if (!holdem_raise_open(game) || holdem_legal_raise(game, s, 0) <= 0) {
+  if (!holdem_may_raise(game, s) || holdem_legal_raise(game, s, 0) <= 0) {
     holdem_computer_call(game, s);
     return;
   }
@@ -145,7 +146,7 @@ void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
   const bool opening = game.bet_made == 0;
   game.bet_made = 1;
   const int64_t avg = game.average_stack;
-  const int64_t cash0 = game.initial_cash > 0 ? game.initial_cash : 1;
+  const int64_t cash0 = std::max(holdem_starting_stake(game), 1);
   int64_t Q = planned(game, s);
 
   if (game.bet_structure == 1) {
@@ -264,7 +265,7 @@ void holdem_computer_raise(GameState& game, int s, int, int, int kind, int base)
   const int bs = holdem_board_score(game);
   const int x = holdem_anchor_x(game, s), y = holdem_anchor_y(s);
   if (base < bb) base = 0;
-  if (!holdem_raise_open(game) || holdem_legal_raise(game, s, 0) <= 0) {
+  if (!holdem_may_raise(game, s) || holdem_legal_raise(game, s, 0) <= 0) {
     holdem_computer_call(game, s);
     return;
   }

@@ -6,6 +6,7 @@
 #include "table/form.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
+#include "poker/holdem/holdem.h"
 #include "poker/holdem/holdem_engine.h"
 #include "poker/holdem/holdem_seat.h"
 #include "poker/poker_eval.h"
@@ -73,9 +74,13 @@ void deal_card_until_new(SuitRank& slot, auto&& taken) {
 
 } // namespace
 
-void poker_seat_players(GameState& game) {
+int holdem_starting_stake(const GameState& game) {
   // A tournament's entrants sit down with the tournament's stake, whatever the cash table's.
-  const int stack = game.tournament_on == 1 ? trn_stake(game) : game.initial_cash;
+  return game.tournament_on == 1 ? trn_stake(game) : game.initial_cash;
+}
+
+void poker_seat_players(GameState& game) {
+  const int stack = holdem_starting_stake(game);
   for (int s = 0; s < kComputerSeats; ++s) {
     const bool seated = deal_pattern(game.table_seats, s);
     game.seat_out[s] = seated ? 0 : 1;
@@ -167,19 +172,21 @@ void holdem_advance_dealer(GameState& game) {
   game.turn_seat = game.dealer;
 }
 
+bool holdem_heads_up(const GameState& game) {
+  int seated = 0;
+  for (int s = 0; s < kAllSeats; ++s) seated += game.seat_out[s] == 0 ? 1 : 0;
+  return seated == 2;
+}
+
 void holdem_post_blinds(GameState& game) {
   int walk[kAllSeats];
   const int n = seats_from_dealer(game, walk, kAllSeats);
   if (n == 0) return;
+  // The dealer mark sits on the small blind, never on an empty chair: the button and the
+  // blind labels are drawn from it.
+  game.dealer = walk[0];
   const int bb = game.big_blind;
-  if (game.players_in == 2) {
-    const int s = walk[0];
-    game.round_bets[s] = blind_of(game, s, bb);
-    ++game.bets_this_round[s];
-    game.last_action[s] = 10;
-    if (s != 7) game.to_act[s] = 0;
-    return;
-  }
+  // Heads-up too both players post: the small blind is the button's.
   const int small = walk[0];
   game.round_bets[small] = blind_of(game, small, bb / 2);
   game.chips_level[small] = 1;
@@ -223,23 +230,16 @@ void poker_new_deal(GameState& game) {
 
   const int bb = game.big_blind;
   const int n = seats_from_dealer(game, walk, kAllSeats);
-  if (game.players_in > 2 && n >= 3) {
-    const int small = blind_of(game, walk[0], bb / 2);
-    game.round_bets[walk[0]] = game.planned_bet[walk[0]] = small;
-    holdem_set_bet_text(game, walk[0], small);
-    game.last_action[walk[0]] = 10;
-    game.to_act[walk[0]] = 1;
-    game.round_bets[walk[1]] = game.planned_bet[walk[1]] = blind_of(game, walk[1], bb);
-    game.last_action[walk[1]] = 20;
-    game.to_act[walk[1]] = 1;
-    game.turn_seat = walk[2];
-  } else {
-    const int big = blind_of(game, walk[0], bb);
-    game.round_bets[walk[0]] = game.planned_bet[walk[0]] = big;
-    holdem_set_bet_text(game, walk[0], big);
-    game.last_action[walk[0]] = 10;
-    game.turn_seat = walk[1];
-  }
+  const int small = blind_of(game, walk[0], bb / 2);
+  game.round_bets[walk[0]] = game.planned_bet[walk[0]] = small;
+  holdem_set_bet_text(game, walk[0], small);
+  game.last_action[walk[0]] = 10;
+  game.to_act[walk[0]] = 1;
+  game.round_bets[walk[1]] = game.planned_bet[walk[1]] = blind_of(game, walk[1], bb);
+  game.last_action[walk[1]] = 20;
+  game.to_act[walk[1]] = 1;
+  // The seat after the big blind opens; heads-up that is the button, on the small blind.
+  game.turn_seat = walk[n > 2 ? 2 : 0];
   // A computer seat whose blind took its whole stack is all in from the start.
   for (int s = 0; s < kComputerSeats; ++s) {
     if (game.seat_out[s] != 0 || game.round_bets[s] == 0 || game.cash[s] > game.round_bets[s])
@@ -362,6 +362,7 @@ void poker_new_deal(GameState& game) {
 
 void holdem_next_hand(GameState& game) {
   game.page_code = 0;
+  holdem_apply_roster(game);
   bool reseat = false;
   if (game.cash[kHumanSeat] < 1) {
     // The broke notice; in a tournament it is the end.

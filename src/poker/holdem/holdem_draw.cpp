@@ -106,8 +106,7 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
     break;
   case 20: {
     game.deal_no = seat;
-    const bool big_blind_post =
-        preflop && game.round_bets[seat] == game.big_blind && game.players_in > 2;
+    const bool big_blind_post = preflop && game.round_bets[seat] == game.big_blind;
     int first_after_dealer = -1;
     for (int k = 1; k <= 10 && first_after_dealer < 0; ++k) {
       const int s = (game.dealer + k) % 10;
@@ -197,7 +196,7 @@ void poker_draw_nameplate(GameState& game, int seat) {
     draw_number(game, k, 777, x0 + 39, holdem_top_row(seat) ? y0 - 17 : y0 + 27, 37);
   }
   const int amount = shown_contribution(game, seat);
-  draw_text(game, x0 - 1, y0 + 2, "                                 Total:", 6, -6, 2);
+  draw_text(game, x0 + 98, y0 + 2, "Total:", 6, -6, 2);
   game.deal_no = seat;
   draw_number(game, amount, 772,
               amount >= 100000  ? x0 + 128
@@ -209,8 +208,9 @@ void poker_draw_nameplate(GameState& game, int seat) {
     draw_text(game, x0 + 35, y0 + 22, name, 15, -6, 2);
   }
   if (seat == game.dealer) {
+    // The button sits before the small blind; heads-up it is the small blind's own.
     int d = seat;
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < 10 && !holdem_heads_up(game); ++k) {
       d = d == 0 ? 9 : d - 1;
       if (game.seat_out[d] == 0) break;
     }
@@ -302,7 +302,7 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   }
   if (game.tournament_on == 0) {
     if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
-    const bool wide = wide_screen(900);
+    const bool wide = holdem_wide_screen();
     for (int k = 0; k <= 8; ++k) {
       if (10 - k >= game.players_in) continue;
       draw_picture(game, 731, 747, 35 * k + (wide ? 90 : 20), 0);
@@ -396,10 +396,7 @@ void holdem_draw_table(GameState& game) {
   const bool texas = !omaha(game);
   draw_picture(game, 765, 741, 377, 0);
   draw_picture(game, 747, 0, 0, 0);
-  if (wide_screen(900))
-    draw_picture(game, game.sound_on ? 110 : 111, 755, 381, 0);
-  else
-    draw_picture(game, game.sound_on ? 110 : 111, 695, 361, 0);
+  holdem_draw_sound_mark(game, game.sound_on != 0);
 
   for (int s = 0; s < 10; ++s) {
     if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;

@@ -16,6 +16,8 @@ namespace {
 // acts or clears its seat's flag, so this many passes means a broken state, not a long round.
 constexpr int kMaxPasses = 64;
 
+HoldemTurnWatch turn_watch = nullptr;
+
 bool first_pass(int phase) {
   return phase == 0 || phase == 3;
 }
@@ -112,6 +114,10 @@ void alert_human(GameState& game) {
 
 } // namespace
 
+void holdem_watch_turns(HoldemTurnWatch watch) {
+  turn_watch = watch;
+}
+
 void poker_betting_round(GameState& game, int phase) {
   if (game.game_id == GAME_DRAW) return;
   const int bb = game.big_blind;
@@ -169,8 +175,10 @@ void poker_betting_round(GameState& game, int phase) {
         game.to_act[s] = 0;
         continue;
       }
+      if (turn_watch) turn_watch(game, s, true);
       holdem_plan_and_act(game, s, a);
       end_of_turn(game, s);
+      if (turn_watch) turn_watch(game, s, false);
     }
 
     bool anyone = false;

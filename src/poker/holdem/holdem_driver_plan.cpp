@@ -15,7 +15,7 @@ int plus_units(int base, double units, double unit) {
 // A1: the size a hand of this strength plans before the turn.
 int base_tier_early(const GameState& game, int plan, int P, int S, int F, int O, double U, int M) {
   const int g = game.game_id == GAME_HOLDEM ? 1 : 2;
-  const int ic = game.initial_cash;
+  const int ic = holdem_starting_stake(game);
   if (F > 1599 || S > 1599 || P > 100 * g + 1399) return plan + M;
   if (F > 599 || S > 599)
     return ic / 5 > O ? plus_units(plan, 15, U) : (ic / 3 < 300 ? plus_units(plan, 8, U) : plan);
@@ -30,7 +30,7 @@ int base_tier_early(const GameState& game, int plan, int P, int S, int F, int O,
 
 // A1': the same on turn and river.
 int base_tier_late(const GameState& game, int plan, int P, int S, int F, int O, double U, int T) {
-  const int ic = game.initial_cash;
+  const int ic = holdem_starting_stake(game);
   if (F > 1599 || S > 1599) return plus_units(plan, 20, U);
   if (F > 599 || S > 599)
     return ic / 9 > O ? plus_units(plan, 12, U) : (ic / 5 > O ? plus_units(plan, 6, U) : plan);
@@ -86,7 +86,7 @@ void weak_branch(GameState& game, int s, SeatAssessment& a, int& plan, int stree
   const int street = game.poker_street;
   const int P = game.pairs.score[s], S = game.straights.score[s], F = game.flushes.score[s];
   const int O = a.others_plans, prior = a.prior_plan, C = a.caution;
-  const int ic = game.initial_cash;
+  const int ic = holdem_starting_stake(game);
   const int x = a.x, y = a.y;
 
   if (street == 0 && P <= (texas ? 1 : 0) && F <= 199 && S <= 199) {
@@ -159,7 +159,7 @@ void holdem_plan_and_act(GameState& game, int s, SeatAssessment& a) {
   const int O = a.others_plans;
   const double U = a.bet_unit;
   const int prior = a.prior_plan;
-  const int ic = game.initial_cash;
+  const int ic = holdem_starting_stake(game);
   const int cap = game.driver_cap;
   const int M = game.driver_max_bet;
   const int top = holdem_top_bet(game);

@@ -29,9 +29,15 @@ void holdem_reduce_players(GameState& game, int n);
 
 // --- a hand: seating, reset, dealer, blinds, deal -----------------------------------------
 
+// What every player sat down with: the tournament's stake in a tournament, else the table's
+// starting cash. The computer players size their bets against it.
+int holdem_starting_stake(const GameState& game);
 void poker_seat_players(GameState& game);
 void poker_reset_hand(GameState& game);
 void holdem_advance_dealer(GameState& game);
+// Two players left in the game: the button posts the small blind and acts first before the
+// flop, last after it.
+bool holdem_heads_up(const GameState& game);
 void holdem_post_blinds(GameState& game);
 // Deals, draws the table and runs the computers' first pass; nothing while no game runs.
 void poker_new_deal(GameState& game);
@@ -73,6 +79,11 @@ void holdem_computer_raise(GameState& game, int seat, int y, int x, int kind, in
 void holdem_computer_call(GameState& game, int seat);
 // The tactic slider's position 0..10.
 int holdem_tactic(GameState& game);
+
+// A test's view of the computer seats' turns: called just before a seat acts (before true)
+// and once its turn has ended. nullptr stops it.
+using HoldemTurnWatch = void (*)(const GameState& game, int seat, bool before);
+void holdem_watch_turns(HoldemTurnWatch watch);
 
 // The engine's one source of chance: pick_random, unless a test scripts the draws (each
 // scripted value is reduced into the range the call asks for).

@@ -176,25 +176,21 @@ bool speed_click(GameState& game, int x, int y) {
 }
 
 bool sound_click(GameState& game, int x, int y) {
-  const bool narrow = screen_width() < 900;
+  const bool narrow = !holdem_wide_screen();
   if (narrow ? !(inside(x, 693, 737) && inside(y, 341, 390)) : x != 951) return false;
   const int on = game.sound_on == 0 ? 1 : 0;
   if (on == 0) stop_sound(game);
   game.sound_on = game.sound_result = on;
-  if (narrow)
-    draw_picture(game, on ? 110 : 111, 695, 361, 0);
-  else
-    draw_picture(game, on ? 110 : 111, 755, 381, 0);
+  holdem_draw_sound_mark(game, on != 0);
   return true;
 }
 
 bool player_count_click(GameState& game, int x, int y) {
   if (game.tournament_on != 0 || !inside(x, 737, 788) || y <= 115) return false;
-  const int w = screen_width();
   int n = 0;
-  if (w < 899 && y < 325)
+  if (!holdem_wide_screen() && y < 325)
     n = (325 - y) / 35 + 2;
-  else if (w > 899 && y < 395)
+  else if (holdem_wide_screen() && y < 395)
     n = (400 - y) / 35 + 2;
   else
     return false;
@@ -303,6 +299,8 @@ void holdem_table_click(GameState& game, int x, int y) {
     return;
   const bool limit = game.bet_structure == 1;
   if (phase_betting(game.table_phase) && inside(x, 265, 330) && inside(y, 334, 372) && !limit) {
+    // A raise the betting does not allow is no click at all.
+    if (!holdem_may_raise(game, 9)) return;
     // Check, Call and Fold during the entry go back to the phase the raise began in.
     game.phase_before_raise = game.table_phase;
     game.table_phase = game.table_phase < 2 ? 10 : 11;
@@ -326,6 +324,15 @@ void holdem_human_action(GameState& game, int x, int y) {
   const bool counts = (inside(y, 334, 375) && x < 270) ||
                       (inside(y, 181, 197) && (x < 200 || x > 385)) || inside(y, 196, 345) || limit;
   if (!counts) return;
+  const bool on_raise = limit
+                            ? x > 335 && y < 299
+                            : (inside(y, 181, 197) && (x < 200 || x > 385)) || inside(y, 196, 335);
+  const bool on_check_or_call = limit ? y < 299 : inside(y, 334, 355) && x < 270;
+  // Folding where checking is free would only throw the hand away: Fold checks there.
+  if (!on_raise && !on_check_or_call && top_bet(game) <= game.round_bets[9]) {
+    x = limit ? 300 : 265;
+    y = limit ? 250 : 345;
+  }
   const bool preflop_click = game.poker_street == 0;
   game.human_action_count += 1;
   if (game.table_phase % 3 == 0) game.table_phase += 1;
@@ -354,7 +361,7 @@ void holdem_human_action(GameState& game, int x, int y) {
     for (int b : game.bets_this_round) round_total += b;
     if ((game.raise_cap == 4 && round_total >= 4) ||
         (game.raise_cap < 4 && game.bets_this_round[9] >= game.raise_cap) ||
-        !holdem_raise_open(game))
+        !holdem_may_raise(game, 9))
       return;
     if (game.cash[9] <= game.round_bets[9]) {
       warn("You haven't money. You cannot rise.");

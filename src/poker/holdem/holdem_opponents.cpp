@@ -37,7 +37,9 @@ struct Toggle {
 } // namespace
 
 bool holdem_wide_screen() {
-  return plat::platform().screen_width() >= 899;
+  // The width at which the window takes the large table: a narrower screen shows the 800-pixel
+  // window, whose right edge the fifth column of seats would cross.
+  return plat::platform().screen_width() >= 1000;
 }
 
 bool holdem_session_pattern(int table_seats, int seat) {

@@ -20,7 +20,7 @@ int table_limit() {
 }
 
 bool wide_screen() {
-  return plat::platform().screen_width() >= 899;
+  return holdem_wide_screen();
 }
 
 void fill_choices(GameState& game) {
@@ -70,58 +70,16 @@ bool seat_in_pattern(int seat, int players, bool wide) {
   return holdem_session_pattern(players, seat);
 }
 
-void empty_seat(GameState& game, int s) {
-  game.seat_out[s] = 1;
-  game.to_act[s] = 0;
-  game.round_bets[s] = 0;
-  game.folded[s] = 1;
-  game.last_action[s] = 0;
-  game.reopen_count[s] = 0;
-  game.cash[s] = 0;
-}
-
-void fill_seat(GameState& game, int s) {
-  game.seat_out[s] = 0;
-  game.to_act[s] = 1;
-  game.round_bets[s] = 0;
-  game.folded[s] = 0;
-  game.bets_this_round[s] = 0;
-  game.chips_level[s] = 0;
-  game.play_interest[s] = 0;
-  set_text(game.bet_texts[s], "_");
-  game.last_action[s] = -1;
-  game.reopen_count[s] = 0;
-  game.cash[s] = game.initial_cash;
-}
-
-void reseat(GameState& game, int limit) {
-  const bool wide = wide_screen();
-  for (int j = 0; j < 6; ++j) game.free_seats[j] = -1;
+// A new number of players chooses the first opponents of the list; they sit down at the next
+// hand.
+void choose_players(GameState& game) {
   game.seating_changed = 1;
-  for (int& v : game.opp_selected) v = 0;
-  int free_entry = 0;
-  for (int s = 0; s < 9; ++s) {
-    if (seat_in_pattern(s, game.players, wide)) {
-      fill_seat(game, s);
-      game.opp_selected[s] = 1;
-      holdem_joining_record(s, game.profiles[s]);
-    } else {
-      empty_seat(game, s);
-      poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
-      if (free_entry < 6) game.free_seats[free_entry++] = s;
-    }
-  }
-  // The human's seat is part of the ten-seat table only.
-  if (limit == 10) fill_seat(game, 9);
+  for (int k = 0; k < 12; ++k) game.opp_selected[k] = k < game.players - 1 ? 1 : 0;
   game.page_code = 5;
 }
 
-int selected_count(const GameState& game) {
-  int n = 0;
-  for (int v : game.opp_selected) n += v != 0 ? 1 : 0;
-  return n;
-}
-
+// The page only chooses who sits at the table: the hand being played keeps its seats, bets
+// and dealer, and the choice is seated before the next deal.
 void close_options(GameState& game) {
   TForm1& f = *game.form;
   game.overlay_page = 0;
@@ -136,30 +94,21 @@ void close_options(GameState& game) {
   f.TrackBar2->show();
   draw_text(game, 450, 168, "Tactic", 7, -5, 2);
   draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
-  if (game.seating_changed == 1) {
-    game.turn_seat = game.dealer = game.last_raiser = 0;
-    game.seating_changed = 0;
-    poker_reset_hand(game);
-    holdem_post_blinds(game);
-    game.table_phase = 0;
-    game.hand_over = 0;
-    erase_rect(game, 0, 568, 0, 796);
-    poker_new_deal(game);
-  } else {
-    erase_rect(game, 0, 581, 0, 796);
-    holdem_repaint(game);
-  }
+  erase_rect(game, 0, 581, 0, 796);
+  holdem_repaint(game);
   holdem_draw_stake_selector(game, 13);
 }
 
 void toggle_opponent(GameState& game, int k, int limit) {
-  const int n = selected_count(game);
-  game.seating_changed = 1;
+  const int n = options_selected_count(game);
   if (game.opp_selected[k] == 1) {
     game.opp_selected[k] = 0;
-  } else if (game.players < limit) {
-    game.opp_selected[k] = 1;
-  } else if (n >= limit - 1) {
+    game.seating_changed = 1;
+    game.page_code = 5;
+    if (game.players - 1 >= n) game.players -= 1;
+    return;
+  }
+  if (n >= limit - 1) {
     if (game.sound_on) play_sound(game, "rise.wav", true);
     plat::platform().message_box(
         limit == 8 ? "There are 8 players in the game. If you'd like to play with other "
@@ -168,61 +117,11 @@ void toggle_opponent(GameState& game, int k, int limit) {
                      "player:\nStep 1 - remove one of 9 opponents;\nStep 2: add desired player.",
         "Warning", plat::MsgButtons::Ok);
     return;
-  } else {
-    game.opp_selected[k] = 1;
   }
-  if (game.opp_selected[k] == 0) {
-    // Every computer seat, so an opponent seated beyond the table limit can leave too.
-    for (int s = 0; s < 9; ++s) {
-      if (game.seat_out[s] != 0 ||
-          std::strcmp(poker_opponent_name(game.profiles[s]), game.opp_names[k]) != 0)
-        continue;
-      empty_seat(game, s);
-      game.page_code = 5;
-      if (game.players - 1 >= n) {
-        game.players -= 1;
-        game.players_in -= 1;
-      }
-      for (int j = 0; j < 6; ++j)
-        if (game.free_seats[j] == -1) {
-          game.free_seats[j] = s;
-          break;
-        }
-      poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
-    }
-    return;
-  }
-  if (n >= limit - 1) return;
+  game.opp_selected[k] = 1;
+  game.seating_changed = 1;
   game.page_code = 5;
-  if (game.players - 1 <= n) {
-    game.players += 1;
-    game.players_in += 1;
-  }
-  int s = -1;
-  for (int j = 5; j >= 0 && s < 0; --j)
-    if (game.free_seats[j] >= 0 && game.free_seats[j] < 9) {
-      s = game.free_seats[j];
-      game.free_seats[j] = -1;
-    }
-  if (s < 0) s = game.players - 2;
-  // Never on top of a seated opponent: the next empty computer seat instead.
-  if (s < 0 || s > 8 || game.seat_out[s] == 0)
-    for (int t = 0; t < 9; ++t)
-      if (game.seat_out[t] != 0) {
-        s = t;
-        break;
-      }
-  if (s < 0 || s > 8 || game.seat_out[s] == 0) return;
-  game.seat_out[s] = 0;
-  game.to_act[s] = 1;
-  game.round_bets[s] = 0;
-  game.folded[s] = 0;
-  game.bets_this_round[s] = 0;
-  game.chips_level[s] = 0;
-  game.last_action[s] = -1;
-  game.reopen_count[s] = 0;
-  game.cash[s] = game.initial_cash;
-  holdem_joining_record(k, game.profiles[s]);
+  if (game.players - 1 <= n) game.players += 1;
 }
 
 } // namespace
@@ -247,15 +146,16 @@ void holdem_options_click(GameState& game, int x, int y, int limit) {
     y -= game.layout_dy;
   }
   if (options_ok_hit(x, y)) {
-    if (game.players - 1 == selected_count(game) || game.seating_changed == 1) close_options(game);
+    if (game.players - 1 == options_selected_count(game) || game.seating_changed == 1)
+      close_options(game);
     return;
   }
   if (const int i = options_players_hit(x, y); i >= 0) {
-    game.players = game.players_in = players_value(i, limit);
+    game.players = players_value(i, limit);
     game.page_code = 3;
   }
-  if (game.players - 1 != selected_count(game))
-    reseat(game, limit);
+  if (game.players - 1 != options_selected_count(game))
+    choose_players(game);
   else if (const int k = options_opponent_hit(x, y); k >= 0)
     toggle_opponent(game, k, limit);
   if (const int i = options_minimum_hit(x, y); i >= 0) {
@@ -267,15 +167,41 @@ void holdem_options_click(GameState& game, int x, int y, int limit) {
     game.page_code = 2;
   }
   if (const int i = options_cash_hit(x, y); i >= 0) {
-    const int old = game.initial_cash;
+    // The cash a new game and a newly seated opponent start with: the stacks on the table
+    // stay as they are.
     game.initial_cash = (i + 1) * 1000;
-    for (int s = 0; s < 10; ++s) {
-      if (game.seat_out[s] != 0) continue;
-      // A smaller starting cash takes the difference, never more than the seat holds.
-      game.cash[s] = std::max(game.cash[s] + game.initial_cash - old, game.round_bets[s]);
-    }
     game.page_code = 4;
   }
   holdem_options_screen(game);
   game.page_code = 0;
+}
+
+void holdem_apply_roster(GameState& game) {
+  if (game.seating_changed == 0 || game.tournament_on != 0) return;
+  game.seating_changed = 0;
+  for (int s = 0; s < 9; ++s) {
+    const int k = options_seated_opponent(game, s);
+    if (k < 0 || game.opp_selected[k] != 0) continue;
+    // The opponent leaves between hands and takes his stack with him.
+    game.seat_out[s] = 1;
+    game.cash[s] = game.round_bets[s] = game.to_act[s] = 0;
+    game.folded[s] = 1;
+    game.last_action[s] = 0;
+    poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
+  }
+  const bool wide = wide_screen();
+  for (int k = 0; k < 12; ++k) {
+    if (game.opp_selected[k] == 0 || options_seat_of(game, k, 9) >= 0) continue;
+    // The table's own pattern for its size first, then any empty chair.
+    int s = -1;
+    for (int t = 0; t < 9 && s < 0; ++t)
+      if (game.seat_out[t] != 0 && seat_in_pattern(t, game.players, wide)) s = t;
+    for (int t = 0; t < 9 && s < 0; ++t)
+      if (game.seat_out[t] != 0) s = t;
+    if (s < 0) break;
+    game.seat_out[s] = 0;
+    game.cash[s] = game.initial_cash;
+    game.round_bets[s] = 0;
+    holdem_joining_record(k, game.profiles[s]);
+  }
 }

@@ -149,6 +149,29 @@ void show_next_street(GameState& game, bool first_round) {
   }
 }
 
+// With at most one seat left that could bet and nothing for it to call, nobody can bet
+// against anybody: the board runs out to the showdown.
+bool run_out_board(GameState& game) {
+  if (game.hand_over != 0 || seats_in(game) > 1) return false;
+  const int top = holdem_top_bet(game);
+  for (int s = 0; s < kAllSeats; ++s)
+    if (game.folded[s] == 0 && game.round_bets[s] < top) return false;
+  holdem_close_betting(game);
+  poker_end_round(game);
+  return true;
+}
+
+// The first seat to act on the flop, turn and river: the small blind's, and heads-up the
+// big blind's, so that the button acts last.
+int first_after_flop(const GameState& game) {
+  if (!holdem_heads_up(game)) return game.dealer;
+  for (int i = 1; i < kAllSeats; ++i) {
+    const int s = (game.dealer + i) % kAllSeats;
+    if (game.seat_out[s] == 0) return s;
+  }
+  return game.dealer;
+}
+
 void end_of_hand_button(GameState& game) {
   draw_picture(game, 762, 151, 176, 0);
   holdem_draw_winnings(game);
@@ -200,6 +223,7 @@ void holdem_status_update(GameState& game) {
 }
 
 void holdem_start_round(GameState& game) {
+  if (run_out_board(game)) return;
   for (SuitRank& c : game.card_slots) c = kEmpty;
   for (int s = 0; s < kAllSeats; ++s) {
     game.last_action[s] = -1;
@@ -221,8 +245,9 @@ void holdem_start_round(GameState& game) {
   }
   draw_picture(game, 745, 2 * game.seat_step + 1, 391, 0);
 
-  game.turn_seat = game.dealer;
+  game.turn_seat = first_after_flop(game);
   poker_betting_round(game, 3);
+  if (run_out_board(game)) return;
   game.bet_widgets_off = 0;
   draw_picture(game, 728, 151, 326, 0);
 

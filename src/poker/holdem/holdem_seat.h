@@ -7,8 +7,10 @@ inline constexpr int kHumanSeat = 9;
 inline constexpr int kComputerSeats = 9;
 inline constexpr int kAllSeats = 10;
 
-// A screen at least 899 pixels wide seats the table by its wide patterns.
+// A screen wide enough for the large table seats it by its wide patterns.
 bool holdem_wide_screen();
+// The sound on/off mark beside the speed gauge.
+void holdem_draw_sound_mark(GameState& game, bool on);
 // Whether the session's seat pattern for a table size seats seat s (seats 4 and 9 always).
 bool holdem_session_pattern(int table_seats, int seat);
 void holdem_bet_slider_range(GameState& game, int min, int max);

@@ -2,6 +2,7 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem.h"
+#include "poker/holdem/holdem_seat.h"
 #include "poker/poker_limits.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -22,14 +23,19 @@ void build_menu(plat::MenuBar& bar) {
                       "Strategy for Poker"});
 }
 
-void draw_sound_mark(GameState& game, bool on) {
-  if (plat::platform().screen_width() > 899)
-    draw_picture(game, on ? 110 : 111, 755, 381, 0);
-  else
-    draw_picture(game, on ? 110 : 111, 695, 361, 0);
-}
-
 } // namespace
+
+void holdem_draw_sound_mark(GameState& game, bool on) {
+  const int picture = on ? 110 : 111;
+  if (holdem_wide_screen()) {
+    // Its right edge on the large table's last column, under the speed gauge's edge.
+    draw_picture(game, picture, 747, 381, 0);
+  } else {
+    // The picture layer lifts the mark 20 pixels on the narrowest screens; the mark takes
+    // its clicks at the same place on every screen narrower than the large table.
+    draw_picture(game, picture, 695, plat::platform().screen_width() < 900 ? 361 : 341, 0);
+  }
+}
 
 void holdem_shell_entry(GameEntry& e) {
   e.menu_bar = "MainMenu1";
@@ -39,6 +45,6 @@ void holdem_shell_entry(GameEntry& e) {
   e.gauge_x = 759;
   e.gauge_y = 398;
   e.draw_speed_marks = [](GameState& g) { draw_picture(g, 765, 741, 377, 0); };
-  e.draw_sound_mark = draw_sound_mark;
+  e.draw_sound_mark = holdem_draw_sound_mark;
   e.bet_top = [](GameState& g) { return poker_bet_extremes(g, 0); };
 }
