@@ -86,8 +86,9 @@ protected:
     }
   }
 
-  // The game saved now, restored in a second program, shows the same table.
-  void restore_elsewhere() {
+  // The game saved now, restored in a second program, shows the same table (after a hand, the
+  // result's labels are not all in the file: there the file is only read back).
+  void restore_elsewhere(bool pixels = true) {
     const RestoreRun run = GetParam();
     if (!other) {
       other = std::make_unique<HeadlessGame>();
@@ -109,6 +110,7 @@ protected:
       EXPECT_EQ(other->form().TrackBar1->max(), hg.form().TrackBar1->max()) << "slider top";
       EXPECT_EQ(other->form().TrackBar1->min(), hg.form().TrackBar1->min()) << "slider bottom";
     }
+    if (!pixels) return;
     const std::string diff = table_difference(hg, *other);
     EXPECT_EQ(diff, "") << repaint_difference(hg, *other,
                                               "holdem_restored_" + std::to_string(compared))
@@ -133,6 +135,10 @@ TEST_P(HoldemRestore, RestoredTableIsTheSavedOnePixelForPixel) {
         ASSERT_NO_FATAL_FAILURE(restore_elsewhere());
       }
       human_turn();
+    }
+    // A save after the hand, with its result on the table, reads back too.
+    if (hand % 3 == 0) {
+      ASSERT_NO_FATAL_FAILURE(restore_elsewhere(false));
     }
     click(300, 290); // next hand
   }

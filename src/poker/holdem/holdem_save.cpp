@@ -25,6 +25,9 @@ namespace {
 // Stacks, bets and pots stay below this, so that sums over ten seats cannot overflow.
 constexpr int kMoney = 100000000;
 constexpr int kBig = 1000000;
+// A hand's keys are its ranks written as two-digit figures, five at most; a seat left with no
+// cards after the hand (rank -1 each) holds the lowest, and is saved with it.
+constexpr int kLowestRunKey = -101010101;
 
 // Calls num(v, lo, hi) for every number and text(SaveText) for every text of the file, in the
 // file's order; lo..hi is the range a value read back must lie in.
@@ -76,8 +79,8 @@ template <typename Num, typename Txt> void visit_fields(GameState& g, Num&& num,
     text(SaveText{p.name, sizeof p.name});
   }
   for (int s = 0; s < 10; ++s) {
-    num(g.hand_key_full[s], 0, INT_MAX);
-    num(g.hand_key_comb[s], 0, INT_MAX);
+    num(g.hand_key_full[s], kLowestRunKey, INT_MAX);
+    num(g.hand_key_comb[s], kLowestRunKey, INT_MAX);
     num(g.seat_out[s], 0, 1);
     num(g.opp_selected[s], 0, 1);
     num(g.reopen_count[s], 0, kBig);
