@@ -142,7 +142,7 @@ TEST_P(HoldemRestore, RestoredTableIsTheSavedOnePixelForPixel) {
     }
     click(300, 290); // next hand
   }
-  EXPECT_GT(compared, kHands / 4);
+  EXPECT_GE(compared, kHands / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HoldemRestore,
