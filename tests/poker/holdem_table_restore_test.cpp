@@ -86,8 +86,9 @@ protected:
     }
   }
 
-  // The game saved now, restored in a second program, shows the same table (after a hand, the
-  // result's labels are not all in the file: there the file is only read back).
+  // The game saved now, restored in a second program, shows the same table (after a hand the
+  // winning five cards of a hand can come back in another order: there the file is only read
+  // back).
   void restore_elsewhere(bool pixels = true) {
     const RestoreRun run = GetParam();
     if (!other) {

@@ -104,7 +104,7 @@ TEST_F(HoldemSave, TextsSurviveBlanksAndEmptiness) {
   EXPECT_STREQ(g.player_name, "Jo Ann");
 }
 
-TEST_F(HoldemSave, FinishedHandClearsBetsMarksAndOmahaSetsTheGame) {
+TEST_F(HoldemSave, FinishedHandKeepsItsMarksAndOmahaSetsTheGame) {
   g.game_id = GAME_OMAHA;
   for (int s = 0; s < 10; ++s) g.to_act[s] = 0;
   g.last_action[2] = 20;
@@ -113,7 +113,7 @@ TEST_F(HoldemSave, FinishedHandClearsBetsMarksAndOmahaSetsTheGame) {
   g.game_id = GAME_HOLDEM;
   ASSERT_TRUE(holdem_read_save(g, "t.mmr").ok);
   EXPECT_EQ(g.game_id, GAME_OMAHA);
-  EXPECT_EQ(g.last_action[2], -1);
+  EXPECT_EQ(g.last_action[2], 20);
   EXPECT_EQ(g.last_action[3], 1);
 }
 

@@ -327,13 +327,8 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
                            : poker_decode_fields(trial, tokens, kFields);
     if (!bad.empty()) return bad;
     if (!tail) derive_tail(trial);
-    bad = check_table(trial);
-    if (!bad.empty()) return bad;
-    bool anyone_to_act = false;
-    for (int v : trial.to_act) anyone_to_act = anyone_to_act || v != 0;
-    if (!anyone_to_act)
-      for (int& a : trial.last_action)
-        if (a > 1) a = -1;
-    return bad;
+    // A finished hand comes back with its calls, opens and raises on the table, as it was
+    // saved; the next deal clears them.
+    return check_table(trial);
   });
 }
