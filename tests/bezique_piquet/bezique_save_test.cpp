@@ -148,7 +148,8 @@ TEST_F(BezSave, MutatedFilesAreRefusedCleanlyOrPlayOn) {
   std::filesystem::create_directories(dir);
   const std::string damaged = dir + "/damaged.txt", again = dir + "/again.txt";
   bool restore = true;
-  for (int n = 0; n < 3000; ++n) {
+  const int files = sanitizer_scaled(3000, 600);
+  for (int n = 0; n < files; ++n) {
     auto copy = values;
     const int kind = static_cast<int>(rng() % 4);
     const size_t at = rng() % copy.size();
@@ -193,8 +194,8 @@ TEST_F(BezSave, MutatedFilesAreRefusedCleanlyOrPlayOn) {
     }
   }
   if (dir != ".") std::filesystem::remove_all(dir);
-  EXPECT_GT(accepted, 100);
-  EXPECT_GT(refused, 1000);
+  EXPECT_GT(accepted, files / 30);
+  EXPECT_GT(refused, files / 3);
 }
 
 } // namespace
