@@ -30,16 +30,6 @@ class HoldemPlaythrough : public HoldemTable, public ::testing::WithParamInterfa
 protected:
   std::mt19937 rng{4242};
 
-  // A click at a point of the 800 x 592 table, as the window receives it.
-  void click(int x, int y) {
-    int wx = x, wy = y;
-    if (g.layout_dy != 0) {
-      if (x > 90) wx = x + g.layout_dx;
-      wy = y > 355 ? y + g.layout_dy_low : y > 120 ? y + g.layout_dy : y;
-    }
-    hg.form().mouse_down(wx, wy - 10);
-  }
-
   void launch(int game_id) {
     hg.form().activate();
     g.game_speed = 0;

@@ -55,16 +55,6 @@ protected:
   std::unique_ptr<HeadlessGame> other;
   int compared = 0;
 
-  // A click at a point of the 800 x 592 table, as the window receives it.
-  void click(int x, int y) {
-    int wx = x, wy = y;
-    if (g.layout_dy != 0) {
-      if (x > 90) wx = x + g.layout_dx;
-      wy = y > 355 ? y + g.layout_dy_low : y > 120 ? y + g.layout_dy : y;
-    }
-    hg.form().mouse_down(wx, wy - 10);
-  }
-
   // Mostly check or call, sometimes fold, sometimes a raise on the bet slider.
   void human_turn() {
     const bool limit = g.bet_structure == 1;

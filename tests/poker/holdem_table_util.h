@@ -118,6 +118,15 @@ protected:
     g.layout_dy_low = 145;
     g.seat_step = 1000 * 925 / 1000 / 5;
   }
+  // A click at a point of the 800 x 592 table, as the window receives it.
+  void click(int x, int y) {
+    int wx = x, wy = y;
+    if (g.layout_dy != 0) {
+      if (x > 90) wx = x + g.layout_dx;
+      wy = y > 355 ? y + g.layout_dy_low : y > 120 ? y + g.layout_dy : y;
+    }
+    hg.form().mouse_down(wx, wy - 10);
+  }
   void narrow_screen() {
     hg.platform().screen_w = 800;
     hg.platform().screen_h = 600;

@@ -1,35 +1,10 @@
 #include "table/game_table.h"
 #include "truth_exceptions.h"
 
-// Bela and Terts lay out their tables alike; Terts uses this helper too.
-RepaintException bela_terts_at_pause(int game_id, int x1, int y1, int x2, int y2, const char* why);
-
-// A picture that a step shows while it waits and takes away (or settles) after the wait.
-RepaintException bela_terts_at_pause(int game_id, int x1, int y1, int x2, int y2, const char* why) {
-  RepaintException e;
-  e.why = why;
-  e.game_id = game_id;
-  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
-  e.pause_only = true;
-  return e;
-}
-
-// A fault found and not yet fixed: a picture in a rectangle.
-RepaintException bela_terts_known_fault(int game_id, int x1, int y1, int x2, int y2,
-                                        const char* picture, const char* what);
-RepaintException bela_terts_known_fault(int game_id, int x1, int y1, int x2, int y2,
-                                        const char* picture, const char* what) {
-  RepaintException e = bela_terts_at_pause(game_id, x1, y1, x2, y2, what);
-  e.pause_only = false;
-  e.picture = picture;
-  e.known = true;
-  return e;
-}
-
 namespace {
 
 RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
-  return bela_terts_at_pause(GAME_BELA, x1, y1, x2, y2, why);
+  return pause_exception(GAME_BELA, why, x1, y1, x2, y2);
 }
 
 RepaintException shown_at_pause(int x1, int y1, int x2, int y2, const char* picture,
@@ -41,7 +16,7 @@ RepaintException shown_at_pause(int x1, int y1, int x2, int y2, const char* pict
 
 RepaintException known_fault(int x1, int y1, int x2, int y2, const char* picture,
                              const char* what) {
-  return bela_terts_known_fault(GAME_BELA, x1, y1, x2, y2, picture, what);
+  return known_exception(GAME_BELA, what, x1, y1, x2, y2, picture);
 }
 
 // The deal's end clears the table for the score sheet and the deal button while the last trick

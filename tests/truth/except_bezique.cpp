@@ -6,10 +6,7 @@
 namespace {
 
 RepaintException at_pause(const char* why, std::function<bool(const GameState&)> when) {
-  RepaintException e;
-  e.game_id = GAME_BEZIQUE;
-  e.why = why;
-  e.pause_only = true;
+  RepaintException e = pause_exception(GAME_BEZIQUE, why);
   e.when = std::move(when);
   return e;
 }

@@ -7,10 +7,7 @@ namespace {
 // A picture Draw Poker shows while it waits, gone after the pause.
 RepaintException while_waiting(const char* why, const char* picture,
                                std::function<bool(const GameState&)> when = {}) {
-  RepaintException e;
-  e.why = why;
-  e.game_id = GAME_DRAW;
-  e.pause_only = true;
+  RepaintException e = pause_exception(GAME_DRAW, why);
   e.picture = picture;
   e.when = std::move(when);
   return e;

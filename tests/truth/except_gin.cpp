@@ -5,12 +5,7 @@ namespace {
 
 // A picture Gin Rummy shows while it waits, inside a rectangle (x2, y2 exclusive).
 RepaintException at_pause(const char* why, int x1, int y1, int x2, int y2) {
-  RepaintException e;
-  e.why = why;
-  e.game_id = GAME_GIN;
-  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
-  e.pause_only = true;
-  return e;
+  return pause_exception(GAME_GIN, why, x1, y1, x2, y2);
 }
 
 } // namespace

@@ -8,13 +8,9 @@ namespace {
 // end. The known ones are faults of the poker table painters still to be fixed.
 RepaintException entry(int game_id, int x1, int y1, int x2, int y2, const char* picture,
                        bool pause_only, bool known, const char* why) {
-  RepaintException e;
-  e.game_id = game_id;
-  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
-  e.picture = picture;
+  RepaintException e = known_exception(game_id, why, x1, y1, x2, y2, picture);
   e.pause_only = pause_only;
   e.known = known;
-  e.why = why;
   return e;
 }
 

@@ -7,16 +7,8 @@ namespace {
 // A known fault of Piquet's table, inside a rectangle (x2, y2 exclusive).
 RepaintException known(const char* why, int x1, int y1, int x2, int y2, bool pause_only,
                        const char* picture = "") {
-  RepaintException e;
-  e.game_id = GAME_PIQUET;
-  e.why = why;
-  e.x1 = x1;
-  e.y1 = y1;
-  e.x2 = x2;
-  e.y2 = y2;
+  RepaintException e = known_exception(GAME_PIQUET, why, x1, y1, x2, y2, picture);
   e.pause_only = pause_only;
-  e.picture = picture;
-  e.known = true;
   return e;
 }
 

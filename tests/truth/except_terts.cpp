@@ -1,22 +1,15 @@
 #include "table/game_table.h"
 #include "truth_exceptions.h"
 
-// A picture that a step shows while it waits and takes away (or settles) after the wait (in
-// except_bela.cpp).
-RepaintException bela_terts_at_pause(int game_id, int x1, int y1, int x2, int y2, const char* why);
-
-RepaintException bela_terts_known_fault(int game_id, int x1, int y1, int x2, int y2,
-                                        const char* picture, const char* what);
-
 namespace {
 
 RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
-  return bela_terts_at_pause(GAME_TERTS, x1, y1, x2, y2, why);
+  return pause_exception(GAME_TERTS, why, x1, y1, x2, y2);
 }
 
 RepaintException known_fault(int x1, int y1, int x2, int y2, const char* picture,
                              const char* what) {
-  return bela_terts_known_fault(GAME_TERTS, x1, y1, x2, y2, picture, what);
+  return known_exception(GAME_TERTS, what, x1, y1, x2, y2, picture);
 }
 
 } // namespace

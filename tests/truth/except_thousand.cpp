@@ -5,22 +5,11 @@ namespace {
 
 // A picture Thousand shows while it waits, inside a rectangle (x2, y2 exclusive).
 RepaintException at_pause(const char* why, int x1, int y1, int x2, int y2) {
-  RepaintException e;
-  e.why = why;
-  e.game_id = GAME_THOUSAND;
-  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
-  e.pause_only = true;
-  return e;
+  return pause_exception(GAME_THOUSAND, why, x1, y1, x2, y2);
 }
 
 RepaintException known(const char* why, int x1, int y1, int x2, int y2, const char* picture) {
-  RepaintException e;
-  e.why = why;
-  e.game_id = GAME_THOUSAND;
-  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
-  e.picture = picture;
-  e.known = true;
-  return e;
+  return known_exception(GAME_THOUSAND, why, x1, y1, x2, y2, picture);
 }
 
 // A known fault of the score sheet, while the sheet is up.

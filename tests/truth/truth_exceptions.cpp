@@ -13,10 +13,20 @@ TruthExceptions all_truth_exceptions() {
   return all;
 }
 
-RepaintException whole_game_fault(int game_id, const char* what) {
+RepaintException pause_exception(int game_id, const char* why, int x1, int y1, int x2, int y2) {
   RepaintException e;
   e.game_id = game_id;
-  e.why = what;
+  e.why = why;
+  e.x1 = x1, e.y1 = y1, e.x2 = x2, e.y2 = y2;
+  e.pause_only = true;
+  return e;
+}
+
+RepaintException known_exception(int game_id, const char* why, int x1, int y1, int x2, int y2,
+                                 const char* picture) {
+  RepaintException e = pause_exception(game_id, why, x1, y1, x2, y2);
+  e.pause_only = false;
+  e.picture = picture;
   e.known = true;
   return e;
 }

@@ -31,5 +31,11 @@ TruthExceptions thousand_truth_exceptions();
 // Every game's lists together.
 TruthExceptions all_truth_exceptions();
 
-// A known fault that covers a whole game, while its differences are still being sorted out.
-RepaintException whole_game_fault(int game_id, const char* what);
+// A picture a game shows while it waits and takes away (or settles) after the wait, inside a
+// rectangle (x2, y2 exclusive; all zero: anywhere).
+RepaintException pause_exception(int game_id, const char* why, int x1 = 0, int y1 = 0, int x2 = 0,
+                                 int y2 = 0);
+// A fault found and not yet fixed: a picture (empty: any) in a rectangle, after steps and at
+// pauses alike.
+RepaintException known_exception(int game_id, const char* why, int x1, int y1, int x2, int y2,
+                                 const char* picture = "");
