@@ -259,7 +259,13 @@ void thou_redraw(GameState& game) {
   const int stage = game.deal_phase + game.advance_flag;
   // A click beside "Next deal" leaves the sheet up, waiting in phase 2.
   const bool sheet_waits = game.deal_phase == 2 && game.advance_flag == 0 && game.deal_no > 0;
-  if (game.deal_phase == 1 || game.deal_phase >= 8 || sheet_waits) {
+  // The eighth trick is taken: the deal is being scored, and its sheet is what the table shows.
+  const bool scoring = game.deal_phase == 7 && game.bid_limits[0] >= 8;
+  if (game.deal_phase == 1 || game.deal_phase >= 8 || sheet_waits || scoring) {
+    const int* current = game.thou_score_sheet + 3 * game.deal_no;
+    const int rows = scoring && (current[0] != 0 || current[1] != 0 || current[2] != 0)
+                         ? game.deal_no + 1
+                         : game.deal_no;
     // A sheet restored from an older file tells its notice by the last row alone.
     const int* row = game.thou_score_sheet + 3 * (game.deal_no > 0 ? game.deal_no - 1 : 0);
     if (game.thou_sheet_notes & kThouNotesKnown) {
@@ -274,7 +280,7 @@ void thou_redraw(GameState& game) {
         draw_text(game, 205, 450, "player scores nothing 3 times running", 14, -1, 2);
       }
     }
-    thou_draw_sheet(game, game.deal_no, false);
+    thou_draw_sheet(game, rows, false);
     draw_game_picture(game, 734, 8, 410);
     return;
   }

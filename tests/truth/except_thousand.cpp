@@ -13,7 +13,9 @@ RepaintException at_pause(const char* why, int x1, int y1, int x2, int y2) {
 TruthExceptions thousand_truth_exceptions() {
   TruthExceptions e;
   RepaintException scoring =
-      at_pause("the deal is scored: the last trick, then the sheet row by row", 0, 0, 800, 600);
+      at_pause("the deal is scored: the sheet's two blocks and the notices under them are written "
+               "as the scoring goes",
+               0, 0, 582, 480);
   scoring.when = [](const GameState& g) {
     return g.bid_limits[0] >= 8 || g.deal_phase == 1 || g.deal_phase >= 8 || g.thou_deal_settled;
   };
