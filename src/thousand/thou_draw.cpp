@@ -253,15 +253,22 @@ void thou_prompt(GameState& game, int code) {
   write_prompt(game, code);
 }
 
+bool thou_sheet_up(const GameState& game) {
+  // A click beside "Next deal" leaves the sheet up, waiting in phase 2; once the cards are
+  // dealt, the table being laid out is what a repaint shows.
+  const bool sheet_waits = game.deal_phase == 2 && game.advance_flag == 0 && game.deal_no > 0 &&
+                           thou_hand_size(game, 2) == 0;
+  // The deal is being scored (played out or conceded).
+  const bool scoring = (game.thou_sheet_notes & kThouNotesKnown) != 0;
+  return game.deal_phase == 1 || game.deal_phase >= 8 || sheet_waits || scoring;
+}
+
 void thou_redraw(GameState& game) {
   if (game.overlay_page != 0) return;
   thou_erase_table(game);
   const int stage = game.deal_phase + game.advance_flag;
-  // A click beside "Next deal" leaves the sheet up, waiting in phase 2.
-  const bool sheet_waits = game.deal_phase == 2 && game.advance_flag == 0 && game.deal_no > 0;
-  // The eighth trick is taken: the deal is being scored, and its sheet is what the table shows.
-  const bool scoring = game.deal_phase == 7 && game.bid_limits[0] >= 8;
-  if (game.deal_phase == 1 || game.deal_phase >= 8 || sheet_waits || scoring) {
+  const bool scoring = (game.thou_sheet_notes & kThouNotesKnown) != 0;
+  if (thou_sheet_up(game)) {
     const int* current = game.thou_score_sheet + 3 * game.deal_no;
     const int rows = scoring && (current[0] != 0 || current[1] != 0 || current[2] != 0)
                          ? game.deal_no + 1

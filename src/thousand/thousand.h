@@ -119,6 +119,8 @@ void thou_draw_sheet_notes(GameState& game);
 // The barrel picture on the sheet, crossed when the player fell off the barrel.
 void thou_draw_barrel_picture(GameState& game, int p, bool crossed);
 void thou_redraw(GameState& game);
+// Whether the score sheet is what the table shows (a deal scored, or being scored).
+bool thou_sheet_up(const GameState& game);
 void thou_prompt(GameState& game, int code);
 
 // --- click handler, menus and settings ---------------------------------------------------------

@@ -174,4 +174,23 @@ TEST_F(ThouRepaint, ContractNamedForTheHumanReplacesItsBid) {
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
 }
 
+// The speed gauge is laid as a repaint lays it, over the sound marker it touches; on the score
+// sheet, which shows no gauge, a click there changes the speed and draws nothing.
+TEST_F(ThouRepaint, SpeedClicksLayTheGaugeAsARepaintDoes) {
+  RepaintTruth truth(hg);
+  start(5);
+  const int speed = g.game_speed;
+  click(560, 505);
+  truth.check("slower");
+  click(560, 360);
+  truth.check("faster");
+  EXPECT_EQ(g.game_speed, speed);
+  thou_restart_match(g);
+  ASSERT_TRUE(thou_sheet_up(g));
+  click(560, 360);
+  truth.check("faster on the sheet");
+  EXPECT_GT(g.game_speed, speed);
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
 } // namespace

@@ -19,12 +19,8 @@ TruthExceptions thousand_truth_exceptions() {
   scoring.when = [](const GameState& g) {
     return g.bid_limits[0] >= 8 || g.deal_phase == 1 || g.deal_phase >= 8 || g.thou_deal_settled;
   };
-  RepaintException dealing =
-      at_pause("the deal: hands, talon and plaques laid out", 0, 0, 800, 600);
-  dealing.when = [](const GameState& g) { return g.deal_phase == 2; };
   e.repaint = {
       scoring,
-      dealing,
       at_pause("the trick stays on the table for a moment after it is taken", 0, 120, 260, 262),
       at_pause("bids and pass crosses appear on the plaques as the computers bid", 0, 0, 740, 366),
       at_pause("cards passed are shown on their way, with lines to the receiver", 50, 120, 480,
