@@ -192,9 +192,6 @@ TruthExceptions holdem_truth_exceptions() {
        "intended: the bet slider lies on its own panel"},
       {"holdem_small", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},
-      {"holdem_small", "control over picture: control TrackBar1 / chips4_.bmp",
-       "known: on a 900 to 999 pixel screen the small table draws the large table's tall chip "
-       "pictures, whose seat rows reach under the slider"},
   };
   return e;
 }

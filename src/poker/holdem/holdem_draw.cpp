@@ -2,12 +2,14 @@
 // action cell, chips and nameplate, the status panel and the stake selector.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "table/form.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_limits.h"
 #include "table/draw.h"
+#include "table/draw_log.h"
 #include "table/services.h"
 #include "tournament/tournament_table.h"
 
@@ -64,6 +66,36 @@ void draw_chip_row(GameState& game, long long amount, int x, int yc, int spacing
   }
 }
 
+// Where a computer seat's action label and the amount after it stand, from the seat's column
+// (its column times the seat step, plus 10). Every painter, in play and in a repaint, places
+// them here.
+int label_dx(int code, long amount) {
+  switch (code) {
+  case 0:
+  case 1:
+    return amount >= 100000 ? 1 : 4;
+  case 4:
+  case 5:
+    return 16;
+  default:
+    return 14;
+  }
+}
+
+int amount_dx(int code, long a) {
+  if (code == 0) return a < 1000 ? 47 : a < 10000 ? 45 : a < 100000 ? 42 : 38;
+  return a < 1000 ? 45 : a < 10000 ? 43 : a < 100000 ? 41 : 38;
+}
+
+void draw_label(GameState& game, int code, int x, int y, long amount) {
+  draw_number(game, code, 776, x + label_dx(code, amount), y, 0);
+}
+
+void draw_label_amount(GameState& game, int code, int x, int y, long amount) {
+  draw_number(game, static_cast<int>(amount), code == 0 ? 772 : 7720, x + amount_dx(code, amount),
+              y, 7);
+}
+
 // A seat's action cell and its amount, as the table painter draws it. A bet nobody can answer
 // any more shows as a call.
 void draw_action_cell(GameState& game, int seat, int x, int y) {
@@ -73,7 +105,7 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
                      (game.prev_bets[seat] <= game.cash[seat] && game.raise_marks[seat] == 0) ||
                      (game.prev_bets[seat] < game.cash[seat] && game.raise_marks[seat] != 0));
   if (!fits) {
-    draw_number(game, 6, 776, x + 14, cy, 0);
+    draw_label(game, 6, x, cy, 0);
     return;
   }
   const bool preflop = game.poker_street == 0;
@@ -82,27 +114,22 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
   if (seat < 9 && action > 5 && holdem_others_can_act(game, seat) == 0) action = 5;
   switch (action) {
   case 0:
-    draw_number(game, 4, 776, x + 16, cy, 0);
+    draw_label(game, 4, x, cy, 0);
     break;
   case 1:
-    draw_number(game, 3, 776, x + 14, cy, 0);
+    draw_label(game, 3, x, cy, 0);
     break;
   case 5:
-    draw_number(game, 2, 776, x + 14, cy, 0);
+    draw_label(game, 2, x, cy, 0);
     break;
   case 10:
     if (preflop && seat == game.dealer % 10 && game.round_bets[seat] == game.big_blind / 2) {
-      draw_number(game, 5, 776, x + 16, cy, 0);
+      draw_label(game, 5, x, cy, 0);
       break;
     }
     game.deal_no = seat;
-    if (a > 0) draw_number(game, 0, 776, a >= 100000 ? x + 1 : x + 4, cy, 0);
-    draw_number(game, static_cast<int>(a), 772,
-                a < 1000     ? x + 47
-                : a < 10000  ? x + 45
-                : a < 100000 ? x + 42
-                             : x + 38,
-                cy, 7);
+    if (a > 0) draw_label(game, 0, x, cy, a);
+    draw_label_amount(game, 0, x, cy, a);
     break;
   case 20: {
     game.deal_no = seat;
@@ -113,16 +140,10 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
       if (game.seat_out[s] == 0) first_after_dealer = s;
     }
     if (big_blind_post && seat == first_after_dealer)
-      draw_number(game, 5, 776, x + 16, cy, 0);
+      draw_label(game, 5, x, cy, 0);
     else if (a > 0)
-      draw_number(game, 1, 776, a >= 100000 ? x + 1 : x + 4, cy, 0);
-    if (!big_blind_post)
-      draw_number(game, static_cast<int>(a), 7720,
-                  a < 1000     ? x + 45
-                  : a < 10000  ? x + 43
-                  : a < 100000 ? x + 41
-                               : x + 38,
-                  cy, 7);
+      draw_label(game, 1, x, cy, a);
+    if (!big_blind_post) draw_label_amount(game, 1, x, cy, a);
     break;
   }
   default:
@@ -140,6 +161,28 @@ bool human_cell_here(const GameState& game) {
          game.round_bets[9] == game.big_blind;
 }
 
+// A nameplate's plate starts where its seat's action cell ends. The cell's plate (the same
+// picture, drawn at the column's left) reaches six pixels into the nameplate's place; a plate
+// cut there leaves the cell's edge as it is, so the table shows the same picture whichever of
+// the two a step draws last.
+void draw_nameplate_plate(GameState& game, int x, int y) {
+  constexpr int kCellOverlap = 6;
+  if (!game.form) return;
+  // Where the picture layer puts this plate on the large table.
+  if (game.overlay_page == 5) {
+    x += game.layout_dx;
+    y += game.layout_dy;
+  } else if (y > 338) {
+    y += game.layout_dy_low;
+  }
+  const std::string file = picture_file(game, 745, 0);
+  plat::Canvas& canvas = game.form->canvas();
+  int w = 0, h = 0;
+  if (!canvas.picture_size(file, w, h) || w <= kCellOverlap) return;
+  record_draw_call(DrawCall::copy(file, kCellOverlap, 0, w - kCellOverlap, h, x + kCellOverlap, y));
+  canvas.copy_picture_rect(file, kCellOverlap, 0, w - kCellOverlap, h, x + kCellOverlap, y);
+}
+
 void draw_board(GameState& game) {
   for (int k = 0; k <= game.poker_street + 1 && k < 5; ++k) {
     const SuitRank c = game.board_cards[k];
@@ -153,6 +196,16 @@ void draw_board(GameState& game) {
 void poker_play_raise_sound(GameState& game, int seat) {
   if (game.sound_on == 0) return;
   play_sound(game, seat <= 2 ? "open.wav" : "bmbm2.wav", false);
+}
+
+void holdem_draw_action_label(GameState& game, int seat, int code, long amount) {
+  const int x = holdem_seat_column(seat) * game.seat_step + 10;
+  const int y = holdem_anchor_y(seat) - 4;
+  draw_label(game, code, x, y, amount);
+  if (code == 0 || code == 1) {
+    game.deal_no = seat;
+    draw_label_amount(game, code, x, y, amount);
+  }
 }
 
 void poker_draw_pot_panel(GameState& game) {
@@ -182,7 +235,7 @@ void poker_draw_nameplate(GameState& game, int seat) {
   if (seat < 0 || seat > 9 || game.seat_out[seat] != 0) return;
   const int x0 = holdem_seat_column(seat) * game.seat_step;
   const int y0 = holdem_top_row(seat) ? 126 : 390;
-  draw_picture(game, 745, x0 + 90, y0 + 1, 0);
+  draw_nameplate_plate(game, x0 + 90, y0 + 1);
   if (const char* entrant = seat != 9 ? trn_seat_name(game, seat) : nullptr) {
     draw_text(game, x0, holdem_top_row(seat) ? y0 - 19 : y0 + 21, entrant, 15, -6, 2);
   } else if (seat != 9) {
