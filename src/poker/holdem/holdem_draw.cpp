@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kChipValues[6] = {500, 200, 100, 50, 20, 10};
 
-bool wide_screen(int limit) {
-  return plat::platform().screen_width() >= limit;
-}
-
 void deal_sound(GameState& game) {
   if (game.sound_on == 0) return;
   play_sound(game, "zvcart1.wav", true);
@@ -352,14 +348,16 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   }
   if (game.tournament_on == 0) {
     if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
-    const bool wide = holdem_wide_screen();
+    // Placed by the table's layout, not the screen: a large table resized to the small one
+    // on a wide screen keeps the buttons clear of the speed gauge.
+    const bool wide = large_layout(game);
     for (int k = 0; k <= 8; ++k) {
       if (10 - k >= game.players_in) continue;
       draw_picture(game, 731, 747, 35 * k + (wide ? 90 : 20), 0);
       draw_number(game, 10 - k, 771, 767, 35 * k + (wide ? 99 : 29), 7);
     }
   }
-  const int box_y_low = wide_screen(1000) ? 508 : 498;
+  const int box_y_low = large_layout(game) ? 508 : 498;
   for (int s = 0; s < 10; ++s) {
     if (game.seat_out[s] != 0) continue;
     const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
