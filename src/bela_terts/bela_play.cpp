@@ -58,8 +58,9 @@ void computer_lead_now(GameState& game) {
   bela_choose_lead(game, 0);
   // The hand is a card short at once, the meld list waiting or not, as a repaint draws it.
   bela_draw_hand(game, 0, 9 - game.trick_no);
-  // Where the repaint draws it, so a repaint moves nothing.
-  if (game.deal_phase == 8) draw_card(game, 25, 131, game.bt_hand_list0[9]);
+  // Where the repaint draws it, so a repaint moves nothing; while the human's meld list waits
+  // too, so that the card the hand is short of lies on the table.
+  draw_card(game, 25, 131, game.bt_hand_list0[9]);
 }
 
 // Adds a card to the played tallies by its position (trump order in trump).

@@ -365,7 +365,7 @@ void piq_declarations(GameState& game) {
   game.piq_point_suit = ps;
 
   piq_draw_lead_marker(game);
-  draw_text(game, 355, 496, game.seat_name, 7, -3, 2);
+  piq_write_names(game);
   piq_prompt(game, 1);
   if (elder == 0 && game.trick_values[0] == 0 && game.trick_values[1] == 0) {
     piq_computer_lead(game, 0);

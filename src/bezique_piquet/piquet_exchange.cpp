@@ -136,7 +136,13 @@ void show_talon_left(GameState& game, int units) {
 void piq_begin_game(GameState& game) {
   game.deal_phase = 3;
   game.advance_flag = 1;
-  piq_redraw(game, 2);
+  piq_show_panel(game, PiqPanel::BeginGame, false);
+  piq_show_panel(game, PiqPanel::OpenCapot, false);
+  pause(game, 1, 0);
+  erase_rect(game, 197, 281, 218, 413);
+  piq_show_panel(game, PiqPanel::Question, true, piq_count_buttons(game));
+  piq_sound(game, "bum.wav");
+  piq_prompt(game, 1);
 }
 
 void piq_open_capot(GameState& game) {
@@ -281,6 +287,12 @@ void piq_exchange_click(GameState& game, int x, int y) {
   } else {
     piq_declare_point(game);
     game.deal_phase = 10;
-    piq_redraw(game, 3);
+    if (piq_true_or_sharper(game)) {
+      piq_show_panel(game, PiqPanel::Question, false);
+      pause(game, 1, 0);
+      erase_rect(game, 210, 268, 211, 423);
+      piq_show_panel(game, PiqPanel::Refusals, true);
+      piq_prompt(game, 1);
+    }
   }
 }

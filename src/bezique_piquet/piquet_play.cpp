@@ -99,18 +99,21 @@ void score_pique(GameState& game) {
 }
 
 void end_of_deal(GameState& game) {
-  for (int side = 0; side < 2; ++side)
+  for (int side = 0; side < 2; ++side) {
     game.piq_score_sheet[18 + side] += piq_deal_points(game, side);
+    game.piq_partie_totals[side] = game.piq_score_sheet[18 + side];
+  }
   game.piq_tricks_won[0] = game.piq_tricks_won[1] = 0;
   erase_rect(game, 369, 499, 0, 300);
   draw_game_picture(game, 734, 8, 370);
   const int t0 = game.piq_score_sheet[18], t1 = game.piq_score_sheet[19];
-  if (t0 > 0 || t1 > 0) {
-    piq_draw_score_sheet(game);
-    if (piq_partie_over(game.deal_no, t0, t1)) ++game.piq_games_won[t1 > t0 ? 1 : 0];
-  }
+  // The deal is over before the sheet shows it: a repaint while the sheet waits draws it too.
   game.deal_phase = 7;
   game.advance_flag = 1;
+  if (t0 > 0 || t1 > 0) {
+    if (piq_partie_over(game.deal_no, t0, t1)) ++game.piq_games_won[t1 > t0 ? 1 : 0];
+    piq_show_score_sheet(game);
+  }
 }
 
 } // namespace

@@ -14,11 +14,6 @@ RepaintException shown_at_pause(int x1, int y1, int x2, int y2, const char* pict
   return e;
 }
 
-RepaintException known_fault(int x1, int y1, int x2, int y2, const char* picture,
-                             const char* what) {
-  return known_exception(GAME_BELA, what, x1, y1, x2, y2, picture);
-}
-
 // The deal's end clears the table for the score sheet and the deal button while the last trick
 // is still being counted.
 RepaintException deal_button() {
@@ -40,10 +35,6 @@ TruthExceptions bela_truth_exceptions() {
                "shown for the player to see them before they are gathered or taken away"),
       at_pause(0, 0, 225, 400, "the score sheet is written line by line before the deal ends"),
       deal_button(),
-      known_fault(10, 125, 90, 230, "card_",
-                  "the computer's lead is erased under a meld shown after it was drawn"),
-      known_fault(515, 280, 735, 545, "",
-                  "the speed and sound controls clicked on the score sheet stay drawn over it"),
       shown_at_pause(0, 0, 500, 531, "VICTORY",
                      "the victory is shown over the table before the deal is recorded as over"),
       shown_at_pause(286, 340, 505, 480, "lose the hand",

@@ -17,8 +17,6 @@ RepaintException known(const char* why, int x1, int y1, int x2, int y2, bool pau
 TruthExceptions piquet_truth_exceptions() {
   TruthExceptions e;
   e.repaint = {
-      known("Piquet: a repaint writes the play prompt over the message shown last", 1, 483, 320,
-            531, false, "text"),
       known("Piquet: the Demo notice's last line runs into the player's name", 352, 496, 420, 515,
             false, "text"),
       // What the steps inside one click show while the game waits (the deal, the exchange card
@@ -35,11 +33,5 @@ TruthExceptions piquet_truth_exceptions() {
             "pause",
             600, 275, 795, 540, true, "matiuk"),
   };
-  // The sheet at the end of a deal, shown while the game waits: a repaint then draws the
-  // table under it, without the sheet.
-  RepaintException sheet =
-      known("Piquet: the score sheet at the end of a deal, at its pauses", 0, 0, 0, 0, true);
-  sheet.when = [](const GameState& g) { return g.trick_no == 12; };
-  e.repaint.push_back(sheet);
   return e;
 }

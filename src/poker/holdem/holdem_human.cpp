@@ -444,7 +444,11 @@ void holdem_human_action(GameState& game, int x, int y) {
   if (game.table_phase < 5) {
     int out = 0;
     for (int s = 0; s < 10; ++s) out += (game.folded[s] != 0 || all_in(game, s)) ? 1 : 0;
-    if (out > 8 && (game.to_act[9] == 0 || top_bet(game) - game.round_bets[9] < game.big_blind)) {
+    // With nobody else left to bet the hand closes, unless the human still owes part of a
+    // call: then he answers it first.
+    const bool owes = game.folded[9] == 0 && top_bet(game) > game.round_bets[9];
+    if (out > 8 && owes) game.to_act[9] = 1;
+    if (out > 8 && !owes) {
       holdem_close_betting(game);
       poker_end_round(game);
     }
