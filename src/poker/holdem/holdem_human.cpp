@@ -176,7 +176,7 @@ bool speed_click(GameState& game, int x, int y) {
 }
 
 bool sound_click(GameState& game, int x, int y) {
-  const bool narrow = !holdem_wide_screen();
+  const bool narrow = !large_layout(game);
   if (narrow ? !(inside(x, 693, 737) && inside(y, 341, 390)) : x != 951) return false;
   const int on = game.sound_on == 0 ? 1 : 0;
   if (on == 0) stop_sound(game);
@@ -188,9 +188,9 @@ bool sound_click(GameState& game, int x, int y) {
 bool player_count_click(GameState& game, int x, int y) {
   if (game.tournament_on != 0 || !inside(x, 737, 788) || y <= 115) return false;
   int n = 0;
-  if (!holdem_wide_screen() && y < 325)
+  if (!large_layout(game) && y < 325)
     n = (325 - y) / 35 + 2;
-  else if (holdem_wide_screen() && y < 395)
+  else if (large_layout(game) && y < 395)
     n = (400 - y) / 35 + 2;
   else
     return false;
