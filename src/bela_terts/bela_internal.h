@@ -47,6 +47,12 @@ void bela_draw_exchange_offer(GameState& game);
 
 // --- trick play and scoring --------------------------------------------------------------
 void bela_play_trick(GameState& game, int x, int y);
+// Whether a card of the human's hand may go to the trick now: trick play, the human's turn,
+// the hand holding its share for this trick. Cards leave the hand for a trick nowhere else.
+bool bela_human_turn(const GameState& game);
+// How many times a play for the human was refused because it was not the human's turn (a
+// path that should never be taken; the tests watch it stays 0).
+int bela_refused_human_plays();
 void bela_check_human_card(GameState& game, int follow, int x, int y);
 // Whether the human may play the card of (suit, pos) now; follow 1 when answering.
 bool bela_card_allowed(const GameState& game, int follow, int suit, int pos);
