@@ -337,6 +337,11 @@ protected:
 TEST_F(BelaRandomClicks, EveryCardStaysInOnePlace) {
   const int seeds = sanitizer_scaled(40, 4);
   const int refused_before = bela_refused_human_plays();
+  // Now and then a click arrives while a step waits in a pause, as a platform that let input
+  // through during a pause would deliver it: the game drops it.
+  hg.platform().on_wait = [this](uint32_t) {
+    if (pick(0, 19) == 0) click(pick(0, 799), pick(0, 640));
+  };
   for (int seed = 1; seed <= seeds; ++seed) {
     rng.seed(seed);
     start(seed * 104729, seed % 2 ? MODE_TRUE : MODE_SHARPER);

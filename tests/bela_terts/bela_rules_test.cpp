@@ -271,3 +271,29 @@ TEST_F(BelaRules, NoCardLeavesTheHandOutsideTheHumansTurn) {
 }
 
 } // namespace
+
+namespace {
+
+// A second "play" click that reaches the game while the first one's step waits in a pause is
+// dropped: run inside that step it dealt the three further cards twice, and cards left the
+// human's hand before the first trick.
+TEST_F(BelaRules, ClickDuringAPauseIsDropped) {
+  start(1);
+  ASSERT_EQ(g.deal_phase, 3);
+  const std::set<int> six = human_cards(g);
+  bool fired = false;
+  hg.platform().on_wait = [&](uint32_t) {
+    if (fired) return;
+    fired = true;
+    click(300, 220);
+  };
+  click(300, 220); // play: the up-card's suit is trump
+  hg.platform().on_wait = nullptr;
+  ASSERT_TRUE(fired);
+  EXPECT_EQ(bela_check_cards(g), "");
+  const std::set<int> nine = human_cards(g);
+  EXPECT_EQ(nine.size(), 9u);
+  for (int id : six) EXPECT_TRUE(nine.count(id)) << "card " << id << " left the hand";
+}
+
+} // namespace
