@@ -41,21 +41,26 @@ RepaintException in_exchange(const char* why, int x1, int y1, int x2, int y2) {
 
 TruthExceptions piquet_truth_exceptions() {
   TruthExceptions e;
+  auto paced_row = [](const GameState& g) { return g.sound_on != 0 && g.trick_no <= 0; };
   e.repaint = {
-      at_pause("Piquet: the deal builds the table on clean felt, the talon and then each row "
-               "with its sound; names, panels and prompt follow",
-               0, 0, 0, 0, dealing),
+      at_pause("Piquet: with sound on the deal builds the table on clean felt, the talon and "
+               "then each row with its sound; names, panels and prompt follow",
+               0, 0, 0, 0, [](const GameState& g) { return g.sound_on != 0 && dealing(g); }),
+      at_pause("Piquet: with sound on a row of twelve is laid out suit by suit, with a beat "
+               "between",
+               0, 0, 420, 125, paced_row),
+      at_pause("Piquet: with sound on a row of twelve is laid out suit by suit, with a beat "
+               "between",
+               0, 330, 420, 480, paced_row),
       at_pause("Piquet: the declarations that follow the first lead show their cards in the "
                "middle while the game waits",
                0, 119, 625, 345, [](const GameState& g) { return g.trick_no == 0; }),
       // The exchange takes its cards in the state at once and then shows them moving card by
-      // card (marks on the discards, the talon moving, the rows drawn again); a repaint at
-      // one of its waits draws the exchange's end.
-      in_exchange("Piquet: the computer's row during the exchange", 0, 0, 420, 125),
-      in_exchange("Piquet: talon, marks and declared cards during the exchange", 0, 119, 625,
-                  375),
-      in_exchange("Piquet: the human's row and discard marks during the exchange", 0, 330, 420,
-                  480),
+      // card (marks on the discards, the talon moving) and the declarations that follow it; a
+      // repaint at one of its waits draws the exchange's end.
+      in_exchange("Piquet: talon, discard marks and declared cards during the exchange", 0, 119,
+                  625, 345),
+      in_exchange("Piquet: the human's discard marks during the exchange", 0, 345, 360, 370),
   };
   return e;
 }
