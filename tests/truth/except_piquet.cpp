@@ -22,9 +22,10 @@ bool exchanging(const GameState& g) {
 }
 
 RepaintException at_pause(const char* why, int x1, int y1, int x2, int y2,
-                          std::function<bool(const GameState&)> when) {
+                          std::function<bool(const GameState&)> when, const char* picture = "") {
   RepaintException e = pause_exception(GAME_PIQUET, why, x1, y1, x2, y2);
   e.when = std::move(when);
+  e.picture = picture;
   return e;
 }
 
@@ -55,11 +56,19 @@ TruthExceptions piquet_truth_exceptions() {
       at_pause("Piquet: the declarations that follow the first lead show their cards in the "
                "middle while the game waits",
                0, 119, 625, 345, [](const GameState& g) { return g.trick_no == 0; }),
-      // The exchange takes its cards in the state at once and then shows them moving card by
-      // card (marks on the discards, the talon moving) and the declarations that follow it; a
-      // repaint at one of its waits draws the exchange's end.
-      in_exchange("Piquet: talon, discard marks and declared cards during the exchange", 0, 119,
-                  625, 345),
+      at_pause("Piquet: the talon's cards move to the players one by one, the cards left shown "
+               "as they are looked at, while the game waits",
+               0, 119, 625, 345, exchanging, "card_shr"),
+      at_pause("Piquet: the declarations after the exchange show their cards in the middle while "
+               "the game waits",
+               0, 119, 625, 345, exchanging, "card"),
+      at_pause("Piquet: the declarations after the exchange name what is declared while the "
+               "game waits",
+               0, 119, 625, 345, exchanging, "text"),
+      // The exchange takes the discards out of the hands in the state at once and then marks
+      // them one by one; a repaint at one of its waits draws no marks.
+      in_exchange("Piquet: the discard marks under the computer's row during the exchange", 0, 119,
+                  360, 130),
       in_exchange("Piquet: the human's discard marks during the exchange", 0, 345, 360, 370),
   };
   return e;
