@@ -59,14 +59,17 @@ TruthExceptions piquet_truth_exceptions() {
       at_pause("Piquet: the talon's cards move to the players one by one, the cards left shown "
                "as they are looked at, while the game waits",
                0, 119, 625, 345, exchanging, "card_shr"),
+      at_pause("Piquet: the computer elder's talon cards left, shown with their mark as they are "
+               "looked at, while the game waits",
+               190, 119, 400, 250, exchanging, "shar.bmp"),
       at_pause("Piquet: the declarations after the exchange show their cards in the middle while "
                "the game waits",
                0, 119, 625, 345, exchanging, "card"),
       at_pause("Piquet: the declarations after the exchange name what is declared while the "
                "game waits",
                0, 119, 625, 345, exchanging, "text"),
-      // The exchange takes the discards out of the hands in the state at once and then marks
-      // them one by one; a repaint at one of its waits draws no marks.
+      // The exchange records its discards in the state at once and marks them on the table one
+      // by one, and the marks stay until the middle is cleared; a repaint draws no marks.
       in_exchange("Piquet: the discard marks under the computer's row during the exchange", 0, 119,
                   360, 130),
       in_exchange("Piquet: the human's discard marks during the exchange", 0, 345, 360, 370),
