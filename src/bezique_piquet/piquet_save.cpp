@@ -317,6 +317,7 @@ SaveResult piq_read_save(GameState& game, const std::string& path) {
   }
   if (game.leader == 0 && game.trick_values[0] > 0)
     game.piq_hand_list[0][12] = game.led_suit * 8 + game.trick_values[0];
+  game.piq_trick_leader = game.leader;
   for (int k2 = 0; k2 < 8; ++k2) game.piq_stock_list[7 - k2] = game.piq_talon_list[k2] + 1;
   for (int i = 0; i < 32; ++i) game.piq_shuffle_deck[i] = i + 1;
   game.table_closed = 0;
