@@ -1,6 +1,7 @@
 // The Piquet save file: 332 blank-separated integers in a fixed order, then the values the
 // order has no room for (the all-combined bonus, the carte blanche flags, the shown cards, the
-// tenth deal and the lead memory). Older files without them still read.
+// tenth deal and the lead memory) and the message on the prompt line. Older files without
+// them, or without the message alone, still read.
 #include <cerrno>
 #include <cstdio>
 #include <memory>
