@@ -148,19 +148,27 @@ void bela_set_mode(GameState& game, int mode) {
 }
 
 void bela_click(GameState& game, int x, int y) {
+  // A click that reaches the game while another step sits in a pause is dropped: run inside
+  // that step it would deal, bid or play on the state half way through the step.
+  if (game.bela_step_running) return;
+  const BelaStep step(game);
   if (game.sound_on) stop_sound(game);
   if (game.advance_flag && game.overlay_page == 0) {
     game.deal_phase += 1;
     game.advance_flag = 0;
   }
   if (game.overlay_page != 0) return;
-  if (in(x, 686, 726) && in(y, 536, 576)) {
+  // The score sheet covers the table without the speed and sound controls: their places take
+  // no clicks until the next deal shows them again.
+  const bool controls_shown =
+      !(game.deal_phase + game.advance_flag == 2 && game.bela_bid_stage != 0);
+  if (controls_shown && in(x, 686, 726) && in(y, 536, 576)) {
     game.sound_on = game.sound_on ? 0 : 1;
     game.sound_result = game.sound_on;
     draw_picture(game, game.sound_on ? 110 : 111, 686, 491, 0);
     return;
   }
-  if (in(x, 551, 589) && (in(y, 501, 528) || in(y, 356, 383))) {
+  if (controls_shown && in(x, 551, 589) && (in(y, 501, 528) || in(y, 356, 383))) {
     int& speed = game.game_speed;
     if (y > 500) {
       if (speed > 1) speed -= speed < 10 ? 1 : speed / 5;

@@ -356,7 +356,8 @@ void show_run(GameState& game, int side, int suit, int start, int len) {
   pause(game, 8, 0);
   erase_rect(game, 83, 308, 344, 492);
   erase_rect(game, 121, 281, 124, 384);
-  erase_rect(game, 280, 366, 94, 384);
+  // The eighth card of the human's run reaches x 416, below the list's column.
+  erase_rect(game, 280, 366, 94, 420);
   erase_rect(game, 271, 366, 216, 345);
 }
 
@@ -692,7 +693,8 @@ void terts_draw_meld_list(GameState& game) {
 }
 
 void terts_close_meld_list(GameState& game) {
-  if (game.meld_rows > 0) erase_rect(game, 95, 308, 344, 492);
+  // The last label of a row of eight reaches past the rows' right edge, to x 494.
+  if (game.meld_rows > 0) erase_rect(game, 95, 308, 344, 496);
   game.meld_rows = 0;
   game.terts_list_rows = 0;
   game.terts_meld_list_on = 0;

@@ -13,6 +13,11 @@ void bezique_register();
 void bezique_shell_entry(GameEntry& entry);
 // The prompt line's messages.
 void bezique_prompt(GameState& game, int code);
+// The messages prompt code 1 stands for, by what the human may do; the line keeps these.
+inline constexpr int kBezMsgDemoNotice = 15, kBezMsgPlay = 16, kBezMsgMenu = 17, kBezMsgSeven = 18;
+int bez_phase_message(const GameState& game);
+// Whether the prompt line can show message `code` (a value a save file may carry).
+bool bez_prompt_code_valid(int code);
 
 // --- cards -------------------------------------------------------------------------------
 // Rank positions, also the order of strength: 7, 8, 9, J, Q, K, 10, A.
@@ -105,6 +110,8 @@ void bez_prompt(GameState& game, int code);
 
 // --- save file ---------------------------------------------------------------------------
 inline constexpr int kBezSaveValues = 184;
+// Files written since hold one value more: the message on the prompt line.
+inline constexpr int kBezSaveValuesWithPrompt = kBezSaveValues + 1;
 SaveResult bez_write_save(GameState& game, const std::string& path);
 SaveResult bez_read_save(GameState& game, const std::string& path);
 

@@ -5,6 +5,7 @@
 
 #include "table/form.h"
 #include "bezique_piquet/bezique.h"
+#include "table/prompt.h"
 #include "bezique_piquet/bp_draw.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -145,7 +146,8 @@ void bez_redraw(GameState& game) {
       pause(game, 1, 0);
       draw_card(game, 57, 160, game.bez_hand_list1[9]);
     }
-    bez_prompt(game, 1);
+    // The prompt line shows the message written last.
+    rewrite_prompt(game);
   }
   if (t < 24) {
     for (int i = 0; i < 47 - 2 * t; ++i) draw_card(game, 686 - 3 * i, 164 - i, 0);

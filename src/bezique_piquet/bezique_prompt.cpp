@@ -7,24 +7,40 @@
 #include "table/draw.h"
 #include "table/prompt.h"
 
+int bez_phase_message(const GameState& game) {
+  if (prompt_demo_or_test(game)) return kBezMsgDemoNotice;
+  if (game.bez_meld_menu_open != 0) return kBezMsgMenu;
+  if (game.bez_seven_offer > 0) return kBezMsgSeven;
+  return kBezMsgPlay;
+}
+
+bool bez_prompt_code_valid(int code) {
+  return code == 0 || (code >= 2 && code <= 18) || (code >= 41 && code <= 44) ||
+         (code >= 51 && code <= 54) || code == 70;
+}
+
 void bezique_prompt(GameState& game, int code) {
-  prompt_demo_notice(game, code);
+  // The line keeps the message itself, so that a repaint writes again what was shown.
+  if (code == 1) {
+    code = bez_phase_message(game);
+    game.prompt_code = code;
+  }
   const std::string name = stored_name(game.opponent_name, sizeof game.opponent_name);
   switch (code) {
-  case 1:
-    if (prompt_demo_or_test(game)) return;
-    if (game.bez_meld_menu_open == 0 && game.bez_seven_offer == 0) {
-      prompt_write(game, 91, 489, "Play a card face up.");
-    } else if (game.bez_meld_menu_open != 0) {
-      prompt_write(game,
-                   {{1, 489, "You have a combination. Click mouse button on panel to declare."},
-                    {1, 500, "  To refuse of declaration click mouse button on word 'pass'."}});
-    } else if (game.bez_seven_offer > 0) {
-      prompt_write(
-          game,
-          {{1, 489, "Play a card face up. You have trump 7. You can announce the 7 and score"},
-           {1, 500, "   10 points as a bonus by clicking mouse button on panel of exchange."}});
-    }
+  case kBezMsgDemoNotice:
+    prompt_demo_notice(game, 1);
+    return;
+  case kBezMsgPlay:
+    prompt_write(game, 91, 489, "Play a card face up.");
+    return;
+  case kBezMsgMenu:
+    prompt_write(game, {{1, 489, "You have a combination. Click mouse button on panel to declare."},
+                        {1, 500, "  To refuse of declaration click mouse button on word 'pass'."}});
+    return;
+  case kBezMsgSeven:
+    prompt_write(
+        game, {{1, 489, "Play a card face up. You have trump 7. You can announce the 7 and score"},
+               {1, 500, "   10 points as a bonus by clicking mouse button on panel of exchange."}});
     return;
   case 2:
     prompt_write(game, 11, 489,

@@ -1,5 +1,6 @@
-// The Bezique save file: 184 blank-separated integers in a fixed order. The reader checks the
-// whole file, cards included, before it touches the game.
+// The Bezique save file: 184 blank-separated integers in a fixed order, then the message on the
+// prompt line (older files end before it and still read). The reader checks the whole file,
+// cards included, before it touches the game.
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -18,8 +19,9 @@ int first_saved_row(int deal_no) {
   return deal_no > 8 ? deal_no - 8 : 0;
 }
 
-// Calls f(int&) for every value of the file, in the file's order.
-template <typename S, typename F> void visit(S& g, F&& f) {
+// Calls f(int&) for every value of the file, in the file's order; `prompt`: with the message on
+// the prompt line that newer files end with.
+template <typename S, typename F> void visit(S& g, bool prompt, F&& f) {
   f(g.led_suit);
   f(g.trump_suit);
   f(g.deal_no);
@@ -75,6 +77,7 @@ template <typename S, typename F> void visit(S& g, F&& f) {
   f(g.sound_on);
   f(g.game_speed);
   f(g.save_pad);
+  if (prompt) f(g.prompt_code);
 }
 
 bool in(int v, int lo, int hi) {
@@ -208,7 +211,7 @@ SaveResult bez_write_save(GameState& game, const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "w+");
   if (!f) return SaveResult::failure("The file " + path + " could not be written.");
   bool ok = true;
-  visit(game, [&](int& v) { ok = ok && std::fprintf(f, "%d ", v) > 0; });
+  visit(game, true, [&](int& v) { ok = ok && std::fprintf(f, "%d ", v) > 0; });
   ok = std::fclose(f) == 0 && ok;
   if (!ok) return SaveResult::failure("The file " + path + " could not be written.");
   return SaveResult::success();
@@ -217,8 +220,14 @@ SaveResult bez_write_save(GameState& game, const std::string& path) {
 SaveResult bez_read_save(GameState& game, const std::string& path) {
   std::vector<int> values;
   std::string why;
-  if (!read_save_integers(path, kBezSaveValues, kGame, 16 * 1024, true, values, why))
-    return SaveResult::failure(why);
+  if (!read_save_integers(path, kBezSaveValuesWithPrompt, kGame, 16 * 1024, true, values, why)) {
+    // An older file ends before the prompt line's message.
+    std::string older_why;
+    if (why.find("incomplete") == std::string::npos ||
+        !read_save_integers(path, kBezSaveValues, kGame, 16 * 1024, true, values, older_why))
+      return SaveResult::failure(why);
+  }
+  const bool prompt = values.size() == kBezSaveValuesWithPrompt;
   // deal_no decides where the sheet rows go, so it is checked first.
   SaveCheck first;
   if (!first.in("the deal number", values[2], 0, kBezSheetRows - 1))
@@ -226,8 +235,11 @@ SaveResult bez_read_save(GameState& game, const std::string& path) {
   return load_checked(game, kGame, [&](GameState& g) -> std::string {
     for (auto& row : g.bez_sheet) row[0] = row[1] = 0;
     size_t i = 0;
-    visit(g, [&](int& v) { v = values[i++]; });
+    visit(g, prompt, [&](int& v) { v = values[i++]; });
+    // An older file shows the message of the moment it was saved at.
+    if (!prompt) g.prompt_code = bez_phase_message(g);
     std::string bad = check_ranges(g);
+    if (bad.empty() && !bez_prompt_code_valid(g.prompt_code)) bad = "the prompt message";
     int hands[2][14] = {};
     if (bad.empty()) bad = check_cards(g, hands);
     if (!bad.empty()) return bad;

@@ -15,6 +15,10 @@ void piquet_register();
 void piquet_shell_entry(GameEntry& entry);
 // The prompt line's messages.
 void piquet_prompt(GameState& game, int code);
+// The message that code 1 stands for in the present phase of the deal.
+int piq_phase_message(const GameState& game);
+// Whether the prompt line can show message `code` (a value a save file may carry).
+bool piq_prompt_code_valid(int code);
 
 // --- cards -------------------------------------------------------------------------------
 inline constexpr int kPiqLowWeight[8] = {1, 2, 10, 20, 100, 200, 0, 0};
@@ -109,8 +113,13 @@ void piq_repaint(GameState& game);
 // Both players' names beside their rows.
 void piq_write_names(GameState& game);
 void piq_draw_score_panel(GameState& game);
+// The partie sheet as a finished deal leaves it (drawing only).
 void piq_draw_score_sheet(GameState& game);
-void piq_draw_hand_slot(GameState& game, int a, int b, int colour, int dir, int y, int index);
+// The end of a deal: the sheet with its payment note, its sound and its wait.
+void piq_show_score_sheet(GameState& game);
+// The marker on the human's card at `place` in the row, of suit `suit`, chosen to discard.
+void piq_draw_discard_mark(GameState& game, int suit, int place);
+void piq_draw_hand_slot(GameState& game, int a, int colour, int dir, int y, int index);
 void piq_draw_lead_marker(GameState& game);
 void piq_draw_talon(GameState& game);
 // The talon piles once both sides have exchanged.
@@ -135,8 +144,9 @@ void piq_line(GameState& game, int x1, int y1, int x2, int y2);
 // --- save file ---------------------------------------------------------------------------
 inline constexpr int kPiqSaveValues = 332;
 // Values written after the 332 that older files lack: the all-combined bonus, the carte
-// blanche flags, the shown cards, the tenth deal's points and the lead memory.
-inline constexpr int kPiqSaveExtra = 38;
+// blanche flags, the shown cards, the tenth deal's points and the lead memory; then the
+// message on the prompt line, which files of the first tail lack as well.
+inline constexpr int kPiqSaveExtra = 39;
 SaveResult piq_write_save(GameState& game, const std::string& path);
 SaveResult piq_read_save(GameState& game, const std::string& path);
 // Empty when the cards of the deal are the 32 once each and the hands fit the trick count;

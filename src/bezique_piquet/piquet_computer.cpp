@@ -73,9 +73,9 @@ void piq_computer_exchange(GameState& game, int card, int count, int max, int th
       if (game.piq_hand_list[R][k] == i + 1) slot = k;
     if (slot >= 0) {
       if (R == 1)
-        piq_draw_hand_slot(game, slot, i, 4, -1, 338, count);
+        piq_draw_hand_slot(game, slot, 4, -1, 338, count);
       else
-        piq_draw_hand_slot(game, slot, piq_demo_or_test(game) ? i : 0, 4, 1, 136, count);
+        piq_draw_hand_slot(game, slot, 4, 1, 136, count);
     }
     marks[i] = 0;
     if (R == 0) ++discards;

@@ -49,7 +49,11 @@ void piq_write_names(GameState& game) {
   write_name(game, 1);
 }
 
-void piq_draw_hand(GameState& game, int side, int places, int b) {
+namespace {
+
+// `paced`: with sound on, the row is dealt out with a beat between suits; a repaint draws it at
+// once.
+void draw_hand(GameState& game, int side, int places, int b, bool paced) {
   const bool display = b != 0;
   const int only_suit = display ? (b - 5) / 10 : -1;
   if (places < 1) places = 1;
@@ -81,7 +85,7 @@ void piq_draw_hand(GameState& game, int side, int places, int b) {
         continue;
       }
       if (display) game.piq_shown_cards[id - 1] = side == 0 ? 1 : 2;
-      if (game.sound_on && places == 12 && (s == 1 || s == 3)) pause(game, 1, 0);
+      if (paced && game.sound_on && places == 12 && (s == 1 || s == 3)) pause(game, 1, 0);
       if (face_up)
         draw_card(game, (22 * j) % width + 12 * s + 10 + (display ? 90 : 0), y, id);
       else
@@ -90,6 +94,12 @@ void piq_draw_hand(GameState& game, int side, int places, int b) {
     }
   }
   write_name(game, display ? 1 : side);
+}
+
+} // namespace
+
+void piq_draw_hand(GameState& game, int side, int places, int b) {
+  draw_hand(game, side, places, b, true);
 }
 
 void piq_draw_trick_markers(GameState& game) {
@@ -127,11 +137,11 @@ void piq_draw_talon_left(GameState& game) {
   for (int i = 0; i < younger_left; ++i) draw_card(game, 10 + 10 * i + younger_x, 146 - 3 * i, 0);
 }
 
-void piq_draw_hand_slot(GameState& game, int a, int b, int colour, int dir, int y, int index) {
-  if (game.aux_code == 5) {
-    draw_picture(game, 53, 12 * a + 22 * b + 2, 355, 0);
-    return;
-  }
+void piq_draw_discard_mark(GameState& game, int suit, int place) {
+  draw_picture(game, 53, 12 * suit + 22 * place + 2, 355, 0);
+}
+
+void piq_draw_hand_slot(GameState& game, int a, int colour, int dir, int y, int index) {
   if ((y != 136 && y != 338) || a < 0 || a >= 12 || index < 1 || index > 8) return;
   const int side = y == 338 ? 1 : 0;
   piq_list(game, side)[a] = game.piq_stock_list[index - 1];
@@ -161,9 +171,18 @@ int piq_payment(int winner_total, int loser_total) {
   return winner_total - loser_total + 100;
 }
 
+namespace {
+
+// Whether the sheet of a finished deal names a finished partie.
+bool sheet_partie_over(const GameState& game) {
+  return game.trick_no == 12 &&
+         piq_partie_over(game.deal_no, game.piq_partie_totals[0], game.piq_partie_totals[1]);
+}
+
+} // namespace
+
 void piq_draw_score_sheet(GameState& game) {
   erase_rect(game, 0, 595, 0, 796);
-  if (game.aux_code != 77) piq_prompt(game, 4);
   draw_game_picture(game, 734, 8, 370);
 
   const int* sheet = game.piq_score_sheet;
@@ -171,22 +190,16 @@ void piq_draw_score_sheet(GameState& game) {
     return deal >= 9 ? game.piq_tenth_deal[side] : sheet[deal * 2 + side];
   };
   const int last = game.deal_no;
-  int total[2] = {0, 0};
   for (int r = 0; r <= last / 2; ++r) {
     const int d = 2 * r;
     draw_text_number(game, 63, 48 + 50 * r, points(d, 0), kSheetElder, -1);
     draw_text_number(game, 183, 48 + 50 * r, points(d, 1), 7, -1);
-    total[0] += points(d, 0);
-    total[1] += points(d, 1);
     if (d == last) continue;
     draw_text_number(game, 63, 73 + 50 * r, points(d + 1, 0), 7, -1);
     draw_text_number(game, 183, 73 + 50 * r, points(d + 1, 1), kSheetElder, -1);
-    total[0] += points(d + 1, 0);
-    total[1] += points(d + 1, 1);
   }
-  game.piq_partie_totals[0] = total[0];
-  game.piq_partie_totals[1] = total[1];
-  const bool over = game.trick_no == 12 && piq_partie_over(last, total[0], total[1]);
+  const int total[2] = {game.piq_partie_totals[0], game.piq_partie_totals[1]};
+  const bool over = sheet_partie_over(game);
 
   // The player's name is shown in capitals once the partie is over; the name itself stays
   // as typed, since it also names the automatic save.
@@ -204,7 +217,6 @@ void piq_draw_score_sheet(GameState& game) {
   draw_text_number(game, 183, 301, total[1], 7, -1);
 
   if (over) {
-    if (game.sound_on) pause_long(game);
     // A dark fill, so that the totals written on it stay readable.
     piq_setcolor(game, 9);
     for (int x = 61; x <= 120; ++x) piq_line(game, x, 296, x, 322);
@@ -218,108 +230,85 @@ void piq_draw_score_sheet(GameState& game) {
   piq_setcolor(game, 15);
   for (int x : {1, 121, 241}) piq_line(game, x, 45, x, 295);
   for (int i = 0; i <= 10; ++i) piq_line(game, 1, 45 + 25 * i, 241, 45 + 25 * i);
-  play_sound(game, "rise.wav", false);
 
   // The speed, mode and sound controls stay usable under the sheet.
   piq_redraw(game, 1);
   draw_game_picture(game, game.sound_on ? 10 : 11, 606, 486);
+}
+
+void piq_show_score_sheet(GameState& game) {
+  piq_draw_score_sheet(game);
   piq_prompt(game, 4);
+  const bool over = sheet_partie_over(game);
+  if (over && game.sound_on) pause_long(game);
+  play_sound(game, "rise.wav", false);
   if (over && !is_guest_name(game.player_name) && piq_true_or_sharper(game)) {
     pause(game, 28, 0);
     if (game.sound_result == 0) pause(game, 28, 0);
-    draw_game_picture(game, 734, 8, 370);
   }
 }
 
 void piq_redraw(GameState& game, int kind) {
   if (game.overlay_page != 0) return;
   const int s = game.deal_phase + game.advance_flag;
-  const bool human_elder = game.leader == 1 && game.trick_no < 0;
-  if (kind == 0) {
-    erase_rect(game, 0, 595, 0, 796);
-    piq_draw_hand(game, 1, 12 - game.trick_no, 0);
-  }
-  if (kind == 0 || kind == 1) {
+  if (kind == 1) {
     draw_game_picture(game, 737, kPiqPanelX, kPiqPanelY);
     draw_game_picture(game, mode_marker(game.play_mode), kPiqMarkerX, kPiqMarkerY);
     draw_picture(game, 747, 0, 0, 0);
+    return;
   }
-  if (kind == 0) {
-    draw_game_picture(game, game.sound_on ? 10 : 11, 606, 486);
-    piq_draw_lead_marker(game);
-    write_name(game, 1);
-    // Only once a trick is won, as play shows them: the exchange is no time for them.
-    if (game.piq_tricks_won[0] + game.piq_tricks_won[1] > 0) {
-      piq_setcolor(game, 4);
-      piq_draw_trick_markers(game);
-    }
-    piq_draw_score_panel(game);
-    // Demo and Test wait at phase 12 with the talon still whole until the click exchanges.
-    const bool demo_talon = piq_demo_or_test(game) && game.trick_no < 0 && s == 12;
-    if ((s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) || demo_talon) {
-      if (game.piq_exchange_count[0] + game.piq_exchange_count[1] > 0 && game.deal_phase >= 5)
-        piq_draw_talon_left(game);
-      else
-        piq_draw_talon(game);
-    }
+  // The whole table, from the state alone: nothing here changes the game, waits or sounds.
+  erase_rect(game, 0, 595, 0, 796);
+  draw_hand(game, 1, 12 - game.trick_no, 0, false);
+  piq_redraw(game, 1);
+  draw_game_picture(game, game.sound_on ? 10 : 11, 606, 486);
+  piq_draw_lead_marker(game);
+  write_name(game, 1);
+  // Only once a trick is won, as play shows them: the exchange is no time for them.
+  if (game.piq_tricks_won[0] + game.piq_tricks_won[1] > 0) {
+    piq_setcolor(game, 4);
+    piq_draw_trick_markers(game);
   }
-  // The panels follow the phase, whatever kind of repaint asked.
-  if (kind == 0) piq_sync_panels(game);
-  const bool question = piq_true_or_sharper(game) && game.trick_no < 0 &&
-                        (game.deal_phase == 3 || game.deal_phase == 4);
-  if ((kind == 0 || kind == 2) && question && !piq_panel_shown(game, PiqPanel::Question)) {
-    piq_show_panel(game, PiqPanel::BeginGame, false);
-    piq_show_panel(game, PiqPanel::OpenCapot, false);
-    pause(game, 1, 0);
-    erase_rect(game, 197, 281, 218, 413);
+  piq_draw_score_panel(game);
+  // Demo and Test wait at phase 12 with the talon still whole until the click exchanges.
+  const bool demo_talon = piq_demo_or_test(game) && game.trick_no < 0 && s == 12;
+  if ((s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) || demo_talon) {
+    if (game.piq_exchange_count[0] + game.piq_exchange_count[1] > 0 && game.deal_phase >= 5)
+      piq_draw_talon_left(game);
+    else
+      piq_draw_talon(game);
+  }
+  // The panels follow the phase.
+  piq_sync_panels(game);
+  if (piq_panel_live(game, PiqPanel::Question))
     piq_show_panel(game, PiqPanel::Question, true, piq_count_buttons(game));
-    piq_sound(game, "bum.wav");
-    piq_prompt(game, 1);
-  }
-  if ((kind == 0 || kind == 3) && piq_true_or_sharper(game) && human_elder &&
-      (game.deal_phase == 10 || game.deal_phase == 11) &&
-      !piq_panel_shown(game, PiqPanel::Refusals)) {
-    piq_show_panel(game, PiqPanel::Question, false);
-    pause(game, 1, 0);
-    erase_rect(game, 210, 268, 211, 423);
-    piq_show_panel(game, PiqPanel::Refusals, true);
-    piq_prompt(game, 1);
-  }
-  if (kind == 0 && piq_true_or_sharper(game) && game.leader == 1 && game.trick_no < 0 &&
-      (game.deal_phase == 1 || game.deal_phase == 2)) {
+  if (piq_panel_live(game, PiqPanel::Refusals)) piq_show_panel(game, PiqPanel::Refusals, true);
+  if (piq_panel_live(game, PiqPanel::BeginGame)) {
     piq_show_panel(game, PiqPanel::BeginGame, true);
     piq_show_panel(game, PiqPanel::OpenCapot, true);
-    piq_prompt(game, 1);
   }
-  if (kind == 0) {
-    const bool computer_card =
-        game.leader == 0 && s > 5 && game.trick_values[0] != 0 && game.trick_values[1] == 0;
-    if (computer_card) {
-      piq_prompt(game, 1);
-      piq_draw_hand(game, 0, 11, 0);
-      draw_card(game, 25, 141, game.led_suit * 8 + game.trick_values[0]);
-    } else {
-      piq_draw_hand(game, 0, 12, 0);
-    }
-    if (s == 8 && game.trick_no == 12) {
-      game.aux_code = 77;
-      piq_draw_score_sheet(game);
-      game.aux_code = 1;
-    } else if (s != 8) {
-      piq_prompt(game, 1);
+  draw_hand(game, 0, 12, 0, false);
+  // The trick on the table, the card led first: the other lies over it.
+  if (game.trick_no >= 0 && game.trick_no < 12 && s > 5) {
+    const int first = game.piq_trick_leader == 1 ? 1 : 0;
+    for (int side : {first, 1 - first}) {
+      const int id = piq_list(game, side)[12];
+      if (game.trick_values[side] != 0 && id > 0)
+        draw_card(game, side == 0 ? 25 : 57, side == 0 ? 141 : 170, id);
     }
   }
+  if (s == 8 && game.trick_no == 12) piq_draw_score_sheet(game);
   if (s == 5 || s == 6) {
     // Discards marked so far get their markers back.
     const int marks = game.piq_marks_made[0] + game.piq_marks_made[1];
-    game.aux_code = 5;
     const int* list = piq_list(game, 1);
     for (int i = 0; i < 12; ++i)
       for (int m = 0; m < marks && m < 7; ++m)
         if (game.piq_discard_marks[m] == list[i] && list[i] > 0)
-          piq_draw_hand_slot(game, (list[i] - 1) / 8, i, 4, 0, 0, 0);
-    game.aux_code = 1;
+          piq_draw_discard_mark(game, (list[i] - 1) / 8, i);
   }
+  // The prompt line shows the message written last.
+  rewrite_prompt(game);
 }
 
 void piq_repaint(GameState& game) {

@@ -21,12 +21,11 @@ void clear_combinations(GameState& game) {
 
 // Both hands tallied afresh once both exchanges are done.
 void retally_both(GameState& game, int card_pause) {
-  for (int side = 0; side < 2; ++side)
-    for (int k = 0; k < 8; ++k) game.suit_codes[side][k] = 0;
   clear_combinations(game);
+  // Each row takes its new cards in the state as it is drawn again, after its wait.
   for (int side = 0; side < 2; ++side) {
-    retally(game, side);
     piq_sound_pause(game, "zvcart1.wav", card_pause);
+    retally(game, side);
     piq_draw_hand(game, side, 12, 0);
   }
 }
@@ -51,11 +50,10 @@ void elder_values(GameState& game) {
   game.piq_exchange_count[0] = game.piq_cards_exchanged;
   piq_prompt(game, (elder == 0 ? 100 : 200) + game.piq_exchange_count[0]);
   piq_animate_talon(game);
-  for (int k = 0; k < 8; ++k) game.suit_codes[elder][k] = 0;
-  clear_combinations(game);
-  retally(game, elder);
   if (elder == 0) pause(game, 12, 0);
   piq_sound_pause(game, "zvcart1.wav", 3);
+  clear_combinations(game);
+  retally(game, elder);
   piq_draw_hand(game, elder, 12, 0);
 }
 
@@ -136,7 +134,13 @@ void show_talon_left(GameState& game, int units) {
 void piq_begin_game(GameState& game) {
   game.deal_phase = 3;
   game.advance_flag = 1;
-  piq_redraw(game, 2);
+  piq_show_panel(game, PiqPanel::BeginGame, false);
+  piq_show_panel(game, PiqPanel::OpenCapot, false);
+  pause(game, 1, 0);
+  erase_rect(game, 197, 281, 218, 413);
+  piq_show_panel(game, PiqPanel::Question, true, piq_count_buttons(game));
+  piq_sound(game, "bum.wav");
+  piq_prompt(game, 1);
 }
 
 void piq_open_capot(GameState& game) {
@@ -262,16 +266,14 @@ void piq_exchange_click(GameState& game, int x, int y) {
     piq_erase_middle(game, 139, 348, 0, 654);
     show_talon_left(game, 23);
     piq_erase_middle(game, 119, 348, 0, 654);
-    for (int side = 0; side < 2; ++side)
-      for (int k = 0; k < 8; ++k) game.suit_codes[side][k] = 0;
     clear_combinations(game);
     piq_sound_pause(game, "zvcart1.wav", 3);
     retally(game, 0);
     piq_draw_hand(game, 0, 12, 0);
   }
   game.piq_save_reserved[0] = 0;
-  retally(game, 1);
   piq_sound_pause(game, "zvcart1.wav", 3);
+  retally(game, 1);
   piq_draw_hand(game, 1, 12, 0);
 
   if (!human_elder) {
@@ -281,6 +283,12 @@ void piq_exchange_click(GameState& game, int x, int y) {
   } else {
     piq_declare_point(game);
     game.deal_phase = 10;
-    piq_redraw(game, 3);
+    if (piq_true_or_sharper(game)) {
+      piq_show_panel(game, PiqPanel::Question, false);
+      pause(game, 1, 0);
+      erase_rect(game, 210, 268, 211, 423);
+      piq_show_panel(game, PiqPanel::Refusals, true);
+      piq_prompt(game, 1);
+    }
   }
 }

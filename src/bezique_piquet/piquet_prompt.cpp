@@ -7,8 +7,45 @@
 #include "table/draw.h"
 #include "table/prompt.h"
 
+namespace {
+
+// The messages code 1 stands for, by the phase of the deal. The line keeps the message itself,
+// so that a repaint writes again what was shown, whatever the deal did since.
+enum Message {
+  kMsgDemoNotice = 2,
+  kMsgCapot = 5,
+  kMsgMustExchange = 6,
+  kMsgMayExchange = 7,
+  kMsgRefuse = 8,
+  kMsgPlay = 9,
+};
+
+} // namespace
+
+int piq_phase_message(const GameState& game) {
+  if (prompt_demo_or_test(game)) return kMsgDemoNotice;
+  const int s = game.deal_phase + game.advance_flag;
+  if (s < 7 && game.deal_phase != 2) {
+    if (game.deal_phase < 2) return kMsgCapot;
+    if (s == 4 || (s == 3 && game.leader == 0)) return kMsgMustExchange;
+    return kMsgMayExchange;
+  }
+  if (game.leader != 0 && (game.play_mode == MODE_TRUE || game.play_mode == MODE_SHARPER) &&
+      s == 11)
+    return kMsgRefuse;
+  return kMsgPlay;
+}
+
+bool piq_prompt_code_valid(int code) {
+  return code == 0 || (code >= 2 && code <= 9) || (code >= 30 && code <= 299) ||
+         (code >= 1000 && code <= 1199);
+}
+
 void piquet_prompt(GameState& game, int code) {
-  prompt_demo_notice(game, code);
+  if (code == 1) {
+    code = piq_phase_message(game);
+    game.prompt_code = code;
+  }
   if (code >= 100 && code <= 999 && code % 100 < 30) {
     const int n = code < 200 ? code - 100 : code - 200;
     const std::string text = "Player exchanges " + std::to_string(n).substr(0, 1) + " cards.";
@@ -18,42 +55,44 @@ void piquet_prompt(GameState& game, int code) {
       prompt_write(game, 51, 496, text + " He can look at remained cards.");
     return;
   }
-  if (code == 1) {
-    if (prompt_demo_or_test(game)) return;
-    const int s = game.deal_phase + game.advance_flag;
-    if (s < 7 && game.deal_phase != 2) {
-      if (game.deal_phase < 2) {
-        prompt_write(
-            game,
-            {{21, 485, "    Capot - a player scores 40 points for 12 won tricks. If capot is"},
-             {11, 496,
-              "announced before cards exchange, player scores 80 points (opened capot). "}});
-      } else if (s == 4 || (s == 3 && game.leader == 0)) {
-        prompt_write(
-            game,
-            {{18, 485, "You must exchange at least one card. If either player exchanges fewer"},
-             {11, 496, "than the maximum allowed they must announce this before picking up cards."},
-             {21, 507, "Choose cards number by clicking mouse button on corresponding digit."}});
-      } else {
-        prompt_write(
-            game,
-            {{16, 485, "Now you can exchange cards to improve the hand, collect longest"},
-             {11, 496, "run of consecutive cards, best set of cards of the same rank and most"},
-             {14, 507, "cards in one suit. Click mouse button on chosen for exchange cards."}});
-      }
-    } else if (game.leader != 0 &&
-               (game.play_mode == MODE_TRUE || game.play_mode == MODE_SHARPER) && s == 11) {
-      prompt_write(game,
-                   {{11, 485, "If you suppose that opponent will win set of cards of the same"},
-                    {11, 496, "rank, click button 'refuse of set'. If you suppose that opponent"},
-                    {11, 507, " will win run of consecutive cards click button 'refuse of run'."}});
-    } else {
-      prompt_write(game, 91, 489, "Play a card face up.");
-    }
-  } else if (code == 3) {
+  switch (code) {
+  case kMsgDemoNotice:
+    prompt_demo_notice(game, 1);
+    break;
+  case kMsgCapot:
+    prompt_write(
+        game,
+        {{21, 485, "    Capot - a player scores 40 points for 12 won tricks. If capot is"},
+         {11, 496, "announced before cards exchange, player scores 80 points (opened capot). "}});
+    break;
+  case kMsgMustExchange:
+    prompt_write(
+        game,
+        {{18, 485, "You must exchange at least one card. If either player exchanges fewer"},
+         {11, 496, "than the maximum allowed they must announce this before picking up cards."},
+         {21, 507, "Choose cards number by clicking mouse button on corresponding digit."}});
+    break;
+  case kMsgMayExchange:
+    prompt_write(
+        game, {{16, 485, "Now you can exchange cards to improve the hand, collect longest"},
+               {11, 496, "run of consecutive cards, best set of cards of the same rank and most"},
+               {14, 507, "cards in one suit. Click mouse button on chosen for exchange cards."}});
+    break;
+  case kMsgRefuse:
+    prompt_write(game,
+                 {{11, 485, "If you suppose that opponent will win set of cards of the same"},
+                  {11, 496, "rank, click button 'refuse of set'. If you suppose that opponent"},
+                  {11, 507, " will win run of consecutive cards click button 'refuse of run'."}});
+    break;
+  case kMsgPlay:
+    prompt_write(game, 91, 489, "Play a card face up.");
+    break;
+  case 3:
     prompt_write(game, {{41, 496, "Players have runs of consecutive cards in one suit"},
                         {41, 507, "of equal length. In this case neither player scores."}});
-  } else if (code == 4 && game.trick_no > 1) {
+    break;
+  case 4:
+    if (game.trick_no <= 1) break;
     draw_picture(game, 58, 396, 46, 0);
     static const PromptLine kPayment[] = {
         {441, 85, "The winner is the player who has a higher"},
@@ -65,5 +104,8 @@ void piquet_prompt(GameState& game, int code) {
         {449, 217, "    players' scores plus 100 points."},
     };
     for (const PromptLine& l : kPayment) draw_text(game, l.x, l.y, l.text, 5, -1, 2);
+    break;
+  default:
+    break;
   }
 }

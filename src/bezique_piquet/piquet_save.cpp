@@ -1,6 +1,7 @@
 // The Piquet save file: 332 blank-separated integers in a fixed order, then the values the
 // order has no room for (the all-combined bonus, the carte blanche flags, the shown cards, the
-// tenth deal and the lead memory). Older files without them still read.
+// tenth deal and the lead memory) and the message on the prompt line. Older files without
+// them, or without the message alone, still read.
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -21,8 +22,12 @@ enum Reserved {
   kCapot = 20,      // two values between the opened capot and the exchange pattern
 };
 
-// Calls f(int&) for every value of the file, in the file's order; `extra` adds the tail.
-template <typename F> void visit(GameState& g, bool extra, F&& f) {
+// How much of the tail a file holds: none, the values up to the lead memory, or all of it.
+enum Tail { kNoTail = 0, kFirstTail = 1, kFullTail = 2 };
+constexpr size_t kFirstTailValues = 38;
+
+// Calls f(int&) for every value of the file, in the file's order, with `tail` of the tail.
+template <typename F> void visit(GameState& g, int tail, F&& f) {
   int* res = g.piq_save_reserved;
   f(g.led_suit);
   f(g.trump_suit);
@@ -84,7 +89,7 @@ template <typename F> void visit(GameState& g, bool extra, F&& f) {
   f(res[kR1]);
   f(g.piq_cards_exchanged);
   f(g.save_pad);
-  if (!extra) return;
+  if (tail == kNoTail) return;
   f(g.piq_all_combined);
   f(g.piq_carte_blanche[0]);
   f(g.piq_carte_blanche[1]);
@@ -92,6 +97,8 @@ template <typename F> void visit(GameState& g, bool extra, F&& f) {
   f(g.piq_tenth_deal[0]);
   f(g.piq_tenth_deal[1]);
   f(g.piq_lead_memory);
+  if (tail == kFirstTail) return;
+  f(g.prompt_code);
 }
 
 bool in(int v, int lo, int hi) {
@@ -117,7 +124,7 @@ bool all_in(const int* v, int n, int lo, int hi) {
 }
 
 // Ranges and the links between values that play relies on; empty when all hold.
-std::string check_values(const GameState& g, bool extra) {
+std::string check_values(const GameState& g, int tail) {
   if (!in(g.led_suit, 0, 3)) return "the led suit";
   if (g.trump_suit != 12) return "the trump value";
   if (!in(g.deal_no, 0, 9)) return "the deal number";
@@ -184,7 +191,8 @@ std::string check_values(const GameState& g, bool extra) {
   const int won = g.piq_tricks_won[0] + g.piq_tricks_won[1];
   if (!all_in(g.piq_tricks_won, 2, 0, 12) || won != (in(g.trick_no, 0, 11) ? g.trick_no : 0))
     return "the tricks won";
-  if (extra) {
+  if (tail == kFullTail && !piq_prompt_code_valid(g.prompt_code)) return "the prompt message";
+  if (tail != kNoTail) {
     if (!in(g.piq_all_combined, 0, 2) || !all_in(g.piq_carte_blanche, 2, 0, 1) ||
         !all_in(g.piq_shown_cards, 32, 0, 2) || !all_in(g.piq_tenth_deal, 2, 0, 99999) ||
         !in(g.piq_lead_memory, 0, 2))
@@ -207,16 +215,16 @@ std::string check_values(const GameState& g, bool extra) {
 const char* const kGame = "Piquet";
 constexpr size_t kPiqFileMax = 16 * 1024;
 
-// Reads the file's numbers: the full file, or an older one without the values after the
-// score; false with the reason when it is neither.
+// Reads the file's numbers: the full file, or an older one with less of the tail; false with
+// the reason when it is none of them.
 bool read_numbers(const std::string& path, std::vector<int>& out, std::string& why) {
   const size_t full = static_cast<size_t>(kPiqSaveValues + kPiqSaveExtra);
   if (read_save_integers(path, full, kGame, kPiqFileMax, true, out, why)) return true;
+  if (why.find("incomplete") == std::string::npos) return false;
   std::string older_why;
-  if (why.find("incomplete") != std::string::npos &&
-      read_save_integers(path, static_cast<size_t>(kPiqSaveValues), kGame, kPiqFileMax, true, out,
-                         older_why))
-    return true;
+  for (size_t older : {static_cast<size_t>(kPiqSaveValues) + kFirstTailValues,
+                       static_cast<size_t>(kPiqSaveValues)})
+    if (read_save_integers(path, older, kGame, kPiqFileMax, true, out, older_why)) return true;
   return false;
 }
 
@@ -265,7 +273,7 @@ SaveResult piq_write_save(GameState& game, const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "w+");
   if (!f) return SaveResult::failure("The file could not be created.");
   bool ok = true;
-  visit(game, true, [&](int& v) { ok = ok && std::fprintf(f, "%d ", v) > 0; });
+  visit(game, kFullTail, [&](int& v) { ok = ok && std::fprintf(f, "%d ", v) > 0; });
   ok = std::fclose(f) == 0 && ok;
   return ok ? SaveResult::success() : SaveResult::failure("The file could not be written.");
 }
@@ -274,12 +282,17 @@ SaveResult piq_read_save(GameState& game, const std::string& path) {
   std::vector<int> values;
   std::string why;
   if (!read_numbers(path, values, why)) return SaveResult::failure(why);
-  const bool extra = values.size() > static_cast<size_t>(kPiqSaveValues);
+  const size_t n = values.size();
+  const int tail = n == static_cast<size_t>(kPiqSaveValues) ? kNoTail
+                   : n == kPiqSaveValues + kFirstTailValues ? kFirstTail
+                                                            : kFullTail;
 
   // The whole file is checked on a copy before the running game is touched.
   const SaveResult result = load_checked(game, kGame, [&](GameState& trial) -> std::string {
-    if (!extra) {
-      // An older file: the values it lacks start empty.
+    // An older file: the values it lacks start empty, and the prompt line shows the phase's
+    // message.
+    trial.prompt_code = 0;
+    if (tail == kNoTail) {
       trial.piq_all_combined = 0;
       trial.piq_carte_blanche[0] = trial.piq_carte_blanche[1] = 0;
       for (int& v : trial.piq_shown_cards) v = 0;
@@ -287,8 +300,9 @@ SaveResult piq_read_save(GameState& game, const std::string& path) {
       trial.piq_lead_memory = 0;
     }
     size_t k = 0;
-    visit(trial, extra, [&](int& v) { v = values[k++]; });
-    const std::string bad = check_values(trial, extra);
+    visit(trial, tail, [&](int& v) { v = values[k++]; });
+    if (tail != kFullTail) trial.prompt_code = piq_phase_message(trial);
+    const std::string bad = check_values(trial, tail);
     return bad.empty() ? piq_check_cards(trial) : bad;
   });
   if (!result.ok) return result;
@@ -304,6 +318,7 @@ SaveResult piq_read_save(GameState& game, const std::string& path) {
   }
   if (game.leader == 0 && game.trick_values[0] > 0)
     game.piq_hand_list[0][12] = game.led_suit * 8 + game.trick_values[0];
+  game.piq_trick_leader = game.leader;
   for (int k2 = 0; k2 < 8; ++k2) game.piq_stock_list[7 - k2] = game.piq_talon_list[k2] + 1;
   for (int i = 0; i < 32; ++i) game.piq_shuffle_deck[i] = i + 1;
   game.table_closed = 0;

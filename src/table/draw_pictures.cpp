@@ -2,7 +2,6 @@
 // strips. A few ids change file with the game on the table.
 #include <string>
 
-#include "platform/platform.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/game_table.h"
@@ -93,7 +92,9 @@ std::string picture_file(const GameState& game, int id, int extra) {
   if (id >= 0 && id < 52) return card_face_file(id);
   if (id == PIC_CARD_BACK) return "card_shr.bmp";
   if (id == 748) {
-    if (poker_cash_game(game.game_id) && plat::platform().screen_width() >= 900) {
+    // The tall chip pictures belong to the large table's chip rows; the small table lays
+    // out coins, whatever the screen.
+    if (poker_cash_game(game.game_id) && game.layout_dx != 0) {
       int mode = extra % 10;
       return mode >= 0 && mode < 6 ? kChips[mode] : "";
     }

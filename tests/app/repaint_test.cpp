@@ -22,15 +22,16 @@ protected:
 };
 
 TEST_F(RepaintTest, PotOfManyFiveHundredsDrawsTwentyTwoOfThem) {
-  platform().screen_w = 999; // the 800 x 592 table, where no offsets apply
+  platform().screen_w = 1280; // the tall chips stand on the large table only
   start(GAME_HOLDEM);
   game().table_phase = 1;
   game().pot_chips_shown = 24 * 500 + 170;
+  ASSERT_NE(game().layout_dx, 0);
   std::vector<int> ys;
   for (const DrawCall& d : paint())
     if (d.what.rfind("chips", 0) == 0) {
       EXPECT_EQ(d.x, 150);
-      ys.push_back(d.y);
+      ys.push_back(d.y - game().layout_dy);
     }
   ASSERT_EQ(ys.size(), 25u);
   for (int n = 0; n < 22; ++n) EXPECT_EQ(ys[n], 190 + n) << n;

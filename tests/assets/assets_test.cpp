@@ -58,6 +58,7 @@ std::set<std::string> files_named_by_table() {
   std::set<std::string> files;
   for (int width : {800, 1280}) {
     h.platform().screen_w = width;
+    h.game().layout_dx = width >= 1000 ? 100 : 0; // the large table's chips only where it is laid
     for (int g = GAME_HOLDEM; g <= GAME_GIN; ++g) {
       h.game().game_id = g;
       for (int id = 0; id <= 8000; ++id)

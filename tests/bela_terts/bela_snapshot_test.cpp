@@ -4,6 +4,7 @@
 
 #include "bela_test_util.h"
 #include "platform/canvas_impl.h"
+#include "repaint_truth.h"
 
 using namespace belatest;
 
@@ -111,6 +112,62 @@ TEST_F(BelaSnapshot, ComputerLeadStandsWhereARepaintDrawsIt) {
   const QImage after = hg.canvas().impl().image.copy(table_cards);
   bela_repaint(g);
   EXPECT_TRUE(after == hg.canvas().impl().image.copy(table_cards));
+}
+
+} // namespace
+
+namespace {
+
+// Whether the whole table equals a full repaint of the same state, as the table check sees it.
+bool table_is_repaint(HeadlessGame& hg) {
+  hg.game().table_closed = 0; // on the table, as the shell launches it
+  RepaintTruth truth(hg);
+  truth.check("after the step");
+  return truth.faults().empty() ? true : (ADD_FAILURE() << truth.report(), false);
+}
+
+// The score sheet shows no speed or sound controls: clicks on their places draw nothing over
+// the sheet and change nothing.
+TEST_F(BelaSnapshot, ScoreSheetTakesNoControlClicks) {
+  fixed_play("7s", "As", 3, 1);
+  g.bela_bid_stage = 1; // the deal was taken
+  bela_repaint(g);
+  click_card(card("As"));
+  ASSERT_EQ(g.deal_phase, 1);
+  const int speed = g.game_speed, sound = g.sound_on;
+  const std::pair<int, int> spots[] = {{570, 370}, {570, 515}, {700, 550}};
+  for (const auto& [x, y] : spots) {
+    click(x, y);
+    EXPECT_TRUE(table_is_repaint(hg)) << "click at " << x << ", " << y;
+  }
+  EXPECT_EQ(g.game_speed, speed);
+  EXPECT_EQ(g.sound_on, sound);
+  // The next deal shows the controls again, and they take clicks.
+  click_deal();
+  ASSERT_EQ(g.deal_phase, 3);
+  click(700, 550);
+  EXPECT_NE(g.sound_on, sound);
+}
+
+// The computer leads while the human's meld list waits: its card lies on the table at once,
+// where a repaint draws it, and stays there after the human's answer.
+TEST_F(BelaSnapshot, ComputerLeadShowsWhileTheMeldListWaits) {
+  fixed_play("As Ks 7h 8d 9d 7c 8c 9c Ac", "Tc Jc Qc Kc 9h 8h 7d 8s 9s", 3, 0);
+  g.bt_talon_list[0] = card("Th") - 1;
+  g.bt_talon_list[1] = card("Ah") - 1;
+  g.bt_stock_list[18] = card("Ah");
+  g.trick_no = 0;
+  g.deal_phase = 7; // the table as the bidding leaves it
+  bela_repaint(g);
+  bela_start_play(g);
+  ASSERT_EQ(g.deal_phase, 7);
+  ASSERT_GT(g.meld_rows, 0);
+  ASSERT_NE(g.trick_values[0], 0);
+  EXPECT_TRUE(table_is_repaint(hg));
+  hg.snapshot("bela_lead_while_melds_wait");
+  click(400, g.meld_rows + 39 + 5); // the list's first row
+  ASSERT_EQ(g.deal_phase, 8);
+  EXPECT_TRUE(table_is_repaint(hg));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Runs announced and compared: the forms the computer puts forward, the key lowering after a
 // declaration, and the dialogue of True game through the meld list and the cards, with a save
 // taken while an announcement waits for the human's answer.
+#include "repaint_truth.h"
 #include "table/draw.h"
 #include "table/prompt.h"
 #include "terts_test_util.h"
@@ -269,6 +270,29 @@ TEST_F(TertsMelds, HumanAnnouncesFirstAndTheComputerAnswers) {
       EXPECT_EQ(g.meld_rows, 0) << "the list closes";
     }
   }
+}
+
+} // namespace
+
+namespace {
+
+// A run of eight declared from the list lies face up to x 406, under the list's column; once
+// it is taken away the table equals a repaint.
+TEST_F(TertsMelds, LongRunShownLeavesNothingBehind) {
+  clean_deal(7);
+  g.play_mode = MODE_TRUE;
+  set_hand(0, "Js Qs Ks 9d Jd Ad 8h Ah 9h");
+  set_hand(1, "7c 8c 9c Tc Jc Qc Kc Ac As");
+  g.leader = 1;
+  terts_declare_melds(g, 1, -1);
+  ASSERT_GT(g.terts_list_rows, 0);
+  terts_repaint(g);
+  click_list_row(g.terts_list_rows - 1); // the whole run
+  ASSERT_EQ(g.meld_rows, 0);
+  ASSERT_EQ(g.terts_declared[4 + suit_of(card("7c"))] > 0, true);
+  RepaintTruth truth(hg);
+  truth.check("the run taken away");
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
 }
 
 } // namespace

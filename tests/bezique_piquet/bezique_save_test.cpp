@@ -91,7 +91,7 @@ TEST_F(BezSave, ReaderRefusesFilesThatDoNotAddUp) {
     std::istringstream in(good);
     for (std::string w; in >> w;) values.push_back(w);
   }
-  ASSERT_EQ(values.size(), 184u);
+  ASSERT_EQ(values.size(), static_cast<size_t>(kBezSaveValuesWithPrompt));
   auto with = [&](int index, const std::string& v) {
     auto copy = values;
     copy[index] = v;
@@ -111,6 +111,7 @@ TEST_F(BezSave, ReaderRefusesFilesThatDoNotAddUp) {
       {"a hand of nine cards", 3, "333"},
       {"phase out of range", 169, "7"},
       {"a hand's count code that no cards make", 7, "6"},
+      {"a prompt message there is none of", kBezSaveValues, "99"},
   };
   for (const Case& c : cases) {
     std::ofstream("bad.txt") << with(c.index, c.value);
@@ -121,6 +122,21 @@ TEST_F(BezSave, ReaderRefusesFilesThatDoNotAddUp) {
   std::ofstream("short.txt") << good.substr(0, good.size() / 2);
   EXPECT_FALSE(bez_read_save(g, "short.txt").ok);
   EXPECT_EQ(saved("after.txt"), good);
+}
+
+// Files from before the prompt line's message was saved read, showing the message of their
+// moment.
+TEST_F(BezSave, OlderFilesWithoutThePromptMessageRead) {
+  start(9);
+  std::string text = saved("new.txt");
+  text = text.substr(0, text.find_last_not_of(' '));
+  std::ofstream("old.txt") << text.substr(0, text.find_last_of(' ') + 1);
+  auto o = other_state();
+  o->prompt_code = 70;
+  const SaveResult r = bez_read_save(*o, "old.txt");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(o->prompt_code, bez_phase_message(*o));
+  EXPECT_EQ(o->trick_no, g.trick_no);
 }
 
 // Damaged copies of a real save: none crashes the reader; a refused one leaves the game as it
@@ -181,7 +197,11 @@ TEST_F(BezSave, MutatedFilesAreRefusedCleanlyOrPlayOn) {
     ++accepted;
     restore = true;
     bez_write_save(*o, again);
-    ASSERT_EQ(read_file(again), text) << "copy " << n;
+    // A copy one value short reads as a file from before the prompt message was saved.
+    const std::string written = copy.size() == static_cast<size_t>(kBezSaveValues)
+                                    ? text + std::to_string(o->prompt_code) + " "
+                                    : text;
+    ASSERT_EQ(read_file(again), written) << "copy " << n;
     ASSERT_EQ(bez_check_cards(*o), "") << "copy " << n;
     // The game goes on from the file: a few dozen steps, every card in one place after each.
     o->play_mode = MODE_DEMO;

@@ -260,3 +260,67 @@ TEST_F(PiquetFlow, TheSheetFiguresReadAgainstTheFelt) {
 }
 
 } // namespace
+
+// A repaint draws the table again and nothing else: the game, the saved file, the prompt line's
+// message, the sounds and the clock stay as they were, at every step of a deal and on the sheet.
+TEST_F(PiquetFlow, ARepaintChangesNothing) {
+  plat::HeadlessPlatform& p = hg.platform();
+  auto check_repaint = [&](const std::string& when) {
+    const std::string file = saved("before.mmr");
+    const int prompt = g.prompt_code;
+    const size_t sounds = p.sounds.size();
+    const uint64_t waited = p.waited_ms;
+    hg.form().paint();
+    hg.form().paint();
+    EXPECT_EQ(saved("after.mmr"), file) << when;
+    EXPECT_EQ(g.prompt_code, prompt) << when;
+    EXPECT_EQ(p.sounds.size(), sounds) << when;
+    EXPECT_EQ(p.waited_ms, waited) << when;
+  };
+  for (int mode : {MODE_DEMO, MODE_TRUE}) {
+    start(41);
+    g.sound_on = 1;
+    piq_set_mode(g, mode);
+    for (int i = 0; i < 200 && !(g.trick_no == 12 && g.deal_phase == 7); ++i) {
+      check_repaint("mode " + std::to_string(mode) + " step " + std::to_string(i));
+      if (g.trick_no < 0 && shown("Begin_game"))
+        press("Begin_game");
+      else if (g.trick_no < 0 && shown("Quest_how"))
+        press("One");
+      else if (g.trick_no < 0 && shown("ref_terz"))
+        control("Ann_All")->click();
+      else if (mode == MODE_TRUE && g.trick_no >= 0)
+        for (int x = 8, t = g.trick_no; x < 300 && g.trick_no == t && g.trick_values[1] == 0;
+             x += 11)
+          click(x, 430);
+      else if (mode == MODE_TRUE)
+        for (int x = 8; x < 300; x += 22) click(x, 430);
+      else
+        click_table();
+    }
+    ASSERT_EQ(g.trick_no, 12) << mode;
+    check_repaint("the sheet, mode " + std::to_string(mode));
+  }
+}
+
+// While a trick is played and decided the game waits with its cards on the table and its points
+// on the panels: a repaint at any of those waits draws the same.
+TEST_F(PiquetFlow, ATrickWaitsWithTheTableTheGameHolds) {
+  start(41);
+  piq_set_mode(g, MODE_DEMO);
+  std::string first;
+  int checked = 0;
+  hg.platform().on_wait = [&](uint32_t) {
+    if (!first.empty() || g.trick_no < 1 || g.trick_no > 11) return;
+    ++checked;
+    const std::string at = repaint_differs(hg.canvas(), 0, 0, 620, 480, [&] { hg.form().paint(); });
+    if (!at.empty())
+      first = "trick " + std::to_string(g.trick_no) + " values " +
+              std::to_string(g.trick_values[0]) + "/" + std::to_string(g.trick_values[1]) + " at " +
+              at;
+  };
+  for (int i = 0; i < 80 && g.trick_no < 12; ++i) click_table();
+  hg.platform().on_wait = nullptr;
+  EXPECT_GT(checked, 30);
+  EXPECT_EQ(first, "");
+}

@@ -78,15 +78,22 @@ TEST_F(PiquetSave, OlderFilesWithoutTheTailRead) {
   start(23);
   piq_set_mode(g, MODE_DEMO);
   ASSERT_NO_FATAL_FAILURE(demo_until([&] { return g.trick_no == 4; }));
-  auto t = tokens(saved("full.mmr"));
-  ASSERT_EQ(t.size(), static_cast<size_t>(kPiqSaveValues + kPiqSaveExtra));
-  t.resize(kPiqSaveValues);
-  write("old.mmr", t);
-  auto o = other_state();
-  const SaveResult r = piq_read_save(*o, "old.mmr");
-  ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(o->trick_no, 4);
-  EXPECT_EQ(o->piq_all_combined, 0);
+  const auto full = tokens(saved("full.mmr"));
+  ASSERT_EQ(full.size(), static_cast<size_t>(kPiqSaveValues + kPiqSaveExtra));
+  // The first files had no tail; the next ones stopped before the prompt line's message.
+  for (int n : {kPiqSaveValues, kPiqSaveValues + kPiqSaveExtra - 1}) {
+    auto t = full;
+    t.resize(static_cast<size_t>(n));
+    write("old.mmr", t);
+    auto o = other_state();
+    o->prompt_code = 4;
+    const SaveResult r = piq_read_save(*o, "old.mmr");
+    ASSERT_TRUE(r.ok) << n << ": " << r.message;
+    EXPECT_EQ(o->trick_no, 4) << n;
+    EXPECT_EQ(o->piq_all_combined, n == kPiqSaveValues ? 0 : g.piq_all_combined) << n;
+    // The line shows the phase's message, not whatever the reading program showed last.
+    EXPECT_EQ(o->prompt_code, piq_phase_message(*o)) << n;
+  }
 }
 
 TEST_F(PiquetSave, RefusedFilesLeaveThePartieAsItWas) {
@@ -107,6 +114,7 @@ TEST_F(PiquetSave, RefusedFilesLeaveThePartieAsItWas) {
   bad.push_back({"a word", with(40, "seven")});
   bad.push_back({"a hand card twice", with(3, std::to_string(std::stoi(good[3]) ^ 1))});
   bad.push_back({"exchange count", with(311, "9")});
+  bad.push_back({"prompt message", with(kPiqSaveValues + kPiqSaveExtra - 1, "500")});
   bad.push_back({"truncated", std::vector<std::string>(good.begin(), good.begin() + 200)});
   bad.push_back({"empty", {}});
   for (const auto& [what, t] : bad) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QPropertyAnimation>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
@@ -158,6 +159,17 @@ TEST_F(PokerResize, ABurstOfResizesIsTakenUpAfterIt) {
   EXPECT_GE(resizes_, 1);
   EXPECT_LE(resizes_, 2);
   EXPECT_EQ(inside_qt_resize_, 0);
+}
+
+// The crash on resize came from inside the main window's layout moving the table through a
+// geometry animation; the window sets the table's geometry at once instead.
+TEST_F(PokerResize, TheWindowMovesTheTableWithoutAnimation) {
+  ASSERT_TRUE(run_until([&] { return form_->menu() == form_->MainMenu9; }, 10000));
+  run_events(50);
+  for (int i = 0; i < 6; ++i) {
+    drag_to(i % 2 ? 1250 : 1000, i % 2 ? 980 : 750);
+    EXPECT_TRUE(window_->findChildren<QPropertyAnimation*>().isEmpty()) << "resize " << i;
+  }
 }
 
 } // namespace

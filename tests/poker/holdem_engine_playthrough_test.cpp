@@ -21,6 +21,19 @@ namespace {
 
 constexpr int kHandsPerRun = sanitizer_scaled(100, 10);
 
+// Calls are whole: a seat still in at the end of the hand that kept chips back put in as much
+// as anybody did. Empty when so, the short seat otherwise.
+std::string short_call(const GameState& g, const int (&cash_at_deal)[10]) {
+  const int top = *std::max_element(std::begin(g.showdown_bets), std::end(g.showdown_bets));
+  for (int s = 0; s < 10; ++s) {
+    const bool in = g.seat_out[s] == 0 && (g.folded[s] == 0 || g.allin_info[s][0] != 0);
+    if (in && g.showdown_bets[s] < cash_at_deal[s] && g.showdown_bets[s] != top)
+      return "seat " + std::to_string(s) + " put in " + std::to_string(g.showdown_bets[s]) +
+             " against " + std::to_string(top);
+  }
+  return "";
+}
+
 struct TableRun {
   int game_id, seats, structure;
 };
@@ -178,8 +191,8 @@ protected:
     for (int s = 0; s < 10; ++s)
       o << "\n s" << s << " out " << g.seat_out[s] << " fold " << g.folded[s] << " ai "
         << g.allin_info[s][0] << " in " << g.showdown_bets[s] << " cash " << cash_before[s] << "->"
-        << g.cash[s] << " won " << g.pot_table[s].seat_won << " ref " << g.pot_refunds[s]
-        << " P " << g.pairs.score[s] << " S " << g.straights.score[s] << " F " << g.flushes.score[s]
+        << g.cash[s] << " won " << g.pot_table[s].seat_won << " ref " << g.pot_refunds[s] << " P "
+        << g.pairs.score[s] << " S " << g.straights.score[s] << " F " << g.flushes.score[s]
         << " kc " << g.hand_key_comb[s] << " kf " << g.hand_key_full[s];
     return o.str();
   }
@@ -258,6 +271,7 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
     ASSERT_EQ(chips(g), chips_at_deal) << "the showdown lost or made chips";
     if (!reseat) {
       ASSERT_NO_FATAL_FAILURE(check_payout(g, cash_at_deal));
+      ASSERT_EQ(short_call(g, cash_at_deal), "") << dump(g, cash_at_deal);
     }
     for (int s = 0; s < 10; ++s) ASSERT_EQ(g.round_bets[s], 0);
   }
@@ -265,6 +279,36 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
   // The run played real hands: the river was reached and the computer seats bet.
   EXPECT_EQ(deepest, 3);
   EXPECT_GT(computer_bets, 0);
+}
+
+// Heads-up, the computer's big blind leaves it less than a blind behind: the chips it pushes in
+// after the human has completed his small blind lift the bet over him, and he answers the rest
+// before the board is dealt.
+TEST(WholeCalls, ShortBigBlindPushedAllInAfterTheHumanCalled) {
+  Table table(GAME_HOLDEM, 2);
+  GameState& g = table.g();
+  seed_random(4);
+  g.game_speed = 24;
+  holdem_new_session(g);
+  g.bet_structure = 3;
+  const int computer = heads_up_computer(g);
+  ASSERT_NE(computer, -1);
+  int tried = 0;
+  for (int hand = 0; hand < 4; ++hand) {
+    SCOPED_TRACE("hand " + std::to_string(hand));
+    g.cash[computer] = 3 * g.big_blind / 2;
+    g.cash[9] = 50 * g.big_blind;
+    int cash_at_deal[10];
+    std::copy(std::begin(g.cash), std::end(g.cash), cash_at_deal);
+    holdem_next_hand(g);
+    if (g.dealer == 9 && g.allin_info[computer][0] == 0) ++tried;
+    for (int steps = 0; g.hand_over == 0; ++steps) {
+      ASSERT_LT(steps, 20) << "hand never ends";
+      holdem_human_action(g, 250, 345); // check or call
+    }
+    ASSERT_EQ(short_call(g, cash_at_deal), "");
+  }
+  EXPECT_GT(tried, 0) << "no hand had the human on the button against a live short blind";
 }
 
 std::vector<TableRun> all_runs() {

@@ -15,19 +15,10 @@ using namespace holdemtest;
 
 namespace {
 
-// Both programs' full repaints compared; on the raise panel the amount box is left out: it
-// starts from where the player last left the slider, which the file does not hold (known).
+// Both programs' full repaints compared, the raise panel's amount box with the rest.
 std::string table_difference(HeadlessGame& a, HeadlessGame& b) {
   QImage one = full_repaint(a), two = full_repaint(b);
   if (one.size() != two.size()) return "the tables differ in size";
-  const GameState& g = a.game();
-  if (g.table_phase == 10 || g.table_phase == 11) {
-    const QRect box(337 + g.layout_dx, 322 + g.layout_dy, 104, 24);
-    for (QImage* image : {&one, &two})
-      for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-          if (image->rect().contains(x, y)) image->setPixel(x, y, 0);
-  }
   int pixels = 0;
   for (int y = 0; y < one.height(); ++y)
     for (int x = 0; x < one.width(); ++x) pixels += one.pixel(x, y) != two.pixel(x, y) ? 1 : 0;
@@ -76,9 +67,7 @@ protected:
     }
   }
 
-  // The game saved now, restored in a second program, shows the same table (after a hand the
-  // winning five cards of a hand can come back in another order: there the file is only read
-  // back).
+  // The game saved now, restored in a second program, shows the same table.
   void restore_elsewhere(bool pixels = true) {
     const RestoreRun run = GetParam();
     if (!other) {
@@ -129,11 +118,33 @@ TEST_P(HoldemRestore, RestoredTableIsTheSavedOnePixelForPixel) {
     }
     // A save after the hand, with its result on the table, reads back too.
     if (hand % 3 == 0) {
-      ASSERT_NO_FATAL_FAILURE(restore_elsewhere(false));
+      ASSERT_NO_FATAL_FAILURE(restore_elsewhere());
     }
     click(300, 290); // next hand
   }
   EXPECT_GE(compared, kHands / 4);
+}
+
+// Hands called down to the showdown: the winning five of each hand, cards of equal rank
+// among them, come back in the order play showed them, however often either table is
+// repainted.
+TEST_P(HoldemRestore, ShowdownRestoredWithTheWinningFiveInTheirOrder) {
+  const RestoreRun run = GetParam();
+  set_draw_log(nullptr);
+  seed_random(run.game_id * 7 + run.screen_w);
+  launch(hg, run.game_id, run.screen_w);
+  for (int hand = 0; hand < 3; ++hand) {
+    SCOPED_TRACE("hand " + std::to_string(hand));
+    for (int clicks = 0; g.table_phase != 5; ++clicks) {
+      ASSERT_LT(clicks, 40) << "hand stuck in phase " << g.table_phase;
+      click(g.bet_structure == 1 ? 300 : 250, g.bet_structure == 1 ? 250 : 345);
+    }
+    full_repaint(hg);
+    ASSERT_NO_FATAL_FAILURE(restore_elsewhere());
+    full_repaint(*other);
+    ASSERT_NO_FATAL_FAILURE(restore_elsewhere());
+    click(300, 290); // next hand
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HoldemRestore,

@@ -7,7 +7,7 @@ struct FileCase {
   int game_id;
   int id;
   int extra;
-  int screen_w;
+  int screen_w;     // the large table is laid out from 1000 pixels up
   const char* file; // "" when the id has no picture
 };
 
@@ -17,6 +17,7 @@ TEST_P(PictureFileTest, MapsIdToFile) {
   const FileCase& c = GetParam();
   game().game_id = c.game_id;
   platform().screen_w = c.screen_w;
+  game().layout_dx = c.screen_w >= 1000 ? 100 : 0;
   EXPECT_EQ(picture_file(game(), c.id, c.extra), c.file)
       << "game " << c.game_id << " id " << c.id << " extra " << c.extra;
 }
@@ -56,10 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{GAME_PIQUET, 7720, 0, 1280, "newdig1.bmp"},
         FileCase{GAME_PIQUET, 779, 0, 1280, "fon.bmp"},
         FileCase{GAME_PIQUET, 747, 0, 1280, "lin.bmp"},
-        // Chips by the mode's last digit on a wide screen; the coin elsewhere.
+        // Chips by the mode's last digit on the large table; the coin on the small one, also on
+        // a screen between 900 and 999 pixels wide.
         FileCase{GAME_HOLDEM, 748, 0, 1280, "chips4_.bmp"},
         FileCase{GAME_HOLDEM, 748, 31, 1280, "chips6_.bmp"},
-        FileCase{GAME_OMAHA, 748, 25, 900, "chips7_.bmp"}, FileCase{GAME_HOLDEM, 748, 6, 1280, ""},
+        FileCase{GAME_OMAHA, 748, 25, 1000, "chips7_.bmp"}, FileCase{GAME_HOLDEM, 748, 6, 1280, ""},
+        FileCase{GAME_OMAHA, 748, 25, 960, "coin.bmp"},
         FileCase{GAME_HOLDEM, 748, 3, 899, "coin.bmp"},
         FileCase{GAME_DRAW, 748, 3, 1280, "coin.bmp"},
         // Ids without a file.

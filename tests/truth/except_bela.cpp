@@ -14,11 +14,6 @@ RepaintException shown_at_pause(int x1, int y1, int x2, int y2, const char* pict
   return e;
 }
 
-RepaintException known_fault(int x1, int y1, int x2, int y2, const char* picture,
-                             const char* what) {
-  return known_exception(GAME_BELA, what, x1, y1, x2, y2, picture);
-}
-
 // The deal's end clears the table for the score sheet and the deal button while the last trick
 // is still being counted.
 RepaintException deal_button() {
@@ -33,22 +28,18 @@ RepaintException deal_button() {
 TruthExceptions bela_truth_exceptions() {
   TruthExceptions e;
   e.repaint = {
-      at_pause(0, 0, 292, 132, "the computer's hand is dealt card by card, a pause between cards"),
-      at_pause(0, 365, 352, 478, "the human's hand is dealt card by card, a pause between cards"),
-      at_pause(0, 115, 450, 365,
+      at_pause(0, 0, 290, 100, "the computer's hand is dealt card by card, a pause between cards"),
+      at_pause(0, 368, 352, 478, "the human's hand is dealt card by card, a pause between cards"),
+      at_pause(10, 120, 450, 350,
                "the trick, the bidding's answers, the seven exchange, the melds and BELA are "
                "shown for the player to see them before they are gathered or taken away"),
       at_pause(0, 0, 225, 400, "the score sheet is written line by line before the deal ends"),
       deal_button(),
-      known_fault(10, 125, 90, 230, "card_",
-                  "the computer's lead is erased under a meld shown after it was drawn"),
-      known_fault(515, 280, 735, 545, "",
-                  "the speed and sound controls clicked on the score sheet stay drawn over it"),
       shown_at_pause(0, 0, 500, 531, "VICTORY",
                      "the victory is shown over the table before the deal is recorded as over"),
-      shown_at_pause(286, 340, 505, 480, "lose the hand",
+      shown_at_pause(290, 350, 505, 475, "lose the hand",
                      "the taker's lost hand is told before the deal is recorded as over"),
-      shown_at_pause(286, 340, 505, 480, "Trump chooser",
+      shown_at_pause(290, 350, 505, 475, "Trump chooser",
                      "the taker's lost hand is told before the deal is recorded as over"),
       at_pause(0, 482, 322, 531, "the prompt line tells what the step shows while it waits"),
       at_pause(286, 0, 606, 110,
@@ -57,9 +48,9 @@ TruthExceptions bela_truth_exceptions() {
       at_pause(286, 366, 500, 520,
                "the human's points, name and lead marker change as the "
                "trick is counted, before the next lead"),
-      at_pause(570, 120, 745, 262, "the up-card and the talon change as the seven is exchanged"),
-      at_pause(645, 0, 796, 92, "the trump is shown as soon as it is chosen"),
-      at_pause(515, 280, 735, 545, "the table is cleared for the score sheet behind the controls"),
+      at_pause(575, 128, 735, 260, "the up-card and the talon change as the seven is exchanged"),
+      at_pause(648, 0, 794, 91, "the trump is shown as soon as it is chosen"),
+      at_pause(518, 284, 732, 541, "the table is cleared for the score sheet behind the controls"),
   };
   return e;
 }

@@ -38,18 +38,5 @@ TruthExceptions bezique_truth_exceptions() {
                         (bez_standing(g, 0) > 1000 || bez_standing(g, 1) > 1000);
                }),
   };
-  // The prompt line keeps the last message (a declaration, a seven's offer, the menu's help);
-  // a repaint writes the play prompt instead.
-  RepaintException prompt;
-  prompt.game_id = GAME_BEZIQUE;
-  prompt.why = "Bezique: a repaint writes the play prompt over the message shown last";
-  prompt.x1 = 1;
-  prompt.y1 = 483;
-  prompt.x2 = 319;
-  prompt.y2 = 530;
-  prompt.pause_only = true;
-  prompt.picture = "text";
-  prompt.known = true;
-  e.repaint.push_back(prompt);
   return e;
 }

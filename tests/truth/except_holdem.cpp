@@ -1,190 +1,240 @@
+#include <initializer_list>
+
+#include "state/game_state.h"
 #include "table/game_table.h"
 #include "truth_exceptions.h"
 
 namespace {
 
-// A difference of one family of pictures, inside the rectangle where the drives met it. At a
-// pause the table is caught mid-animation: the state already holds where the chips and figures
+// Where the drives met each family of pictures, band by band (rows of the table where the
+// seats' cells, chips and cards stand), for the large and the small table apart. At a pause
+// the table is caught mid-animation while the state already holds where the chips and figures
 // end. The known ones are faults of the poker table painters still to be fixed.
-RepaintException entry(int game_id, int x1, int y1, int x2, int y2, const char* picture,
-                       bool pause_only, bool known, const char* why) {
-  RepaintException e = known_exception(game_id, why, x1, y1, x2, y2, picture);
-  e.pause_only = pause_only;
-  e.known = known;
-  return e;
+struct Band {
+  int x1, y1, x2, y2;
+};
+
+constexpr bool kLarge = true, kSmall = false;
+constexpr bool kAtPause = true, kAfterStep = false;
+constexpr bool kKnown = true, kIntent = false;
+
+bool large_table(const GameState& g) {
+  return g.layout_dx != 0;
 }
+bool small_table(const GameState& g) {
+  return g.layout_dx == 0;
+}
+
+void add(TruthExceptions& e, int game_id, bool large, const char* picture, bool pause_only,
+         bool known, const char* why, std::initializer_list<Band> bands) {
+  for (const Band& b : bands) {
+    RepaintException x = known_exception(game_id, why, b.x1, b.y1, b.x2, b.y2, picture);
+    x.pause_only = pause_only;
+    x.known = known;
+    x.when = large ? large_table : small_table;
+    e.repaint.push_back(x);
+  }
+}
+
+constexpr const char* kWhy0 = "at a pause: a seat's plate (action cell, nameplate, the human's "
+                              "cell) drawn before its bet and total are settled";
+constexpr const char* kWhy1 =
+    "at a pause: the card backs' edge or a stack box left by a fold's erase";
+constexpr const char* kWhy2 = "at a pause: the betting panel left or taken away in a step where "
+                              "the table painter draws another";
+constexpr const char* kWhy3 = "at a pause: a seat's action label shows the word of the move as "
+                              "played where the table painter derives another from the state";
+constexpr const char* kWhy4 = "the pot figure counts up as the chips reach the pot";
+constexpr const char* kWhy5 = "at the showdown the cards are turned one seat a pause";
+constexpr const char* kWhy6 = "chips are laid down one a pause, to the stacks and the pot, while "
+                              "the state holds where they end";
+constexpr const char* kWhy7 = "at a pause: the bet slider shown while a step paused";
+constexpr const char* kWhy8 = "a seat's stack figure follows its chips as they are laid down";
+constexpr const char* kWhy9 = "at a pause: the player-count panel drawn over the info panel";
+constexpr const char* kWhy10 = "at the showdown the hands' frames are drawn one seat a pause";
+constexpr const char* kWhy11 = "the street's banner shows while the cards are dealt";
+constexpr const char* kWhy12 = "at a pause: the sound mark drawn under another picture";
+constexpr const char* kWhy13 =
+    "at a pause: an opponent's name plate is erased short of its bottom rows";
+constexpr const char* kWhy14 = "a seat's bet figure follows its chips as they are laid down";
+constexpr const char* kWhy15 = "the street's banner shows while the card is dealt";
+constexpr const char* kWhy16 = "at a pause: the refusal notice over the table";
+constexpr const char* kWhy17 =
+    "at a pause: a text (amount, name, Total:) drawn where the table painter draws something else";
+constexpr const char* kWhy18 =
+    "after a step: the human's action cell, drawn by the betting buttons one column left of where "
+    "the table painter puts it, or a seat's plate not yet redrawn";
+constexpr const char* kWhy19 =
+    "after a step: the card backs' edge or a stack box left by a fold's erase";
+constexpr const char* kWhy20 = "after a step: the betting panel left or taken away in a step where "
+                               "the table painter draws another";
+constexpr const char* kWhy21 =
+    "after a step: a seat's action label shows the word of the move as played (check, call, "
+    "all-in) where the table painter derives another from the state";
+constexpr const char* kWhy22 =
+    "after a step: at the showdown the cards are turned one seat a pause";
+constexpr const char* kWhy23 = "after a step: chips are laid down one a pause, to the stacks and "
+                               "the pot, while the state holds where they end";
+constexpr const char* kWhy24 =
+    "after a step: at the showdown the hands' frames are drawn one seat a pause";
+constexpr const char* kWhy25 =
+    "after a step: the raise panel's buttons after the raise entry is left";
+constexpr const char* kWhy26 = "after a step: the sound mark drawn under another picture";
+constexpr const char* kWhy27 =
+    "after a step: an opponent's name plate is erased short of its bottom rows";
+constexpr const char* kWhy28 =
+    "after a step: a seat's bet figure follows its chips as they are laid down";
+constexpr const char* kWhy29 = "after a step: a text (amount, name, Total:) drawn where the table "
+                               "painter draws something else";
+constexpr const char* kWhy30 = "after a step: the winner's mark shows while the pot is paid out";
 
 } // namespace
 
 TruthExceptions holdem_truth_exceptions() {
   TruthExceptions e;
-  e.repaint = {
-      entry(GAME_HOLDEM, 0, 0, 924, 678, "alm.bmp", true, true,
-            "at a pause: a seat's nameplate is redrawn at another place or in another order than "
-            "the table painter draws it"),
-      entry(GAME_OMAHA, 1, 0, 924, 678, "alm.bmp", true, true,
-            "at a pause: a seat's nameplate is redrawn at another place or in another order than "
-            "the table painter draws it"),
-      entry(GAME_HOLDEM, 10, 1, 861, 672, "alum_tr1", true, true,
-            "at a pause: the card backs' edge or a stack box left by a fold's erase"),
-      entry(GAME_OMAHA, 1, 0, 930, 678, "alum_tr1", true, true,
-            "at a pause: the card backs' edge or a stack box left by a fold's erase"),
-      entry(GAME_HOLDEM, 4, 145, 539, 568, "bet", true, true,
-            "at a pause: the betting panel left or taken away in a step where the table painter "
-            "draws another"),
-      entry(GAME_OMAHA, 251, 396, 539, 568, "bet", true, true,
-            "at a pause: the betting panel left or taken away in a step where the table painter "
-            "draws another"),
-      entry(GAME_HOLDEM, 0, 120, 797, 568, "bets.bmp", true, true,
-            "at a pause: a seat's action label (Fold, Call, Blind) is drawn a few pixels from "
-            "where the table painter puts it"),
-      entry(GAME_OMAHA, 30, 132, 797, 568, "bets.bmp", true, true,
-            "at a pause: a seat's action label (Fold, Call, Blind) is drawn a few pixels from "
-            "where the table painter puts it"),
-      entry(GAME_HOLDEM, 0, 222, 336, 438, "big_dig_", true, false,
-            "the pot figure counts up as the chips reach the pot"),
-      entry(GAME_OMAHA, 0, 248, 166, 452, "big_dig_", true, false,
-            "the pot figure counts up as the chips reach the pot"),
-      entry(GAME_HOLDEM, 2, 0, 841, 672, "card", true, false,
-            "at the showdown the cards are turned one seat a pause"),
-      entry(GAME_OMAHA, 315, 0, 805, 585, "card", true, false,
-            "at the showdown the cards are turned one seat a pause"),
-      entry(GAME_HOLDEM, 0, 109, 924, 672, "chips", true, false,
-            "chips are laid down one a pause, to the stacks and the pot, while the state holds "
-            "where they end"),
-      entry(GAME_OMAHA, 0, 109, 870, 678, "chips", true, false,
-            "chips are laid down one a pause, to the stacks and the pot, while the state holds "
-            "where they end"),
-      entry(GAME_HOLDEM, 460, 181, 476, 239, "combin", true, false,
-            "the winning hand's mark shows while the pot is paid out"),
-      entry(GAME_HOLDEM, 193, 567, 493, 737, "control", true, true,
-            "at a pause: the bet slider shown while a step paused"),
-      entry(GAME_OMAHA, 293, 725, 493, 737, "control", true, true,
-            "at a pause: the bet slider shown while a step paused"),
-      entry(GAME_HOLDEM, 2, 0, 924, 678, "digits", true, false,
-            "a seat's stack figure follows its chips as they are laid down"),
-      entry(GAME_OMAHA, 90, 0, 987, 678, "digits", true, false,
-            "a seat's stack figure follows its chips as they are laid down"),
-      entry(GAME_HOLDEM, 623, 178, 949, 378, "enim", true, true,
-            "at a pause: the player-count panel drawn over the info panel"),
-      entry(GAME_OMAHA, 819, 248, 949, 378, "enim", true, true,
-            "at a pause: the player-count panel drawn over the info panel"),
-      entry(GAME_HOLDEM, 631, 554, 680, 559, "erased", true, true,
-            "at a pause: an erase wider than the table painter's"),
-      entry(GAME_OMAHA, 808, 120, 832, 559, "erased", true, true,
-            "at a pause: an erase wider than the table painter's"),
-      entry(GAME_HOLDEM, 118, 1, 875, 562, "f_hand2", true, false,
-            "at the showdown the hands' frames are drawn one seat a pause"),
-      entry(GAME_OMAHA, 183, 33, 915, 585, "f_hand2", true, false,
-            "at the showdown the hands' frames are drawn one seat a pause"),
-      entry(GAME_HOLDEM, 151, 145, 601, 446, "flop", true, false,
-            "the street's banner shows while the cards are dealt"),
-      entry(GAME_OMAHA, 251, 242, 601, 446, "flop", true, false,
-            "the street's banner shows while the cards are dealt"),
-      entry(GAME_HOLDEM, 189, 175, 408, 195, "kn", true, true,
-            "at a pause: the raise panel's buttons after the raise entry is left"),
-      entry(GAME_HOLDEM, 0, 172, 739, 527, "matiuk", true, true,
-            "at a pause: the sound mark drawn under another picture"),
-      entry(GAME_HOLDEM, 2, 0, 987, 473, "mirror1", true, true,
-            "at a pause: the player-count panel drawn over the info panel"),
-      entry(GAME_OMAHA, 819, 248, 987, 473, "mirror1", true, true,
-            "at a pause: the player-count panel drawn over the info panel"),
-      entry(GAME_HOLDEM, 6, 109, 841, 672, "names1", true, true,
-            "at a pause: an opponent's name plate is erased short of its bottom rows"),
-      entry(GAME_OMAHA, 1, 109, 878, 672, "names1", true, true,
-            "at a pause: an opponent's name plate is erased short of its bottom rows"),
-      entry(GAME_HOLDEM, 4, 132, 888, 568, "newdig", true, false,
-            "a seat's bet figure follows its chips as they are laid down"),
-      entry(GAME_OMAHA, 4, 120, 902, 568, "newdig", true, false,
-            "a seat's bet figure follows its chips as they are laid down"),
-      entry(GAME_OMAHA, 819, 248, 949, 378, "nm_pl", true, true,
-            "at a pause: the player-count panel drawn over the info panel"),
-      entry(GAME_HOLDEM, 151, 176, 601, 446, "river", true, false,
-            "the street's banner shows while the card is dealt"),
-      entry(GAME_OMAHA, 360, 320, 532, 403, "river", true, false,
-            "the street's banner shows while the card is dealt"),
-      entry(GAME_HOLDEM, 0, 0, 787, 412, "sorry", true, true,
-            "at a pause: the refusal notice over the table"),
-      entry(GAME_HOLDEM, 0, 0, 902, 678, "text", true, true,
-            "at a pause: a text (amount, name, Total:) drawn where the table painter draws "
-            "something else"),
-      entry(GAME_OMAHA, 4, 109, 888, 678, "text", true, true,
-            "at a pause: a text (amount, name, Total:) drawn where the table painter draws "
-            "something else"),
-      entry(GAME_HOLDEM, 151, 145, 601, 446, "turn", true, false,
-            "the street's banner shows while the card is dealt"),
-      entry(GAME_OMAHA, 251, 246, 541, 446, "turn", true, false,
-            "the street's banner shows while the card is dealt"),
-      entry(GAME_HOLDEM, 291, 145, 307, 179, "winner", true, false,
-            "the winner's mark shows while the pot is paid out"),
-      entry(GAME_OMAHA, 187, 0, 617, 498, "winner", true, false,
-            "the winner's mark shows while the pot is paid out"),
-      entry(GAME_HOLDEM, 664, 500, 680, 536, "zstv4", true, true,
-            "at a pause: a stack picture left after its erase"),
-      entry(GAME_HOLDEM, 4, 128, 836, 576, "alm.bmp", false, true,
-            "after a step: a seat's nameplate is redrawn at another place or in another order than "
-            "the table painter draws it"),
-      entry(GAME_OMAHA, 90, 128, 836, 672, "alm.bmp", false, true,
-            "after a step: a seat's nameplate is redrawn at another place or in another order than "
-            "the table painter draws it"),
-      entry(GAME_HOLDEM, 10, 1, 861, 670, "alum_tr1", false, true,
-            "after a step: the card backs' edge or a stack box left by a fold's erase"),
-      entry(GAME_OMAHA, 5, 1, 879, 672, "alum_tr1", false, true,
-            "after a step: the card backs' edge or a stack box left by a fold's erase"),
-      entry(GAME_HOLDEM, 151, 176, 539, 446, "bet", false, true,
-            "after a step: the betting panel left or taken away in a step where the table painter "
-            "draws another"),
-      entry(GAME_OMAHA, 251, 396, 539, 446, "bet", false, true,
-            "after a step: the betting panel left or taken away in a step where the table painter "
-            "draws another"),
-      entry(GAME_HOLDEM, 4, 132, 797, 552, "bets.bmp", false, true,
-            "after a step: a seat's action label (Fold, Call, Blind) is drawn a few pixels from "
-            "where the table painter puts it"),
-      entry(GAME_OMAHA, 30, 132, 797, 552, "bets.bmp", false, true,
-            "after a step: a seat's action label (Fold, Call, Blind) is drawn a few pixels from "
-            "where the table painter puts it"),
-      entry(GAME_HOLDEM, 408, 28, 805, 495, "card", false, true,
-            "after a step: at the showdown the cards are turned one seat a pause"),
-      entry(GAME_OMAHA, 138, 25, 879, 576, "card", false, true,
-            "after a step: at the showdown the cards are turned one seat a pause"),
-      entry(GAME_HOLDEM, 4, 164, 648, 559, "chips", false, true,
-            "after a step: chips are laid down one a pause, to the stacks and the pot, while the "
-            "state holds where they end"),
-      entry(GAME_OMAHA, 4, 181, 846, 559, "chips", false, true,
-            "after a step: chips are laid down one a pause, to the stacks and the pot, while the "
-            "state holds where they end"),
-      entry(GAME_HOLDEM, 73, 439, 127, 498, "combin", false, true,
-            "after a step: the winning hand's mark shows while the pot is paid out"),
-      entry(GAME_OMAHA, 452, 439, 468, 498, "combin", false, true,
-            "after a step: the winning hand's mark shows while the pot is paid out"),
-      entry(GAME_HOLDEM, 499, 561, 875, 562, "f_hand2", false, true,
-            "after a step: at the showdown the hands' frames are drawn one seat a pause"),
-      entry(GAME_OMAHA, 354, 561, 915, 562, "f_hand2", false, true,
-            "after a step: at the showdown the hands' frames are drawn one seat a pause"),
-      entry(GAME_HOLDEM, 4, 164, 605, 371, "kn", false, true,
-            "after a step: the raise panel's buttons after the raise entry is left"),
-      entry(GAME_HOLDEM, 560, 371, 700, 408, "matiuk", false, true,
-            "after a step: the sound mark drawn under another picture"),
-      entry(GAME_HOLDEM, 10, 426, 816, 672, "names1", false, true,
-            "after a step: an opponent's name plate is erased short of its bottom rows"),
-      entry(GAME_OMAHA, 39, 570, 816, 575, "names1", false, true,
-            "after a step: an opponent's name plate is erased short of its bottom rows"),
-      entry(GAME_HOLDEM, 5, 132, 636, 568, "newdig", false, true,
-            "after a step: a seat's bet figure follows its chips as they are laid down"),
-      entry(GAME_OMAHA, 18, 132, 821, 568, "newdig", false, true,
-            "after a step: a seat's bet figure follows its chips as they are laid down"),
-      entry(GAME_HOLDEM, 0, 100, 772, 672, "text", false, true,
-            "after a step: a text (amount, name, Total:) drawn where the table painter draws "
-            "something else"),
-      entry(GAME_OMAHA, 185, 100, 767, 672, "text", false, true,
-            "after a step: a text (amount, name, Total:) drawn where the table painter draws "
-            "something else"),
-      entry(GAME_HOLDEM, 249, 246, 597, 498, "winner", false, true,
-            "after a step: the winner's mark shows while the pot is paid out"),
-      entry(GAME_OMAHA, 189, 181, 541, 498, "winner", false, true,
-            "after a step: the winner's mark shows while the pot is paid out"),
-
-  };
+  // A new hand paints the whole table seat by seat, a pause a card: what is still to come
+  // shows only in the repaint, wherever it stands.
+  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
+    RepaintException dealing =
+        pause_exception(game_id, "the hand is dealt: the table is painted a seat a pause");
+    dealing.when = [](const GameState& g) { return g.action_sound == -10; };
+    e.repaint.push_back(dealing);
+  }
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 877, 570}});
+  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{2, 130, 562, 154}, {0, 174, 702, 436}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 904, 570}});
+  add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
+      {{8, 0, 863, 99}, {138, 574, 719, 674}});
+  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAtPause, kKnown, kWhy1,
+      {{8, 0, 719, 99}, {134, 407, 719, 529}});
+  add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
+      {{3, 0, 911, 99}, {0, 569, 914, 680}});
+  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{3, 394, 541, 570}});
+  add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{2, 174, 448, 409}});
+  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{249, 394, 541, 570}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{20, 118, 799, 570}});
+  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAtPause, kKnown, kWhy3,
+      {{187, 130, 614, 154}, {2, 369, 702, 407}});
+  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3,
+      {{388, 130, 799, 145}, {190, 244, 799, 561}});
+  add(e, GAME_HOLDEM, kLarge, "big_dig_", kAtPause, kIntent, kWhy4, {{0, 273, 168, 438}});
+  add(e, GAME_HOLDEM, kSmall, "big_dig_", kAtPause, kIntent, kWhy4,
+      {{50, 220, 101, 236}, {0, 262, 338, 373}});
+  add(e, GAME_OMAHA, kLarge, "big_dig_", kAtPause, kIntent, kWhy4, {{0, 273, 168, 444}});
+  add(e, GAME_HOLDEM, kLarge, "card", kAtPause, kIntent, kWhy5,
+      {{259, 118, 494, 129}, {644, 278, 807, 378}, {465, 552, 676, 561}, {488, 654, 537, 673}});
+  add(e, GAME_HOLDEM, kSmall, "card", kAtPause, kIntent, kWhy5,
+      {{650, 26, 740, 82}, {667, 96, 740, 116}, {149, 174, 607, 529}});
+  add(e, GAME_OMAHA, kLarge, "card", kAtPause, kIntent, kWhy5,
+      {{321, 23, 696, 97}, {444, 118, 497, 129}, {644, 278, 807, 378}});
+  add(e, GAME_HOLDEM, kLarge, "chips", kAtPause, kIntent, kWhy6, {{0, 118, 904, 570}});
+  add(e, GAME_OMAHA, kLarge, "chips", kAtPause, kIntent, kWhy6, {{0, 118, 867, 570}});
+  add(e, GAME_HOLDEM, kLarge, "control", kAtPause, kKnown, kWhy7, {{291, 723, 495, 739}});
+  add(e, GAME_HOLDEM, kSmall, "control", kAtPause, kKnown, kWhy7, {{191, 565, 395, 581}});
+  add(e, GAME_OMAHA, kLarge, "control", kAtPause, kKnown, kWhy7, {{291, 723, 495, 739}});
+  add(e, GAME_HOLDEM, kLarge, "digits", kAtPause, kIntent, kWhy8,
+      {{134, 9, 904, 20}, {134, 662, 904, 673}});
+  add(e, GAME_HOLDEM, kSmall, "digits", kAtPause, kIntent, kWhy8,
+      {{134, 0, 737, 27}, {745, 123, 789, 160}, {134, 389, 715, 529}});
+  add(e, GAME_OMAHA, kLarge, "digits", kAtPause, kIntent, kWhy8,
+      {{141, 0, 914, 99}, {128, 651, 914, 674}});
+  add(e, GAME_HOLDEM, kLarge, "enim", kAtPause, kKnown, kWhy9, {{931, 246, 951, 366}});
+  add(e, GAME_HOLDEM, kSmall, "enim", kAtPause, kKnown, kWhy9, {{731, 158, 789, 306}});
+  add(e, GAME_OMAHA, kLarge, "enim", kAtPause, kKnown, kWhy9, {{931, 246, 951, 376}});
+  add(e, GAME_HOLDEM, kLarge, "f_hand2", kAtPause, kIntent, kWhy10,
+      {{303, 40, 863, 50}, {127, 559, 877, 564}});
+  add(e, GAME_HOLDEM, kSmall, "f_hand2", kAtPause, kIntent, kWhy10, {{118, 40, 678, 50}});
+  add(e, GAME_OMAHA, kLarge, "f_hand2", kAtPause, kIntent, kWhy10,
+      {{181, 40, 371, 50}, {181, 559, 917, 578}});
+  add(e, GAME_HOLDEM, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
+  add(e, GAME_HOLDEM, kSmall, "flop", kAtPause, kIntent, kWhy11, {{149, 170, 563, 425}});
+  add(e, GAME_OMAHA, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
+  add(e, GAME_HOLDEM, kSmall, "matiuk", kAtPause, kKnown, kWhy12, {{693, 369, 702, 390}});
+  add(e, GAME_HOLDEM, kLarge, "mirror1", kAtPause, kKnown, kWhy9, {{931, 246, 951, 366}});
+  add(e, GAME_HOLDEM, kSmall, "mirror1", kAtPause, kKnown, kWhy9, {{731, 158, 789, 306}});
+  add(e, GAME_OMAHA, kLarge, "mirror1", kAtPause, kKnown, kWhy9, {{931, 246, 951, 376}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13,
+      {{17, 118, 834, 241}, {8, 568, 843, 674}});
+  add(e, GAME_HOLDEM, kSmall, "names1", kAtPause, kKnown, kWhy13, {{8, 423, 658, 529}});
+  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13,
+      {{4, 118, 840, 241}, {0, 568, 880, 674}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14,
+      {{134, 130, 890, 145}, {18, 244, 890, 570}});
+  add(e, GAME_HOLDEM, kSmall, "newdig", kAtPause, kIntent, kWhy14,
+      {{134, 130, 712, 141}, {2, 369, 711, 425}});
+  add(e, GAME_OMAHA, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{14, 118, 904, 570}});
+  add(e, GAME_OMAHA, kLarge, "nm_pl", kAtPause, kKnown, kWhy9, {{931, 246, 951, 376}});
+  add(e, GAME_HOLDEM, kLarge, "river", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
+  add(e, GAME_HOLDEM, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
+  add(e, GAME_OMAHA, kLarge, "river", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
+  add(e, GAME_HOLDEM, kLarge, "sorry", kAtPause, kKnown, kWhy16, {{298, 314, 512, 414}});
+  add(e, GAME_HOLDEM, kSmall, "sorry", kAtPause, kKnown, kWhy16, {{198, 244, 412, 344}});
+  add(e, GAME_HOLDEM, kLarge, "text", kAtPause, kKnown, kWhy17,
+      {{183, 98, 399, 113}, {2, 118, 897, 581}});
+  add(e, GAME_HOLDEM, kSmall, "text", kAtPause, kKnown, kWhy17,
+      {{368, 98, 589, 113}, {0, 170, 702, 529}});
+  add(e, GAME_OMAHA, kLarge, "text", kAtPause, kKnown, kWhy17, {{2, 118, 873, 581}});
+  add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
+  add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
+  add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{68, 142, 685, 570}});
+  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
+      {{2, 142, 562, 147}, {3, 174, 702, 529}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{247, 179, 685, 674}});
+  add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
+      {{8, 0, 863, 99}, {488, 654, 493, 672}});
+  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAfterStep, kKnown, kWhy19,
+      {{8, 0, 678, 99}, {281, 407, 493, 522}});
+  add(e, GAME_OMAHA, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
+      {{3, 0, 881, 99}, {128, 569, 880, 674}});
+  add(e, GAME_HOLDEM, kLarge, "bet", kAfterStep, kKnown, kWhy20, {{249, 394, 541, 448}});
+  add(e, GAME_HOLDEM, kSmall, "bet", kAfterStep, kKnown, kWhy20,
+      {{149, 324, 414, 378}, {203, 394, 448, 425}});
+  add(e, GAME_OMAHA, kLarge, "bet", kAfterStep, kKnown, kWhy20, {{249, 394, 541, 448}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
+      {{28, 130, 797, 145}, {18, 539, 797, 554}});
+  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21,
+      {{28, 130, 612, 143}, {26, 369, 702, 407}});
+  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
+      {{28, 130, 799, 145}, {28, 539, 797, 552}});
+  add(e, GAME_HOLDEM, kLarge, "card", kAfterStep, kKnown, kWhy22, {{644, 278, 807, 378}});
+  add(e, GAME_HOLDEM, kSmall, "card", kAfterStep, kKnown, kWhy22,
+      {{650, 26, 740, 82},
+       {667, 96, 740, 124},
+       {444, 208, 563, 308},
+       {488, 410, 632, 441},
+       {518, 443, 539, 463},
+       {502, 477, 555, 497}});
+  add(e, GAME_OMAHA, kLarge, "card", kAfterStep, kKnown, kWhy22,
+      {{136, 23, 881, 124}, {644, 278, 807, 378}, {148, 552, 813, 578}});
+  add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy23,
+      {{2, 179, 468, 241}, {2, 244, 644, 538}, {477, 552, 506, 561}});
+  add(e, GAME_OMAHA, kLarge, "chips", kAfterStep, kKnown, kWhy23,
+      {{2, 179, 848, 538}, {372, 552, 503, 561}});
+  add(e, GAME_HOLDEM, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{497, 559, 877, 564}});
+  add(e, GAME_OMAHA, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{352, 559, 917, 564}});
+  add(e, GAME_HOLDEM, kSmall, "kn", kAfterStep, kKnown, kWhy25, {{149, 174, 607, 373}});
+  add(e, GAME_HOLDEM, kSmall, "matiuk", kAfterStep, kKnown, kWhy26, {{693, 369, 702, 390}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAfterStep, kKnown, kWhy27, {{8, 568, 818, 674}});
+  add(e, GAME_HOLDEM, kSmall, "names1", kAfterStep, kKnown, kWhy27, {{8, 424, 658, 529}});
+  add(e, GAME_OMAHA, kLarge, "names1", kAfterStep, kKnown, kWhy27, {{37, 568, 818, 577}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
+      {{203, 130, 441, 145}, {54, 539, 633, 554}});
+  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28,
+      {{319, 130, 328, 141}, {18, 374, 556, 425}});
+  add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
+      {{18, 130, 441, 145}, {18, 539, 818, 554}});
+  add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
+      {{183, 98, 774, 113}, {41, 118, 130, 181}, {249, 244, 543, 293}, {0, 394, 685, 674}});
+  add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29,
+      {{183, 98, 589, 113}, {149, 188, 443, 222}, {391, 327, 433, 344}, {0, 395, 589, 529}});
+  add(e, GAME_OMAHA, kLarge, "text", kAfterStep, kKnown, kWhy29,
+      {{183, 98, 769, 113}, {241, 118, 294, 181}, {249, 258, 543, 292}, {183, 394, 769, 674}});
+  add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy30, {{249, 244, 597, 500}});
+  add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy30, {{249, 179, 543, 500}});
+  add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
+      {{2, 143, 613, 154}, {0, 170, 519, 390}});
   e.fit = {
       {"holdem_large", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},
@@ -192,9 +242,6 @@ TruthExceptions holdem_truth_exceptions() {
        "intended: the bet slider lies on its own panel"},
       {"holdem_small", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},
-      {"holdem_small", "control over picture: control TrackBar1 / chips4_.bmp",
-       "known: on a 900 to 999 pixel screen the small table draws the large table's tall chip "
-       "pictures, whose seat rows reach under the slider"},
   };
   return e;
 }

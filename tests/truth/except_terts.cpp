@@ -7,11 +7,6 @@ RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
   return pause_exception(GAME_TERTS, why, x1, y1, x2, y2);
 }
 
-RepaintException known_fault(int x1, int y1, int x2, int y2, const char* picture,
-                             const char* what) {
-  return known_exception(GAME_TERTS, what, x1, y1, x2, y2, picture);
-}
-
 } // namespace
 
 TruthExceptions terts_truth_exceptions() {
@@ -30,8 +25,6 @@ TruthExceptions terts_truth_exceptions() {
                "the human's points and lead marker change as the trick is "
                "counted, before the next lead"),
       at_pause(570, 115, 750, 262, "the stock and the trump card change as cards are drawn"),
-      known_fault(380, 300, 410, 320, "card_",
-                  "a card shown beside the meld list leaves its bottom rows after the list closes"),
   };
   return e;
 }

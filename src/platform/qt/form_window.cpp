@@ -117,6 +117,15 @@ public:
     if (which == SP_ToolBarHorizontalExtensionButton) return QIcon(new ChevronIconEngine);
     return QProxyStyle::standardIcon(which, option, widget);
   }
+  // With an animation time, the main window's layout moves the table through a geometry
+  // animation on every resize, and a resize arriving while one runs starts another on top of
+  // it (the crash seen while the poker table was dragged between sizes). Nothing in the
+  // program animates a widget, so the layout sets geometries at once.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* out) const override {
+    if (hint == SH_Widget_Animation_Duration || hint == SH_Widget_Animate) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, out);
+  }
 };
 
 // Once, before the first window: the program's style is the platform's with that one icon

@@ -52,9 +52,9 @@ void erase_seat_cards(GameState& game, int s, int x, bool blind_rule, int y) {
              omaha ? x + 118 : x + 104);
 }
 
-void record_fold(GameState& game, int s, int x, int y, int cell_dx, bool blind_rule = false) {
+void record_fold(GameState& game, int s, int x, int y, bool blind_rule = false) {
   draw_picture(game, 745, x - 12, y - 7, 0);
-  draw_number(game, 4, 776, x + cell_dx, y - 4, 0);
+  holdem_draw_action_label(game, s, 4);
   erase_seat_cards(game, s, x, blind_rule, y);
   game.folded[s] = 1;
   game.last_action[s] = 0;
@@ -404,7 +404,7 @@ int holdem_blind_preflop(GameState& game, int s, int x, int y) {
     }
   }
   if (mine == bb / 2 && P < 100 && L < 6) {
-    record_fold(game, s, x, y, 14, true);
+    record_fold(game, s, x, y, true);
   } else {
     if (game.round_bets[s] < L) {
       game.bet_made = 1;
@@ -447,7 +447,7 @@ void holdem_act_unopened(GameState& game, int s, int y, int x, int base) {
     const int p = game.game_id == GAME_OMAHA ? holdem_omaha_should_play(game, s)
                                              : holdem_texas_should_play(game, s);
     if (p == 0 && game.raise_seen != 0) {
-      record_fold(game, s, x, y, 10);
+      record_fold(game, s, x, y);
       finish_turn(game, s, 5);
       return;
     }
@@ -600,7 +600,7 @@ void holdem_act_facing_bet(GameState& game, int s, int y, int x, int base) {
   const int before = game.last_action[s];
   if (C < M + X) {
     if (holdem_blind_preflop(game, s, x, y) != 0) return;
-    record_fold(game, s, x, y, 14);
+    record_fold(game, s, x, y);
     if (before > 1) --game.raises;
   } else {
     if (holdem_blind_preflop(game, s, x, y) != 0) return;
@@ -734,7 +734,7 @@ void holdem_act_continue(GameState& game, int s, int y, int x, int base) {
     else
       record_call(game, s, x, y);
   } else {
-    record_fold(game, s, x, y, 14);
+    record_fold(game, s, x, y);
   }
   finish_turn(game, s, 5);
 }

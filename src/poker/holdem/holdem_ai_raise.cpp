@@ -99,11 +99,6 @@ int64_t structure_raise(const GameState& game, int s, int64_t a) {
   return holdem_legal_raise(game, s, a);
 }
 
-void draw_amount(GameState& game, int amount, int strip, int x, int y, const int* dx) {
-  const int at = amount < 1000 ? dx[0] : amount < 10000 ? dx[1] : amount < 100000 ? dx[2] : dx[3];
-  draw_number(game, amount, strip, x + at, y, 7);
-}
-
 void store(GameState& game, int s, int64_t Q) {
   const int64_t clamp = Q > POKER_NO_STACK ? POKER_NO_STACK : (Q < 0 ? 0 : Q);
   (game.poker_street < 2 ? game.planned_bet[s] : game.planned_bet_late[s]) =
@@ -228,12 +223,9 @@ void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
 
   const bool allin = game.cash[s] <= game.round_bets[s];
   if (game.raise_marks[s] == 0 || !allin) {
-    if (opening || a > 0)
-      draw_number(game, opening ? 0 : 1, 776, a >= 10000 ? x - 5 : x - 2, y - 4, 0);
-    static const int dx[4] = {41, 38, 36, 34};
-    draw_amount(game, static_cast<int>(a), opening ? 772 : 7720, x, y - 4, dx);
+    if (opening || a > 0) holdem_draw_action_label(game, s, opening ? 0 : 1, static_cast<long>(a));
   } else {
-    draw_number(game, 6, 776, x + 12, y - 4, 0);
+    holdem_draw_action_label(game, s, 6);
     game.allin_flag = 1;
   }
   if (game.last_action[s] < 5) ++game.raises;
@@ -342,11 +334,9 @@ void holdem_computer_raise(GameState& game, int s, int, int, int kind, int base)
   game.deal_no = s;
   if (a > 0) {
     if (allin) {
-      draw_number(game, 6, 776, x + 10, y - 4, 0);
+      holdem_draw_action_label(game, s, 6);
     } else {
-      draw_number(game, 1, 776, x - 3, y - 4, 0);
-      static const int dx[4] = {39, 35, 31, 26};
-      draw_amount(game, static_cast<int>(a), 7720, x, y - 4, dx);
+      holdem_draw_action_label(game, s, 1, static_cast<long>(a));
     }
   }
   game.action_sound = 20;

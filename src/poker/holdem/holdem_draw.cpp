@@ -2,12 +2,14 @@
 // action cell, chips and nameplate, the status panel and the stake selector.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "table/form.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_limits.h"
 #include "table/draw.h"
+#include "table/draw_log.h"
 #include "table/services.h"
 #include "tournament/tournament_table.h"
 
@@ -16,10 +18,6 @@ using namespace holdem;
 namespace {
 
 constexpr int kChipValues[6] = {500, 200, 100, 50, 20, 10};
-
-bool wide_screen(int limit) {
-  return plat::platform().screen_width() >= limit;
-}
 
 void deal_sound(GameState& game) {
   if (game.sound_on == 0) return;
@@ -64,6 +62,50 @@ void draw_chip_row(GameState& game, long long amount, int x, int yc, int spacing
   }
 }
 
+// Where a computer seat's action label and the amount after it stand, from the seat's column
+// (its column times the seat step, plus 10). Every painter, in play and in a repaint, places
+// them here.
+int label_dx(int code, long amount) {
+  switch (code) {
+  case 0:
+  case 1:
+    return amount >= 100000 ? 1 : 4;
+  case 4:
+  case 5:
+    return 16;
+  default:
+    return 14;
+  }
+}
+
+int amount_dx(int code, long a) {
+  if (code == 0) return a < 1000 ? 47 : a < 10000 ? 45 : a < 100000 ? 42 : 38;
+  return a < 1000 ? 45 : a < 10000 ? 43 : a < 100000 ? 41 : 38;
+}
+
+// The human's label and amount, from the left of his column, where the betting buttons put
+// them on his cell.
+int human_label_dx(int code, long amount) {
+  static constexpr int kAt[7] = {10, 10, 23, 21, 27, 26, 24};
+  if ((code == 0 || code == 1) && amount >= 10000) return 6;
+  return code >= 0 && code < 7 ? kAt[code] : 10;
+}
+
+int human_amount_dx(long a) {
+  return a < 1000 ? 52 : a < 10000 ? 50 : a < 100000 ? 48 : 45;
+}
+
+// `x` is the seat's column plus 10, for the human as for the computer seats.
+void draw_label(GameState& game, int seat, int code, int x, int y, long amount) {
+  const int at = seat == 9 ? x - 10 + human_label_dx(code, amount) : x + label_dx(code, amount);
+  draw_number(game, code, 776, at, y, 0);
+}
+
+void draw_label_amount(GameState& game, int seat, int code, int x, int y, long amount) {
+  const int at = seat == 9 ? x - 10 + human_amount_dx(amount) : x + amount_dx(code, amount);
+  draw_number(game, static_cast<int>(amount), code == 0 ? 772 : 7720, at, y, 7);
+}
+
 // A seat's action cell and its amount, as the table painter draws it. A bet nobody can answer
 // any more shows as a call.
 void draw_action_cell(GameState& game, int seat, int x, int y) {
@@ -73,7 +115,7 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
                      (game.prev_bets[seat] <= game.cash[seat] && game.raise_marks[seat] == 0) ||
                      (game.prev_bets[seat] < game.cash[seat] && game.raise_marks[seat] != 0));
   if (!fits) {
-    draw_number(game, 6, 776, x + 14, cy, 0);
+    draw_label(game, seat, 6, x, cy, 0);
     return;
   }
   const bool preflop = game.poker_street == 0;
@@ -82,27 +124,22 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
   if (seat < 9 && action > 5 && holdem_others_can_act(game, seat) == 0) action = 5;
   switch (action) {
   case 0:
-    draw_number(game, 4, 776, x + 16, cy, 0);
+    draw_label(game, seat, 4, x, cy, 0);
     break;
   case 1:
-    draw_number(game, 3, 776, x + 14, cy, 0);
+    draw_label(game, seat, 3, x, cy, 0);
     break;
   case 5:
-    draw_number(game, 2, 776, x + 14, cy, 0);
+    draw_label(game, seat, 2, x, cy, 0);
     break;
   case 10:
     if (preflop && seat == game.dealer % 10 && game.round_bets[seat] == game.big_blind / 2) {
-      draw_number(game, 5, 776, x + 16, cy, 0);
+      draw_label(game, seat, 5, x, cy, 0);
       break;
     }
     game.deal_no = seat;
-    if (a > 0) draw_number(game, 0, 776, a >= 100000 ? x + 1 : x + 4, cy, 0);
-    draw_number(game, static_cast<int>(a), 772,
-                a < 1000     ? x + 47
-                : a < 10000  ? x + 45
-                : a < 100000 ? x + 42
-                             : x + 38,
-                cy, 7);
+    if (a > 0) draw_label(game, seat, 0, x, cy, a);
+    draw_label_amount(game, seat, 0, x, cy, a);
     break;
   case 20: {
     game.deal_no = seat;
@@ -113,16 +150,10 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
       if (game.seat_out[s] == 0) first_after_dealer = s;
     }
     if (big_blind_post && seat == first_after_dealer)
-      draw_number(game, 5, 776, x + 16, cy, 0);
+      draw_label(game, seat, 5, x, cy, 0);
     else if (a > 0)
-      draw_number(game, 1, 776, a >= 100000 ? x + 1 : x + 4, cy, 0);
-    if (!big_blind_post)
-      draw_number(game, static_cast<int>(a), 7720,
-                  a < 1000     ? x + 45
-                  : a < 10000  ? x + 43
-                  : a < 100000 ? x + 41
-                               : x + 38,
-                  cy, 7);
+      draw_label(game, seat, 1, x, cy, a);
+    if (!big_blind_post) draw_label_amount(game, seat, 1, x, cy, a);
     break;
   }
   default:
@@ -130,14 +161,34 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
   }
 }
 
-// The human's cell drawn by the table painter in the large layout only when the chip stack
-// does not draw it.
-bool human_cell_here(const GameState& game) {
-  if (!large_layout(game)) return true;
-  if (game.last_action[9] == 0 || all_in(game, 9)) return true;
-  if (game.poker_street != 0) return false;
-  return (game.dealer == 9 && game.round_bets[9] == game.big_blind / 2) ||
-         game.round_bets[9] == game.big_blind;
+// The human's action cell: its plate one column left of the computer seats' and his move on
+// it from the state, as the betting buttons leave it.
+void draw_human_cell(GameState& game) {
+  const int base = 2 * game.seat_step;
+  draw_picture(game, 745, base + 1, 391, 0);
+  draw_action_cell(game, 9, base + 10, 398);
+}
+
+// A nameplate's plate starts where its seat's action cell ends. The cell's plate (the same
+// picture, drawn at the column's left) reaches six pixels into the nameplate's place; a plate
+// cut there leaves the cell's edge as it is, so the table shows the same picture whichever of
+// the two a step draws last.
+void draw_nameplate_plate(GameState& game, int x, int y) {
+  constexpr int kCellOverlap = 6;
+  if (!game.form) return;
+  // Where the picture layer puts this plate on the large table.
+  if (game.overlay_page == 5) {
+    x += game.layout_dx;
+    y += game.layout_dy;
+  } else if (y > 338) {
+    y += game.layout_dy_low;
+  }
+  const std::string file = picture_file(game, 745, 0);
+  plat::Canvas& canvas = game.form->canvas();
+  int w = 0, h = 0;
+  if (!canvas.picture_size(file, w, h) || w <= kCellOverlap) return;
+  record_draw_call(DrawCall::copy(file, kCellOverlap, 0, w - kCellOverlap, h, x + kCellOverlap, y));
+  canvas.copy_picture_rect(file, kCellOverlap, 0, w - kCellOverlap, h, x + kCellOverlap, y);
 }
 
 void draw_board(GameState& game) {
@@ -153,6 +204,16 @@ void draw_board(GameState& game) {
 void poker_play_raise_sound(GameState& game, int seat) {
   if (game.sound_on == 0) return;
   play_sound(game, seat <= 2 ? "open.wav" : "bmbm2.wav", false);
+}
+
+void holdem_draw_action_label(GameState& game, int seat, int code, long amount) {
+  const int x = holdem_seat_column(seat) * game.seat_step + 10;
+  const int y = holdem_anchor_y(seat) - 4;
+  draw_label(game, seat, code, x, y, amount);
+  if (code == 0 || code == 1) {
+    game.deal_no = seat;
+    draw_label_amount(game, seat, code, x, y, amount);
+  }
 }
 
 void poker_draw_pot_panel(GameState& game) {
@@ -182,7 +243,7 @@ void poker_draw_nameplate(GameState& game, int seat) {
   if (seat < 0 || seat > 9 || game.seat_out[seat] != 0) return;
   const int x0 = holdem_seat_column(seat) * game.seat_step;
   const int y0 = holdem_top_row(seat) ? 126 : 390;
-  draw_picture(game, 745, x0 + 90, y0 + 1, 0);
+  draw_nameplate_plate(game, x0 + 90, y0 + 1);
   if (const char* entrant = seat != 9 ? trn_seat_name(game, seat) : nullptr) {
     draw_text(game, x0, holdem_top_row(seat) ? y0 - 19 : y0 + 21, entrant, 15, -6, 2);
   } else if (seat != 9) {
@@ -235,25 +296,7 @@ void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
   }
   draw_chip_row(game, stack, x, top ? y - 7 : y - 36, 15, top, false);
   if (seat != 9) return;
-  const int base = 2 * game.seat_step;
-  draw_picture(game, 745, base + 1, 391, 0);
-  const int act = game.last_action[9];
-  if (act == 0) {
-    draw_number(game, 4, 776, base + 25, 394, 0);
-  } else if (act == 5) {
-    draw_number(game, 2, 776, base + 23, 394, 0);
-  } else if (act > 0 && act < 5) {
-    draw_number(game, 3, 776, base + 23, 394, 0);
-  } else if (act == 10 || act == 20) {
-    const long a = parse_long(game.bet_texts[9]);
-    game.deal_no = 9;
-    draw_number(game, act == 20 ? 1 : 0, 776, a >= 10000 ? base + 6 : base + 10, 394, 0);
-    const int ax = a < 1000     ? base + 52
-                   : a < 10000  ? base + 50
-                   : a < 100000 ? base + 48
-                                : base + 45;
-    draw_number(game, static_cast<int>(a), act == 20 ? 7720 : 772, ax, 394, 7);
-  }
+  draw_human_cell(game);
   poker_draw_nameplate(game, 9);
 }
 
@@ -289,7 +332,10 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
     draw_chip_row(game, a, x, yc, 16, top, true);
   }
   poker_draw_chip_stack(game, seat, x, y);
-  if (!(seat == 9 && large_layout(game))) draw_picture(game, 745, x, y, 0);
+  if (seat == 9 && !large_layout(game))
+    draw_human_cell(game);
+  else if (seat != 9)
+    draw_picture(game, 745, x, y, 0);
   game.chips_pot_mark = game.pot;
 }
 
@@ -302,14 +348,16 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   }
   if (game.tournament_on == 0) {
     if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
-    const bool wide = holdem_wide_screen();
+    // Placed by the table's layout, not the screen: a large table resized to the small one
+    // on a wide screen keeps the buttons clear of the speed gauge.
+    const bool wide = large_layout(game);
     for (int k = 0; k <= 8; ++k) {
       if (10 - k >= game.players_in) continue;
       draw_picture(game, 731, 747, 35 * k + (wide ? 90 : 20), 0);
       draw_number(game, 10 - k, 771, 767, 35 * k + (wide ? 99 : 29), 7);
     }
   }
-  const int box_y_low = wide_screen(1000) ? 508 : 498;
+  const int box_y_low = large_layout(game) ? 508 : 498;
   for (int s = 0; s < 10; ++s) {
     if (game.seat_out[s] != 0) continue;
     const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
@@ -417,9 +465,13 @@ void holdem_draw_table(GameState& game) {
     }
     const int y = top ? 134 : 398;
     poker_draw_seat_chips(game, x - 8, y - 7, s + 100);
-    draw_picture(game, 745, x - 8, y - 7, 0);
     set_text(game.text_buf, "     ");
-    if (s != 9 || human_cell_here(game)) draw_action_cell(game, s, x, y);
+    if (s == 9) {
+      draw_human_cell(game);
+    } else {
+      draw_picture(game, 745, x - 8, y - 7, 0);
+      draw_action_cell(game, s, x, y);
+    }
   }
 
   poker_draw_status(game, 1);

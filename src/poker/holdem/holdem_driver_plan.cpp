@@ -60,7 +60,7 @@ bool entry_filter_keeps(const GameState& game, int w, int P, int F) {
 void check_or_call(GameState& game, int s, int x, int y, int top) {
   draw_picture(game, 745, x - 12, y - 7, 0);
   const int cell = game.allin_info[s][1] != 0 ? 6 : (game.bet_made != 0 ? 2 : 3);
-  draw_number(game, cell, 776, x + 15, y - 4, 37);
+  holdem_draw_action_label(game, s, cell);
   if (top >= game.cash[s]) {
     ++game.allin_count;
     game.round_bets[s] = game.cash[s];

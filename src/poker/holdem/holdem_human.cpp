@@ -176,7 +176,7 @@ bool speed_click(GameState& game, int x, int y) {
 }
 
 bool sound_click(GameState& game, int x, int y) {
-  const bool narrow = !holdem_wide_screen();
+  const bool narrow = !large_layout(game);
   if (narrow ? !(inside(x, 693, 737) && inside(y, 341, 390)) : x != 951) return false;
   const int on = game.sound_on == 0 ? 1 : 0;
   if (on == 0) stop_sound(game);
@@ -188,9 +188,9 @@ bool sound_click(GameState& game, int x, int y) {
 bool player_count_click(GameState& game, int x, int y) {
   if (game.tournament_on != 0 || !inside(x, 737, 788) || y <= 115) return false;
   int n = 0;
-  if (!holdem_wide_screen() && y < 325)
+  if (!large_layout(game) && y < 325)
     n = (325 - y) / 35 + 2;
-  else if (holdem_wide_screen() && y < 395)
+  else if (large_layout(game) && y < 395)
     n = (400 - y) / 35 + 2;
   else
     return false;
@@ -444,7 +444,11 @@ void holdem_human_action(GameState& game, int x, int y) {
   if (game.table_phase < 5) {
     int out = 0;
     for (int s = 0; s < 10; ++s) out += (game.folded[s] != 0 || all_in(game, s)) ? 1 : 0;
-    if (out > 8 && (game.to_act[9] == 0 || top_bet(game) - game.round_bets[9] < game.big_blind)) {
+    // With nobody else left to bet the hand closes, unless the human still owes part of a
+    // call: then he answers it first.
+    const bool owes = game.folded[9] == 0 && top_bet(game) > game.round_bets[9];
+    if (out > 8 && owes) game.to_act[9] = 1;
+    if (out > 8 && !owes) {
       holdem_close_betting(game);
       poker_end_round(game);
     }
@@ -662,6 +666,8 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     }
   }
   if (on_confirm(x, y)) {
+    // A refused raise comes back unchanged and books nothing: only chips put in count.
+    const int bet_before = game.round_bets[9];
     if (phase == 10) {
       const int booked = holdem_apply_human_bet(game, 10, game.entry_amount, max);
       game.entry_amount = booked;
@@ -670,7 +676,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
         slider_to_minimum(game);
         return 5;
       }
-      if (booked >= bb) {
+      if (booked >= bb && game.round_bets[9] != bet_before) {
         game.bets_this_round[9] += 1;
         draw_human_chips(game);
         game.entry_amount = 0;
@@ -706,7 +712,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
           slider_to_minimum(game);
           return 5;
         }
-        if (booked >= bb) {
+        if (booked >= bb && game.round_bets[9] != bet_before) {
           game.bets_this_round[9] += 1;
           draw_human_chips(game);
           game.turn_seat = 0;

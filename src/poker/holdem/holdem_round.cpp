@@ -211,6 +211,12 @@ void holdem_status_update(GameState& game) {
       game.round_bets[s] = game.cash[s];
       holdem_set_all_in(game, s);
       ++game.allin_count;
+      // The chips pushed in may lift the top bet over seats that had already called: each
+      // of them owes the rest and answers it, calling or folding.
+      for (int k = 0; k < kAllSeats; ++k)
+        if (k != s && game.seat_out[k] == 0 && game.folded[k] == 0 &&
+            game.round_bets[k] < game.round_bets[s])
+          game.to_act[k] = 1;
     }
   }
   int64_t t = 0, b = 0;
@@ -264,8 +270,9 @@ void poker_end_first_round(GameState& game) {
   if (game.game_id == GAME_DRAW || game.hand_over != 0) return;
   mark_all_ins(game);
   const int top = holdem_top_bet(game);
-  const bool human_free =
-      game.to_act[kHumanSeat] == 0 || top - game.round_bets[kHumanSeat] < game.big_blind;
+  // A human still in who owes any part of a call answers it before the hand closes.
+  const bool human_free = game.folded[kHumanSeat] != 0 || game.round_bets[kHumanSeat] >= top;
+  if (!human_free) game.to_act[kHumanSeat] = 1;
   if (seats_in(game) == 1 && human_free) {
     holdem_close_betting(game);
     poker_end_round(game);

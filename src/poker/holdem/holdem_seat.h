@@ -34,6 +34,10 @@ int holdem_sum_bets_this_round(const GameState& game);
 int holdem_hole_count(const GameState& game);
 
 void holdem_set_bet_text(GameState& game, int seat, long long amount);
+// A computer seat's action label, the action strip's cell `code` (0 bet, 1 raise, 2 call,
+// 3 check, 4 fold, 5 blind, 6 all-in), with the amount after a bet or a raise: the one place
+// every painter puts it.
+void holdem_draw_action_label(GameState& game, int seat, int code, long amount = 0);
 
 // Quiet pause: taken only when no sound just played in its place.
 void holdem_quiet_pause(GameState& game, int units);

@@ -27,7 +27,7 @@ void build_menu(plat::MenuBar& bar) {
 
 void holdem_draw_sound_mark(GameState& game, bool on) {
   const int picture = on ? 110 : 111;
-  if (holdem_wide_screen()) {
+  if (game.layout_dx != 0) {
     // Its right edge on the large table's last column, under the speed gauge's edge.
     draw_picture(game, picture, 747, 381, 0);
   } else {

@@ -216,9 +216,14 @@ void poker_showdown(GameState& game) {
     }
 
   game.allin_count = 0;
-  for (auto& c : game.card_slots) c = SuitRank{};
-  holdem_evaluate_all(game);
-  holdem_evaluate_best_fives(game);
+  // The best five of every hand are found once, when the hand ends. A redraw shows them as they
+  // stand: sorting them again would put cards of equal rank in another order with each
+  // repaint, and a restored table would not match the one saved.
+  if (!redraw) {
+    for (auto& c : game.card_slots) c = SuitRank{};
+    holdem_evaluate_all(game);
+    holdem_evaluate_best_fives(game);
+  }
 
   for (int s = 2; s <= 6; ++s) {
     if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;

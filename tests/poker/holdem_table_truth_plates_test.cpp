@@ -1,0 +1,67 @@
+// A seat's action cell and its nameplate stand side by side on one row: whichever of the two a
+// step draws last, the table shows the same picture, so a repaint shows what play left.
+#include <vector>
+
+#include "holdem_table_util.h"
+#include "poker/holdem/holdem_seat.h"
+
+using namespace holdemtest;
+
+namespace {
+
+class HoldemPlates : public HoldemTable {
+protected:
+  void SetUp() override {
+    HoldemTable::SetUp();
+    g.players = g.players_in = 10;
+    g.dealer = 5;
+    for (int s = 0; s < 10; ++s) {
+      g.seat_out[s] = 0;
+      g.cash[s] = 4000;
+      g.round_bets[s] = g.prev_bets[s] = 40;
+    }
+  }
+  // The pixels of a seat's row of plates, from its column's left to the next column.
+  std::vector<plat::Color> seat_row(int seat) {
+    const int x0 = holdem_seat_column(seat) * g.seat_step;
+    int y0 = holdem_top_row(seat) ? 127 : 391;
+    if (!holdem_top_row(seat)) y0 += g.layout_dy_low;
+    std::vector<plat::Color> out;
+    plat::Canvas& canvas = g.form->canvas();
+    for (int y = y0; y < y0 + 18; ++y)
+      for (int x = x0; x < x0 + g.seat_step; ++x) out.push_back(canvas.pixel(x, y));
+    return out;
+  }
+  void clear_row(int seat) {
+    const int y = holdem_top_row(seat) ? 120 : 384;
+    erase_rect(g, y, y + 30, 0, 800);
+  }
+  void cell(int seat) {
+    draw_picture(g, 745, holdem_seat_column(seat) * g.seat_step + 2,
+                 holdem_top_row(seat) ? 127 : 391, 0);
+    holdem_draw_action_label(g, seat, 2);
+  }
+};
+
+TEST_F(HoldemPlates, CellAndNameplateShowTheSameInEitherOrder) {
+  for (bool large : {false, true}) {
+    if (large) large_layout();
+    for (int seat : {3, 8}) {
+      SCOPED_TRACE(testing::Message() << (large ? "large" : "small") << " seat " << seat);
+      clear_row(seat);
+      cell(seat);
+      poker_draw_nameplate(g, seat);
+      const auto nameplate_last = seat_row(seat);
+      clear_row(seat);
+      poker_draw_nameplate(g, seat);
+      cell(seat);
+      const auto cell_last = seat_row(seat);
+      size_t differ = 0;
+      for (size_t i = 0; i < cell_last.size(); ++i)
+        differ += cell_last[i] == nameplate_last[i] ? 0 : 1;
+      EXPECT_EQ(differ, 0u) << "pixels where the order of the two plates shows";
+    }
+  }
+}
+
+} // namespace
