@@ -64,4 +64,28 @@ TEST_F(HoldemPlates, CellAndNameplateShowTheSameInEitherOrder) {
   }
 }
 
+// The Call/Fold/Raise strip laid over the bet panel leaves no sliver of the panel's red OK
+// button above Raise.
+TEST_F(HoldemPlates, NoSliverOfOkAboveTheStrip) {
+  g.folded[9] = 0;
+  g.bet_structure = 3;
+  g.bet_widgets_off = 0;
+  g.round_bets[9] = 40;
+  g.form->TrackBar1->set_visible(true);
+  for (bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) large_layout();
+    draw_picture(g, 770, 151, 176, 0);
+    draw_picture(g, 728, 151, 326, 0);
+    plat::Canvas& canvas = g.form->canvas();
+    int red = 0;
+    for (int y = 316; y < 326; ++y)
+      for (int x = 270; x < 325; ++x) {
+        const plat::Color c = canvas.pixel(x + g.layout_dx, y + g.layout_dy);
+        red += c.r > 150 && c.g < 120 ? 1 : 0;
+      }
+    EXPECT_EQ(red, 0) << "red pixels of the OK button above the strip";
+  }
+}
+
 } // namespace

@@ -1,4 +1,7 @@
 // What the shell and the drawing layer look up for Texas Hold'em and Omaha.
+#include <algorithm>
+#include <string>
+
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem.h"
@@ -6,6 +9,8 @@
 #include "poker/poker_limits.h"
 #include "state/game_state.h"
 #include "table/draw.h"
+#include "table/draw_log.h"
+#include "table/form.h"
 #include "table/game_table.h"
 #include "table/menus.h"
 #include "tournament/tournament.h"
@@ -21,6 +26,30 @@ void build_menu(plat::MenuBar& bar) {
   tournaments->add("ShowTournamentLobby1", "Show Tournament Lobby", "Ins");
   add_help_menu(bar, {"Rules of the game Poker", "Poker hand ranking", "Texas and Omaha features",
                       "Strategy for Poker"});
+}
+
+// The Call/Fold/Raise strip lies over the bet panel's lower edge, where the panel's OK button
+// stands: the button reaches ten rows above the strip. While the panel is up, those rows get
+// the panel's own background first, so that no sliver of OK shows above Raise.
+void clear_ok_above_strip(GameState& game) {
+  plat::TrackBar* slider = game.form ? game.form->TrackBar1 : nullptr;
+  if (!slider || !slider->visible()) return;
+  // In the panel's picture: the OK button's top rows, and plain background just above them.
+  constexpr int kLeft = 120, kWidth = 52, kTop = 140, kRows = 10, kPlainTop = 136, kPlain = 4;
+  const int x = 151 + kLeft + game.layout_dx, y = 176 + kTop + game.layout_dy;
+  const std::string panel = picture_file(game, 770, 0);
+  plat::Canvas& canvas = game.form->canvas();
+  for (int r = 0; r < kRows; r += kPlain) {
+    const int rows = std::min(kPlain, kRows - r);
+    record_draw_call(DrawCall::copy(panel, kLeft, kPlainTop, kWidth, rows, x, y + r));
+    canvas.copy_picture_rect(panel, kLeft, kPlainTop, kWidth, rows, x, y + r);
+  }
+}
+
+bool place_picture(GameState& game, int& id, int& x, int& y, int) {
+  const bool strip = id == 728 || id == 729 || id == 730 || id == 764;
+  if (strip && x == 151 && y == 326) clear_ok_above_strip(game);
+  return true;
 }
 
 } // namespace
@@ -46,5 +75,6 @@ void holdem_shell_entry(GameEntry& e) {
   e.gauge_y = 398;
   e.draw_speed_marks = [](GameState& g) { draw_picture(g, 765, 741, 377, 0); };
   e.draw_sound_mark = holdem_draw_sound_mark;
+  e.place_picture = place_picture;
   e.bet_top = [](GameState& g) { return poker_bet_extremes(g, 0); };
 }
