@@ -73,6 +73,15 @@ void draw_hole_card(GameState& game, const SuitRank& c, bool face_up, int x, int
   draw_picture(game, c.suit * 13 + c.rank, x, y, 0);
 }
 
+// The human's own cards stay face up at the end of a hand he won uncontested. The table hides
+// card faces once all but one seat have folded, which keeps a lone winner's cards secret; the
+// human's are his to see, so they go past that rule, placed here as the table places his row.
+void draw_human_card(GameState& game, const SuitRank& c, int x) {
+  if (c.suit < 0 || c.rank < 0) return;
+  constexpr int kUnplaced = 40;
+  draw_picture(game, c.suit * 13 + c.rank, x, 431 + game.layout_dy_low, kUnplaced);
+}
+
 void erase_bet_bands(GameState& game) {
   if (game.layout_dx == 0) {
     erase_rect(game, 145, 164, 0, 700);
@@ -279,7 +288,7 @@ void poker_showdown(GameState& game) {
     for (int i = 0; i < n_cards; ++i) {
       const int x = texas ? x0 + 40 * i : x0 - 9 + 22 * i;
       if (s == 9)
-        draw_hole_card(game, game.human_cards[11 + i], true, x, 431);
+        draw_human_card(game, game.human_cards[11 + i], x);
       else
         draw_hole_card(game, game.pocket_cards[s][i], !sole, x, 431);
     }
