@@ -1,7 +1,10 @@
 // The showdown: the money it moves, the cards and names it shows, and its redraw.
+#include <QImage>
 #include <vector>
 
 #include "holdem_table_util.h"
+#include "platform/canvas_impl.h"
+#include "repaint_compare.h"
 
 using namespace holdemtest;
 
@@ -270,6 +273,50 @@ TEST_F(HoldemShowdown, WinningsInChipsOnTheLargeTable) {
   EXPECT_EQ(fives[1].x - fives[0].x, 2) << "a step of 2 below 6000";
   EXPECT_TRUE(wrote("$4750"));
   EXPECT_EQ(drawn("winner.bmp").size(), 1u);
+}
+
+// A hand the human wins all-in because everyone else folds leaves his cards where they lay, and
+// a repaint of the finished hand draws them the same.
+TEST_F(HoldemShowdown, UncontestedAllInLeavesTheHumansCardsAsARepaintShowsThem) {
+  for (int game_id : {GAME_HOLDEM, GAME_OMAHA})
+    for (bool large : {false, true}) {
+      SCOPED_TRACE(testing::Message() << game_id << (large ? " large" : " small"));
+      SetUp();
+      g.game_id = game_id;
+      g.hand_over = 0;
+      g.table_phase = 4;
+      g.poker_street = 1;
+      for (int s = 0; s < 10; ++s) {
+        g.folded[s] = 0;
+        g.last_action[s] = -1;
+      }
+      g.layout_dx = g.layout_dy = g.layout_dy_low = 0;
+      g.seat_step = 185;
+      if (large) large_layout();
+      // The human has pushed in his stack; the others have put in 40 each and fold to it.
+      for (int s = 0; s < 9; ++s) g.round_bets[s] = g.prev_bets[s] = 40;
+      g.round_bets[9] = g.prev_bets[9] = g.cash[9] = 1500;
+      holdem_set_all_in(g, 9);
+      g.pot = 9 * 40 + 1500;
+      full_repaint(hg);
+      for (int s = 0; s < 9; ++s) {
+        g.folded[s] = 1;
+        g.last_action[s] = 0;
+      }
+      poker_end_round(g);
+      ASSERT_EQ(g.hand_over, 1);
+      // The human's cards, below the winnings line over them.
+      const int left = 2 * g.seat_step + (game_id == GAME_HOLDEM ? 10 : 1);
+      const QRect cards(left, 431 + g.layout_dy_low + 12, game_id == GAME_HOLDEM ? 111 : 137, 80);
+      plat::CanvasImpl& d = hg.form().canvas().impl();
+      const QImage played = d.image.copy(cards).convertToFormat(QImage::Format_RGB32);
+      const QImage repainted = full_repaint(hg).copy(cards);
+      EXPECT_TRUE(played == repainted) << "the human's cards differ from a repaint's";
+      int white = 0;
+      for (int y = 0; y < repainted.height(); ++y)
+        for (int x = 0; x < repainted.width(); ++x) white += repainted.pixel(x, y) == 0xffffffffu;
+      EXPECT_GT(white, 1000) << "the repaint shows no card faces there";
+    }
 }
 
 } // namespace
