@@ -10,12 +10,16 @@
 #include "table/form.h"
 #include "app/settings.h"
 #include "platform/platform.h"
+#include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/saves.h"
 #include "table/services.h"
 
 namespace {
+
+// The window of the large poker table, as the launch gives it.
+constexpr int kLargeWidth = 1000, kLargeHeight = 750;
 
 int table_kind(int id) {
   const GameEntry* e = game_info(id);
@@ -496,6 +500,12 @@ void resize_table(GameState& game) {
   plat::Platform& p = plat::platform();
   const int id = game.game_id;
   if ((p.screen_width() > 1050 || p.screen_height() > 800) && (is_poker(id) || !game_info(id))) {
+    // A table seating the fifth column keeps the window that holds it: made smaller, the
+    // small table would leave those seats outside.
+    if (is_holdem(id) && game.table_closed == 0 && holdem_needs_large_table(game) &&
+        (f.width() < kLargeWidth || f.height() < kLargeHeight))
+      f.set_bounds(f.left(), f.top(), std::max(f.width(), kLargeWidth),
+                   std::max(f.height(), kLargeHeight));
     hide_bet_slider(game);
     game.laid_width = f.width();
     game.laid_height = f.height();

@@ -95,6 +95,8 @@ TEST_F(RepaintTest, HoldemRepaintStartsTheRequestedSession) {
 TEST_F(RepaintTest, LayoutPassFollowsTheWindowSize) {
   start(GAME_HOLDEM);
   game().table_request = 0;
+  // A table of eight, whose seats the small window holds.
+  game().seat_out[6] = game().seat_out[7] = 1;
   const struct {
     int w, h, dx, dy, dy_low;
   } cases[] = {{905, 700, 100, 70, 145}, {900, 700, 0, 0, 0}, {1200, 900, 200, 150, 300}};

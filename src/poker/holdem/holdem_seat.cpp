@@ -70,6 +70,12 @@ int holdem_seat_column(int seat) {
   }
 }
 
+bool holdem_needs_large_table(const GameState& game) {
+  for (int s = 0; s < kAllSeats; ++s)
+    if (holdem_seat_column(s) == 4 && game.seat_out[s] == 0) return true;
+  return false;
+}
+
 int holdem_anchor_x(const GameState& game, int seat) {
   return holdem_seat_column(seat) * game.seat_step + 14;
 }

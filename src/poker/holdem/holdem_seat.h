@@ -17,6 +17,9 @@ void holdem_bet_slider_range(GameState& game, int min, int max);
 
 // Column of a seat on the table: 1, 2 -> 0; 0, 3 -> 1; 4, 9 -> 2; 5, 8 -> 3; 6, 7 -> 4.
 int holdem_seat_column(int seat);
+// Whether a seat of the fifth column is taken: the 800-pixel table has no room for that column
+// beside its gauge, so such a table needs the large window.
+bool holdem_needs_large_table(const GameState& game);
 inline bool holdem_top_row(int seat) {
   return seat >= 2 && seat <= 6;
 }
