@@ -2,6 +2,7 @@
 # make test  - install what is missing, build, run every test headless (plain and sanitized builds)
 # make bench - the benchmark suite on a release build
 JOBS ?= $(shell nproc)
+SHELL := /bin/bash
 BUILD := build
 ASAN := build/asan
 RELEASE := build/release
@@ -29,20 +30,50 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kelvaro assets
 	cd $(BUILD)/work && ../kelvaro
 
-test-plain: build
-	mkdir -p $(BUILD)/snapshots
-	cd $(BUILD) && $(CTEST_ENV) ctest -j $(JOBS) --output-on-failure
+ASAN_ENV := ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+	UBSAN_OPTIONS=print_stacktrace=1
 
 $(ASAN)/CMakeCache.txt: | deps
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DKV_SANITIZE=ON
 
+# One tree at a time: `make test-plain` builds and tests build/, `make test-asan` build/asan.
+test-plain: build
+	mkdir -p $(BUILD)/snapshots
+	cd $(BUILD) && $(CTEST_ENV) ctest -j $(JOBS) --output-on-failure
+
 test-asan: deps $(ASAN)/CMakeCache.txt
 	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && $(CTEST_ENV) ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
+	cd $(ASAN) && $(CTEST_ENV) $(ASAN_ENV) ctest -j $(JOBS) --output-on-failure
 
+# Both trees at once: their builds share one pool of $(JOBS) jobs (the sub-makes share the
+# jobserver), and each tree's tests start as soon as that tree is built, while the other may
+# still compile. -k runs every part even when one fails; the run fails if any part does. Each
+# recipe's output is printed whole when it ends, so the parts do not interleave line by line.
 test: deps
-	$(MAKE) test-plain
-	$(MAKE) test-asan
+	$(MAKE) --no-print-directory -j $(JOBS) -k -O test-parts
+
+.PHONY: test-parts parts-plain-build parts-asan-build parts-plain-test parts-asan-test
+test-parts: parts-plain-test parts-asan-test
+	@echo "make test: plain and sanitized tests passed"
+
+# Each line of a tree's build is marked with the tree. A tree configured for another generator
+# builds with its own pool.
+SHARED_POOL = +set -o pipefail; if [ -f $(1)/Makefile ]; then \
+	$(MAKE) --no-print-directory -C $(1) all 2>&1 | sed -u 's|^|$(2): |'; \
+	else cmake --build $(1) -j $(JOBS) 2>&1 | sed -u 's|^|$(2): |'; fi
+
+parts-plain-build: $(BUILD)/CMakeCache.txt
+	$(call SHARED_POOL,$(BUILD),plain)
+
+parts-asan-build: $(ASAN)/CMakeCache.txt
+	$(call SHARED_POOL,$(ASAN),asan)
+
+parts-plain-test: parts-plain-build
+	mkdir -p $(BUILD)/snapshots
+	cd $(BUILD) && $(CTEST_ENV) ctest -j $(JOBS) --output-on-failure
+
+parts-asan-test: parts-asan-build
+	cd $(ASAN) && $(CTEST_ENV) $(ASAN_ENV) ctest -j $(JOBS) --output-on-failure
 
 $(RELEASE)/CMakeCache.txt: | deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON

@@ -35,8 +35,29 @@ def list_tests(binary, env):
     return suites
 
 
+def solo_entries(suite, tests):
+    """Entries for the long tests of a suite. The instances of one parameterised test are a long
+    test split in parts, so each is shorter than a test of its own: a family of up to eight
+    runs an instance to an entry, a larger one in eight entries or fewer (a process per
+    instance can spend more time starting, under the sanitizers, than testing). The cost
+    orders them: single long tests first, the parts of a family after them, a larger family's
+    later. Returns (name, filter, cost)."""
+    families = {}  # test name before the parameter -> instances, in the program's order
+    for t in tests:
+        families.setdefault(t.split("/")[0], []).append(t)
+    entries = []
+    for base, members in families.items():
+        per = -(-len(members) // 8)
+        for part, i in enumerate(range(0, len(members), per)):
+            chunk = members[i:i + per]
+            name = f"{suite}.{chunk[0]}" if len(chunk) == 1 else f"{suite}.{base}#{part + 1}"
+            cost = 100 + 1000 * len(chunk) // len(members)
+            entries.append((name, ":".join(f"{suite}.{t}" for t in chunk), cost))
+    return entries
+
+
 def make_groups(suites, solo, group_size):
-    """Returns (name, filter, solo?, number of tests) for each entry."""
+    """Returns (name, filter, cost) for each entry."""
     entries = []
     pending = []  # suites (or parts of a suite) waiting to fill a group: (label, patterns)
     pending_count = 0
@@ -50,15 +71,14 @@ def make_groups(suites, solo, group_size):
         if len(name) > 80:
             name = f"{labels[0]}+{len(labels) - 1}more"
         patterns = [p for _, ps in pending for p in ps]
-        entries.append((name, ":".join(patterns), False, pending_count))
+        entries.append((name, ":".join(patterns), pending_count))
         pending, pending_count = [], 0
 
     for suite, tests in suites:
         live = [t for t in tests if not t.startswith("DISABLED_") and not suite.startswith("DISABLED_")]
         long_ones = [t for t in live if solo and solo.search(f"{suite}.{t}")]
         rest = [t for t in live if t not in long_ones]
-        for t in long_ones:
-            entries.append((f"{suite}.{t}", f"{suite}.{t}", True, 1))
+        entries.extend(solo_entries(suite, long_ones))
         if not rest:
             continue
         if len(rest) > 2 * group_size:
@@ -102,7 +122,7 @@ def main():
     entries = make_groups(list_tests(args.binary, env), solo, args.group_size)
 
     lines = []
-    for name, filt, is_solo, count in entries:
+    for name, filt, cost in entries:
         full = f"{args.prefix}:{name}"
         lines.append(f"add_test({cmake_quote(full)} {cmake_quote(args.binary)} "
                      f"{cmake_quote('--gtest_filter=' + filt)})")
@@ -111,7 +131,7 @@ def main():
                  f"ENVIRONMENT {cmake_quote(';'.join(args.env))}"]
         # Long tests start first, so the short groups fill the cores around them; without
         # times from an earlier run (a fresh build tree), a group's cost is its count of tests.
-        props.append(f"COST {1000 if is_solo else count}")
+        props.append(f"COST {cost}")
         lines.append(f"set_tests_properties({cmake_quote(full)} PROPERTIES {' '.join(props)})")
     with open(args.out, "w") as f:
         f.write("\n".join(lines) + "\n")

@@ -8,6 +8,20 @@
 #include "bela_terts/bt_cards.h"
 #include "state/game_state.h"
 
+// Marks a step of Bela's (a click, a new game, a mode change) as running for as long as it
+// lasts, pauses included; a click that arrives meanwhile is dropped.
+class BelaStep {
+public:
+  explicit BelaStep(GameState& game) : flag_(game.bela_step_running), before_(flag_) { flag_ = 1; }
+  ~BelaStep() { flag_ = before_; }
+  BelaStep(const BelaStep&) = delete;
+  BelaStep& operator=(const BelaStep&) = delete;
+
+private:
+  int& flag_;
+  int before_;
+};
+
 // --- deal and bidding --------------------------------------------------------------------
 void bela_new_game(GameState& game);
 void bela_restart(GameState& game);
@@ -47,6 +61,12 @@ void bela_draw_exchange_offer(GameState& game);
 
 // --- trick play and scoring --------------------------------------------------------------
 void bela_play_trick(GameState& game, int x, int y);
+// Whether a card of the human's hand may go to the trick now: trick play, the human's turn,
+// the hand holding its share for this trick. Cards leave the hand for a trick nowhere else.
+bool bela_human_turn(const GameState& game);
+// How many times a play for the human was refused because it was not the human's turn (a
+// path that should never be taken; the tests watch it stays 0).
+int bela_refused_human_plays();
 void bela_check_human_card(GameState& game, int follow, int x, int y);
 // Whether the human may play the card of (suit, pos) now; follow 1 when answering.
 bool bela_card_allowed(const GameState& game, int follow, int suit, int pos);

@@ -70,7 +70,28 @@ void count_played(GameState& game, int id) {
   bt_add_pos(game.bt_played_weights[suit], game.bt_played_counts[suit], bt_card_pos(game, id));
 }
 
+int refused_human_plays = 0;
+
+int cards_held(const GameState& game, int side) {
+  int n = 0;
+  for (int s = 0; s < 4; ++s) n += bt_cards_in(game.suit_codes[side][4 + s]);
+  return n;
+}
+
 } // namespace
+
+bool bela_human_turn(const GameState& game) {
+  if (game.deal_phase != 8 || game.advance_flag != 0 || !in(game.trick_no, 0, 8)) return false;
+  if (!in(game.trump_suit, 0, 3)) return false;
+  // The human leads, or answers the card the computer has led.
+  if (game.leader == 0 && game.trick_values[0] == 0) return false;
+  // One card a trick: the hand still holds its share for this trick.
+  return cards_held(game, 1) == 9 - game.trick_no;
+}
+
+int bela_refused_human_plays() {
+  return refused_human_plays;
+}
 
 bool bela_holds_k_or_q(const GameState& game, int side) {
   return trump_w(game, side) % 100 >= 10;
@@ -247,6 +268,10 @@ bool bela_card_allowed(const GameState& game, int follow, int suit, int pos) {
 
 void bela_check_human_card(GameState& game, int follow, int x, int y) {
   if (!in(y, 403, 541)) return;
+  if (!bela_human_turn(game)) {
+    ++refused_human_plays;
+    return;
+  }
   const int n = 9 - game.trick_no;
   int chosen = -1, right = 0;
   for (int k = 0; k < n; ++k) {
@@ -297,6 +322,12 @@ void bela_play_trick(GameState& game, int x, int y) {
       in(y, 301, 371)) {
     bela_declare_bela(game, 1, 700);
     if (past_500(game, 1)) end_deal_now(game);
+    return;
+  }
+  // Every card of the human's hand that reaches a trick, clicked or played for the human in
+  // Demo, passes here: outside the human's turn in trick play nothing leaves the hand.
+  if (!bela_human_turn(game)) {
+    ++refused_human_plays;
     return;
   }
   game.advance_flag = 0;

@@ -25,6 +25,8 @@ void wire_modes(TForm1& form) {
     item->on_click = [f, mode] {
       GameState& game = f->game;
       if (game.game_id != GAME_BELA || game.start_screen_on || f->panel_open()) return;
+      // Not from inside a step that waits in a pause: the new game would start under it.
+      if (game.bela_step_running) return;
       bela_set_mode(game, mode);
     };
   }

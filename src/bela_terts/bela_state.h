@@ -40,6 +40,8 @@ struct BelaState : BtState {
 
   // Trick play.
   int bela_card_played = 0;
+  // 1 while a click's step runs (it may sit in a pause); not saved.
+  int bela_step_running = 0;
   int bela_lead_result = -1;
 
   // Values the save file carries without a use in play.

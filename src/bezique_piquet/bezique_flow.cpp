@@ -117,6 +117,8 @@ bool resolve_trick(GameState& game) {
   bez_draw_lead_marker(game);
   const int winner = game.leader, loser = 1 - winner;
   game.bez_tricks_won[winner] += 1;
+  // The won trick counts on the panel at once: the waits that follow show it.
+  if (t > 0) draw_score_panels(game, false);
   if (game.bez_tricks_won[winner] == 4 || t == 23)
     sound(game, "st2.wav", true);
   else if (winner == 1 && v0 / 7 + v1 / 7 > 0)

@@ -1,5 +1,6 @@
-// The Bezique save file: 184 blank-separated integers in a fixed order. The reader checks the
-// whole file, cards included, before it touches the game.
+// The Bezique save file: 184 blank-separated integers in a fixed order, then the message on the
+// prompt line (older files end before it and still read). The reader checks the whole file,
+// cards included, before it touches the game.
 #include <cerrno>
 #include <cstdio>
 #include <memory>

@@ -80,7 +80,7 @@ void score_sets(GameState& game, int u) {
       draw_card(game, 155 + 30 * i, 125 + 40 * u, i * 8 + r + 1);
       game.piq_shown_cards[i * 8 + r] = u == 0 ? 1 : 2;
     }
-    piq_deal_points(game, u) += c >= 10 ? 14 : 3;
+    piq_add_points(game, u, c >= 10 ? 14 : 3);
     pause_long(game);
     erase_rect(game, 120, 370, 144, 450);
   }
@@ -126,7 +126,7 @@ void piq_declare_point(GameState& game) {
                            (winner == 1 ? " score them." : " scores them.");
   piq_box(game, text.c_str(), "Most Cards");
   piq_sound(game, "open.wav");
-  piq_deal_points(game, winner) += best_n;
+  piq_add_points(game, winner, best_n);
   piq_draw_hand(game, winner, 12, suit * 10 + 5);
   pause(game, 27, 0);
   piq_erase_middle(game, 119, 370, 0, 654);
@@ -273,21 +273,21 @@ void piq_declare_combinations(GameState& game, int a) {
           continue;
         }
         if (e < 24) {
-          piq_deal_points(game, side) += c < 5 ? 15 : c < 8 ? 16 : 17;
+          piq_add_points(game, side, c < 5 ? 15 : c < 8 ? 16 : 17);
           piq_show_sequence(game, side, e, x, 2);
         } else if (e < 28 && (c == 6 || c == 7)) {
-          piq_deal_points(game, side) += 7;
+          piq_add_points(game, side, 7);
           piq_show_sequence(game, side, e, c == 7 ? 15 : 11, 2);
           piq_show_sequence(game, side, e + 4, c == 7 ? 1 : 6, 2);
         } else if (e < 28) {
-          piq_deal_points(game, side) += 4;
+          piq_add_points(game, side, 4);
           piq_show_sequence(game, side, e, x, 2);
         } else if (c >= 7) {
-          piq_deal_points(game, side) += 6;
+          piq_add_points(game, side, 6);
           piq_show_sequence(game, side, e, c == 9 ? 2 : 1, 2);
           piq_show_sequence(game, side, e, c == 7 ? 5 : 6, 2);
         } else {
-          piq_deal_points(game, side) += 3;
+          piq_add_points(game, side, 3);
           piq_show_sequence(game, side, e, x, 2);
         }
       }
@@ -340,7 +340,7 @@ void piq_declarations(GameState& game) {
   }
   for (int side : {1, 0})
     if (piq_deal_points(game, side) > 29 && piq_deal_points(game, 1 - side) == 0)
-      piq_deal_points(game, side) += 60;
+      piq_add_points(game, side, 60);
   for (int side : {1, 0}) {
     if (piq_deal_points(game, side) <= 89) continue;
     piq_sound_pause(game, "open.wav", 11);
@@ -357,7 +357,7 @@ void piq_declarations(GameState& game) {
   }
   for (int& v : game.piq_card_knowledge[elder])
     if (v < 90) v = 0;
-  piq_deal_points(game, elder) += 1;
+  piq_add_points(game, elder, 1);
   piq_draw_score_panel(game);
   for (int s = 0; s < 4; ++s) game.bp_played_weights[s] = game.bp_played_counts[s] = 0;
   if (game.piq_declare_step != 3) piq_update_knowledge(game, pw, ps, game.piq_declare_step);
@@ -368,8 +368,9 @@ void piq_declarations(GameState& game) {
   piq_write_names(game);
   piq_prompt(game, 1);
   if (elder == 0 && game.trick_values[0] == 0 && game.trick_values[1] == 0) {
-    piq_computer_lead(game, 0);
     pause(game, 1, 0);
+    piq_computer_lead(game, 0);
+    game.piq_trick_leader = 0;
     piq_draw_hand(game, 0, 11, 0);
     draw_card(game, 25, 141, piq_list(game, 0)[12]);
   }

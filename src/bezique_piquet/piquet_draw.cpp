@@ -287,13 +287,15 @@ void piq_redraw(GameState& game, int kind) {
     piq_show_panel(game, PiqPanel::BeginGame, true);
     piq_show_panel(game, PiqPanel::OpenCapot, true);
   }
-  const bool computer_card =
-      game.leader == 0 && s > 5 && game.trick_values[0] != 0 && game.trick_values[1] == 0;
-  if (computer_card) {
-    draw_hand(game, 0, 11, 0, false);
-    draw_card(game, 25, 141, game.led_suit * 8 + game.trick_values[0]);
-  } else {
-    draw_hand(game, 0, 12, 0, false);
+  draw_hand(game, 0, 12, 0, false);
+  // The trick on the table, the card led first: the other lies over it.
+  if (game.trick_no >= 0 && game.trick_no < 12 && s > 5) {
+    const int first = game.piq_trick_leader == 1 ? 1 : 0;
+    for (int side : {first, 1 - first}) {
+      const int id = piq_list(game, side)[12];
+      if (game.trick_values[side] != 0 && id > 0)
+        draw_card(game, side == 0 ? 25 : 57, side == 0 ? 141 : 170, id);
+    }
   }
   if (s == 8 && game.trick_no == 12) piq_draw_score_sheet(game);
   if (s == 5 || s == 6) {

@@ -21,12 +21,11 @@ void clear_combinations(GameState& game) {
 
 // Both hands tallied afresh once both exchanges are done.
 void retally_both(GameState& game, int card_pause) {
-  for (int side = 0; side < 2; ++side)
-    for (int k = 0; k < 8; ++k) game.suit_codes[side][k] = 0;
   clear_combinations(game);
+  // Each row takes its new cards in the state as it is drawn again, after its wait.
   for (int side = 0; side < 2; ++side) {
-    retally(game, side);
     piq_sound_pause(game, "zvcart1.wav", card_pause);
+    retally(game, side);
     piq_draw_hand(game, side, 12, 0);
   }
 }
@@ -51,11 +50,10 @@ void elder_values(GameState& game) {
   game.piq_exchange_count[0] = game.piq_cards_exchanged;
   piq_prompt(game, (elder == 0 ? 100 : 200) + game.piq_exchange_count[0]);
   piq_animate_talon(game);
-  for (int k = 0; k < 8; ++k) game.suit_codes[elder][k] = 0;
-  clear_combinations(game);
-  retally(game, elder);
   if (elder == 0) pause(game, 12, 0);
   piq_sound_pause(game, "zvcart1.wav", 3);
+  clear_combinations(game);
+  retally(game, elder);
   piq_draw_hand(game, elder, 12, 0);
 }
 
@@ -268,16 +266,14 @@ void piq_exchange_click(GameState& game, int x, int y) {
     piq_erase_middle(game, 139, 348, 0, 654);
     show_talon_left(game, 23);
     piq_erase_middle(game, 119, 348, 0, 654);
-    for (int side = 0; side < 2; ++side)
-      for (int k = 0; k < 8; ++k) game.suit_codes[side][k] = 0;
     clear_combinations(game);
     piq_sound_pause(game, "zvcart1.wav", 3);
     retally(game, 0);
     piq_draw_hand(game, 0, 12, 0);
   }
   game.piq_save_reserved[0] = 0;
-  retally(game, 1);
   piq_sound_pause(game, "zvcart1.wav", 3);
+  retally(game, 1);
   piq_draw_hand(game, 1, 12, 0);
 
   if (!human_elder) {

@@ -35,6 +35,12 @@ inline void piq_sound_pause(GameState& game, const char* name, int units) {
   play_sound(game, name, true);
   pause(game, units, 0);
 }
+// Adds n to a side's deal points and shows them at once: a wait that follows shows the score
+// the game holds.
+inline void piq_add_points(GameState& game, int side, int n) {
+  piq_deal_points(game, side) += n;
+  piq_draw_score_panel(game);
+}
 // The won-trick pips of both sides with their labels.
 void piq_draw_trick_markers(GameState& game);
 void piq_box(GameState& game, const char* text, const char* caption);

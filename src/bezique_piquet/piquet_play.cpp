@@ -50,8 +50,9 @@ void wrong_lead(GameState& game) {
 
 // The computer leads the next trick and its card goes on the table.
 void computer_leads(GameState& game) {
-  piq_computer_lead(game, 0);
   pause(game, 1, 0);
+  piq_computer_lead(game, 0);
+  game.piq_trick_leader = 0;
   piq_draw_hand(game, 0, 11 - game.trick_no, 0);
   draw_card(game, 25, 141, piq_list(game, 0)[12]);
 }
@@ -62,10 +63,10 @@ void score_last_trick_bonuses(GameState& game) {
     const int winner = h > c ? 1 : 0;
     int bonus = 10;
     if ((winner == 1 ? h : c) == 12) bonus = winner == 1 && game.piq_opened_capot ? 90 : 50;
-    piq_deal_points(game, winner) += bonus;
+    piq_add_points(game, winner, bonus);
   }
   if (game.piq_opened_capot && h < 12) {
-    piq_deal_points(game, 0) += 80;
+    piq_add_points(game, 0, 80);
     piq_sound_pause(game, "open.wav", 11);
     const std::string text =
         "          OPENED KAPOT IS LOST\n          " + piq_side_name(game, 0) + " scores 80 POINTS";
@@ -87,7 +88,7 @@ void score_pique(GameState& game) {
   for (int side = 0; side < 2; ++side) {
     const int mine = piq_deal_points(game, side), other = piq_deal_points(game, 1 - side);
     if (mine >= 30 && mine <= 59 && other == 0) {
-      piq_deal_points(game, side) += 30;
+      piq_add_points(game, side, 30);
       piq_sound_pause(game, "drop.wav", 11);
       piq_box(game,
               "Player scores 30 point FOR COMBINATIONS\n AND TRICKS. His opponent hasn't "
@@ -170,6 +171,7 @@ void piq_play_trick(GameState& game, int x, int y) {
   game.piq_card_played = 0;
   if (game.trick_no < 0 || game.trick_no > 11) return;
   const int first_leader = game.leader;
+  game.piq_trick_leader = first_leader;
   // The computer's card must already lie on the table when the human is to follow.
   if (first_leader == 0 && game.trick_values[0] == 0) computer_leads(game);
   if (piq_demo_or_test(game)) {
@@ -182,8 +184,8 @@ void piq_play_trick(GameState& game, int x, int y) {
     if (x < 3 || x > 421 || y < 411 || y > 514) return;
     if (!piq_human_card_click(game, game.leader == 1 ? 0 : 1, x, y)) return;
   }
-  pause(game, 1, 0);
   draw_card(game, 57, 170, piq_list(game, 1)[12]);
+  pause(game, 1, 0);
 
   if (game.trick_no == 0 && first_leader == 1) {
     // The computer younger declares after the human elder's lead.
@@ -197,8 +199,8 @@ void piq_play_trick(GameState& game, int x, int y) {
   }
 
   if (first_leader == 1) {
-    piq_computer_follow(game, 0);
     pause(game, 1, 0);
+    piq_computer_follow(game, 0);
     piq_draw_hand(game, 0, 11 - game.trick_no, 0);
     draw_card(game, 25, 141, piq_list(game, 0)[12]);
     pause(game, 3, 0);
@@ -209,11 +211,13 @@ void piq_play_trick(GameState& game, int x, int y) {
   const int winner = game.trick_values[0] > game.trick_values[1] ? 0 : 1;
   if (winner == 0) {
     erase_rect(game, 199, 370, 230, 390);
-    if (first_leader == 1) piq_deal_points(game, 0) += 1;
+    if (first_leader == 1) piq_add_points(game, 0, 1);
   } else {
-    if (first_leader == 0) piq_deal_points(game, 1) += 1;
+    if (first_leader == 0) piq_add_points(game, 1, 1);
     piq_sound(game, "ping.wav");
   }
+  const bool last = game.trick_no == 11;
+  piq_add_points(game, winner, last ? 3 : 1);
   game.leader = winner;
   ++game.piq_tricks_won[winner];
   piq_prompt(game, 1);
@@ -221,7 +225,6 @@ void piq_play_trick(GameState& game, int x, int y) {
   piq_draw_trick_markers(game);
   if (piq_demo_or_test(game) && game.trick_no < 11) piq_prompt(game, 1);
 
-  const bool last = game.trick_no == 11;
   if (last && game.piq_all_combined > 0) {
     piq_sound_pause(game, "bmbm2.wav", 21);
     piq_box(game,
@@ -230,20 +233,19 @@ void piq_play_trick(GameState& game, int x, int y) {
             "Bonus");
     pause(game, 26, 0);
     pause(game, 26, 0);
-    piq_deal_points(game, game.piq_all_combined - 1) += 30;
+    piq_add_points(game, game.piq_all_combined - 1, 30);
     piq_draw_score_panel(game);
   }
-  piq_deal_points(game, winner) += last ? 3 : 1;
   pause(game, 9, 0);
   erase_rect(game, 119, 370, 0, 170);
+  game.trick_values[0] = game.trick_values[1] = 0;
+  piq_list(game, 0)[12] = piq_list(game, 1)[12] = 0;
   if (last)
     score_last_trick_bonuses(game);
   else
     score_pique(game);
   piq_draw_score_panel(game);
   ++game.trick_no;
-  game.trick_values[0] = game.trick_values[1] = 0;
-  piq_list(game, 0)[12] = piq_list(game, 1)[12] = 0;
 
   if (game.trick_no == 12) {
     end_of_deal(game);

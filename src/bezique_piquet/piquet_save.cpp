@@ -1,6 +1,7 @@
 // The Piquet save file: 332 blank-separated integers in a fixed order, then the values the
 // order has no room for (the all-combined bonus, the carte blanche flags, the shown cards, the
-// tenth deal and the lead memory). Older files without them still read.
+// tenth deal and the lead memory) and the message on the prompt line. Older files without
+// them, or without the message alone, still read.
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -317,6 +318,7 @@ SaveResult piq_read_save(GameState& game, const std::string& path) {
   }
   if (game.leader == 0 && game.trick_values[0] > 0)
     game.piq_hand_list[0][12] = game.led_suit * 8 + game.trick_values[0];
+  game.piq_trick_leader = game.leader;
   for (int k2 = 0; k2 < 8; ++k2) game.piq_stock_list[7 - k2] = game.piq_talon_list[k2] + 1;
   for (int i = 0; i < 32; ++i) game.piq_shuffle_deck[i] = i + 1;
   game.table_closed = 0;

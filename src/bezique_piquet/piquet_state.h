@@ -40,6 +40,7 @@ struct PiquetState {
   // --- play and scoring ------------------------------------------------------------------
   int piq_tricks_won[2] = {};
   int piq_card_played = 0;
+  int piq_trick_leader = 0; // who led the trick on the table: the later card lies over it
   int piq_human_suit_counts[4] = {};
   int piq_lead_memory = 0;
   // Deal points of deals 0..8 (deal x 2 + side) and the running totals in 18 and 19.

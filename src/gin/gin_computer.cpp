@@ -88,6 +88,9 @@ void show_exchange(GameState& game, int x, const char* text, int tx, int ty, int
 }
 
 void write_take_prompt(GameState& game) {
+  // A stock turned over in this click repainted the table with the prompt of the moment (the
+  // human's "Please discard one card."): the new prompt replaces it instead of lying over it.
+  gin_erase_prompt(game);
   gin_write_prompt(game);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <cstring>
+#include <sys/mman.h>
 
 #include "platform/canvas_impl.h"
 #include "platform/raw_picture.h"
@@ -48,6 +49,32 @@ struct Blit {
     return w > 0 && h > 0;
   }
 };
+// An image whose pixels are mapped in one call with their pages already present. Each first
+// touch of a fresh page would otherwise stop the program once; for the start screen's large
+// pictures and the back buffer those stops cost more than filling the pages.
+QImage image_with_present_pages(int width, int height) {
+  const qsizetype row = static_cast<qsizetype>(width) * 4;
+  const size_t bytes = static_cast<size_t>(row) * static_cast<size_t>(height);
+  if (width <= 0 || height <= 0) return {};
+  void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (at == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
+  struct Mapping {
+    void* at;
+    size_t bytes;
+  };
+  auto* m = new Mapping{at, bytes};
+  QImage img(
+      static_cast<uchar*>(at), width, height, row, QImage::Format_RGB32,
+      [](void* info) {
+        auto* m = static_cast<Mapping*>(info);
+        munmap(m->at, m->bytes);
+        delete m;
+      },
+      m);
+  return img;
+}
+
 // The raw copy of a picture (see raw_picture.h): one read straight into the image's pixels.
 // Null when there is none or it is not sound, and the picture file itself is read instead.
 QImage read_raw_picture(const QString& path) {
@@ -59,7 +86,7 @@ QImage read_raw_picture(const QString& path) {
   if (f.read(reinterpret_cast<char*>(head), sizeof head) != sizeof head ||
       !parse_raw_picture_header(head, f.size(), h))
     return {};
-  QImage img(static_cast<int>(h.width), static_cast<int>(h.height), QImage::Format_RGB32);
+  QImage img = image_with_present_pages(static_cast<int>(h.width), static_cast<int>(h.height));
   if (img.isNull() || img.bytesPerLine() != static_cast<qsizetype>(h.row_bytes)) return {};
   if (f.read(reinterpret_cast<char*>(img.bits()), img.sizeInBytes()) != img.sizeInBytes())
     return {};
@@ -142,7 +169,7 @@ void CanvasImpl::update_font() {
 
 Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasImpl>()) {
   if (width > 0 && height > 0) {
-    d_->image = QImage(width, height, QImage::Format_RGB32);
+    d_->image = image_with_present_pages(width, height);
     d_->image.fill(qRgb(0, 128, 0));
   }
   d_->update_font();
@@ -160,7 +187,7 @@ int Canvas::height() const {
 void Canvas::ensure_size(int width, int height) {
   if (width <= d_->image.width() && height <= d_->image.height()) return;
   const int old_w = d_->image.width(), old_h = d_->image.height();
-  QImage bigger(std::max(width, old_w), std::max(height, old_h), QImage::Format_RGB32);
+  QImage bigger = image_with_present_pages(std::max(width, old_w), std::max(height, old_h));
   // What was drawn is kept; only the new strips right of and below it are filled.
   QPainter p(&bigger);
   p.setCompositionMode(QPainter::CompositionMode_Source);

@@ -101,6 +101,9 @@ struct PokerState {
   // Entries 0..5: computer seats emptied by a removal, most recent last; -1 = none.
   int free_seats[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int seating_changed = 0;
+  // The bet slider's position a restored file held while the slider was shown (0 = none):
+  // the next time the slider is shown it starts there instead of at the big blind.
+  int bet_slider_saved = 0;
 
   int opener_mark[10] = {};
   int play_interest[10] = {};

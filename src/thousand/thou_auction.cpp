@@ -282,9 +282,11 @@ void thou_end_auction(GameState& game) {
     computer_contract(game, 2);
     erase_rect(game, 163, 268, 19, 122);
     erase_rect(game, 249, 304, 180, 341);
-    // Both fans go whole; the plaque and the hand they crossed are drawn again.
+    // Both fans and the triangle at the hand go whole; the plaque and the hand they crossed
+    // are drawn again.
     thou_erase_fan(game, 180, 400, 370, 385);
     thou_erase_fan(game, 120, 400, 60, 260);
+    erase_rect(game, 359, 383, 179, 222);
     thou_draw_bids(game);
     thou_draw_hand(game, 2, 8);
   }
@@ -320,6 +322,8 @@ void thou_end_auction(GameState& game) {
   } else if (computer_acts) {
     game.bid_limits[0] = 0;
     game.deal_phase = 6;
+    // The declarer's contract and the others' pass crosses replace the bids.
+    thou_draw_bids(game);
     play_sound(game, "drop.wav", true);
   }
   game.advance_flag = 1;

@@ -23,13 +23,14 @@ void thou_click(GameState& game, int x, int y) {
     draw_game_picture(game, game.sound_on ? 10 : 11, 491, 481);
   }
   if (x >= 551 && x <= 589 && y >= 346 && y <= 516) {
-    if (y >= 496) {
-      game.game_speed = slower_speed(game.game_speed);
+    if (y >= 496 || y <= 378) {
+      game.game_speed = y >= 496 ? slower_speed(game.game_speed) : faster_speed(game.game_speed);
+      // The gauge is laid whole, in the order a repaint lays it: its frame, the marks the frame
+      // touches (the mode and the sound), then the needle; the score sheet shows none.
+      if (thou_sheet_up(game)) return;
       draw_game_picture(game, 737, 518, 285);
       draw_game_picture(game, thou_mode_marker(game.play_mode), 603, 342);
-      draw_picture(game, 747, 0, 0, 0);
-    } else if (y <= 378) {
-      game.game_speed = faster_speed(game.game_speed);
+      draw_game_picture(game, game.sound_on ? 10 : 11, 491, 481);
       draw_picture(game, 747, 0, 0, 0);
     }
     return;

@@ -62,6 +62,7 @@ void thou_deal(GameState& game, int x, int y) {
   game.thou_human_acted = 0;
   game.thou_deal_settled = 0;
   game.thou_concede_scoring = 0;
+  game.thou_sheet_notes = 0;
 
   for (int k = 0; k < 24; ++k) game.thou_shuffle_deck[k] = k + 1;
   int left = 24;

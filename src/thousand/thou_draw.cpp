@@ -174,7 +174,6 @@ void thou_draw_turn_marker(GameState& game, int on) {
 }
 
 void thou_draw_sheet(GameState& game, int rows, bool scoring) {
-  (void)scoring;
   const int first = rows > 28 ? rows - 28 : 0;
   const int shown = rows - first;
   const int blocks = shown > 14 ? 2 : 1;
@@ -209,7 +208,7 @@ void thou_draw_sheet(GameState& game, int rows, bool scoring) {
       const std::string text = std::to_string(total);
       draw_text(game, 45 + 90 * p + 300 * b, 367, text.c_str(), 7, -1, 2);
     }
-  play_sound(game, "rise.wav", true);
+  if (scoring) play_sound(game, "rise.wav", true);
   static const int kWonX[3] = {12, 102, 195}, kWonTextX[3] = {32, 122, 205};
   for (int p = 0; p < 3; ++p) {
     if (game.thou_games_won[p] <= 0) continue;
@@ -223,40 +222,84 @@ void thou_draw_sheet(GameState& game, int rows, bool scoring) {
     for (int x : {10, 100, 190, 280}) draw_line(game, x + dx, 20, x + dx, 388);
     for (int k = 0; k <= 16; ++k) draw_line(game, 10 + dx, 20 + 23 * k, 280 + dx, 20 + 23 * k);
   }
-  if (w >= 0) pause_long(game);
+  if (w >= 0 && scoring) pause_long(game);
+}
+
+void thou_draw_barrel_picture(GameState& game, int p, bool crossed) {
+  draw_picture(game, 764, 25 + 90 * p, 115, 0);
+  if (!crossed) return;
+  set_pen(game, 4);
+  draw_line(game, 25 + 90 * p, 115, 55 + 90 * p, 150);
+  draw_line(game, 55 + 90 * p, 115, 25 + 90 * p, 150);
+}
+
+void thou_draw_sheet_notes(GameState& game) {
+  const int notes = game.thou_sheet_notes;
+  if (notes & kThouNoteFailed) {
+    // In the face of the sheet's figures: a face left as the last text set it would differ
+    // between the scoring and a repaint.
+    draw_text(game, 218, 403, "player didn't score obligatory", 3, -1, 2);
+    draw_text(game, 262, 420, "number of points", 3, -1, 2);
+  }
+  if (notes & kThouNoteEmpty)
+    draw_text(game, 205, 450, "player scores nothing 3 times running", 14, -1, 2);
+  for (int p = 0; p < 3; ++p) {
+    const int mark = notes >> (kThouNoteBarrelShift + 2 * p) & 3;
+    if (mark != 0) thou_draw_barrel_picture(game, p, mark == kThouBarrelOff);
+  }
 }
 
 void thou_prompt(GameState& game, int code) {
   write_prompt(game, code);
 }
 
+bool thou_sheet_up(const GameState& game) {
+  // A click beside "Next deal" leaves the sheet up, waiting in phase 2; once the cards are
+  // dealt, the table being laid out is what a repaint shows.
+  const bool sheet_waits = game.deal_phase == 2 && game.advance_flag == 0 && game.deal_no > 0 &&
+                           thou_hand_size(game, 2) == 0;
+  // The deal is being scored (played out or conceded).
+  const bool scoring = (game.thou_sheet_notes & kThouNotesKnown) != 0;
+  return game.deal_phase == 1 || game.deal_phase >= 8 || sheet_waits || scoring;
+}
+
 void thou_redraw(GameState& game) {
   if (game.overlay_page != 0) return;
   thou_erase_table(game);
   const int stage = game.deal_phase + game.advance_flag;
-  // A click beside "Next deal" leaves the sheet up, waiting in phase 2.
-  const bool sheet_waits = game.deal_phase == 2 && game.advance_flag == 0 && game.deal_no > 0;
-  if (game.deal_phase == 1 || game.deal_phase >= 8 || sheet_waits) {
+  const bool scoring = (game.thou_sheet_notes & kThouNotesKnown) != 0;
+  if (thou_sheet_up(game)) {
+    const int* current = game.thou_score_sheet + 3 * game.deal_no;
+    const int rows = scoring && (current[0] != 0 || current[1] != 0 || current[2] != 0)
+                         ? game.deal_no + 1
+                         : game.deal_no;
+    // A sheet restored from an older file tells its notice by the last row alone.
     const int* row = game.thou_score_sheet + 3 * (game.deal_no > 0 ? game.deal_no - 1 : 0);
-    if (game.deal_no > 0 && (row[0] < 0 || row[1] < 0 || row[2] < 0)) {
+    if (game.thou_sheet_notes & kThouNotesKnown) {
+      thou_draw_sheet_notes(game);
+    } else if (game.deal_no > 0 && (row[0] < 0 || row[1] < 0 || row[2] < 0)) {
       bool failed = false;
       for (int p = 0; p < 3; ++p) failed = failed || (row[p] < 0 && row[p] % 120 != 0);
       if (failed) {
-        draw_text(game, 218, 403, "player didn't score obligatory", 3, -1, 3);
+        draw_text(game, 218, 403, "player didn't score obligatory", 3, -1, 2);
         draw_text(game, 262, 420, "number of points", 3, -1, 2);
       } else {
         draw_text(game, 205, 450, "player scores nothing 3 times running", 14, -1, 2);
       }
     }
-    thou_draw_sheet(game, game.deal_no, false);
+    thou_draw_sheet(game, rows, false);
     draw_game_picture(game, 734, 8, 410);
     return;
   }
   const bool setting = human_setting_contract(game);
   thou_draw_dealer_marker(game, game.thou_dealer);
   thou_draw_hand(game, 2, 8);
-  if (stage == 5) thou_draw_fan(game, 12, 120, 400, 60, 260);
-  if (stage == 4) {
+  // The human declarer's cards to give: the triangle before the first, the fan to player 0
+  // before the second.
+  const bool giving = game.leader == 2 && thou_talon_taken(game) && !thou_demo_or_test(game) &&
+                      !game.thou_deal_settled;
+  if (giving && stage == 5) thou_draw_fan(game, 12, 120, 400, 60, 260);
+  if (giving && stage == 4) {
     set_pen(game, 9);
     draw_line(game, 180, 380, 200, 360);
     draw_line(game, 200, 360, 220, 380);

@@ -15,7 +15,8 @@
 
 namespace {
 
-// The reserved values carry who has passed in the auction (one bit per player), the message on
+// The reserved values carry who has passed in the auction (one bit per player; above those,
+// the notices and barrel pictures beside the score sheet), the message on
 // the prompt line, the winner of a game whose sheet is on view and the games each player has
 // won (three counts below 1000, player 0's lowest); the reader of a file that does not know
 // them reads and ignores them, and an older file holds 0 there.
@@ -212,7 +213,8 @@ void rebuild_table_cards(GameState& g) {
 
 SaveResult thou_save_game(GameState& game, const std::string& path) {
   Extra x;
-  x.passed_mask = game.thou_passed[0] + 2 * game.thou_passed[1] + 4 * game.thou_passed[2];
+  x.passed_mask = game.thou_passed[0] + 2 * game.thou_passed[1] + 4 * game.thou_passed[2] +
+                  8 * game.thou_sheet_notes;
   x.prompt = game.prompt_code;
   for (int p = 2; p >= 0; --p) x.games_won = x.games_won * 1000 + game.thou_games_won[p];
   thou_count_human_suits(game);
@@ -236,9 +238,15 @@ SaveResult thou_load_game(GameState& game, const std::string& path) {
     Extra x;
     size_t k = 0;
     visit_fields(trial, x, [&](int& v) { v = values[k++]; });
-    const int mask = x.passed_mask, prompt = x.prompt;
+    const int mask = x.passed_mask & 7, notes = x.passed_mask >> 3, prompt = x.prompt;
     SaveCheck c;
     c.also(check_ranges(trial, mask));
+    c.that(in(x.passed_mask, 0, 8 * kThouNotesLimit - 1) &&
+               (notes == 0 || (notes & kThouNotesKnown)),
+           "the notices beside the score sheet are out of range");
+    for (int p = 0; p < 3; ++p)
+      c.that((notes >> (kThouNoteBarrelShift + 2 * p) & 3) != 3,
+             "a barrel picture beside the score sheet is out of range");
     c.that(prompt == 0 || thou_prompt_known(prompt), "the prompt line's message is unknown");
     c.that(in(x.games_won, 0, 999999999), "the games won are out of range");
     // A won game waits on its sheet for the next deal.
@@ -262,6 +270,7 @@ SaveResult thou_load_game(GameState& game, const std::string& path) {
     for (int i = 0; i < 3; ++i) trial.thou_stock_list[i] = trial.thou_talon_list[i] + 1;
     rebuild_table_cards(trial);
     trial.thou_concede_scoring = 0;
+    trial.thou_sheet_notes = notes;
     // 0 (an older file): the table shows the phase's own message.
     trial.prompt_code = prompt;
     for (int p = 0, won = x.games_won; p < 3; ++p, won /= 1000)

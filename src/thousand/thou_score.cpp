@@ -6,12 +6,18 @@
 
 namespace {
 
-void barrel_picture(GameState& game, int p, bool crossed) {
-  draw_picture(game, 764, 25 + 90 * p, 115, 0);
-  if (!crossed) return;
-  set_pen(game, 4);
-  draw_line(game, 25 + 90 * p, 115, 55 + 90 * p, 150);
-  draw_line(game, 55 + 90 * p, 115, 25 + 90 * p, 150);
+// The barrel picture a player gets on the sheet, noted for the repaint.
+void note_barrel(GameState& game, int p, int mark) {
+  const int shift = kThouNoteBarrelShift + 2 * p;
+  game.thou_sheet_notes = (game.thou_sheet_notes & ~(3 << shift)) | mark << shift;
+}
+
+// A barrel picture given after the sheet is written: the sheet is laid again over the
+// pictures, as a repaint lays it, so that its figures stay readable.
+void show_barrel(GameState& game, int rows) {
+  thou_erase_table(game);
+  thou_draw_sheet_notes(game);
+  thou_draw_sheet(game, rows, false);
 }
 
 void score_conceded(GameState& game, int* row) {
@@ -44,8 +50,7 @@ void score_played(GameState& game, int* row) {
       play_sound(game, "rise.wav", true);
       totals[p] -= c;
       row[p] = -c;
-      draw_text(game, 218, 403, "player didn't score obligatory", 3, -1, 3);
-      draw_text(game, 262, 420, "number of points", 3, -1, 2);
+      game.thou_sheet_notes |= kThouNoteFailed;
     } else {
       if (c > 0)
         totals[p] += c;
@@ -57,7 +62,7 @@ void score_played(GameState& game, int* row) {
         totals[p] = game.thou_barrel_point;
     }
     if (c == 0 && game.thou_barrel_deals[p] == 3) {
-      barrel_picture(game, p, true);
+      note_barrel(game, p, kThouBarrelOff);
       row[p] = game.thou_barrel_point - 1000;
       totals[p] = 2 * game.thou_barrel_point - 1000;
       game.thou_barrel_deals[p] = 0;
@@ -66,7 +71,7 @@ void score_played(GameState& game, int* row) {
       game.thou_winner = p + 1;
     if (thou_on_barrel(game, p)) {
       game.thou_barrel_deals[p] += 1;
-      barrel_picture(game, p, false);
+      note_barrel(game, p, kThouBarrelOn);
       if (c > 0 && s >= c) game.thou_winner = p + 1;
     }
   }
@@ -90,6 +95,9 @@ void thou_end_deal(GameState& game) {
   thou_clear_codes(game);
   thou_count_human_suits(game);
   thou_erase_table(game);
+  // The notices and barrel pictures are noted as the deal is scored and drawn over the sheet,
+  // as a repaint of the sheet draws them.
+  game.thou_sheet_notes = kThouNotesKnown;
   int* row = game.thou_score_sheet + 3 * game.deal_no;
   int* totals = thou_totals(game);
   // A conceded deal is scored as such and never again as a played one.
@@ -111,11 +119,13 @@ void thou_end_deal(GameState& game) {
         game.thou_empty_deals[p] = 0;
         totals[p] -= 120;
         row[p] -= 120;
-        draw_text(game, 205, 450, "player scores nothing 3 times running", 14, -1, 2);
+        game.thou_sheet_notes |= kThouNoteEmpty;
       }
   }
   const bool any = row[0] != 0 || row[1] != 0 || row[2] != 0;
-  thou_draw_sheet(game, any ? game.deal_no + 1 : game.deal_no, true);
+  const int rows = any ? game.deal_no + 1 : game.deal_no;
+  thou_draw_sheet_notes(game);
+  thou_draw_sheet(game, rows, true);
   if (game.thou_winner == 0)
     for (int p = 0; p < 3; ++p) {
       const int c = game.contracts[p];
@@ -123,13 +133,15 @@ void thou_end_deal(GameState& game) {
         play_sound(game, "rise.wav", true);
         row[p] = -c;
         totals[p] = game.thou_barrel_point - c;
-        barrel_picture(game, p, true);
+        note_barrel(game, p, kThouBarrelOff);
+        show_barrel(game, rows);
         pause_long(game);
         game.thou_barrel_deals[p] = 0;
       } else if (!thou_on_barrel(game, p) && totals[p] >= game.thou_barrel_point) {
         play_sound(game, "open.wav", true);
         game.thou_barrel_deals[p] = 1;
-        barrel_picture(game, p, false);
+        note_barrel(game, p, kThouBarrelOn);
+        show_barrel(game, rows);
         pause_long(game);
       }
     }

@@ -110,9 +110,17 @@ void thou_draw_bids(GameState& game);
 void thou_draw_dealer_marker(GameState& game, int dealer);
 void thou_draw_barrel_marks(GameState& game, int player, int count);
 void thou_draw_turn_marker(GameState& game, int on);
-// The score sheet with its first `rows` deals (the last 28 of them when there are more).
+// The score sheet with its first `rows` deals (the last 28 of them when there are more);
+// `scoring` as the deal is scored, with its sound and the wait over a won game, which a
+// repaint leaves out.
 void thou_draw_sheet(GameState& game, int rows, bool scoring);
+// What the last scoring noted beside the sheet: its notices and barrel pictures.
+void thou_draw_sheet_notes(GameState& game);
+// The barrel picture on the sheet, crossed when the player fell off the barrel.
+void thou_draw_barrel_picture(GameState& game, int p, bool crossed);
 void thou_redraw(GameState& game);
+// Whether the score sheet is what the table shows (a deal scored, or being scored).
+bool thou_sheet_up(const GameState& game);
 void thou_prompt(GameState& game, int code);
 
 // --- click handler, menus and settings ---------------------------------------------------------

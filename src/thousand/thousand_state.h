@@ -5,6 +5,16 @@
 inline constexpr int kThouSheetCells = 180; // 59 deal rows of three cells, then the totals
 inline constexpr int kThouSheetRows = 59;
 
+// Bits of `thou_sheet_notes`.
+inline constexpr int kThouNotesKnown = 1;
+inline constexpr int kThouNoteFailed = 2; // "player didn't score obligatory"
+inline constexpr int kThouNoteEmpty = 4;  // "player scores nothing 3 times running"
+// Player p's barrel picture on the sheet: (notes >> kThouNoteBarrelShift + 2p) & 3 is 0 (none),
+// kThouBarrelOn or kThouBarrelOff (crossed: the player fell off).
+inline constexpr int kThouNoteBarrelShift = 3;
+inline constexpr int kThouBarrelOn = 1, kThouBarrelOff = 2;
+inline constexpr int kThouNotesLimit = 1 << 9;
+
 struct ThousandState {
   // --- cards -----------------------------------------------------------------------------
   // Packed holdings per player and suit: [p][0..3] the low code (nines to kings), [p][4..7]
@@ -38,6 +48,10 @@ struct ThousandState {
   int thou_human_acted = 0;
   int thou_lead_kind = 0;
   int thou_concede_scoring = 0;
+  // What the last scoring wrote beside the sheet (kThouNote* bits), so that a repaint of the
+  // sheet shows the same notices and barrel pictures; 0 before any scoring, or from an older
+  // save file, where the sheet's last row has to tell.
+  int thou_sheet_notes = 0;
 
   // --- game --------------------------------------------------------------------------------
   // Row r holds deal r's points in cells 3r..3r+2; the last three cells are the totals.

@@ -229,3 +229,71 @@ TEST_F(BelaRules, BiddingThresholdAndComputerTrumpInRoundTwo) {
 }
 
 } // namespace
+
+namespace {
+
+// A card leaves the human's hand for a trick only at the human's turn in trick play, one a
+// trick: clicks (or Demo's steps) at any other moment move nothing and are counted as refused.
+TEST_F(BelaRules, NoCardLeavesTheHandOutsideTheHumansTurn) {
+  struct Case {
+    const char* why;
+    int mode;
+    void (*spoil)(GameState&);
+  };
+  const Case cases[] = {
+      {"the trick count says the hand should be full", MODE_TRUE,
+       [](GameState& g) { g.trick_no = 0; }},
+      {"the same for Demo's play for the human", MODE_DEMO, [](GameState& g) { g.trick_no = 0; }},
+      {"the computer leads but has not led", MODE_TRUE,
+       [](GameState& g) {
+         g.leader = 0;
+         g.trick_values[0] = 0;
+       }},
+      {"the melds are still being declared", MODE_TRUE, [](GameState& g) { g.deal_phase = 7; }},
+      {"a step is owed before play goes on", MODE_TRUE, [](GameState& g) { g.advance_flag = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    fixed_play("7s 8s 9s 7c 8c", "Js 9s As Ts 7h", 0, 1);
+    g.play_mode = c.mode;
+    ASSERT_TRUE(bela_human_turn(g));
+    c.spoil(g);
+    EXPECT_FALSE(bela_human_turn(g));
+    const std::set<int> hand = human_cards(g);
+    const int refused = bela_refused_human_plays();
+    if (g.deal_phase == 8 && !g.advance_flag)
+      click_card(card("Js"));
+    else
+      bela_check_human_card(g, 0, 1 + 5, 450);
+    EXPECT_EQ(human_cards(g), hand);
+    EXPECT_EQ(bela_refused_human_plays(), refused + 1);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// A second "play" click that reaches the game while the first one's step waits in a pause is
+// dropped: run inside that step it dealt the three further cards twice, and cards left the
+// human's hand before the first trick.
+TEST_F(BelaRules, ClickDuringAPauseIsDropped) {
+  start(1);
+  ASSERT_EQ(g.deal_phase, 3);
+  const std::set<int> six = human_cards(g);
+  bool fired = false;
+  hg.platform().on_wait = [&](uint32_t) {
+    if (fired) return;
+    fired = true;
+    click(300, 220);
+  };
+  click(300, 220); // play: the up-card's suit is trump
+  hg.platform().on_wait = nullptr;
+  ASSERT_TRUE(fired);
+  EXPECT_EQ(bela_check_cards(g), "");
+  const std::set<int> nine = human_cards(g);
+  EXPECT_EQ(nine.size(), 9u);
+  for (int id : six) EXPECT_TRUE(nine.count(id)) << "card " << id << " left the hand";
+}
+
+} // namespace

@@ -302,3 +302,25 @@ TEST_F(PiquetFlow, ARepaintChangesNothing) {
     check_repaint("the sheet, mode " + std::to_string(mode));
   }
 }
+
+// While a trick is played and decided the game waits with its cards on the table and its points
+// on the panels: a repaint at any of those waits draws the same.
+TEST_F(PiquetFlow, ATrickWaitsWithTheTableTheGameHolds) {
+  start(41);
+  piq_set_mode(g, MODE_DEMO);
+  std::string first;
+  int checked = 0;
+  hg.platform().on_wait = [&](uint32_t) {
+    if (!first.empty() || g.trick_no < 1 || g.trick_no > 11) return;
+    ++checked;
+    const std::string at = repaint_differs(hg.canvas(), 0, 0, 620, 480, [&] { hg.form().paint(); });
+    if (!at.empty())
+      first = "trick " + std::to_string(g.trick_no) + " values " +
+              std::to_string(g.trick_values[0]) + "/" + std::to_string(g.trick_values[1]) + " at " +
+              at;
+  };
+  for (int i = 0; i < 80 && g.trick_no < 12; ++i) click_table();
+  hg.platform().on_wait = nullptr;
+  EXPECT_GT(checked, 30);
+  EXPECT_EQ(first, "");
+}

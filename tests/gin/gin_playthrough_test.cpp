@@ -1,5 +1,6 @@
 // Whole matches played through the table: a small bot clicks for the human against the computer
-// and every click is checked for lost or doubled cards and consistent scores.
+// and every click is checked for lost or doubled cards and consistent scores, and many a click
+// for a table that equals its full repaint.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "gin_test_util.h"
 #include "repaint_compare.h"
+#include "repaint_truth.h"
 #include "second_program.h"
 #include "sanitizer_scale.h"
 
@@ -204,6 +206,11 @@ TEST_F(GinPlaythrough, SeededMatches) {
   const char* env = std::getenv("KV_GIN_MATCHES");
   const int kSeeds = env ? std::max(1, std::atoi(env)) : 12;
   const int kRestoreEvery = sanitizer_scaled(40, 200);
+  const int kTruthEvery = sanitizer_scaled(32, 160);
+  // The pauses inside a click show what the computer is doing; the table check's own drive
+  // looks at those.
+  RepaintTruth truth(hg);
+  truth.pause_checks(true);
   for (int seed = 1; seed <= kSeeds; ++seed) {
     rng.seed(seed);
     start(seed * 7919, seed % 2);
@@ -214,7 +221,15 @@ TEST_F(GinPlaythrough, SeededMatches) {
       if (clicks == save_at) {
         ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
       }
+      const int phase = g.gin_phase, draws = g.gin_draw_count;
       ASSERT_NO_FATAL_FAILURE(step());
+      // The table after a click equals a full repaint: after every click that changes the
+      // phase (a knock, a result left, a deal) or turns the stock over, and after some others.
+      if (g.gin_phase != phase || g.gin_draw_count < draws || clicks % kTruthEvery == 0) {
+        truth.pause_checks(false);
+        truth.check("seed " + std::to_string(seed) + " click " + std::to_string(clicks));
+        truth.pause_checks(true);
+      }
       ASSERT_NO_FATAL_FAILURE(
           check("seed " + std::to_string(seed) + " click " + std::to_string(clicks)));
       // A few more moments of each match restored into the second program.
@@ -230,6 +245,7 @@ TEST_F(GinPlaythrough, SeededMatches) {
     }
   }
   EXPECT_GT(results, 10);
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
   EXPECT_EQ(saves, kSeeds);
   EXPECT_GE(restored_elsewhere, kSeeds);
   if (env) {

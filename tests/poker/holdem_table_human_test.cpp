@@ -94,6 +94,26 @@ TEST_F(HoldemHuman, RaiseBelowTheBigBlindShowsTheMinimumAndBooksNothing) {
   EXPECT_TRUE(wrote("40"));
 }
 
+// A raise at least the big blind but short of the last full raise is refused: nothing is
+// booked, the human keeps his turn on the raise panel and no computer seat acts on it.
+TEST_F(HoldemHuman, RaiseShortOfTheLastFullRaiseIsRefusedAndNobodyAnswersIt) {
+  ASSERT_EQ(g.bet_structure, 3);
+  g.bet_structures_on = 1;
+  g.cash[9] = 100000;
+  click(195, 194); // the amount bar's low end: the big blind
+  ASSERT_EQ(g.table_phase, 10);
+  g.last_full_raise = 10 * g.big_blind;
+  g.entry_amount = 2 * g.big_blind;
+  const int bet = g.round_bets[9], bets = g.bets_this_round[9];
+  int acted[9];
+  for (int s = 0; s < 9; ++s) acted[s] = g.last_action[s];
+  click(285, 350); // confirm
+  EXPECT_EQ(g.round_bets[9], bet);
+  EXPECT_EQ(g.bets_this_round[9], bets) << "a refused raise counted as the human's bet";
+  EXPECT_EQ(g.table_phase, 10);
+  for (int s = 0; s < 9; ++s) EXPECT_EQ(g.last_action[s], acted[s]) << "seat " << s << " acted";
+}
+
 TEST_F(HoldemHuman, StructureRowsOverlapAndRestartTheGame) {
   g.bet_structure = 3;
   click(700, 236);

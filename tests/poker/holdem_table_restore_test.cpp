@@ -15,19 +15,10 @@ using namespace holdemtest;
 
 namespace {
 
-// Both programs' full repaints compared; on the raise panel the amount box is left out: it
-// starts from where the player last left the slider, which the file does not hold (known).
+// Both programs' full repaints compared, the raise panel's amount box with the rest.
 std::string table_difference(HeadlessGame& a, HeadlessGame& b) {
   QImage one = full_repaint(a), two = full_repaint(b);
   if (one.size() != two.size()) return "the tables differ in size";
-  const GameState& g = a.game();
-  if (g.table_phase == 10 || g.table_phase == 11) {
-    const QRect box(337 + g.layout_dx, 322 + g.layout_dy, 104, 24);
-    for (QImage* image : {&one, &two})
-      for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-          if (image->rect().contains(x, y)) image->setPixel(x, y, 0);
-  }
   int pixels = 0;
   for (int y = 0; y < one.height(); ++y)
     for (int x = 0; x < one.width(); ++x) pixels += one.pixel(x, y) != two.pixel(x, y) ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "watchdog.h"
 #include "holdem_table_util.h"
 #include "poker/poker_limits.h"
+#include "poker/poker_options.h"
 #include "sanitizer_scale.h"
 
 using namespace holdemtest;
@@ -115,6 +116,38 @@ TEST_F(HoldemSave, FinishedHandKeepsItsMarksAndOmahaSetsTheGame) {
   EXPECT_EQ(g.game_id, GAME_OMAHA);
   EXPECT_EQ(g.last_action[2], 20);
   EXPECT_EQ(g.last_action[3], 1);
+}
+
+// Setup -> OK chooses who sits at the next hand; a save before that hand keeps the choice
+// (the last two of the twelve opponents included), and a file from before it was kept reads
+// with nothing waiting.
+TEST_F(HoldemSave, SeatingChosenForTheNextHandComesBack) {
+  // The first opponent leaves, the last of the list takes his place.
+  ASSERT_EQ(g.opp_selected[0], 1);
+  g.opp_selected[0] = 0;
+  g.opp_selected[11] = 1;
+  g.seating_changed = 1;
+  const std::string text = save("chosen.mmr");
+  g.opp_selected[0] = 1;
+  g.opp_selected[11] = 0;
+  g.seating_changed = 0;
+  ASSERT_TRUE(holdem_read_save(g, "chosen.mmr").ok);
+  EXPECT_EQ(g.seating_changed, 1);
+  EXPECT_EQ(g.opp_selected[0], 0);
+  EXPECT_EQ(g.opp_selected[11], 1);
+  holdem_next_hand(g);
+  EXPECT_GE(options_seat_of(g, 11, 9), 0) << "the chosen opponent did not sit down";
+  EXPECT_LT(options_seat_of(g, 0, 9), 0) << "the opponent let go still sits";
+
+  // The same file without the seating and the slider: nothing waits for the next hand.
+  std::vector<std::string> older = split(text);
+  older.resize(older.size() - 4);
+  std::string older_text;
+  for (const std::string& w : older) older_text += w + " ";
+  std::ofstream("older.mmr") << older_text;
+  g.seating_changed = 1;
+  ASSERT_TRUE(holdem_read_save(g, "older.mmr").ok);
+  EXPECT_EQ(g.seating_changed, 0);
 }
 
 TEST_F(HoldemSave, MissingFileIsReported) {

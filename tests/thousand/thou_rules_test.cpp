@@ -254,7 +254,7 @@ TEST_F(ThouRules, ComputerLeadAndFollow) {
 // it, and what the scoring makes of them.
 struct ScoreCase {
   const char* what;
-  int totals[3], contracts[3], row[3], barrel[3], empty[3];
+  DealToScore deal;
   int win_without_barrel;
   int want_totals[3], want_barrel[3], winner;
 };
@@ -262,81 +262,49 @@ struct ScoreCase {
 TEST_F(ThouRules, DealScoring) {
   const ScoreCase cases[] = {
       {"870 and 25 jumps on the barrel at 880",
-       {870, 0, 0},
-       {0, 100, 0},
-       {25, 100, 0},
-       {0, 0, 0},
-       {0, 0, 0},
+       {{870, 0, 0}, {0, 100, 0}, {25, 100, 0}, {0, 0, 0}, {0, 0, 0}},
        0,
        {880, 100, 0},
        {1, 0, 0},
        0},
       {"120 made on the barrel wins",
-       {880, 0, 0},
-       {120, 0, 0},
-       {130, 0, 0},
-       {1, 0, 0},
-       {0, 0, 0},
+       {{880, 0, 0}, {120, 0, 0}, {130, 0, 0}, {1, 0, 0}, {0, 0, 0}},
        0,
        {0, 0, 0},
        {0, 0, 0},
        1},
       {"120 failed on the barrel falls to 760",
-       {880, 0, 0},
-       {120, 0, 0},
-       {90, 20, 10},
-       {1, 0, 0},
-       {0, 0, 0},
+       {{880, 0, 0}, {120, 0, 0}, {90, 20, 10}, {1, 0, 0}, {0, 0, 0}},
        0,
        {760, 20, 10},
        {0, 0, 0},
        0},
       {"three barrel deals fall to 760",
-       {880, 0, 0},
-       {0, 100, 0},
-       {10, 100, 10},
-       {3, 0, 0},
-       {0, 0, 0},
+       {{880, 0, 0}, {0, 100, 0}, {10, 100, 10}, {3, 0, 0}, {0, 0, 0}},
        0,
        {760, 100, 10},
        {0, 0, 0},
        0},
       {"three empty deals cost 120",
-       {200, 100, 300},
-       {100, 0, 0},
-       {100, 20, 0},
-       {0, 0, 0},
-       {0, 0, 2},
+       {{200, 100, 300}, {100, 0, 0}, {100, 20, 0}, {0, 0, 0}, {0, 0, 2}},
        0,
        {300, 120, 180},
        {0, 0, 0},
        0},
       {"1005 wins without the barrel",
-       {0, 960, 0},
-       {100, 0, 0},
-       {100, 45, 0},
-       {0, 0, 0},
-       {0, 0, 0},
+       {{0, 960, 0}, {100, 0, 0}, {100, 45, 0}, {0, 0, 0}, {0, 0, 0}},
        1,
        {0, 0, 0},
        {0, 0, 0},
        2},
       {"1000 is cut back to the barrel",
-       {0, 955, 0},
-       {100, 0, 0},
-       {100, 45, 0},
-       {0, 0, 0},
-       {0, 0, 0},
+       {{0, 955, 0}, {100, 0, 0}, {100, 45, 0}, {0, 0, 0}, {0, 0, 0}},
        1,
        {100, 880, 0},
        {0, 1, 0},
        0},
       {"a row of 100 or less is not scored",
-       {10, 20, 30},
-       {100, 0, 0},
-       {60, 20, 20},
-       {0, 0, 0},
-       {0, 0, 0},
+       {{10, 20, 30}, {100, 0, 0}, {60, 20, 20}, {0, 0, 0}, {0, 0, 0}},
        0,
        {10, 20, 30},
        {0, 0, 0},
@@ -344,19 +312,11 @@ TEST_F(ThouRules, DealScoring) {
   };
   for (const ScoreCase& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int& v : g.thou_score_sheet) v = 0;
-    g.deal_no = 3;
+    lay_deal_to_score(g, c.deal);
     g.thou_barrel_point = 880;
     g.thou_win_without_barrel = c.win_without_barrel;
     g.thou_winner = 0;
     for (int& v : g.thou_games_won) v = 0;
-    for (int p = 0; p < 3; ++p) {
-      thou_totals(g)[p] = c.totals[p];
-      g.contracts[p] = c.contracts[p];
-      g.thou_score_sheet[9 + p] = c.row[p];
-      g.thou_barrel_deals[p] = c.barrel[p];
-      g.thou_empty_deals[p] = c.empty[p];
-    }
     thou_end_deal(g);
     if (c.winner) {
       EXPECT_EQ(g.thou_winner, c.winner);
@@ -367,7 +327,7 @@ TEST_F(ThouRules, DealScoring) {
       EXPECT_EQ(g.deal_no, 0);
       EXPECT_EQ(g.thou_winner, 0);
     } else {
-      EXPECT_EQ(g.deal_no, c.row[0] + c.row[1] + c.row[2] > 0 ? 4 : 3);
+      EXPECT_EQ(g.deal_no, c.deal.row[0] + c.deal.row[1] + c.deal.row[2] > 0 ? 4 : 3);
     }
     for (int p = 0; p < 3; ++p) {
       EXPECT_EQ(thou_totals(g)[p], c.want_totals[p]) << "player " << p;

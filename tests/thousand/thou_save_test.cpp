@@ -85,6 +85,42 @@ TEST_F(ThouSave, RoundTripsAndRefusals) {
   EXPECT_EQ(saved("before.mmr"), before);
 }
 
+// The notices and barrel pictures beside a scored sheet ride in the first reserved value,
+// above who has passed; an older file without them reads as before, and a value no scoring
+// writes is refused.
+TEST_F(ThouSave, SheetNoticesRideInTheReservedValue) {
+  start(34);
+  g.deal_no = 3;
+  g.contracts[0] = 100;
+  g.thou_score_sheet[9] = 90;
+  g.thou_score_sheet[10] = 20;
+  g.thou_empty_deals[2] = 2;
+  thou_end_deal(g);
+  g.advance_flag = 1;
+  g.deal_phase = 1;
+  const int notes = kThouNotesKnown | kThouNoteFailed | kThouNoteEmpty;
+  ASSERT_EQ(g.thou_sheet_notes, notes);
+  std::vector<long long> v = numbers(saved("sheet.mmr"));
+  const size_t slot = 223;
+  ASSERT_EQ(v[slot], 8 * notes);
+  auto with = [&](long long value) {
+    std::vector<long long> copy = v;
+    copy[slot] = value;
+    std::string text;
+    for (long long n : copy) text += std::to_string(n) + " ";
+    return text;
+  };
+  const std::string before = saved("before.mmr");
+  for (long long bad : {8LL * kThouNoteFailed, 8LL * (notes | 3 << kThouNoteBarrelShift), -8LL}) {
+    write("bad.mmr", with(bad));
+    EXPECT_FALSE(thou_load_game(g, "bad.mmr").ok) << bad;
+    EXPECT_EQ(saved("before.mmr"), before);
+  }
+  write("older.mmr", with(0));
+  ASSERT_TRUE(thou_load_game(g, "older.mmr").ok);
+  EXPECT_EQ(g.thou_sheet_notes, 0);
+}
+
 TEST_F(ThouSave, PassesSurviveARestore) {
   start(32);
   // Dealer 2 lets player 1 act before the human; once it has passed it stays out.

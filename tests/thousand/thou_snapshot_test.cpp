@@ -1,6 +1,10 @@
 // Pictures of the table for a look by eye: the auction, the talon and the cards passed, trick
 // play and the score sheet.
+#include <utility>
+
+#include "repaint_compare.h"
 #include "repaint_truth.h"
+#include "second_program.h"
 #include "thou_test_util.h"
 
 using namespace thoutest;
@@ -97,6 +101,95 @@ TEST_F(ThouRepaint, DealsLeaveWhatARepaintShows) {
     start(seed * 7919);
     truth.check("dealt, seed " + std::to_string(seed));
   }
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
+// The sheet after a deal is scored equals its repaint, in this program and in another one the
+// sheet is restored into: each notice written under it (a failed contract and three empty
+// deals can come together) and each barrel picture, crossed when the player fell off.
+TEST_F(ThouRepaint, ScoredSheetIsRepaintedWithItsNoticesAndBarrels) {
+  const std::pair<const char*, DealToScore> cases[] = {
+      {"a failed contract and three empty deals",
+       {{200, 100, 300}, {100, 0, 0}, {90, 20, 0}, {0, 0, 0}, {0, 0, 2}}},
+      {"three empty deals alone",
+       {{200, 100, 300}, {0, 110, 0}, {10, 110, 0}, {0, 0, 0}, {0, 0, 2}}},
+      {"a jump on the barrel", {{870, 0, 0}, {0, 100, 0}, {25, 100, 0}, {0, 0, 0}, {0, 0, 0}}},
+      {"three deals on the barrel fall off",
+       {{880, 0, 0}, {0, 100, 0}, {10, 100, 10}, {3, 0, 0}, {0, 0, 0}}},
+      {"a contract failed on the barrel",
+       {{880, 0, 0}, {120, 0, 0}, {90, 20, 10}, {1, 0, 0}, {0, 0, 0}}},
+      {"a contract made on the barrel wins",
+       {{0, 880, 0}, {0, 120, 0}, {0, 130, 0}, {0, 1, 0}, {0, 0, 0}}},
+  };
+  RepaintTruth truth(hg);
+  std::unique_ptr<HeadlessGame> other = launch_second_program(680, 370);
+  GameState& o = other->game();
+  std::snprintf(o.seat_name, sizeof o.seat_name, "%s", g.seat_name);
+  std::snprintf(o.player_name, sizeof o.player_name, "%s", g.player_name);
+  for (const auto& [what, deal] : cases) {
+    SCOPED_TRACE(what);
+    truth.pause_checks(true);
+    start(5);
+    lay_deal_to_score(g, deal);
+    g.bid_limits[0] = 8;
+    thou_end_deal(g);
+    g.advance_flag = 1;
+    g.deal_phase = 1;
+    truth.pause_checks(false);
+    truth.check(what);
+    ASSERT_TRUE(thou_save_game(g, "sheet.mmr").ok);
+    ASSERT_TRUE(thou_load_game(o, "sheet.mmr").ok);
+    EXPECT_EQ(repaint_difference(hg, *other, "thousand_sheet_restored"), "");
+  }
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+  hg.snapshot("thousand_sheet_barrel_won");
+}
+
+// When the computer names the human's contract in Test mode, the plaque shows the contract,
+// as a repaint of the trick play that follows shows it, and not the bid under it.
+TEST_F(ThouRepaint, ContractNamedForTheHumanReplacesItsBid) {
+  RepaintTruth truth(hg);
+  bool seen = false;
+  for (int seed = 1; seed <= 40 && !seen; ++seed) {
+    truth.pause_checks(true);
+    start(seed);
+    thou_set_mode(g, MODE_TEST);
+    click_deal();
+    g.thou_dealer = 1;
+    g.deal_phase = 3;
+    g.advance_flag = 0;
+    g.thou_bids[0] = g.thou_bids[1] = 95;
+    g.thou_bids[2] = 100;
+    g.thou_passed[0] = g.thou_passed[1] = 1;
+    g.thou_passed[2] = 0;
+    g.thou_passes = 2;
+    thou_redraw(g);
+    thou_end_auction(g);
+    if (g.deal_phase != 6 || g.contracts[2] == 100) continue;
+    seen = true;
+    truth.pause_checks(false);
+    truth.check("the human's contract named, seed " + std::to_string(seed));
+  }
+  ASSERT_TRUE(seen);
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
+// The speed gauge is laid as a repaint lays it, over the sound marker it touches; on the score
+// sheet, which shows no gauge, a click there changes the speed and draws nothing.
+TEST_F(ThouRepaint, SpeedClicksLayTheGaugeAsARepaintDoes) {
+  RepaintTruth truth(hg);
+  start(5);
+  const int speed = g.game_speed;
+  click(560, 505);
+  truth.check("slower");
+  click(560, 360);
+  truth.check("faster");
+  EXPECT_EQ(g.game_speed, speed);
+  thou_restart_match(g);
+  ASSERT_TRUE(thou_sheet_up(g));
+  click(560, 360);
+  truth.check("faster on the sheet");
+  EXPECT_GT(g.game_speed, speed);
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
 }
 

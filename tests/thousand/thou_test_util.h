@@ -49,6 +49,23 @@ inline std::vector<int> held(const GameState& g, int p) {
   return out;
 }
 
+// A deal about to be scored as row 3 of an otherwise empty sheet: the totals before it, the
+// contracts, the points taken, the deals on the barrel and the run of empty deals.
+struct DealToScore {
+  int totals[3], contracts[3], row[3], barrel[3], empty[3];
+};
+inline void lay_deal_to_score(GameState& g, const DealToScore& d) {
+  for (int& v : g.thou_score_sheet) v = 0;
+  g.deal_no = 3;
+  for (int p = 0; p < 3; ++p) {
+    thou_totals(g)[p] = d.totals[p];
+    g.contracts[p] = d.contracts[p];
+    g.thou_score_sheet[9 + p] = d.row[p];
+    g.thou_barrel_deals[p] = d.barrel[p];
+    g.thou_empty_deals[p] = d.empty[p];
+  }
+}
+
 // A Thousand table on the headless platform.
 class ThouTable : public ::testing::Test {
 public:

@@ -28,18 +28,18 @@ RepaintException deal_button() {
 TruthExceptions bela_truth_exceptions() {
   TruthExceptions e;
   e.repaint = {
-      at_pause(0, 0, 292, 132, "the computer's hand is dealt card by card, a pause between cards"),
-      at_pause(0, 365, 352, 478, "the human's hand is dealt card by card, a pause between cards"),
-      at_pause(0, 115, 450, 365,
+      at_pause(0, 0, 290, 100, "the computer's hand is dealt card by card, a pause between cards"),
+      at_pause(0, 368, 352, 478, "the human's hand is dealt card by card, a pause between cards"),
+      at_pause(10, 120, 450, 350,
                "the trick, the bidding's answers, the seven exchange, the melds and BELA are "
                "shown for the player to see them before they are gathered or taken away"),
       at_pause(0, 0, 225, 400, "the score sheet is written line by line before the deal ends"),
       deal_button(),
       shown_at_pause(0, 0, 500, 531, "VICTORY",
                      "the victory is shown over the table before the deal is recorded as over"),
-      shown_at_pause(286, 340, 505, 480, "lose the hand",
+      shown_at_pause(290, 350, 505, 475, "lose the hand",
                      "the taker's lost hand is told before the deal is recorded as over"),
-      shown_at_pause(286, 340, 505, 480, "Trump chooser",
+      shown_at_pause(290, 350, 505, 475, "Trump chooser",
                      "the taker's lost hand is told before the deal is recorded as over"),
       at_pause(0, 482, 322, 531, "the prompt line tells what the step shows while it waits"),
       at_pause(286, 0, 606, 110,
@@ -48,9 +48,9 @@ TruthExceptions bela_truth_exceptions() {
       at_pause(286, 366, 500, 520,
                "the human's points, name and lead marker change as the "
                "trick is counted, before the next lead"),
-      at_pause(570, 120, 745, 262, "the up-card and the talon change as the seven is exchanged"),
-      at_pause(645, 0, 796, 92, "the trump is shown as soon as it is chosen"),
-      at_pause(515, 280, 735, 545, "the table is cleared for the score sheet behind the controls"),
+      at_pause(575, 128, 735, 260, "the up-card and the talon change as the seven is exchanged"),
+      at_pause(648, 0, 794, 91, "the trump is shown as soon as it is chosen"),
+      at_pause(518, 284, 732, 541, "the table is cleared for the score sheet behind the controls"),
   };
   return e;
 }

@@ -1,14 +1,40 @@
+#include <functional>
+
 #include "state/game_state.h"
 #include "table/game_table.h"
 #include "truth_exceptions.h"
 
 namespace {
 
-// A known fault of Piquet's table, inside a rectangle (x2, y2 exclusive).
-RepaintException known(const char* why, int x1, int y1, int x2, int y2, bool pause_only,
-                       const char* picture = "") {
-  RepaintException e = known_exception(GAME_PIQUET, why, x1, y1, x2, y2, picture);
-  e.pause_only = pause_only;
+// The deal is being dealt: nothing of the exchange has started.
+bool dealing(const GameState& g) {
+  if (g.trick_no >= 0 || g.piq_cards_exchanged != 0 || g.piq_exchange_count[0] != 0 ||
+      g.piq_exchange_count[1] != 0)
+    return false;
+  for (const auto& side : g.piq_discard_codes)
+    for (int v : side)
+      if (v != 0) return false;
+  return true;
+}
+
+bool exchanging(const GameState& g) {
+  return g.trick_no < 0 && !dealing(g);
+}
+
+RepaintException at_pause(const char* why, int x1, int y1, int x2, int y2,
+                          std::function<bool(const GameState&)> when, const char* picture = "") {
+  RepaintException e = pause_exception(GAME_PIQUET, why, x1, y1, x2, y2);
+  e.when = std::move(when);
+  e.picture = picture;
+  return e;
+}
+
+// A known fault of Piquet's table at pauses of the exchange, inside a rectangle (x2, y2
+// exclusive).
+RepaintException in_exchange(const char* why, int x1, int y1, int x2, int y2) {
+  RepaintException e = known_exception(GAME_PIQUET, why, x1, y1, x2, y2);
+  e.pause_only = true;
+  e.when = exchanging;
   return e;
 }
 
@@ -16,22 +42,37 @@ RepaintException known(const char* why, int x1, int y1, int x2, int y2, bool pau
 
 TruthExceptions piquet_truth_exceptions() {
   TruthExceptions e;
+  auto paced_row = [](const GameState& g) { return g.sound_on != 0 && g.trick_no <= 0; };
   e.repaint = {
-      known("Piquet: the Demo notice's last line runs into the player's name", 352, 496, 420, 515,
-            false, "text"),
-      // What the steps inside one click show while the game waits (the deal, the exchange card
-      // by card, declarations, the trick being decided) is drawn from the state at the end of
-      // the click; these are not sorted out yet.
-      known("Piquet: the computer's row during the deal and the exchange", 0, 0, 420, 125, true),
-      known("Piquet: talon, exchange, declared and trick cards while the game waits", 0, 119, 625,
-            375, true),
-      known("Piquet: the human's row and discard marks during the deal and the exchange", 0, 330,
-            420, 480, true),
-      known("Piquet: the score panels before their figures are drawn again", 385, 0, 665, 466,
-            true),
-      known("Piquet: after a full erase the speed panel and sound mark come back only after a "
-            "pause",
-            600, 275, 795, 540, true, "matiuk"),
+      at_pause("Piquet: with sound on the deal builds the table on clean felt, the talon and "
+               "then each row with its sound; names, panels and prompt follow",
+               0, 0, 0, 0, [](const GameState& g) { return g.sound_on != 0 && dealing(g); }),
+      at_pause("Piquet: with sound on a row of twelve is laid out suit by suit, with a beat "
+               "between",
+               0, 0, 420, 125, paced_row),
+      at_pause("Piquet: with sound on a row of twelve is laid out suit by suit, with a beat "
+               "between",
+               0, 330, 420, 480, paced_row),
+      at_pause("Piquet: the declarations that follow the first lead show their cards in the "
+               "middle while the game waits",
+               0, 119, 625, 345, [](const GameState& g) { return g.trick_no == 0; }),
+      at_pause("Piquet: the talon's cards move to the players one by one, the cards left shown "
+               "as they are looked at, while the game waits",
+               0, 119, 625, 345, exchanging, "card_shr"),
+      at_pause("Piquet: the computer elder's talon cards left, shown with their mark as they are "
+               "looked at, while the game waits",
+               190, 119, 400, 250, exchanging, "shar.bmp"),
+      at_pause("Piquet: the declarations after the exchange show their cards in the middle while "
+               "the game waits",
+               0, 119, 625, 345, exchanging, "card"),
+      at_pause("Piquet: the declarations after the exchange name what is declared while the "
+               "game waits",
+               0, 119, 625, 345, exchanging, "text"),
+      // The exchange records its discards in the state at once and marks them on the table one
+      // by one, and the marks stay until the middle is cleared; a repaint draws no marks.
+      in_exchange("Piquet: the discard marks under the computer's row during the exchange", 0, 119,
+                  360, 130),
+      in_exchange("Piquet: the human's discard marks during the exchange", 0, 345, 360, 370),
   };
   return e;
 }

@@ -362,6 +362,7 @@ void poker_new_deal(GameState& game) {
 
 void holdem_next_hand(GameState& game) {
   game.page_code = 0;
+  game.bet_slider_saved = 0; // a restored slider position belongs to the hand it was saved in
   holdem_apply_roster(game);
   bool reseat = false;
   if (game.cash[kHumanSeat] < 1) {

@@ -666,6 +666,8 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     }
   }
   if (on_confirm(x, y)) {
+    // A refused raise comes back unchanged and books nothing: only chips put in count.
+    const int bet_before = game.round_bets[9];
     if (phase == 10) {
       const int booked = holdem_apply_human_bet(game, 10, game.entry_amount, max);
       game.entry_amount = booked;
@@ -674,7 +676,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
         slider_to_minimum(game);
         return 5;
       }
-      if (booked >= bb) {
+      if (booked >= bb && game.round_bets[9] != bet_before) {
         game.bets_this_round[9] += 1;
         draw_human_chips(game);
         game.entry_amount = 0;
@@ -710,7 +712,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
           slider_to_minimum(game);
           return 5;
         }
-        if (booked >= bb) {
+        if (booked >= bb && game.round_bets[9] != bet_before) {
           game.bets_this_round[9] += 1;
           draw_human_chips(game);
           game.turn_seat = 0;

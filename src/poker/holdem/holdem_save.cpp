@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "table/form.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_save_text.h"
 #include "table/save_kit.h"
@@ -285,6 +286,19 @@ constexpr auto kFieldsAndTail = [](GameState& g, auto&& num, auto&& text) {
   num(g.last_full_raise, 0, kMoney);
 };
 
+// The first part of the tail is 3 tokens; the whole tail adds the opponents chosen on the
+// options page for the next hand (the file's seat fields hold the first ten of twelve) and
+// where the bet slider stood.
+constexpr int kFirstTailTokens = 3;
+
+constexpr auto kWholeFile = [](GameState& g, auto&& num, auto&& text) {
+  kFieldsAndTail(g, num, text);
+  num(g.seating_changed, 0, 1);
+  num(g.opp_selected[10], 0, 1);
+  num(g.opp_selected[11], 0, 1);
+  num(g.bet_slider_saved, 0, kMoney);
+};
+
 // A file without the tail: the street began where the seats still betting that have not
 // acted since stand (no lower than 0 before the flop), the pot shown in chips on the large
 // table is what it held then, and the smallest raise is the big blind's.
@@ -308,27 +322,47 @@ void derive_tail(GameState& g) {
 } // namespace
 
 SaveResult holdem_write_save(GameState& game, const std::string& path) {
-  return write_save_text(path, poker_encode_fields(game, kFieldsAndTail));
+  // The slider's position as the table shows it, or as a restore left it to be shown.
+  const int pending = game.bet_slider_saved;
+  const plat::TrackBar* slider = game.form ? game.form->TrackBar1 : nullptr;
+  if (pending == 0 && slider && slider->visible())
+    game.bet_slider_saved = std::max(slider->position(), 0);
+  const std::string text = poker_encode_fields(game, kWholeFile);
+  game.bet_slider_saved = pending;
+  return write_save_text(path, text);
 }
 
 SaveResult holdem_read_save(GameState& game, const std::string& path) {
   static const std::string kName = "Hold'em or Omaha";
   std::vector<std::string> tokens;
-  std::string why;
+  std::string why, older;
+  constexpr size_t kSizes[] = {kHoldemSaveTokens + kFirstTailTokens, kHoldemSaveTokens};
   if (!read_save_tokens(path, kHoldemSaveTokens + kHoldemSaveTailTokens, kName, 512 * 1024, tokens,
                         why)) {
-    std::string older;
-    if (!read_save_tokens(path, kHoldemSaveTokens, kName, 512 * 1024, tokens, older))
-      return SaveResult::failure(why);
+    bool read = false;
+    for (size_t size : kSizes)
+      if (!read) read = read_save_tokens(path, size, kName, 512 * 1024, tokens, older);
+    if (!read) return SaveResult::failure(why);
   }
-  return load_checked(game, kName, [&](GameState& trial) {
-    const bool tail = tokens.size() > static_cast<size_t>(kHoldemSaveTokens);
-    std::string bad = tail ? poker_decode_fields(trial, tokens, kFieldsAndTail)
-                           : poker_decode_fields(trial, tokens, kFields);
+  const SaveResult r = load_checked(game, kName, [&](GameState& trial) {
+    const size_t n = tokens.size();
+    // Without the whole tail nothing waits for the next hand.
+    trial.seating_changed = 0;
+    trial.bet_slider_saved = 0;
+    std::string bad = n == kHoldemSaveTokens + kHoldemSaveTailTokens
+                          ? poker_decode_fields(trial, tokens, kWholeFile)
+                      : n > kHoldemSaveTokens ? poker_decode_fields(trial, tokens, kFieldsAndTail)
+                                              : poker_decode_fields(trial, tokens, kFields);
     if (!bad.empty()) return bad;
-    if (!tail) derive_tail(trial);
+    if (n == kHoldemSaveTokens) derive_tail(trial);
     // A finished hand comes back with its calls, opens and raises on the table, as it was
     // saved; the next deal clears them.
     return check_table(trial);
   });
+  // The slider is placed and shown again by the repaint that follows, from where it stood.
+  if (r.ok && game.bet_slider_saved > 0 && game.form && game.form->TrackBar1->visible()) {
+    game.form->TrackBar1->hide();
+    game.form->TrackBar1->set_top(game.form->height() - 25);
+  }
+  return r;
 }
