@@ -57,6 +57,9 @@ void clear_limit_buttons(GameState& game) {
 }
 
 bool place_picture(GameState& game, int& id, int& x, int& y, int) {
+  // The options page covers the whole table: the pot's and the seats' chips wait under it and
+  // come back with the table's repaint when the page closes.
+  if (id == 748 && game.overlay_page == 5) return false;
   if (id == 762 && x == 151 && y == 176) clear_limit_buttons(game);
   const bool strip = id == 728 || id == 729 || id == 730 || id == 764;
   if (strip && x == 151 && y == 326) clear_ok_above_strip(game);
