@@ -110,9 +110,9 @@ TruthExceptions holdem_truth_exceptions() {
       {{8, 0, 719, 99}, {134, 407, 719, 529}});
   add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{3, 0, 911, 99}, {0, 569, 914, 680}});
-  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{3, 394, 541, 570}});
+  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{3, 384, 541, 570}});
   add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{2, 174, 448, 409}});
-  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{249, 394, 541, 570}});
+  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{249, 384, 541, 570}});
   add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{20, 118, 799, 570}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAtPause, kKnown, kWhy3,
       {{187, 130, 614, 154}, {2, 369, 702, 407}});
@@ -188,10 +188,10 @@ TruthExceptions holdem_truth_exceptions() {
       {{8, 0, 678, 99}, {281, 407, 493, 522}});
   add(e, GAME_OMAHA, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
       {{3, 0, 881, 99}, {128, 569, 880, 674}});
-  add(e, GAME_HOLDEM, kLarge, "bet", kAfterStep, kKnown, kWhy20, {{249, 394, 541, 448}});
+  add(e, GAME_HOLDEM, kLarge, "bet", kAfterStep, kKnown, kWhy20, {{249, 384, 541, 448}});
   add(e, GAME_HOLDEM, kSmall, "bet", kAfterStep, kKnown, kWhy20,
-      {{149, 324, 414, 378}, {203, 394, 448, 425}});
-  add(e, GAME_OMAHA, kLarge, "bet", kAfterStep, kKnown, kWhy20, {{249, 394, 541, 448}});
+      {{149, 314, 443, 378}, {203, 394, 448, 425}});
+  add(e, GAME_OMAHA, kLarge, "bet", kAfterStep, kKnown, kWhy20, {{249, 384, 541, 448}});
   add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
       {{28, 130, 797, 145}, {18, 539, 797, 554}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21,
@@ -226,11 +226,11 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
       {{18, 130, 441, 145}, {18, 539, 818, 554}});
   add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
-      {{183, 98, 774, 113}, {41, 118, 130, 181}, {249, 244, 543, 293}, {0, 394, 685, 674}});
+      {{183, 98, 774, 113}, {41, 118, 130, 181}, {249, 244, 543, 293}, {0, 384, 685, 674}});
   add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29,
-      {{183, 98, 589, 113}, {149, 188, 443, 222}, {391, 327, 433, 344}, {0, 395, 589, 529}});
+      {{183, 98, 589, 113}, {149, 188, 443, 222}, {149, 314, 443, 378}, {0, 395, 589, 529}});
   add(e, GAME_OMAHA, kLarge, "text", kAfterStep, kKnown, kWhy29,
-      {{183, 98, 769, 113}, {241, 118, 294, 181}, {249, 258, 543, 292}, {183, 394, 769, 674}});
+      {{183, 98, 769, 113}, {241, 118, 294, 181}, {249, 258, 543, 292}, {183, 384, 769, 674}});
   add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy30, {{249, 244, 597, 500}});
   add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy30, {{249, 179, 543, 500}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,

@@ -46,7 +46,21 @@ void clear_ok_above_strip(GameState& game) {
   }
 }
 
+// At a Limit table the Call/Raise/Fold panel and the blinds written above it stand on their
+// own, wider and taller than the next-hand button that takes their place when the hand ends:
+// they go first, so that no betting button or blind shows round "Next hand".
+void clear_limit_buttons(GameState& game) {
+  if (game.bet_structure != 1 || game.shown_button == 762 || !game.form) return;
+  int w = 0, h = 0;
+  if (!game.form->canvas().picture_size(picture_file(game, 763, 0), w, h)) return;
+  erase_rect(game, 185, 200 + h, 235, 250 + w);
+}
+
 bool place_picture(GameState& game, int& id, int& x, int& y, int) {
+  // The options page covers the whole table: the pot's and the seats' chips wait under it and
+  // come back with the table's repaint when the page closes.
+  if (id == 748 && game.overlay_page == 5) return false;
+  if (id == 762 && x == 151 && y == 176) clear_limit_buttons(game);
   const bool strip = id == 728 || id == 729 || id == 730 || id == 764;
   if (strip && x == 151 && y == 326) clear_ok_above_strip(game);
   return true;

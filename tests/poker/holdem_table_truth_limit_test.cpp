@@ -1,0 +1,54 @@
+// At a Limit table the middle of the table shows what the human can do now: the Call/Raise/Fold
+// panel while he bets, the next-hand button alone once the hand is over.
+#include <random>
+#include <string>
+
+#include "holdem_table_util.h"
+#include "repaint_truth.h"
+#include "sanitizer_scale.h"
+
+using namespace holdemtest;
+
+namespace {
+
+class HoldemLimitTruth : public HoldemTable, public ::testing::WithParamInterface<int> {};
+
+bool button_picture(const std::string& what) {
+  return what.find("kn11a") != std::string::npos || what.find("knp36") != std::string::npos ||
+         what.find("Small Blind") != std::string::npos;
+}
+
+TEST_P(HoldemLimitTruth, HandsEndWithTheNextHandButtonAlone) {
+  hg.platform().screen_w = GetParam();
+  hg.platform().screen_h = GetParam() > 1000 ? 1024 : 600;
+  RepaintTruth truth(hg);
+  hg.form().activate();
+  g.game_speed = 0;
+  hg.form().mouse_down(100, 80);
+  hg.form().paint();
+  // The Limit row of the structure selector, at the table's right edge.
+  hg.form().mouse_down(700 + 2 * g.layout_dx, 216 + g.layout_dy - 10);
+  ASSERT_EQ(g.bet_structure, 1);
+  std::mt19937 rng(5);
+  int hands = 0;
+  const int clicks = sanitizer_scaled(40, 16);
+  for (int i = 0; i < clicks; ++i) {
+    truth.set_step("click " + std::to_string(i));
+    if (g.table_phase == 5) {
+      ++hands;
+      click(300, 290); // next hand
+      continue;
+    }
+    const int roll = static_cast<int>(rng() % 100);
+    click(300, roll < 10 ? 320 : 250); // fold now and then, else check or call
+  }
+  EXPECT_GT(hands, 1);
+  // A picture caught mid-step at a pause is another matter; what a step leaves must be true.
+  for (const RepaintDiff& d : truth.faults())
+    if (!d.at_pause && (button_picture(d.table_picture) || button_picture(d.repaint_picture)))
+      ADD_FAILURE() << d.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HoldemLimitTruth, ::testing::Values(800, 1280));
+
+} // namespace
