@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <cstdlib>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/canvas_impl.h"
 #include "platform/raw_picture.h"
@@ -49,29 +51,21 @@ struct Blit {
     return w > 0 && h > 0;
   }
 };
-// An image whose pixels are mapped in one call with their pages already present. Each first
-// touch of a fresh page would otherwise stop the program once; for the start screen's large
-// pictures and the back buffer those stops cost more than filling the pages.
+// An image whose pixels have their pages present before the first write. Each first touch of
+// a fresh page would otherwise stop the program once; for the start screen's large pictures
+// and the back buffer those stops cost more than the drawing. Memory the allocator hands out
+// again already has its pages, and asking costs next to nothing then.
 QImage image_with_present_pages(int width, int height) {
-  const qsizetype row = static_cast<qsizetype>(width) * 4;
-  const size_t bytes = static_cast<size_t>(row) * static_cast<size_t>(height);
-  if (width <= 0 || height <= 0) return {};
-  void* at = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                  MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (at == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
-  struct Mapping {
-    void* at;
-    size_t bytes;
-  };
-  auto* m = new Mapping{at, bytes};
-  QImage img(
-      static_cast<uchar*>(at), width, height, row, QImage::Format_RGB32,
-      [](void* info) {
-        auto* m = static_cast<Mapping*>(info);
-        munmap(m->at, m->bytes);
-        delete m;
-      },
-      m);
+  QImage img(width, height, QImage::Format_RGB32);
+  if (img.isNull()) return img;
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto from = reinterpret_cast<uintptr_t>(img.bits());
+  const uintptr_t first = (from + page - 1) & ~(page - 1);
+  const uintptr_t end = (from + static_cast<uintptr_t>(img.sizeInBytes())) & ~(page - 1);
+#ifdef MADV_POPULATE_WRITE
+  // Where the kernel cannot, the pages come one touch at a time as before.
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
   return img;
 }
 
