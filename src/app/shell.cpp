@@ -10,7 +10,6 @@
 #include "table/form.h"
 #include "app/settings.h"
 #include "platform/platform.h"
-#include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/saves.h"
@@ -502,8 +501,9 @@ void resize_table(GameState& game) {
   if ((p.screen_width() > 1050 || p.screen_height() > 800) && (is_poker(id) || !game_info(id))) {
     // A table seating the fifth column keeps the window that holds it: made smaller, the
     // small table would leave those seats outside.
-    if (is_holdem(id) && game.table_closed == 0 && holdem_needs_large_table(game) &&
-        (f.width() < kLargeWidth || f.height() < kLargeHeight))
+    const GameEntry* entry = game_info(id);
+    if (entry && entry->needs_large_table && game.table_closed == 0 &&
+        entry->needs_large_table(game) && (f.width() < kLargeWidth || f.height() < kLargeHeight))
       f.set_bounds(f.left(), f.top(), std::max(f.width(), kLargeWidth),
                    std::max(f.height(), kLargeHeight));
     hide_bet_slider(game);

@@ -66,7 +66,7 @@ void bela_play_trick(GameState& game, int x, int y);
 bool bela_human_turn(const GameState& game);
 // How many times a play for the human was refused because it was not the human's turn (a
 // path that should never be taken; the tests watch it stays 0).
-int bela_refused_human_plays();
+int bela_refused_human_plays(const GameState& game);
 void bela_check_human_card(GameState& game, int follow, int x, int y);
 // Whether the human may play the card of (suit, pos) now; follow 1 when answering.
 bool bela_card_allowed(const GameState& game, int follow, int suit, int pos);

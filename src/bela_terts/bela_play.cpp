@@ -70,8 +70,6 @@ void count_played(GameState& game, int id) {
   bt_add_pos(game.bt_played_weights[suit], game.bt_played_counts[suit], bt_card_pos(game, id));
 }
 
-int refused_human_plays = 0;
-
 int cards_held(const GameState& game, int side) {
   int n = 0;
   for (int s = 0; s < 4; ++s) n += bt_cards_in(game.suit_codes[side][4 + s]);
@@ -89,8 +87,8 @@ bool bela_human_turn(const GameState& game) {
   return cards_held(game, 1) == 9 - game.trick_no;
 }
 
-int bela_refused_human_plays() {
-  return refused_human_plays;
+int bela_refused_human_plays(const GameState& game) {
+  return game.bela_refused_plays;
 }
 
 bool bela_holds_k_or_q(const GameState& game, int side) {
@@ -269,7 +267,7 @@ bool bela_card_allowed(const GameState& game, int follow, int suit, int pos) {
 void bela_check_human_card(GameState& game, int follow, int x, int y) {
   if (!in(y, 403, 541)) return;
   if (!bela_human_turn(game)) {
-    ++refused_human_plays;
+    ++game.bela_refused_plays;
     return;
   }
   const int n = 9 - game.trick_no;
@@ -327,7 +325,7 @@ void bela_play_trick(GameState& game, int x, int y) {
   // Every card of the human's hand that reaches a trick, clicked or played for the human in
   // Demo, passes here: outside the human's turn in trick play nothing leaves the hand.
   if (!bela_human_turn(game)) {
-    ++refused_human_plays;
+    ++game.bela_refused_plays;
     return;
   }
   game.advance_flag = 0;

@@ -66,6 +66,8 @@ struct GameEntry {
   int text_dx = 0, text_dy = 0;
   // The poker tables: the highest bet on the table (the bet slider's scale starts from it).
   int (*bet_top)(GameState& game) = nullptr;
+  // Poker: the seating needs the large table's window (the shell keeps it from shrinking).
+  bool (*needs_large_table)(const GameState& game) = nullptr;
 
   // The game's fresh start, run after the shell has set the game's menu bar and the shell's
   // own fields of the launch. It clears the game's own fields that a fresh launch clears and

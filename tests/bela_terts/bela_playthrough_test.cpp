@@ -166,7 +166,7 @@ protected:
   }
 
   void play(int mode, int target_deals, int seed) {
-    const int refused_before = bela_refused_human_plays();
+    const int refused_before = bela_refused_human_plays(g);
     rng.seed(seed);
     start(seed * 7919, mode);
     int save_at = 20 + static_cast<int>(rng() % 50);
@@ -197,7 +197,7 @@ protected:
       if (g.deal_phase == 3) played_this_deal.clear();
       ASSERT_EQ(hand.check(g), "") << "seed " << seed << " click " << clicks;
       // Every click in trick play comes at the human's turn: the guard never has to refuse.
-      ASSERT_EQ(bela_refused_human_plays(), refused_before)
+      ASSERT_EQ(bela_refused_human_plays(g), refused_before)
           << "seed " << seed << " click " << clicks;
       ASSERT_NO_FATAL_FAILURE(check_step(rows, phase_before, leader, led, tv, trick))
           << "seed " << seed << " click " << clicks;
@@ -336,7 +336,7 @@ protected:
 
 TEST_F(BelaRandomClicks, EveryCardStaysInOnePlace) {
   const int seeds = sanitizer_scaled(40, 4);
-  const int refused_before = bela_refused_human_plays();
+  const int refused_before = bela_refused_human_plays(g);
   // Now and then a click arrives while a step waits in a pause, as a platform that let input
   // through during a pause would deliver it: the game drops it.
   hg.platform().on_wait = [this](uint32_t) {
@@ -357,7 +357,7 @@ TEST_F(BelaRandomClicks, EveryCardStaysInOnePlace) {
       }
       ASSERT_NO_FATAL_FAILURE(check_click(held0, held1, trick, was_in_play))
           << "seed " << seed << " click " << clicks;
-      ASSERT_EQ(bela_refused_human_plays(), refused_before)
+      ASSERT_EQ(bela_refused_human_plays(g), refused_before)
           << "seed " << seed << " click " << clicks;
     }
   }

@@ -260,13 +260,13 @@ TEST_F(BelaRules, NoCardLeavesTheHandOutsideTheHumansTurn) {
     c.spoil(g);
     EXPECT_FALSE(bela_human_turn(g));
     const std::set<int> hand = human_cards(g);
-    const int refused = bela_refused_human_plays();
+    const int refused = bela_refused_human_plays(g);
     if (g.deal_phase == 8 && !g.advance_flag)
       click_card(card("Js"));
     else
       bela_check_human_card(g, 0, 1 + 5, 450);
     EXPECT_EQ(human_cards(g), hand);
-    EXPECT_EQ(bela_refused_human_plays(), refused + 1);
+    EXPECT_EQ(bela_refused_human_plays(g), refused + 1);
   }
 }
 

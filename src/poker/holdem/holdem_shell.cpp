@@ -91,4 +91,5 @@ void holdem_shell_entry(GameEntry& e) {
   e.draw_sound_mark = holdem_draw_sound_mark;
   e.place_picture = place_picture;
   e.bet_top = [](GameState& g) { return poker_bet_extremes(g, 0); };
+  e.needs_large_table = holdem_needs_large_table;
 }
