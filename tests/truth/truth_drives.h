@@ -26,7 +26,15 @@ struct Drive {
   std::vector<Spot> spots;        // where the game takes clicks: buttons, cards, the deal
   int screen_w = 1280;
   int clicks = 300; // per mode; the poker tables pause far more often per click
+  void (*setup)(HeadlessGame&) = nullptr; // a table chosen after the game starts
+  bool report_only = false; // findings written to the report while the table's faults are fixed
 };
+
+// The Limit row of the poker structure selector, at the table's right edge.
+inline void choose_limit(HeadlessGame& hg) {
+  const GameState& g = hg.game();
+  hg.form().mouse_down(700 + 2 * g.layout_dx, 216 + g.layout_dy - 10);
+}
 
 // Where the games take clicks, from their own tests' click positions.
 const std::vector<Drive>& drives() {
@@ -45,6 +53,15 @@ const std::vector<Drive>& drives() {
        {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
        960,
        60},
+      {"holdem_limit",
+       GAME_HOLDEM,
+       {100, 80},
+       {""},
+       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
+       1280,
+       60,
+       choose_limit,
+       true},
       {"omaha",
        GAME_OMAHA,
        {100, 190},
@@ -147,6 +164,7 @@ inline void launch(HeadlessGame& hg, const Drive& d) {
   hg.form().activate();
   hg.form().mouse_down(d.start.x, d.start.y);
   hg.form().paint();
+  if (d.setup) d.setup(hg);
 }
 
 } // namespace
