@@ -36,6 +36,14 @@ protected:
     const int y = holdem_top_row(seat) ? 120 : 384;
     erase_rect(g, y, y + 30, 0, 800);
   }
+  // The felt below the human's plates where his name stands.
+  std::vector<plat::Color> name_band() {
+    std::vector<plat::Color> out;
+    plat::Canvas& canvas = g.form->canvas();
+    for (int y = 410 + g.layout_dy_low; y < 430 + g.layout_dy_low; ++y)
+      for (int x = 400; x < 490; ++x) out.push_back(canvas.pixel(x, y));
+    return out;
+  }
   void cell(int seat) {
     draw_picture(g, 745, holdem_seat_column(seat) * g.seat_step + 2,
                  holdem_top_row(seat) ? 127 : 391, 0);
@@ -61,6 +69,28 @@ TEST_F(HoldemPlates, CellAndNameplateShowTheSameInEitherOrder) {
         differ += cell_last[i] == nameplate_last[i] ? 0 : 1;
       EXPECT_EQ(differ, 0u) << "pixels where the order of the two plates shows";
     }
+  }
+}
+
+// The human's name reads the same however often a step writes it (letters written over
+// themselves grow bolder), and from the river on, while he plays, it is gone as a repaint
+// leaves it.
+TEST_F(HoldemPlates, TheHumansNameReadsAsARepaintWritesIt) {
+  for (bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) large_layout();
+    g.poker_street = 0;
+    erase_rect(g, 380, 440, 0, 800);
+    poker_draw_nameplate(g, 9);
+    const auto once = name_band();
+    for (int i = 0; i < 3; ++i) poker_draw_nameplate(g, 9);
+    EXPECT_TRUE(name_band() == once) << "the name grew bolder when written again";
+    g.poker_street = 3;
+    poker_draw_nameplate(g, 9);
+    const auto after_river = name_band();
+    erase_rect(g, 380, 440, 0, 800);
+    poker_draw_nameplate(g, 9);
+    EXPECT_TRUE(name_band() == after_river) << "the name stayed on at the river";
   }
 }
 
