@@ -1,5 +1,6 @@
 // A seat's action cell and its nameplate stand side by side on one row: whichever of the two a
 // step draws last, the table shows the same picture, so a repaint shows what play left.
+#include <cmath>
 #include <vector>
 
 #include "holdem_table_util.h"
@@ -92,6 +93,26 @@ TEST_F(HoldemPlates, TheHumansNameReadsAsARepaintWritesIt) {
     poker_draw_nameplate(g, 9);
     EXPECT_TRUE(name_band() == after_river) << "the name stayed on at the river";
   }
+}
+
+double luminance(plat::Color c) {
+  auto lin = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+// "Total:" on a seat's dark nameplate stands out from its plate at 7:1 at least.
+TEST_F(HoldemPlates, TotalReadsOnItsPlate) {
+  const int seat = 3, x0 = holdem_seat_column(seat) * g.seat_step, y0 = 126;
+  poker_draw_nameplate(g, seat);
+  plat::Canvas& canvas = g.form->canvas();
+  const double plate = luminance(canvas.pixel(x0 + 97, y0 + 10));
+  double ink = plate;
+  for (int y = y0 + 2; y < y0 + 16; ++y)
+    for (int x = x0 + 98; x < x0 + 126; ++x) ink = std::max(ink, luminance(canvas.pixel(x, y)));
+  EXPECT_GE((ink + 0.05) / (plate + 0.05), 7.0) << "contrast of the letters against the plate";
 }
 
 // The Call/Fold/Raise strip laid over the bet panel leaves no sliver of the panel's red OK

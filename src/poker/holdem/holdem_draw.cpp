@@ -275,7 +275,7 @@ void poker_draw_nameplate(GameState& game, int seat) {
     draw_number(game, k, 777, x0 + 39, holdem_top_row(seat) ? y0 - 17 : y0 + 27, 37);
   }
   const int amount = shown_contribution(game, seat);
-  draw_text(game, x0 + 98, y0 + 2, "Total:", 6, -6, 2);
+  draw_text(game, x0 + 98, y0 + 2, "Total:", 16, -6, 2);
   game.deal_no = seat;
   draw_number(game, amount, 772,
               amount >= 100000  ? x0 + 128
