@@ -95,6 +95,30 @@ TEST_F(HoldemPlates, TheHumansNameReadsAsARepaintWritesIt) {
   }
 }
 
+// A folded opponent's cards are taken away below his name picture: the name keeps its bottom
+// rows, on the table as in a repaint.
+TEST_F(HoldemPlates, AFoldedOpponentsNameKeepsItsBottomRows) {
+  deal_random(g);
+  for (bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) large_layout();
+    const int seat = 0, x0 = holdem_seat_column(seat) * g.seat_step;
+    g.folded[seat] = 1;
+    auto name_rows = [&] {
+      std::vector<plat::Color> out;
+      plat::Canvas& canvas = g.form->canvas();
+      for (int y = 417 + g.layout_dy_low; y < 430 + g.layout_dy_low; ++y)
+        for (int x = x0 + 39; x < x0 + 76; ++x) out.push_back(canvas.pixel(x, y));
+      return out;
+    };
+    erase_rect(g, 380, 540, 0, 800);
+    poker_draw_nameplate(g, seat);
+    const auto whole = name_rows();
+    holdem_draw_table(g);
+    EXPECT_TRUE(name_rows() == whole) << "the name picture lost rows to the cards' erase";
+  }
+}
+
 double luminance(plat::Color c) {
   auto lin = [](int v) {
     const double s = v / 255.0;

@@ -520,7 +520,7 @@ void holdem_draw_table(GameState& game) {
       if (game.folded[s] == 0)
         draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
       else if (k == 0)
-        erase_rect(game, 426, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
+        erase_rect(game, 430, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
     }
   }
 
