@@ -209,6 +209,18 @@ void draw_human_name(GameState& game, int x, int y, const char* name, bool shown
   if (shown) draw_text(game, x, y, name, 15, -6, 2);
 }
 
+// A one-pixel frame in window coordinates, round a selector's current option.
+void draw_frame(GameState& game, int colour, int x1, int y1, int x2, int y2) {
+  TForm1& f = *game.form;
+  f.setcolor(colour);
+  plat::Canvas& c = f.canvas();
+  c.move_to(x1, y1);
+  c.line_to(x2, y1);
+  c.line_to(x2, y2);
+  c.line_to(x1, y2);
+  c.line_to(x1, y1);
+}
+
 void draw_board(GameState& game) {
   for (int k = 0; k <= game.poker_street + 1 && k < 5; ++k) {
     const SuitRank c = game.board_cards[k];
@@ -247,14 +259,7 @@ void holdem_draw_stake_selector(GameState& game, int colour) {
   const int k = bb == 20 ? 0 : bb == 40 ? 1 : bb == 100 ? 2 : 3;
   const int x1 = 446 + 35 * k + game.layout_dx, x2 = 481 + 35 * k + game.layout_dx;
   const int y1 = 317 + game.layout_dy, y2 = 342 + game.layout_dy;
-  TForm1& f = *game.form;
-  f.setcolor(colour);
-  plat::Canvas& c = f.canvas();
-  c.move_to(x1, y1);
-  c.line_to(x2, y1);
-  c.line_to(x2, y2);
-  c.line_to(x1, y2);
-  c.line_to(x1, y1);
+  draw_frame(game, colour, x1, y1, x2, y2);
 }
 
 void poker_draw_nameplate(GameState& game, int seat) {
@@ -357,6 +362,21 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   game.chips_pot_mark = game.pot;
 }
 
+namespace {
+
+// The bet structure selector, its current option framed.
+void draw_structure_selector(GameState& game) {
+  draw_picture(game, 738, large_layout(game) ? 634 : 623, 178, 0);
+  if (game.tournament_on != 0 || !game.form) return;
+  const int i = std::clamp(game.bet_structure, 1, 3);
+  const int b = (large_layout(game) ? 600 : 604) + 2 * game.layout_dx;
+  const int x1 = b + 34, x2 = b + 115;
+  const int y1 = 199 + 38 * (i - 1) + game.layout_dy, y2 = 221 + 38 * (i - 1) + game.layout_dy;
+  draw_frame(game, 12, x1, y1, x2, y2);
+}
+
+} // namespace
+
 void poker_draw_status(GameState& game, int /*mode*/) {
   long long shown = 0, bets = 0;
   for (int s = 0; s < 10; ++s) {
@@ -365,16 +385,26 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     bets += game.round_bets[s];
   }
   if (game.tournament_on == 0) {
-    if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
     // Placed by the table's layout, not the screen: a large table resized to the small one
     // on a wide screen keeps the buttons clear of the speed gauge.
     const bool wide = large_layout(game);
+    // A seat that left takes its button away: the buttons' column and their tab are cleared
+    // (clear of the seats' plates and hand names beside them) before they are laid out again.
+    if (wide)
+      erase_rect(game, 180, 474, 947, 988);
+    else
+      erase_rect(game, 55, 334, 747, 788);
+    erase_rect(game, 170, 304, 733, 747);
+    if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
     for (int k = 0; k <= 8; ++k) {
       if (10 - k >= game.players_in) continue;
       draw_picture(game, 731, 747, 35 * k + (wide ? 90 : 20), 0);
       draw_number(game, 10 - k, 771, 767, 35 * k + (wide ? 99 : 29), 7);
     }
   }
+  // The structure selector lies over the buttons' tab: it is drawn with them, so the pause
+  // below never shows the buttons over a selector they will end under.
+  draw_structure_selector(game);
   const int box_y_low = large_layout(game) ? 508 : 498;
   for (int s = 0; s < 10; ++s) {
     if (game.seat_out[s] != 0) continue;
@@ -433,21 +463,6 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   if ((ph == 10 || ph == 11) && game.bet_structure != 1 && game.form &&
       !game.form->TrackBar1->visible())
     draw_picture(game, 770, 151, 176, 0);
-  draw_picture(game, 738, large_layout(game) ? 634 : 623, 178, 0);
-  if (game.tournament_on == 0 && game.form) {
-    const int i = std::clamp(game.bet_structure, 1, 3);
-    const int b = (large_layout(game) ? 600 : 604) + 2 * game.layout_dx;
-    const int x1 = b + 34, x2 = b + 115;
-    const int y1 = 199 + 38 * (i - 1) + game.layout_dy, y2 = 221 + 38 * (i - 1) + game.layout_dy;
-    TForm1& f = *game.form;
-    f.setcolor(12);
-    plat::Canvas& c = f.canvas();
-    c.move_to(x1, y1);
-    c.line_to(x2, y1);
-    c.line_to(x2, y2);
-    c.line_to(x1, y2);
-    c.line_to(x1, y1);
-  }
 }
 
 void holdem_draw_table(GameState& game) {
