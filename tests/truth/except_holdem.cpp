@@ -103,10 +103,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 904, 570}});
   add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{8, 0, 863, 99}, {138, 574, 719, 674}});
-  add(e, GAME_HOLDEM, kSmall, "card_shr", kAfterStep, kKnown,
-      "an all-in bottom seat's card backs, which a repaint leaves out", {{560, 425, 660, 530}});
-  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAtPause, kKnown, kWhy1,
-      {{8, 0, 719, 99}, {134, 407, 719, 529}});
   add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{3, 0, 911, 99}, {0, 569, 914, 680}});
   add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{3, 384, 541, 570}});

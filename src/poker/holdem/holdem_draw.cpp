@@ -488,7 +488,8 @@ void holdem_draw_table(GameState& game) {
     if (top && game.table_phase != 5) {
       for (int k = 0; k < n; ++k) {
         if (dealing(game)) pause(game, 2, 0);
-        if (game.folded[s] == 0) {
+        // A seat all in still holds its cards, though it no longer acts.
+        if (in_hand(game, s)) {
           const int cx = texas ? (lone == 0 ? x + 40 * k : x + 20 * k) : x + 21 * k - 5;
           draw_picture(game, PIC_CARD_BACK, cx, 1, 0);
         } else if (k == 0) {
@@ -532,7 +533,7 @@ void holdem_draw_table(GameState& game) {
     if (game.table_phase == 5) continue;
     for (int k = 0; k < n; ++k) {
       if (dealing(game)) pause(game, 2, 0);
-      if (game.folded[s] == 0)
+      if (in_hand(game, s))
         draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
       else if (k == 0)
         erase_rect(game, 430, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
