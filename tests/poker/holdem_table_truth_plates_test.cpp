@@ -119,6 +119,23 @@ TEST_F(HoldemPlates, AFoldedOpponentsNameKeepsItsBottomRows) {
   }
 }
 
+// An all-in seat counts as folded, out of the betting, but a repaint shows its cards until the
+// showdown, as play left them.
+TEST_F(HoldemPlates, AnAllInSeatKeepsItsCardsInARepaint) {
+  deal_random(g);
+  g.folded[0] = 1;
+  g.allin_info[0][0] = 1;
+  g.round_bets[0] = g.cash[0];
+  g.poker_street = 1;
+  g.table_phase = 3;
+  log.clear();
+  holdem_draw_table(g);
+  const int x = holdem_seat_column(0) * g.seat_step + 10;
+  int backs = 0;
+  for (const DrawCall& c : drawn("card_shr")) backs += c.x >= x && c.x < x + 40 && c.y == 431;
+  EXPECT_EQ(backs, 2);
+}
+
 double luminance(plat::Color c) {
   auto lin = [](int v) {
     const double s = v / 255.0;

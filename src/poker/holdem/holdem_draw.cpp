@@ -209,6 +209,12 @@ void draw_human_name(GameState& game, int x, int y, const char* name, bool shown
   if (shown) draw_text(game, x, y, name, 15, -6, 2);
 }
 
+// An all-in seat is out of the betting, and counts as folded, but keeps its cards to the
+// showdown.
+bool holds_cards(const GameState& game, int s) {
+  return game.folded[s] == 0 || all_in(game, s);
+}
+
 void draw_board(GameState& game) {
   for (int k = 0; k <= game.poker_street + 1 && k < 5; ++k) {
     const SuitRank c = game.board_cards[k];
@@ -473,7 +479,7 @@ void holdem_draw_table(GameState& game) {
     if (top && game.table_phase != 5) {
       for (int k = 0; k < n; ++k) {
         if (dealing(game)) pause(game, 2, 0);
-        if (game.folded[s] == 0) {
+        if (holds_cards(game, s)) {
           const int cx = texas ? (lone == 0 ? x + 40 * k : x + 20 * k) : x + 21 * k - 5;
           draw_picture(game, PIC_CARD_BACK, cx, 1, 0);
         } else if (k == 0) {
@@ -517,7 +523,7 @@ void holdem_draw_table(GameState& game) {
     if (game.table_phase == 5) continue;
     for (int k = 0; k < n; ++k) {
       if (dealing(game)) pause(game, 2, 0);
-      if (game.folded[s] == 0)
+      if (holds_cards(game, s))
         draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
       else if (k == 0)
         erase_rect(game, 430, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
