@@ -71,7 +71,7 @@ void erase_bet_rows(GameState& game, bool pot_column) {
     erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
   } else {
     erase_rect(game, 145, 164, 0, 700);
-    erase_rect(game, 371, 392, 0, 700);
+    erase_rect(game, 371, 390, 0, 700); // the bottom seats' plates start at row 391
   }
   if (pot_column) erase_rect(game, 190, 375, 149, 215);
 }

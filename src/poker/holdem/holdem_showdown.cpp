@@ -85,7 +85,7 @@ void draw_human_card(GameState& game, const SuitRank& c, int x) {
 void erase_bet_bands(GameState& game) {
   if (game.layout_dx == 0) {
     erase_rect(game, 145, 164, 0, 700);
-    erase_rect(game, 371, 392, 0, 700);
+    erase_rect(game, 371, 390, 0, 700); // the bottom seats' plates start at row 391
   } else {
     erase_rect(game, 180, 241, 0, 735 + 2 * game.layout_dx);
     erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
