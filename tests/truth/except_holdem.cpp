@@ -261,7 +261,8 @@ TruthExceptions holdem_truth_exceptions() {
   add_laying(e, GAME_HOLDEM, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
-      {{2, 143, 613, 154}, {0, 170, 519, 390}});
+      {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
+  add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAfterStep, kKnown, kWhy23, {{370, 370, 430, 390}});
   e.fit = {
       {"holdem_large", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},

@@ -248,6 +248,7 @@ void holdem_start_round(GameState& game) {
   }
   for (int s = 0; s < kComputerSeats; ++s) {
     if (game.folded[s] != 0) continue;
+    game.cell_words[s] = -1;
     draw_picture(game, 745, holdem_seat_column(s) * game.seat_step + 2,
                  holdem_top_row(s) ? 127 : 391, 0);
   }
