@@ -110,6 +110,18 @@ void draw_label_amount(GameState& game, int seat, int code, int x, int y, long a
 // any more shows as a call.
 void draw_action_cell(GameState& game, int seat, int x, int y) {
   const int cy = y - 4;
+  // The word the move was played with, where it was recorded.
+  if (seat < 9 && game.cell_words[seat] >= 0) {
+    const int word = game.cell_words[seat];
+    if (word == kNoWord) return;
+    const long a = parse_long(game.bet_texts[seat]);
+    draw_label(game, seat, word, x, cy, a);
+    if (word == 0 || word == 1) {
+      game.deal_no = seat;
+      draw_label_amount(game, seat, word, x, cy, a);
+    }
+    return;
+  }
   const bool fits = !all_in(game, seat) &&
                     (game.hand_over != 0 ||
                      (game.prev_bets[seat] <= game.cash[seat] && game.raise_marks[seat] == 0) ||
@@ -237,6 +249,7 @@ void poker_play_raise_sound(GameState& game, int seat) {
 }
 
 void holdem_draw_action_label(GameState& game, int seat, int code, long amount) {
+  if (seat >= 0 && seat < 9) game.cell_words[seat] = code;
   const int x = holdem_seat_column(seat) * game.seat_step + 10;
   const int y = holdem_anchor_y(seat) - 4;
   draw_label(game, seat, code, x, y, amount);
@@ -330,6 +343,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   int m = 0;
   if (seat < 100) {
     for (int b : game.bets_this_round) m += b;
+    // In play the seat's plate is laid bare below; its word follows when the move is shown.
+    if (seat >= 0 && seat < 9) game.cell_words[seat] = kNoWord;
   } else {
     seat -= 100;
     m = game.chips_level[seat];

@@ -85,8 +85,9 @@ void draw_human_card(GameState& game, const SuitRank& c, int x) {
 void erase_bet_bands(GameState& game) {
   if (game.layout_dx == 0) {
     erase_rect(game, 145, 164, 0, 700);
-    // The lower bet row stops at the sound mark, which stands in its last columns.
-    erase_rect(game, 371, 392, 0, 695);
+    // The lower bet row stops above the bottom seats' plates (row 391) and short of the sound
+    // mark, which stands in its last columns.
+    erase_rect(game, 371, 390, 0, 695);
   } else {
     erase_rect(game, 180, 241, 0, 735 + 2 * game.layout_dx);
     erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
