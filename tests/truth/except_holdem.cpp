@@ -41,8 +41,9 @@ constexpr const char* kWhy0 = "at a pause: a seat's plate (action cell, nameplat
 constexpr const char* kWhy1 =
     "at a pause: the card backs' edge or a stack box left by a fold's erase";
 constexpr const char* kWhy2 =
-    "at a pause: the betting panel, or its Check/Call strip, as the human's click left it while "
-    "the computers' moves already change what the state asks for";
+    "at a pause: the betting panel, its Check/Call strip or the Limit table's Check/Call button "
+    "as the human's click left them, while the computers' moves already change what the state "
+    "asks for";
 constexpr const char* kWhy3 = "at a pause: a seat's action label shows the word of the move as "
                               "played where the table painter derives another from the state";
 constexpr const char* kWhy4 = "the pot figure counts up as the chips reach the pot";
@@ -50,8 +51,8 @@ constexpr const char* kWhy5 = "at the showdown the cards are turned one seat a p
 constexpr const char* kWhy6 = "chips are laid down one a pause, to the stacks and the pot, while "
                               "the state holds where they end";
 constexpr const char* kWhy7 =
-    "at a pause: the bet slider put away with the panel while the computers move after the "
-    "human, where the table painter shows the panel in his betting phase";
+    "the street's banner: the betting panel and its slider are put away while the banner shows "
+    "and the street's cards are dealt, and stand again when the seats bet";
 constexpr const char* kWhy8 = "a seat's stack figure follows its chips as they are laid down";
 constexpr const char* kWhy10 = "at the showdown the hands' frames are drawn one seat a pause";
 constexpr const char* kWhy11 = "the street's banner shows while the cards are dealt";
@@ -108,6 +109,16 @@ TruthExceptions holdem_truth_exceptions() {
         return (g.layout_dx != 0) == large && g.cash[9] < 1 && g.table_phase == 5;
       };
       e.repaint.push_back(broke);
+      // The slider stands parked below the table while the banner has the panel's place: the
+      // erase that took the panel away marked the bar to be drawn again.
+      RepaintException banner =
+          pause_exception(game_id, kWhy7, 191 + dx, 565 + 158 * large, 395 + dx, 581 + 158 * large);
+      banner.picture = "control TrackBar1";
+      banner.when = [large](const GameState& g) {
+        return (g.layout_dx != 0) == large && g.bar_redraw_mark == 75 && g.bet_widgets_off == 0 &&
+               (g.table_phase == 3 || g.table_phase == 4);
+      };
+      e.repaint.push_back(banner);
     }
   }
   add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 877, 570}});
@@ -125,9 +136,12 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{0, 240, 541, 446}});
   add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{0, 170, 442, 377}});
   add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{0, 240, 541, 446}});
-  add(e, GAME_HOLDEM, kLarge, "control", kAtPause, kKnown, kWhy7, {{291, 723, 495, 739}});
-  add(e, GAME_HOLDEM, kSmall, "control", kAtPause, kKnown, kWhy7, {{191, 565, 395, 581}});
-  add(e, GAME_OMAHA, kLarge, "control", kAtPause, kKnown, kWhy7, {{291, 723, 495, 739}});
+  {
+    RepaintException limit = known_exception(GAME_HOLDEM, kWhy2, 335, 258, 518, 428, "knp36");
+    limit.pause_only = true;
+    limit.when = [](const GameState& g) { return g.bet_structure == 1; };
+    e.repaint.push_back(limit);
+  }
   add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{20, 118, 799, 570}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAtPause, kKnown, kWhy3,
       {{187, 130, 614, 154}, {2, 369, 702, 407}});
