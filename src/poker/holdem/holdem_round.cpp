@@ -255,6 +255,9 @@ void holdem_start_round(GameState& game) {
                  holdem_top_row(s) ? 127 : 391, 0);
   }
   draw_picture(game, 745, 2 * game.seat_step + 1, 391, 0);
+  // The street's banner took the betting panel away; it stands again while the seats ahead
+  // of the human bet, as the table's repaint shows it in the betting phase.
+  if (game.bet_structure != 1 && game.hand_over == 0) draw_picture(game, 770, 151, 176, 0);
 
   game.turn_seat = first_after_flop(game);
   poker_betting_round(game, 3);
