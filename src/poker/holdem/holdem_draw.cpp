@@ -296,8 +296,8 @@ void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
   if (!(seat == 9 && game.table_phase == 5)) {
     if (top)
       erase_rect(game, y - 7, y + 54, x, x + 180);
-    else
-      erase_rect(game, y - 36, y + 26, x, x + 180);
+    else // the 61 rows of the chips: the dealer button stands on the row below
+      erase_rect(game, y - 36, y + 25, x, x + 180);
   }
   draw_chip_row(game, stack, x, top ? y - 7 : y - 36, 15, top, false);
   if (seat != 9) return;
@@ -334,7 +334,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
     if (game.table_phase < 5)
       a = std::min<long long>(a, static_cast<long long>(game.cash[seat]) - game.street_base_bet);
     if (game.hand_over == 0) erase_rect(game, yc, yc + 61, x + 2, x + 182);
-    draw_chip_row(game, a, x, yc, 16, top, true);
+    // Once the hand is over the bets have gone to the pot: the showdown cleared their rows.
+    if (game.table_phase != 5) draw_chip_row(game, a, x, yc, 16, top, true);
   }
   poker_draw_chip_stack(game, seat, x, y);
   if (seat == 9 && !large_layout(game))

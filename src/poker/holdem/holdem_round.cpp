@@ -59,7 +59,8 @@ void draw_pot_column(GameState& game) {
       if (k == 0 && of500 >= 22) continue;
       if (k == 0) ++of500;
       const int step = k == 0 ? step500 : 2;
-      draw_picture(game, 748, 150, 190 + 15 * k + drawn * step, k);
+      // Spaced as the table's repaint lays the column out, so a repaint leaves it in place.
+      draw_picture(game, 748, 150, 190 + 17 * k + drawn * step, k);
       ++drawn;
     }
   }
