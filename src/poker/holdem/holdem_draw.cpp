@@ -191,6 +191,24 @@ void draw_nameplate_plate(GameState& game, int x, int y) {
   canvas.copy_picture_rect(file, kCellOverlap, 0, w - kCellOverlap, h, x + kCellOverlap, y);
 }
 
+// The human's name stands on the felt below his plates, where only the chip stack's erase
+// reaches its top rows: it is written on a fresh piece of felt, since anti-aliased letters
+// written over themselves grow bolder and a repaint writes them once. The piece stops short of
+// the dealer button's place in his column.
+// From the river on, while he plays, the name is not shown: its piece of felt is laid bare.
+void draw_human_name(GameState& game, int x, int y, const char* name, bool shown) {
+  constexpr int kLineHeight = 15;
+  const int room = 160 - 40 * (2 - game.game_id) - 35 - 1;
+  if (game.form) {
+    plat::Canvas& canvas = game.form->canvas();
+    canvas.set_font_face("Times New Roman");
+    canvas.set_font_points(9);
+    const int w = shown ? std::min(canvas.text_width(name) + 2, room) : room;
+    erase_rect(game, y, y + kLineHeight, x, x + w);
+  }
+  if (shown) draw_text(game, x, y, name, 15, -6, 2);
+}
+
 // A one-pixel frame in window coordinates, round a selector's current option.
 void draw_frame(GameState& game, int colour, int x1, int y1, int x2, int y2) {
   TForm1& f = *game.form;
@@ -262,16 +280,16 @@ void poker_draw_nameplate(GameState& game, int seat) {
     draw_number(game, k, 777, x0 + 39, holdem_top_row(seat) ? y0 - 17 : y0 + 27, 37);
   }
   const int amount = shown_contribution(game, seat);
-  draw_text(game, x0 + 98, y0 + 2, "Total:", 6, -6, 2);
+  draw_text(game, x0 + 98, y0 + 2, "Total:", 16, -6, 2);
   game.deal_no = seat;
   draw_number(game, amount, 772,
               amount >= 100000  ? x0 + 128
               : amount >= 10000 ? x0 + 132
                                 : x0 + 136,
               y0 + 4, 7);
-  if (seat == 9 && (game.folded[9] != 0 || game.poker_street < 3)) {
+  if (seat == 9) {
     const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
-    draw_text(game, x0 + 35, y0 + 22, name, 15, -6, 2);
+    draw_human_name(game, x0 + 35, y0 + 22, name, game.folded[9] != 0 || game.poker_street < 3);
   }
   if (seat == game.dealer) {
     // The button sits before the small blind; heads-up it is the small blind's own.
@@ -518,7 +536,7 @@ void holdem_draw_table(GameState& game) {
       if (game.folded[s] == 0)
         draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
       else if (k == 0)
-        erase_rect(game, 426, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
+        erase_rect(game, 430, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
     }
   }
 

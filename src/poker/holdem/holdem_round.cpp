@@ -106,6 +106,8 @@ void show_next_street(GameState& game, bool first_round) {
   } else {
     ++game.poker_street;
   }
+  // From the river on the player's name below his plates gives way.
+  if (game.poker_street == 3) poker_draw_nameplate(game, kHumanSeat);
   for (int s = 0; s < kComputerSeats; ++s) {
     if (game.folded[s] == 0 && !holdem_all_in(game, s)) {
       game.street_base_bet = game.round_bets[s];

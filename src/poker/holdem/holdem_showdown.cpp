@@ -273,9 +273,9 @@ void poker_showdown(GameState& game) {
     const int x0 = (4 - j) * game.seat_step + 10;
     if (game.folded[s] != 0 && !all_in(game, s)) {
       if (texas)
-        erase_rect(game, 428, 539, x0, x0 + 40 + kCardWidth);
+        erase_rect(game, 430, 539, x0, x0 + 40 + kCardWidth);
       else
-        erase_rect(game, 428, 539, x0 - 9, x0 + 144);
+        erase_rect(game, 430, 539, x0 - 9, x0 + 144);
     }
     if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
     if (s == 9 && game.folded[9] != 0 && !all_in(game, 9)) {
