@@ -59,7 +59,8 @@ void draw_pot_column(GameState& game) {
       if (k == 0 && of500 >= 22) continue;
       if (k == 0) ++of500;
       const int step = k == 0 ? step500 : 2;
-      draw_picture(game, 748, 150, 190 + 15 * k + drawn * step, k);
+      // Spaced as the table's repaint lays the column out, so a repaint leaves it in place.
+      draw_picture(game, 748, 150, 190 + 17 * k + drawn * step, k);
       ++drawn;
     }
   }
@@ -349,10 +350,14 @@ void holdem_finish_without_human(GameState& game, int reason) {
   draw_picture(game, 745, hx + 1, 391, 0);
   if (reason == 0 && !human_allin) {
     draw_number(game, 4, 776, hx + 27, 394, 0);
+    // The cards go whole (the second Texas card ends on the stack box's first column); the
+    // box and the dealer button over their last columns are drawn again.
     if (game.game_id == GAME_OMAHA)
       erase_rect(game, 428, 539, hx + 1, hx + 154);
     else
-      erase_rect(game, 428, 539, hx + 10, hx + 119);
+      erase_rect(game, 428, 539, hx + 10, hx + 121);
+    holdem_draw_stack_box(game, kHumanSeat);
+    holdem_draw_dealer_button(game, kHumanSeat);
     for (int i = 0; i < holdem_hole_count(game); ++i) {
       const SuitRank& c = game.human_cards[11 + i];
       holdem_draw_card_text(game, c.suit, c.rank, hx, 430, i);
