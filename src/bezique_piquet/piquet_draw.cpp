@@ -11,10 +11,12 @@
 namespace {
 
 // Each name on clean felt: written again over itself its letters would thicken.
+constexpr int kNameX = 353; // the computer's name, right of its row
+
 void write_name(GameState& game, int side) {
   if (side == 0) {
-    erase_rect(game, 5, 24, 353, 414);
-    draw_text(game, 353, 5, game.opponent_name, 7, -3, 2);
+    erase_rect(game, 5, 24, kNameX, 414);
+    draw_text(game, kNameX, 5, game.opponent_name, 7, -3, 2);
   } else {
     erase_rect(game, 496, 515, 352, 416);
     draw_text(game, 355, 496, game.seat_name, 7, -3, 2);
@@ -58,7 +60,8 @@ void draw_hand(GameState& game, int side, int places, int b, bool paced) {
   const int only_suit = display ? (b - 5) / 10 : -1;
   if (places < 1) places = 1;
   const int x1 = display ? 90 : 0;
-  const int x2 = display ? places * 22 + 134 : 354;
+  // A row's felt ends where the computer's name begins (its cards end at 349).
+  const int x2 = display ? places * 22 + 134 : kNameX;
   // In play the talon cards' markers the row's felt cuts are drawn again; a repaint draws them
   // all afterwards.
   auto erase = paced ? piq_erase : erase_rect;

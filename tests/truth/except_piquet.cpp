@@ -40,7 +40,7 @@ TruthExceptions piquet_truth_exceptions() {
                0, 0, 0, 0, [](const GameState& g) { return g.sound_on != 0 && dealing(g); }),
       at_pause("Piquet: with sound on a row of twelve is laid out suit by suit, with a beat "
                "between",
-               0, 0, 420, 125, paced_row),
+               0, 0, 353, 125, paced_row),
       at_pause("Piquet: with sound on a row of twelve is laid out suit by suit, with a beat "
                "between",
                0, 330, 420, 480, paced_row),
