@@ -135,12 +135,20 @@ void piq_draw_talon(GameState& game) {
   for (int e = 0; e < 5; ++e) draw_card(game, 10 + 10 * e + 480 * (1 - elder), 146 - 3 * e, 0);
 }
 
-void piq_draw_talon_left(GameState& game) {
-  const int e = game.piq_exchange_count[0], y = game.piq_exchange_count[1];
+namespace {
+
+// The talon's piles once the elder has taken e cards and the younger y.
+void draw_talon_piles(GameState& game, int e, int y) {
   const int elder_x = game.leader == 0 ? 480 : 0, younger_x = 480 - elder_x;
   for (int i = 0; i < 5 - e - y; ++i) draw_card(game, 10 + 10 * i + elder_x, 146 - 3 * i, 0);
   const int younger_left = e + y < 5 ? 3 : 8 - e - y;
   for (int i = 0; i < younger_left; ++i) draw_card(game, 10 + 10 * i + younger_x, 146 - 3 * i, 0);
+}
+
+} // namespace
+
+void piq_draw_talon_left(GameState& game) {
+  draw_talon_piles(game, game.piq_exchange_count[0], game.piq_exchange_count[1]);
 }
 
 void piq_draw_discard_mark(GameState& game, int suit, int place) {
@@ -326,9 +334,15 @@ void piq_redraw(GameState& game, int kind) {
   piq_draw_score_panel(game);
   // Demo and Test wait at phase 12 with the talon still whole until the click exchanges.
   const bool demo_talon = piq_demo_or_test(game) && game.trick_no < 0 && s == 12;
-  if ((s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) || demo_talon) {
-    if (game.piq_exchange_count[0] + game.piq_exchange_count[1] > 0 && game.deal_phase >= 5)
-      piq_draw_talon_left(game);
+  // The talon stays while the player marks his discards, until the last mark exchanges.
+  const bool elder = game.leader == 1;
+  const bool marking = game.trick_no < 0 && s == 6 &&
+                       game.piq_marks_made[elder ? 1 : 0] < game.piq_exchange_count[elder ? 0 : 1];
+  if ((s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) || demo_talon ||
+      marking) {
+    // Only the computer's exchange as elder is done before the player's marks are complete.
+    if (!elder && game.piq_exchange_count[0] > 0)
+      draw_talon_piles(game, game.piq_exchange_count[0], 0);
     else
       piq_draw_talon(game);
   }

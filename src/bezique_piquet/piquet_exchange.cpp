@@ -133,11 +133,12 @@ void show_talon_left(GameState& game, int units) {
 } // namespace
 
 void piq_begin_game(GameState& game) {
+  // The panels change at once and with the phase: a repaint at the wait shows the same panels.
+  pause(game, 1, 0);
   game.deal_phase = 3;
   game.advance_flag = 1;
   piq_show_panel(game, PiqPanel::BeginGame, false);
   piq_show_panel(game, PiqPanel::OpenCapot, false);
-  pause(game, 1, 0);
   erase_rect(game, 197, 281, 218, 413);
   piq_show_panel(game, PiqPanel::Question, true, piq_count_buttons(game));
   piq_sound(game, "bum.wav");
@@ -193,13 +194,17 @@ void piq_animate_talon(GameState& game) {
     pause(game, 14, 0);
   }
   piq_erase(game, 119, 370, 189, 385 - 22 * e);
+  // The taken cards have reached the hand: what is left of the talon lies on its piles, whole,
+  // as a repaint draws it (the erase above stops short of the backs on their way).
+  piq_erase_middle(game, 134, 355, 0, 654);
+  piq_draw_talon_left(game);
 }
 
 void piq_exchange_computer_elder(GameState& game) {
   elder_values(game);
   if (piq_true_or_sharper(game)) {
-    game.deal_phase = 3;
     piq_score_carte_blanche(game, 1);
+    game.deal_phase = 3;
     piq_show_panel(game, PiqPanel::OpenCapot, false);
     piq_show_panel(game, PiqPanel::BeginGame, false);
     piq_show_panel(game, PiqPanel::Question, true, piq_count_buttons(game));
@@ -286,11 +291,14 @@ void piq_exchange_click(GameState& game, int x, int y) {
     piq_declarations(game);
   } else {
     piq_declare_point(game);
-    game.deal_phase = 10;
     if (piq_true_or_sharper(game)) {
       piq_show_panel(game, PiqPanel::Question, false);
       pause(game, 1, 0);
       erase_rect(game, 210, 268, 211, 423);
+    }
+    // The labels come with their phase: a repaint at the wait above shows none.
+    game.deal_phase = 10;
+    if (piq_true_or_sharper(game)) {
       piq_show_panel(game, PiqPanel::Refusals, true);
       piq_prompt(game, 1);
     }
