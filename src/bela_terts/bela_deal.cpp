@@ -227,7 +227,7 @@ void bela_clear_card_state(GameState& game) {
 }
 
 void bela_new_game(GameState& game) {
-  const BelaStep step(game);
+  const BtStep step(game.bt_step_running);
   clear_scores(game);
   bela_clear_card_state(game);
   game.bela_games_won[0] = game.bela_games_won[1] = 0;
@@ -251,7 +251,7 @@ void bela_new_game(GameState& game) {
 }
 
 void bela_restart(GameState& game) {
-  const BelaStep step(game);
+  const BtStep step(game.bt_step_running);
   clear_scores(game);
   game.bela_round2_mark = 0;
   game.aux_code = 21;

@@ -3,6 +3,20 @@
 // field of the same purpose.
 #pragma once
 
+// Marks a step of Bela's or Terts' (a click, a new game, a mode change) as running for as long
+// as it lasts, pauses included; a click that arrives meanwhile is dropped.
+class BtStep {
+public:
+  explicit BtStep(int& running) : flag_(running), before_(running) { flag_ = 1; }
+  ~BtStep() { flag_ = before_; }
+  BtStep(const BtStep&) = delete;
+  BtStep& operator=(const BtStep&) = delete;
+
+private:
+  int& flag_;
+  int before_;
+};
+
 struct BtState {
   // The ids 1..32 in order (suit x 8 + raw rank position + 1); read only.
   int bt_card_ids[32] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
@@ -28,4 +42,6 @@ struct BtState {
   // declared runs (1..3) and of an opponent shown void (-1, -2); element side x 4 + suit.
   int bela_trump_plan[2] = {};
   int bela_suit_marks[8] = {};
+  // 1 while a click's step runs (it may sit in a pause); not saved.
+  int bt_step_running = 0;
 };

@@ -46,8 +46,10 @@ void thou_deal(GameState& game, int x, int y) {
   thou_erase_table(game);
   game.table_closed = 0;
 
-  // A fresh deal: nobody has bid, passed or played yet.
+  // A fresh deal: nobody has bid, passed or played yet. The plaques drawn below read the
+  // passes: the last deal's would hide the human's opening bid.
   thou_clear_codes(game);
+  game.thou_passes = 0;
   for (int p = 0; p < 3; ++p) {
     game.thou_passed[p] = 0;
     game.trick_values[p] = 0;

@@ -174,6 +174,29 @@ TEST_F(ThouRepaint, ContractNamedForTheHumanReplacesItsBid) {
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
 }
 
+// A deal after one whose auction was over shows the human's opening bid on its plaque, as a
+// repaint does, also when the human opens on the barrel and both computers raise over it (the
+// plaque was drawn while the last deal's passes still counted, and stayed bare).
+TEST_F(ThouRepaint, OpeningBidShowsAfterAFinishedAuction) {
+  RepaintTruth truth(hg);
+  int raised = 0;
+  for (int seed = 1; seed <= 60 && raised < 3; ++seed) {
+    truth.pause_checks(true);
+    start(seed);
+    g.thou_dealer = 1;
+    g.thou_barrel_deals[2] = 1;
+    g.thou_passes = 2;
+    g.thou_passed[0] = g.thou_passed[2] = 1;
+    thou_deal(g, 70, 490);
+    if (g.thou_passes != 0) continue;
+    ++raised;
+    truth.pause_checks(false);
+    truth.check("both computers raised, seed " + std::to_string(seed));
+  }
+  ASSERT_EQ(raised, 3);
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
 // The speed gauge is laid as a repaint lays it, over the sound marker it touches; on the score
 // sheet, which shows no gauge, a click there changes the speed and draws nothing.
 TEST_F(ThouRepaint, SpeedClicksLayTheGaugeAsARepaintDoes) {

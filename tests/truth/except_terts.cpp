@@ -3,7 +3,7 @@
 
 namespace {
 
-RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
+RepaintException terts_pause(int x1, int y1, int x2, int y2, const char* why) {
   return pause_exception(GAME_TERTS, why, x1, y1, x2, y2);
 }
 
@@ -12,19 +12,22 @@ RepaintException at_pause(int x1, int y1, int x2, int y2, const char* why) {
 TruthExceptions terts_truth_exceptions() {
   TruthExceptions e;
   e.repaint = {
-      at_pause(0, 0, 292, 132, "the computer's hand is dealt card by card, a pause between cards"),
-      at_pause(0, 365, 320, 478, "the human's hand is dealt card by card, a pause between cards"),
-      at_pause(0, 115, 450, 365,
-               "the trick, the melds, the exchange and Bela are shown for the player to see them "
-               "before they are gathered or taken away"),
-      at_pause(0, 482, 322, 531, "the prompt line tells what the step shows while it waits"),
-      at_pause(286, 0, 616, 110,
-               "the computer's points and lead marker change as the trick is "
-               "counted, before the next lead"),
-      at_pause(286, 366, 546, 520,
-               "the human's points and lead marker change as the trick is "
-               "counted, before the next lead"),
-      at_pause(570, 115, 750, 262, "the stock and the trump card change as cards are drawn"),
+      terts_pause(0, 0, 292, 132,
+                  "the computer's hand is dealt card by card, a pause between cards"),
+      terts_pause(0, 365, 320, 478,
+                  "the human's hand is dealt card by card, a pause between cards"),
+      terts_pause(
+          0, 115, 450, 365,
+          "the trick, the melds, the exchange and Bela are shown for the player to see them "
+          "before they are gathered or taken away"),
+      terts_pause(0, 482, 322, 531, "the prompt line tells what the step shows while it waits"),
+      terts_pause(286, 0, 616, 110,
+                  "the computer's points and lead marker change as the trick is "
+                  "counted, before the next lead"),
+      terts_pause(286, 366, 546, 520,
+                  "the human's points and lead marker change as the trick is "
+                  "counted, before the next lead"),
+      terts_pause(570, 115, 750, 262, "the stock and the trump card change as cards are drawn"),
   };
   return e;
 }
