@@ -10,9 +10,9 @@
 
 namespace {
 
-// Each name on clean felt: written again over itself its letters would thicken.
 constexpr int kNameX = 353; // the computer's name, right of its row
 
+// Each name on clean felt: written again over itself its letters would thicken.
 void write_name(GameState& game, int side) {
   if (side == 0) {
     erase_rect(game, 5, 24, kNameX, 414);
@@ -369,7 +369,6 @@ void piq_redraw(GameState& game, int kind) {
   if ((s == 5 || s == 6) && game.trick_no < 0) {
     // Discards marked so far get their markers back while the player is still marking: the
     // last mark clears them and the exchange begins.
-    const bool elder = game.leader == 1;
     const int marks = game.piq_marks_made[elder ? 1 : 0];
     const int* list = piq_list(game, 1);
     if (marks < game.piq_exchange_count[elder ? 0 : 1])
