@@ -42,3 +42,24 @@ TEST_F(PiquetSnapshot, ExchangeDeclarationsTricksAndSheet) {
 }
 
 } // namespace
+
+namespace {
+
+// The computer as elder has exchanged: what is left of the talon lies on its piles while the
+// question waits, and stays there while the player marks.
+TEST_F(PiquetSnapshot, TheTalonAfterTheComputerElderExchanged) {
+  g.sound_on = 0;
+  start(59);
+  g.deal_no = 1;
+  piq_clear_deal_tables(g);
+  piq_deal(g);
+  piq_set_deal_phase(g);
+  ASSERT_EQ(g.leader, 0);
+  hg.snapshot("piquet_computer_elder_exchanged");
+  press("three");
+  click_card(g.piq_hand_list[1][11] - 1);
+  ASSERT_EQ(g.piq_marks_made[0], 1);
+  hg.snapshot("piquet_younger_marking");
+}
+
+} // namespace
