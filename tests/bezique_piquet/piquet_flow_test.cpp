@@ -128,12 +128,7 @@ TEST_F(PiquetFlow, TheTenthDealKeepsItsOwnRowAndThePlayerNameStaysAsTyped) {
 }
 
 TEST_F(PiquetFlow, TheComputerElderExchangesFirstAndTheHumanYoungerGetsTheRest) {
-  start(59);
-  g.deal_no = 1;
-  piq_clear_deal_tables(g);
-  piq_deal(g);
-  piq_set_deal_phase(g);
-  ASSERT_EQ(g.leader, 0);
+  ASSERT_NO_FATAL_FAILURE(deal_computer_elder(59));
   const int e = g.piq_exchange_count[0];
   EXPECT_GE(e, 1);
   EXPECT_LE(e, 5);

@@ -49,12 +49,7 @@ namespace {
 // question waits, and stays there while the player marks.
 TEST_F(PiquetSnapshot, TheTalonAfterTheComputerElderExchanged) {
   g.sound_on = 0;
-  start(59);
-  g.deal_no = 1;
-  piq_clear_deal_tables(g);
-  piq_deal(g);
-  piq_set_deal_phase(g);
-  ASSERT_EQ(g.leader, 0);
+  ASSERT_NO_FATAL_FAILURE(deal_computer_elder(59));
   hg.snapshot("piquet_computer_elder_exchanged");
   press("three");
   click_card(g.piq_hand_list[1][11] - 1);
