@@ -1,4 +1,5 @@
 // Thousand's click handler, the speed gauge and the settings.
+#include "table/step_guard.h"
 #include "thousand/thousand_internal.h"
 
 void thou_sheet_click(GameState& game, int x, int y) {
@@ -11,6 +12,10 @@ void thou_sheet_click(GameState& game, int x, int y) {
 }
 
 void thou_click(GameState& game, int x, int y) {
+  // A click that reaches the game while another step sits in a pause is dropped: run inside
+  // that step it would bid, pass or play on the state half way through the step.
+  if (game.thou_step_running) return;
+  const StepGuard step(game.thou_step_running);
   if (game.advance_flag && game.overlay_page == 0) {
     game.deal_phase += 1;
     game.advance_flag = 0;
