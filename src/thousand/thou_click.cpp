@@ -25,7 +25,8 @@ void thou_click(GameState& game, int x, int y) {
   y += 30;
   if (x >= 491 && x <= 524 && y >= 522 && y <= 554) {
     game.sound_on = game.sound_on ? 0 : 1;
-    draw_game_picture(game, game.sound_on ? 10 : 11, 491, 481);
+    // The score sheet shows no sound marker.
+    if (!thou_sheet_up(game)) draw_game_picture(game, game.sound_on ? 10 : 11, 491, 481);
   }
   if (x >= 551 && x <= 589 && y >= 346 && y <= 516) {
     if (y >= 496 || y <= 378) {

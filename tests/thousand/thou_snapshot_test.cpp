@@ -216,4 +216,24 @@ TEST_F(ThouRepaint, SpeedClicksLayTheGaugeAsARepaintDoes) {
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
 }
 
+// The score sheet shows no sound marker: a click on its place switches the sound and draws
+// nothing over the sheet.
+TEST_F(ThouRepaint, SoundClickOnTheSheetDrawsNoMarker) {
+  RepaintTruth truth(hg);
+  truth.pause_checks(true);
+  start(5);
+  lay_deal_to_score(g, {{200, 100, 300}, {100, 0, 0}, {120, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+  g.bid_limits[0] = 8;
+  thou_end_deal(g);
+  g.advance_flag = 1;
+  g.deal_phase = 1;
+  truth.pause_checks(false);
+  const int sound = g.sound_on;
+  click(505, 545);
+  ASSERT_TRUE(thou_sheet_up(g));
+  truth.check("sound switched on the sheet");
+  EXPECT_NE(g.sound_on, sound);
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
 } // namespace
