@@ -1,4 +1,6 @@
+#include "state/game_state.h"
 #include "table/game_table.h"
+#include "thousand/thousand.h"
 #include "truth_exceptions.h"
 
 namespace {
@@ -19,8 +21,19 @@ TruthExceptions thousand_truth_exceptions() {
   scoring.when = [](const GameState& g) {
     return g.bid_limits[0] >= 8 || g.deal_phase == 1 || g.deal_phase >= 8 || g.thou_deal_settled;
   };
+  // With the sound on, the hands are dealt one by one to the sound of the cards, on a table
+  // cleared for the deal; plaques, names and controls follow.
+  RepaintException dealing =
+      at_pause("the hands are dealt one by one to the sound of the cards; the plaques, names and "
+               "controls follow",
+               0, 0, 800, 540);
+  dealing.when = [](const GameState& g) {
+    return g.deal_phase == 2 && g.advance_flag == 0 && g.thou_sheet_notes == 0 &&
+           g.thou_passes == 0 && thou_hand_size(g, 2) == 7;
+  };
   e.repaint = {
       scoring,
+      dealing,
       at_pause("the trick stays on the table for a moment after it is taken", 0, 120, 260, 262),
       at_pause("bids and pass crosses appear on the plaques as the computers bid", 0, 0, 740, 366),
       at_pause("cards passed are shown on their way, with lines to the receiver", 50, 120, 480,
