@@ -304,9 +304,9 @@ void update_bet_widgets(GameState& game, int id) {
     }
     if (!slider->visible()) {
       game.aux_code = 8;
-      // A restored table's slider starts where it stood when the file was written.
+      // A restored table's slider starts where it stood when the file was written; the game
+      // forgets that position once the human bets, never here.
       slider->set_position(game.bet_slider_saved > 0 ? game.bet_slider_saved : bb);
-      game.bet_slider_saved = 0;
       game.aux_code = 1;
       slider->set_top(game.layout_dy + 178);
       slider->set_left(game.layout_dx + 193);

@@ -1,5 +1,6 @@
 // A seat's action cell and its nameplate stand side by side on one row: whichever of the two a
 // step draws last, the table shows the same picture, so a repaint shows what play left.
+#include <cmath>
 #include <vector>
 
 #include "holdem_table_util.h"
@@ -36,6 +37,14 @@ protected:
     const int y = holdem_top_row(seat) ? 120 : 384;
     erase_rect(g, y, y + 30, 0, 800);
   }
+  // The felt below the human's plates where his name stands.
+  std::vector<plat::Color> name_band() {
+    std::vector<plat::Color> out;
+    plat::Canvas& canvas = g.form->canvas();
+    for (int y = 410 + g.layout_dy_low; y < 430 + g.layout_dy_low; ++y)
+      for (int x = 400; x < 490; ++x) out.push_back(canvas.pixel(x, y));
+    return out;
+  }
   void cell(int seat) {
     draw_picture(g, 745, holdem_seat_column(seat) * g.seat_step + 2,
                  holdem_top_row(seat) ? 127 : 391, 0);
@@ -62,6 +71,72 @@ TEST_F(HoldemPlates, CellAndNameplateShowTheSameInEitherOrder) {
       EXPECT_EQ(differ, 0u) << "pixels where the order of the two plates shows";
     }
   }
+}
+
+// The human's name reads the same however often a step writes it (letters written over
+// themselves grow bolder), and from the river on, while he plays, it is gone as a repaint
+// leaves it.
+TEST_F(HoldemPlates, TheHumansNameReadsAsARepaintWritesIt) {
+  for (bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) large_layout();
+    g.poker_street = 0;
+    erase_rect(g, 380, 440, 0, 800);
+    poker_draw_nameplate(g, 9);
+    const auto once = name_band();
+    for (int i = 0; i < 3; ++i) poker_draw_nameplate(g, 9);
+    EXPECT_TRUE(name_band() == once) << "the name grew bolder when written again";
+    g.poker_street = 3;
+    poker_draw_nameplate(g, 9);
+    const auto after_river = name_band();
+    erase_rect(g, 380, 440, 0, 800);
+    poker_draw_nameplate(g, 9);
+    EXPECT_TRUE(name_band() == after_river) << "the name stayed on at the river";
+  }
+}
+
+// A folded opponent's cards are taken away below his name picture: the name keeps its bottom
+// rows, on the table as in a repaint.
+TEST_F(HoldemPlates, AFoldedOpponentsNameKeepsItsBottomRows) {
+  deal_random(g);
+  for (bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) large_layout();
+    const int seat = 0, x0 = holdem_seat_column(seat) * g.seat_step;
+    g.folded[seat] = 1;
+    auto name_rows = [&] {
+      std::vector<plat::Color> out;
+      plat::Canvas& canvas = g.form->canvas();
+      for (int y = 417 + g.layout_dy_low; y < 430 + g.layout_dy_low; ++y)
+        for (int x = x0 + 39; x < x0 + 76; ++x) out.push_back(canvas.pixel(x, y));
+      return out;
+    };
+    erase_rect(g, 380, 540, 0, 800);
+    poker_draw_nameplate(g, seat);
+    const auto whole = name_rows();
+    holdem_draw_table(g);
+    EXPECT_TRUE(name_rows() == whole) << "the name picture lost rows to the cards' erase";
+  }
+}
+
+double luminance(plat::Color c) {
+  auto lin = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+// "Total:" on a seat's dark nameplate stands out from its plate at 7:1 at least.
+TEST_F(HoldemPlates, TotalReadsOnItsPlate) {
+  const int seat = 3, x0 = holdem_seat_column(seat) * g.seat_step, y0 = 126;
+  poker_draw_nameplate(g, seat);
+  plat::Canvas& canvas = g.form->canvas();
+  const double plate = luminance(canvas.pixel(x0 + 97, y0 + 10));
+  double ink = plate;
+  for (int y = y0 + 2; y < y0 + 16; ++y)
+    for (int x = x0 + 98; x < x0 + 126; ++x) ink = std::max(ink, luminance(canvas.pixel(x, y)));
+  EXPECT_GE((ink + 0.05) / (plate + 0.05), 7.0) << "contrast of the letters against the plate";
 }
 
 // The Call/Fold/Raise strip laid over the bet panel leaves no sliver of the panel's red OK

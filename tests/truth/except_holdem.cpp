@@ -50,10 +50,8 @@ constexpr const char* kWhy6 = "chips are laid down one a pause, to the stacks an
                               "the state holds where they end";
 constexpr const char* kWhy7 = "at a pause: the bet slider shown while a step paused";
 constexpr const char* kWhy8 = "a seat's stack figure follows its chips as they are laid down";
-constexpr const char* kWhy9 = "at a pause: the player-count panel drawn over the info panel";
 constexpr const char* kWhy10 = "at the showdown the hands' frames are drawn one seat a pause";
 constexpr const char* kWhy11 = "the street's banner shows while the cards are dealt";
-constexpr const char* kWhy12 = "at a pause: the sound mark drawn under another picture";
 constexpr const char* kWhy13 =
     "at a pause: an opponent's name plate is erased short of its bottom rows";
 constexpr const char* kWhy14 = "a seat's bet figure follows its chips as they are laid down";
@@ -79,7 +77,6 @@ constexpr const char* kWhy24 =
     "after a step: at the showdown the hands' frames are drawn one seat a pause";
 constexpr const char* kWhy25 =
     "after a step: the raise panel's buttons after the raise entry is left";
-constexpr const char* kWhy26 = "after a step: the sound mark drawn under another picture";
 constexpr const char* kWhy27 =
     "after a step: an opponent's name plate is erased short of its bottom rows";
 constexpr const char* kWhy28 =
@@ -106,8 +103,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 904, 570}});
   add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{8, 0, 863, 99}, {138, 574, 719, 674}});
-  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAtPause, kKnown, kWhy1,
-      {{8, 0, 719, 99}, {134, 407, 719, 529}});
   add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{3, 0, 911, 99}, {0, 569, 914, 680}});
   add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{3, 384, 541, 570}});
@@ -139,9 +134,6 @@ TruthExceptions holdem_truth_exceptions() {
       {{134, 0, 737, 27}, {745, 123, 789, 160}, {134, 389, 715, 529}});
   add(e, GAME_OMAHA, kLarge, "digits", kAtPause, kIntent, kWhy8,
       {{141, 0, 914, 99}, {128, 651, 914, 674}});
-  add(e, GAME_HOLDEM, kLarge, "enim", kAtPause, kKnown, kWhy9, {{931, 246, 951, 366}});
-  add(e, GAME_HOLDEM, kSmall, "enim", kAtPause, kKnown, kWhy9, {{731, 158, 789, 306}});
-  add(e, GAME_OMAHA, kLarge, "enim", kAtPause, kKnown, kWhy9, {{931, 246, 951, 376}});
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kAtPause, kIntent, kWhy10,
       {{303, 40, 863, 50}, {127, 559, 877, 564}});
   add(e, GAME_HOLDEM, kSmall, "f_hand2", kAtPause, kIntent, kWhy10, {{118, 40, 678, 50}});
@@ -150,10 +142,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "flop", kAtPause, kIntent, kWhy11, {{149, 170, 563, 425}});
   add(e, GAME_OMAHA, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
-  add(e, GAME_HOLDEM, kSmall, "matiuk", kAtPause, kKnown, kWhy12, {{693, 369, 702, 390}});
-  add(e, GAME_HOLDEM, kLarge, "mirror1", kAtPause, kKnown, kWhy9, {{931, 246, 951, 366}});
-  add(e, GAME_HOLDEM, kSmall, "mirror1", kAtPause, kKnown, kWhy9, {{731, 158, 789, 306}});
-  add(e, GAME_OMAHA, kLarge, "mirror1", kAtPause, kKnown, kWhy9, {{931, 246, 951, 376}});
   add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13,
       {{17, 118, 834, 241}, {8, 568, 843, 674}});
   add(e, GAME_HOLDEM, kSmall, "names1", kAtPause, kKnown, kWhy13, {{8, 423, 658, 529}});
@@ -164,7 +152,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kSmall, "newdig", kAtPause, kIntent, kWhy14,
       {{134, 130, 712, 141}, {2, 369, 711, 425}});
   add(e, GAME_OMAHA, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{14, 118, 904, 570}});
-  add(e, GAME_OMAHA, kLarge, "nm_pl", kAtPause, kKnown, kWhy9, {{931, 246, 951, 376}});
   add(e, GAME_HOLDEM, kLarge, "river", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "river", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
@@ -215,7 +202,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{497, 559, 877, 564}});
   add(e, GAME_OMAHA, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{352, 559, 917, 564}});
   add(e, GAME_HOLDEM, kSmall, "kn", kAfterStep, kKnown, kWhy25, {{149, 174, 607, 373}});
-  add(e, GAME_HOLDEM, kSmall, "matiuk", kAfterStep, kKnown, kWhy26, {{693, 369, 702, 390}});
   add(e, GAME_HOLDEM, kLarge, "names1", kAfterStep, kKnown, kWhy27, {{8, 568, 818, 674}});
   add(e, GAME_HOLDEM, kSmall, "names1", kAfterStep, kKnown, kWhy27, {{8, 424, 658, 529}});
   add(e, GAME_OMAHA, kLarge, "names1", kAfterStep, kKnown, kWhy27, {{37, 568, 818, 577}});

@@ -43,12 +43,12 @@ void erase_seat_cards(GameState& game, int s, int x, bool blind_rule, int y) {
     if (y < 150)
       erase_rect(game, 0, 106, x - 12, omaha ? x + 117 : x + 104);
     else
-      erase_rect(game, 425, 537, x - 12, omaha ? x + 117 : x + 104);
-    if (omaha) erase_rect(game, y < 150 ? 0 : 425, y < 150 ? 106 : 537, x - 16, x - 12);
+      erase_rect(game, 430, 537, x - 12, omaha ? x + 117 : x + 104);
+    if (omaha) erase_rect(game, y < 150 ? 0 : 430, y < 150 ? 106 : 537, x - 16, x - 12);
     return;
   }
   const bool top = holdem_top_row(s);
-  erase_rect(game, top ? 0 : 428, top ? 106 : 538, omaha ? x - 16 : x - 12,
+  erase_rect(game, top ? 0 : 430, top ? 106 : 538, omaha ? x - 16 : x - 12,
              omaha ? x + 118 : x + 104);
 }
 

@@ -191,6 +191,36 @@ void draw_nameplate_plate(GameState& game, int x, int y) {
   canvas.copy_picture_rect(file, kCellOverlap, 0, w - kCellOverlap, h, x + kCellOverlap, y);
 }
 
+// The human's name stands on the felt below his plates, where only the chip stack's erase
+// reaches its top rows: it is written on a fresh piece of felt, since anti-aliased letters
+// written over themselves grow bolder and a repaint writes them once. The piece stops short of
+// the dealer button's place in his column.
+// From the river on, while he plays, the name is not shown: its piece of felt is laid bare.
+void draw_human_name(GameState& game, int x, int y, const char* name, bool shown) {
+  constexpr int kLineHeight = 15;
+  const int room = 160 - 40 * (2 - game.game_id) - 35 - 1;
+  if (game.form) {
+    plat::Canvas& canvas = game.form->canvas();
+    canvas.set_font_face("Times New Roman");
+    canvas.set_font_points(9);
+    const int w = shown ? std::min(canvas.text_width(name) + 2, room) : room;
+    erase_rect(game, y, y + kLineHeight, x, x + w);
+  }
+  if (shown) draw_text(game, x, y, name, 15, -6, 2);
+}
+
+// A one-pixel frame in window coordinates, round a selector's current option.
+void draw_frame(GameState& game, int colour, int x1, int y1, int x2, int y2) {
+  TForm1& f = *game.form;
+  f.setcolor(colour);
+  plat::Canvas& c = f.canvas();
+  c.move_to(x1, y1);
+  c.line_to(x2, y1);
+  c.line_to(x2, y2);
+  c.line_to(x1, y2);
+  c.line_to(x1, y1);
+}
+
 void draw_board(GameState& game) {
   for (int k = 0; k <= game.poker_street + 1 && k < 5; ++k) {
     const SuitRank c = game.board_cards[k];
@@ -229,14 +259,7 @@ void holdem_draw_stake_selector(GameState& game, int colour) {
   const int k = bb == 20 ? 0 : bb == 40 ? 1 : bb == 100 ? 2 : 3;
   const int x1 = 446 + 35 * k + game.layout_dx, x2 = 481 + 35 * k + game.layout_dx;
   const int y1 = 317 + game.layout_dy, y2 = 342 + game.layout_dy;
-  TForm1& f = *game.form;
-  f.setcolor(colour);
-  plat::Canvas& c = f.canvas();
-  c.move_to(x1, y1);
-  c.line_to(x2, y1);
-  c.line_to(x2, y2);
-  c.line_to(x1, y2);
-  c.line_to(x1, y1);
+  draw_frame(game, colour, x1, y1, x2, y2);
 }
 
 void poker_draw_nameplate(GameState& game, int seat) {
@@ -257,16 +280,16 @@ void poker_draw_nameplate(GameState& game, int seat) {
     draw_number(game, k, 777, x0 + 39, holdem_top_row(seat) ? y0 - 17 : y0 + 27, 37);
   }
   const int amount = shown_contribution(game, seat);
-  draw_text(game, x0 + 98, y0 + 2, "Total:", 6, -6, 2);
+  draw_text(game, x0 + 98, y0 + 2, "Total:", 16, -6, 2);
   game.deal_no = seat;
   draw_number(game, amount, 772,
               amount >= 100000  ? x0 + 128
               : amount >= 10000 ? x0 + 132
                                 : x0 + 136,
               y0 + 4, 7);
-  if (seat == 9 && (game.folded[9] != 0 || game.poker_street < 3)) {
+  if (seat == 9) {
     const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
-    draw_text(game, x0 + 35, y0 + 22, name, 15, -6, 2);
+    draw_human_name(game, x0 + 35, y0 + 22, name, game.folded[9] != 0 || game.poker_street < 3);
   }
   if (seat == game.dealer) {
     // The button sits before the small blind; heads-up it is the small blind's own.
@@ -339,6 +362,21 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   game.chips_pot_mark = game.pot;
 }
 
+namespace {
+
+// The bet structure selector, its current option framed.
+void draw_structure_selector(GameState& game) {
+  draw_picture(game, 738, large_layout(game) ? 634 : 623, 178, 0);
+  if (game.tournament_on != 0 || !game.form) return;
+  const int i = std::clamp(game.bet_structure, 1, 3);
+  const int b = (large_layout(game) ? 600 : 604) + 2 * game.layout_dx;
+  const int x1 = b + 34, x2 = b + 115;
+  const int y1 = 199 + 38 * (i - 1) + game.layout_dy, y2 = 221 + 38 * (i - 1) + game.layout_dy;
+  draw_frame(game, 12, x1, y1, x2, y2);
+}
+
+} // namespace
+
 void poker_draw_status(GameState& game, int /*mode*/) {
   long long shown = 0, bets = 0;
   for (int s = 0; s < 10; ++s) {
@@ -347,16 +385,26 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     bets += game.round_bets[s];
   }
   if (game.tournament_on == 0) {
-    if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
     // Placed by the table's layout, not the screen: a large table resized to the small one
     // on a wide screen keeps the buttons clear of the speed gauge.
     const bool wide = large_layout(game);
+    // A seat that left takes its button away: the buttons' column and their tab are cleared
+    // (clear of the seats' plates and hand names beside them) before they are laid out again.
+    if (wide)
+      erase_rect(game, 180, 474, 947, 988);
+    else
+      erase_rect(game, 55, 334, 747, 788);
+    erase_rect(game, 170, 304, 733, 747);
+    if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
     for (int k = 0; k <= 8; ++k) {
       if (10 - k >= game.players_in) continue;
       draw_picture(game, 731, 747, 35 * k + (wide ? 90 : 20), 0);
       draw_number(game, 10 - k, 771, 767, 35 * k + (wide ? 99 : 29), 7);
     }
   }
+  // The structure selector lies over the buttons' tab: it is drawn with them, so the pause
+  // below never shows the buttons over a selector they will end under.
+  draw_structure_selector(game);
   const int box_y_low = large_layout(game) ? 508 : 498;
   for (int s = 0; s < 10; ++s) {
     if (game.seat_out[s] != 0) continue;
@@ -415,21 +463,6 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   if ((ph == 10 || ph == 11) && game.bet_structure != 1 && game.form &&
       !game.form->TrackBar1->visible())
     draw_picture(game, 770, 151, 176, 0);
-  draw_picture(game, 738, large_layout(game) ? 634 : 623, 178, 0);
-  if (game.tournament_on == 0 && game.form) {
-    const int i = std::clamp(game.bet_structure, 1, 3);
-    const int b = (large_layout(game) ? 600 : 604) + 2 * game.layout_dx;
-    const int x1 = b + 34, x2 = b + 115;
-    const int y1 = 199 + 38 * (i - 1) + game.layout_dy, y2 = 221 + 38 * (i - 1) + game.layout_dy;
-    TForm1& f = *game.form;
-    f.setcolor(12);
-    plat::Canvas& c = f.canvas();
-    c.move_to(x1, y1);
-    c.line_to(x2, y1);
-    c.line_to(x2, y2);
-    c.line_to(x1, y2);
-    c.line_to(x1, y1);
-  }
 }
 
 void holdem_draw_table(GameState& game) {
@@ -455,7 +488,8 @@ void holdem_draw_table(GameState& game) {
     if (top && game.table_phase != 5) {
       for (int k = 0; k < n; ++k) {
         if (dealing(game)) pause(game, 2, 0);
-        if (game.folded[s] == 0) {
+        // A seat all in still holds its cards, though it no longer acts.
+        if (in_hand(game, s)) {
           const int cx = texas ? (lone == 0 ? x + 40 * k : x + 20 * k) : x + 21 * k - 5;
           draw_picture(game, PIC_CARD_BACK, cx, 1, 0);
         } else if (k == 0) {
@@ -499,10 +533,10 @@ void holdem_draw_table(GameState& game) {
     if (game.table_phase == 5) continue;
     for (int k = 0; k < n; ++k) {
       if (dealing(game)) pause(game, 2, 0);
-      if (game.folded[s] == 0)
+      if (in_hand(game, s))
         draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
       else if (k == 0)
-        erase_rect(game, 426, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
+        erase_rect(game, 430, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
     }
   }
 

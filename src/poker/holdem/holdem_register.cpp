@@ -106,6 +106,7 @@ void holdem_new_game(GameState& game) {
     game.form->TrackBar1->set_top(game.form->height() - 25);
   }
   game.bet_slider_on = 0;
+  game.bet_slider_saved = 0;
   game.table_phase = 0;
   game.hand_over = 0;
   erase_rect(game, 0, 568, 0, 796);

@@ -71,7 +71,8 @@ void erase_bet_rows(GameState& game, bool pot_column) {
     erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
   } else {
     erase_rect(game, 145, 164, 0, 700);
-    erase_rect(game, 371, 392, 0, 700);
+    // The lower bet row stops at the sound mark, which stands in its last columns.
+    erase_rect(game, 371, 392, 0, 695);
   }
   if (pot_column) erase_rect(game, 190, 375, 149, 215);
 }
@@ -104,6 +105,8 @@ void show_next_street(GameState& game, bool first_round) {
   } else {
     ++game.poker_street;
   }
+  // From the river on the player's name below his plates gives way.
+  if (game.poker_street == 3) poker_draw_nameplate(game, kHumanSeat);
   for (int s = 0; s < kComputerSeats; ++s) {
     if (game.folded[s] == 0 && !holdem_all_in(game, s)) {
       game.street_base_bet = game.round_bets[s];
