@@ -236,4 +236,27 @@ TEST_F(ThouRepaint, SoundClickOnTheSheetDrawsNoMarker) {
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
 }
 
+// Player 0's hand is laid after its lead marker, in a repaint as in play: its erase stops short
+// of the marker, which stays whole (it lost two columns, and only some steps laid it again).
+TEST_F(ThouRepaint, PlayerZerosLeadMarkerStaysWhole) {
+  start(5);
+  g.deal_phase = 7;
+  g.advance_flag = 0;
+  g.leader = 0;
+  g.contracts[0] = 120;
+  thou_redraw(g);
+  auto marker = [&] {
+    std::vector<int> px;
+    for (int y = 102; y < 128; ++y)
+      for (int x = 300; x < 336; ++x) {
+        const plat::Color c = hg.canvas().pixel(x, y);
+        px.push_back(c.r << 16 | c.g << 8 | c.b);
+      }
+    return px;
+  };
+  const std::vector<int> repainted = marker();
+  draw_game_picture(g, 105, 308, 102);
+  EXPECT_EQ(marker(), repainted);
+}
+
 } // namespace
