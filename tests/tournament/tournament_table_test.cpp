@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "headless_fixture.h"
+#include "platform/canvas_impl.h"
 #include "poker/holdem/holdem.h"
 #include "poker/poker_eval.h"
 #include "trn_table_click.h"
@@ -14,6 +17,7 @@
 #include "table/draw.h"
 #include "table/form.h"
 #include "tournament/tournament.h"
+#include "tournament/tournament_table.h"
 
 namespace {
 
@@ -133,6 +137,24 @@ struct TableFromStart {
     ASSERT_EQ(g.table_phase, 5);
   }
 };
+
+// The table writes the entrants' names at every bet and the info line at every repaint of a
+// finished hand: written again, they look exactly as they did.
+TEST(TournamentTableLook, NamesAndTheInfoLineLookTheSameWhenWrittenAgain) {
+  TableFromStart t("N81_9");
+  GameState& g = t.g;
+  ASSERT_EQ(g.to_act[9], 1);
+  plat::CanvasImpl& canvas = t.f.canvas().impl();
+  const QImage dealt = canvas.image.copy();
+  for (int again = 0; again < 3; ++again)
+    for (int s = 0; s < 9; ++s) poker_draw_nameplate(g, s);
+  EXPECT_TRUE(canvas.image == dealt) << "the names thickened";
+
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  const QImage over = canvas.image.copy();
+  for (int again = 0; again < 3; ++again) trn_hand_paid(g, trn_able_seats(g), false);
+  EXPECT_TRUE(canvas.image == over) << "the info line thickened";
+}
 
 TEST(TournamentStart, EveryEntrantStartsFromTheTournamentsStake) {
   for (const char* item : {"D96_8", "N81_9"}) {
