@@ -240,7 +240,9 @@ void holdem_draw_stake_selector(GameState& game, int colour) {
 }
 
 void poker_draw_nameplate(GameState& game, int seat) {
-  if (seat < 0 || seat > 9 || game.seat_out[seat] != 0) return;
+  // A seat a player moved to or from shows its transfer note in place of the plate.
+  if (seat < 0 || seat > 9 || game.seat_out[seat] != 0 || game.trn_transfer_marks[seat] != 0)
+    return;
   const int x0 = holdem_seat_column(seat) * game.seat_step;
   const int y0 = holdem_top_row(seat) ? 126 : 390;
   draw_nameplate_plate(game, x0 + 90, y0 + 1);
