@@ -10,6 +10,8 @@
 
 #include "headless_fixture.h"
 #include "platform/canvas_impl.h"
+#include "poker/holdem/holdem_seat.h"
+#include "repaint_compare.h"
 #include "poker/holdem/holdem.h"
 #include "poker/poker_eval.h"
 #include "trn_table_click.h"
@@ -18,6 +20,7 @@
 #include "table/form.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_table.h"
+#include "tournament/trn_internal.h"
 
 namespace {
 
@@ -154,6 +157,34 @@ TEST(TournamentTableLook, NamesAndTheInfoLineLookTheSameWhenWrittenAgain) {
   const QImage over = canvas.image.copy();
   for (int again = 0; again < 3; ++again) trn_hand_paid(g, trn_able_seats(g), false);
   EXPECT_TRUE(canvas.image == over) << "the info line thickened";
+}
+
+// After a hand, a player leaves the human's table and another takes a seat there: each seat
+// shows its note alone, on the table as the moves drew it and in a repaint alike.
+TEST(TournamentTableLook, ASeatAPlayerMovedToOrFromShowsItsNoteAsARepaintDoes) {
+  TableFromStart t("N81_9");
+  GameState& g = t.g;
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  trn_vacate(g, g.trn_seats + 3);
+  ASSERT_TRUE(trn_move_player(g, 0, 1));
+  ASSERT_TRUE(trn_move_player(g, 2, 0));
+  const QImage table = t.f.canvas().impl().image.copy().convertToFormat(QImage::Format_RGB32);
+  const QImage repaint = full_repaint(t.hg);
+  ASSERT_EQ(table.size(), repaint.size());
+  int notes = 0;
+  for (int s = 0; s < 9; ++s) {
+    if (g.trn_transfer_marks[s] == 0) continue;
+    ++notes;
+    // The seat's place: its cards, name and plate.
+    const int x1 = holdem_seat_column(s) * g.seat_step, x2 = x1 + 186;
+    const int y1 = holdem_top_row(s) ? 0 : 391 + g.layout_dy_low;
+    const int y2 = holdem_top_row(s) ? 146 : 539 + g.layout_dy_low;
+    int differ = 0;
+    for (int y = y1; y < y2; ++y)
+      for (int x = x1; x < x2; ++x) differ += table.pixel(x, y) != repaint.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "seat " << s << " (" << x1 << ", " << y1 << ")";
+  }
+  EXPECT_GT(notes, 0);
 }
 
 TEST(TournamentStart, EveryEntrantStartsFromTheTournamentsStake) {
