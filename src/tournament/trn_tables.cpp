@@ -286,13 +286,17 @@ void note_place(const GameState& game, int r, int& x, int& y) {
   y = holdem_top_row(r) ? 66 : 450;
 }
 
+// The right edge of "WAIT COUPLE SECONDS !".
+constexpr int kWaitRight = 446;
+
 void wait_for_move(GameState& game) {
   draw_text(game, 270, 190, "WAIT COUPLE SECONDS !", 14, -5, 2);
   for (int i = 0; i < 3; ++i) {
     pause(game, 30, 29333);
     erase_rect(game, 539, 548, 380, 480);
   }
-  erase_rect(game, 189, 213, 269, 480);
+  // The message's own width: the tactic slider's "Tide" label starts at x 450.
+  erase_rect(game, 189, 213, 269, kWaitRight);
 }
 
 void seat_arrival(GameState& game, int r, int chips) {

@@ -12,6 +12,7 @@
 #include "platform/canvas_impl.h"
 #include "poker/holdem/holdem_seat.h"
 #include "repaint_compare.h"
+#include "repaint_truth.h"
 #include "poker/holdem/holdem.h"
 #include "poker/poker_eval.h"
 #include "trn_table_click.h"
@@ -185,6 +186,27 @@ TEST(TournamentTableLook, ASeatAPlayerMovedToOrFromShowsItsNoteAsARepaintDoes) {
     EXPECT_EQ(differ, 0) << "seat " << s << " (" << x1 << ", " << y1 << ")";
   }
   EXPECT_GT(notes, 0);
+}
+
+// While "WAIT COUPLE SECONDS !" shows, the players are where they sat and the info line is
+// up: a repaint in the wait writes the same names and lines as the table shows.
+TEST(TournamentTableLook, WhileThePlayersMoveARepaintWritesWhatTheTableShows) {
+  TableFromStart t("N81_9");
+  GameState& g = t.g;
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  RepaintTruth truth(t.hg);
+  trn_vacate(g, g.trn_seats + 3);
+  ASSERT_TRUE(trn_move_player(g, 0, 1));
+  ASSERT_TRUE(trn_move_player(g, 2, 0));
+  EXPECT_GT(truth.checks(), 0);
+  // The message itself is the wait's own picture; the winnings' figures are the poker table's.
+  auto tournament_text = [](const std::string& picture) {
+    return picture.rfind("text", 0) == 0 && picture.find("WAIT COUPLE") == std::string::npos &&
+           picture.rfind("text \"$", 0) != 0;
+  };
+  for (const RepaintDiff& d : truth.faults())
+    EXPECT_FALSE(tournament_text(d.table_picture) || tournament_text(d.repaint_picture))
+        << d.describe();
 }
 
 TEST(TournamentStart, EveryEntrantStartsFromTheTournamentsStake) {
