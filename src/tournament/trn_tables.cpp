@@ -251,6 +251,11 @@ int room_for_break_up(const GameState& game) {
 
 } // namespace
 
+void trn_restore_button(GameState& game) {
+  // The messages are written over the next-hand button and taken away with the felt.
+  if (game.shown_button == 762) draw_picture(game, 762, 151, 176, 0);
+}
+
 void trn_balance(GameState& game) {
   int breakable = -1;
   const Counts c = even_out(game, breakable);
@@ -286,9 +291,6 @@ void note_place(const GameState& game, int r, int& x, int& y) {
   y = holdem_top_row(r) ? 66 : 450;
 }
 
-// The right edge of "WAIT COUPLE SECONDS !".
-constexpr int kWaitRight = 446;
-
 void wait_for_move(GameState& game) {
   draw_text(game, 270, 190, "WAIT COUPLE SECONDS !", 14, -5, 2);
   for (int i = 0; i < 3; ++i) {
@@ -296,7 +298,8 @@ void wait_for_move(GameState& game) {
     erase_rect(game, 539, 548, 380, 480);
   }
   // The message's own width: the tactic slider's "Tide" label starts at x 450.
-  erase_rect(game, 189, 213, 269, kWaitRight);
+  erase_rect(game, 189, 213, 269, kTideLeft);
+  trn_restore_button(game);
 }
 
 void seat_arrival(GameState& game, int r, int chips) {

@@ -209,6 +209,20 @@ TEST(TournamentTableLook, WhileThePlayersMoveARepaintWritesWhatTheTableShows) {
         << d.describe();
 }
 
+// A shootout round closes while other tables still play: the time accelerator and the new
+// round's message show for their pauses and are gone when the round is regrouped.
+TEST(TournamentTableLook, TheNewRoundsMessagesLeaveNothingBehind) {
+  TableFromStart t("S36_6");
+  GameState& g = t.g;
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  RepaintTruth truth(t.hg);
+  ASSERT_GT(trn_shootout_regroup(g), 1);
+  truth.check("regrouped");
+  EXPECT_GT(truth.checks(), 12) << "the messages' pauses";
+  for (const RepaintDiff& d : truth.faults())
+    if (!d.at_pause) ADD_FAILURE() << d.describe();
+}
+
 TEST(TournamentStart, EveryEntrantStartsFromTheTournamentsStake) {
   for (const char* item : {"D96_8", "N81_9"}) {
     SCOPED_TRACE(item);
