@@ -29,6 +29,10 @@ TruthExceptions tournament_truth_exceptions() {
        300, true},
       {"All tables are finished", "the new round's message shows for its pauses", 297, 270, 548,
        288, true},
+      {"sorry", "the bust picture shows for its pauses before the tournament ends", 249, 243, 544,
+       444, false},
+      {"winnr", "the winner's picture shows for its pauses before the tournament ends", 328, 298,
+       532, 412, false},
   };
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA})
     for (const Message& m : messages)
