@@ -7,6 +7,7 @@
 #include "table/start_screen.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_lobby.h"
+#include "tournament/trn_internal.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ bool trn_draw_seat_name(GameState& game, int seat, int x, int y) {
   if (e < 0 || e >= kTrnMaxEntrants) return true;
   // The plate is redrawn at every bet: the name's letters, written again on themselves, would
   // thicken. The felt under them goes first, over the rows the letters take and no further.
-  erase_rect(game, y + 1, y + kNameHeight, x, x + kNameWidth);
+  erase_rect(game, y + 1, y + kNameHeight, x, trn_erase_right(game, x + kNameWidth));
   draw_text(game, x, y, game.trn_name_buf[e], 15, -6, 2);
   return true;
 }

@@ -251,6 +251,11 @@ int room_for_break_up(const GameState& game) {
 
 } // namespace
 
+int trn_erase_right(const GameState& game, int x2) {
+  constexpr int kSmallTableRight = 808;
+  return game.layout_dx == 0 ? std::min(x2, kSmallTableRight) : x2;
+}
+
 void trn_restore_button(GameState& game) {
   // The messages are written over the next-hand button and taken away with the felt.
   if (game.shown_button == 762) draw_picture(game, 762, 151, 176, 0);
@@ -372,7 +377,8 @@ void trn_draw_transfer_note(GameState& game, int r) {
   const int column = holdem_seat_column(r) * game.seat_step;
   if (game.layout_dy != 0)
     erase_rect(game, top ? 120 : 355, top ? 181 : 417, column + 2, column + 182);
-  erase_rect(game, top ? 0 : 391, top ? 145 : 538, left, column + kPlateRight);
+  erase_rect(game, top ? 0 : 391, top ? 145 : 538, left,
+             trn_erase_right(game, column + kPlateRight));
   draw_picture(game, 757, x - 4, y - 16, 0);
   const std::string first = std::string("                    Player ") + game.trn_note_names[r];
   draw_text(game, x, y - 12, first.c_str(), 1, -5, 1);

@@ -117,7 +117,11 @@ struct TableFromStart {
   GameState& g = hg.game();
   TForm1& f = hg.form();
 
-  explicit TableFromStart(const char* item) {
+  explicit TableFromStart(const char* item, int screen_width = 0) {
+    if (screen_width != 0) {
+      hg.platform().screen_w = screen_width;
+      hg.platform().screen_h = screen_width >= 1000 ? 1024 : 720;
+    }
     f.activate();
     f.mouse_down(100, 80);
     f.paint();
@@ -144,20 +148,40 @@ struct TableFromStart {
 
 // The table writes the entrants' names at every bet and the info line at every repaint of a
 // finished hand: written again, they look exactly as they did.
-TEST(TournamentTableLook, NamesAndTheInfoLineLookTheSameWhenWrittenAgain) {
-  TableFromStart t("N81_9");
-  GameState& g = t.g;
-  ASSERT_EQ(g.to_act[9], 1);
-  plat::CanvasImpl& canvas = t.f.canvas().impl();
-  const QImage dealt = canvas.image.copy();
-  for (int again = 0; again < 3; ++again)
-    for (int s = 0; s < 9; ++s) poker_draw_nameplate(g, s);
-  EXPECT_TRUE(canvas.image == dealt) << "the names thickened";
+// Whether two pictures agree in rows y1 to y2 - 1.
+bool same_rows(const QImage& a, const QImage& b, int y1, int y2) {
+  for (int y = y1; y < y2; ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
 
-  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
-  const QImage over = canvas.image.copy();
-  for (int again = 0; again < 3; ++again) trn_hand_paid(g, trn_able_seats(g), false);
-  EXPECT_TRUE(canvas.image == over) << "the info line thickened";
+// On the large table and on a narrow screen's small one, whose last seat stands at its edge
+// (where the plate itself is off the table: only the names' rows are compared there).
+TEST(TournamentTableLook, NamesAndTheInfoLineLookTheSameWhenWrittenAgain) {
+  for (const int screen_width : {1280, 960}) {
+    SCOPED_TRACE(screen_width);
+    TableFromStart t("N81_9", screen_width);
+    GameState& g = t.g;
+    ASSERT_EQ(g.to_act[9], 1);
+    const bool large = screen_width > 1000;
+    ASSERT_EQ(g.layout_dx != 0, large);
+    plat::CanvasImpl& canvas = t.f.canvas().impl();
+    const QImage dealt = canvas.image.copy();
+    for (int again = 0; again < 3; ++again)
+      for (int s = 0; s < 9; ++s) poker_draw_nameplate(g, s);
+    if (large) {
+      EXPECT_TRUE(canvas.image == dealt) << "the names thickened";
+    }
+    EXPECT_TRUE(same_rows(canvas.image, dealt, 100, 121)) << "the top names thickened";
+    EXPECT_TRUE(same_rows(canvas.image, dealt, 411 + g.layout_dy_low, 427 + g.layout_dy_low))
+        << "the bottom names thickened";
+
+    ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+    const QImage over = canvas.image.copy();
+    for (int again = 0; again < 3; ++again) trn_hand_paid(g, trn_able_seats(g), false);
+    EXPECT_TRUE(canvas.image == over) << "the info line thickened";
+  }
 }
 
 // After a hand, a player leaves the human's table and another takes a seat there: each seat
