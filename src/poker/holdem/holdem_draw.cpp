@@ -305,13 +305,16 @@ void holdem_draw_stack_box(GameState& game, int s) {
 }
 
 void poker_draw_nameplate(GameState& game, int seat) {
-  if (seat < 0 || seat > 9 || game.seat_out[seat] != 0) return;
+  // A seat a player moved to or from shows its transfer note in place of the plate.
+  if (seat < 0 || seat > 9 || game.seat_out[seat] != 0 || game.trn_transfer_marks[seat] != 0)
+    return;
   const int x0 = holdem_seat_column(seat) * game.seat_step;
   const int y0 = holdem_top_row(seat) ? 126 : 390;
   draw_nameplate_plate(game, x0 + 90, y0 + 1);
-  if (const char* entrant = seat != 9 ? trn_seat_name(game, seat) : nullptr) {
-    draw_text(game, x0, holdem_top_row(seat) ? y0 - 19 : y0 + 21, entrant, 15, -6, 2);
-  } else if (seat != 9) {
+  // A tournament writes the entrant's name; a cash game shows the opponent's name picture. A
+  // top seat's name stands clear of the chip stack below it, whose redraw erases from y 120.
+  const int name_y = holdem_top_row(seat) ? y0 - 20 : y0 + 21;
+  if (seat != 9 && !trn_draw_seat_name(game, seat, x0, name_y)) {
     const char* name = poker_opponent_name(game.profiles[seat]);
     int k = 12;
     for (int i = 0; i < 12; ++i)

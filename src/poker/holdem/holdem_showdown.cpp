@@ -305,7 +305,8 @@ void poker_showdown(GameState& game) {
   }
   if (real) {
     for (int s = 0; s < 10; ++s) {
-      if (game.seat_out[s] != 0) continue;
+      // A seat a player moved to or from shows its transfer note, not a hand.
+      if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
       if (!(game.last_action[s] > 0 || game.folded[s] == 0 || all_in(game, s))) continue;
       game.aux_code = holdem_hand_name_cell(game, s);
       const int col = holdem_seat_column(s);
