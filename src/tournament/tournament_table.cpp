@@ -1,6 +1,7 @@
 #include "tournament/tournament_table.h"
 
 #include "platform/controls.h"
+#include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/form.h"
@@ -18,6 +19,20 @@ constexpr int kNameHeight = 14;
 
 } // namespace
 
+// A narrow screen's window has four columns of seats, eight in all: a tournament whose tables
+// seat nine or ten would put a player outside it.
+bool trn_seats_fit(int kind) {
+  return kind >= 0 && kind < kTrnKinds && (trn_kinds[kind].seats <= 8 || holdem_wide_screen());
+}
+
+void trn_offer_kinds(GameState& game) {
+  plat::MenuBar* bar = game.form ? game.form->MainMenu1 : nullptr;
+  if (!bar) return;
+  for (int k = 0; k < kTrnKinds; ++k)
+    if (plat::MenuItem* item = bar->find(trn_kinds[k].item)) item->enabled = trn_seats_fit(k);
+  game.form->changed();
+}
+
 void trn_wire_menu(TForm1& form) {
   GameState& game = form.game;
   plat::MenuBar* bar = form.MainMenu1;
@@ -26,6 +41,7 @@ void trn_wire_menu(TForm1& form) {
     plat::MenuItem* item = bar->find(trn_kinds[k].item);
     if (!item) continue;
     item->on_click = [&game, k] {
+      if (!trn_seats_fit(k)) return;
       TForm1* f = game.form;
       // The items sit in a submenu the player cannot open while it is disabled.
       if (!f || !f->TournamentStart1 || !f->TournamentStart1->enabled) return;

@@ -5,6 +5,10 @@
 struct GameState;
 class TForm1;
 
+// Whether the tables of this kind of tournament fit the window the screen allows.
+bool trn_seats_fit(int kind);
+// Offers in the menu the kinds whose tables fit, as the Hold'em table opens.
+void trn_offer_kinds(GameState& game);
 // Wires the Tournaments menu: the twelve kinds and "Show Tournament Lobby".
 void trn_wire_menu(TForm1& form);
 

@@ -156,12 +156,12 @@ bool same_rows(const QImage& a, const QImage& b, int y1, int y2) {
   return true;
 }
 
-// On the large table and on a narrow screen's small one, whose last seat stands at its edge
-// (where the plate itself is off the table: only the names' rows are compared there).
+// On the large table and on a narrow screen's small one (only the names' rows are compared
+// there), which offers tables of up to eight.
 TEST(TournamentTableLook, NamesAndTheInfoLineLookTheSameWhenWrittenAgain) {
   for (const int screen_width : {1280, 960}) {
     SCOPED_TRACE(screen_width);
-    TableFromStart t("N81_9", screen_width);
+    TableFromStart t(screen_width > 1000 ? "N81_9" : "D96_8", screen_width);
     GameState& g = t.g;
     ASSERT_EQ(g.to_act[9], 1);
     const bool large = screen_width > 1000;
@@ -169,7 +169,7 @@ TEST(TournamentTableLook, NamesAndTheInfoLineLookTheSameWhenWrittenAgain) {
     plat::CanvasImpl& canvas = t.f.canvas().impl();
     const QImage dealt = canvas.image.copy();
     for (int again = 0; again < 3; ++again)
-      for (int s = 0; s < 9; ++s) poker_draw_nameplate(g, s);
+      for (int s = 0; s < 10; ++s) poker_draw_nameplate(g, s);
     if (large) {
       EXPECT_TRUE(canvas.image == dealt) << "the names thickened";
     }
