@@ -29,6 +29,7 @@ struct Drive {
   void (*setup)(HeadlessGame&) = nullptr; // a table chosen after the game starts
   bool report_only = false; // findings written to the report while the table's faults are fixed
   std::vector<const char*> controls = {}; // the game's own panels that take clicks, by name
+  bool tournament = false; // its modes start tournaments; a mode ends when its tournament does
 };
 
 // The Limit row of the poker structure selector, at the table's right edge.
@@ -71,6 +72,8 @@ const std::vector<Drive>& drives() {
        1280,
        60,
        nullptr,
+       true,
+       {},
        true},
       {"omaha",
        GAME_OMAHA,
