@@ -328,10 +328,12 @@ void bez_play_click(GameState& game, int x, int y) {
         draw_card(game, 305, 195, game.bez_talon_list[0] + 1);
         pause(game, 10, 0);
       }
-      draw_score_panels(game);
+      // The offer is taken: its panel goes before the new score waits on the table, or the
+      // panel would name the card under the stock from before the exchange.
       game.bez_seven_offer = 0;
       erase_rect(game, 184, 354, 243, 436);
       erase_seven_panel(game);
+      draw_score_panels(game);
     }
     if (over_1000(game, 1)) {
       bez_end_deal(game);

@@ -419,6 +419,29 @@ TEST_F(BezRules, ClickDuringAPauseIsDropped) {
   EXPECT_GT(inside, 0);
 }
 
+// Taking the seven's exchange takes its panel away before the new score waits on the table: it
+// named the card under the stock from before the exchange while a repaint named the seven.
+TEST_F(BezRules, ExchangingTheSevenLeavesNoStalePanel) {
+  g.trump_suit = 0;
+  g.play_mode = MODE_TRUE;
+  g.trick_no = 5;
+  g.leader = 1;
+  g.bez_turnup_seven = -1;
+  set_hands({"As", "Kc", "Qd", "Jh", "9c", "8c", "7d", "8h"},
+            {"7s", "Ks", "Qc", "Jd", "9d", "8d", "7h", "9h"});
+  g.bez_stock_list[47] = card("9s");
+  g.bez_talon_list[0] = card("9s") - 1;
+  for (int k = 0; k < 8; ++k)
+    if (g.bez_hand_list1[k] == card("7s")) g.bez_seven_offer = k + 1;
+  ASSERT_GT(g.bez_seven_offer, 0);
+  bez_redraw(g);
+  RepaintTruth truth(hg);
+  click(360, 340);
+  EXPECT_EQ(g.bez_talon_list[0], card("7s") - 1);
+  EXPECT_EQ(g.bez_seven_offer, 0);
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
 TEST_F(BezRules, MenuOffersSingleAndDoubleMarriageAndEachCellDeclaresItsOption) {
   g.trump_suit = 3;
   g.play_mode = MODE_TRUE;
