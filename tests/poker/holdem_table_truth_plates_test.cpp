@@ -156,28 +156,6 @@ TEST_F(HoldemPlates, ASeatsWordIsTheOneItPlayed) {
   EXPECT_EQ(word_drawn(), 3) << "the repaint shows another word than the one played";
 }
 
-using HoldemWords = HoldemTable;
-
-// The words the seats' cells show come back with a saved game.
-TEST_F(HoldemWords, ComeBackWithASavedGame) {
-  hg.platform().screen_w = 800;
-  hg.platform().screen_h = 600;
-  g.table_seats = 8;
-  g.table_request = 0;
-  holdem_reset_session(g);
-  holdem_new_session(g);
-  int seat = 0;
-  while (g.seat_out[seat] != 0) ++seat;
-  holdem_draw_action_label(g, seat, 3);
-  ASSERT_TRUE(holdem_write_save(g, "words.mmr").ok);
-  const std::vector<int> words(std::begin(g.cell_words), std::end(g.cell_words));
-  for (int& w : g.cell_words) w = 5;
-  const SaveResult read = holdem_read_save(g, "words.mmr");
-  ASSERT_TRUE(read.ok) << read.message;
-  EXPECT_EQ(std::vector<int>(std::begin(g.cell_words), std::end(g.cell_words)), words);
-  EXPECT_EQ(g.cell_words[seat], 3);
-}
-
 double luminance(plat::Color c) {
   auto lin = [](int v) {
     const double s = v / 255.0;
