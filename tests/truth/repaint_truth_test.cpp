@@ -43,6 +43,9 @@ TEST_P(RepaintTruthTest, TableEqualsARepaintAfterEveryStep) {
     truth.set_step("launch");
     launch(hg, d);
     ASSERT_EQ(g.game_id, d.game_id);
+    if (d.setup == choose_limit) {
+      ASSERT_EQ(g.bet_structure, 1);
+    }
     TForm1& form = hg.form();
     if (*mode) {
       plat::MenuItem* item = form.menu() ? form.menu()->find(mode) : nullptr;
@@ -56,7 +59,8 @@ TEST_P(RepaintTruthTest, TableEqualsARepaintAfterEveryStep) {
       random_click(hg, d, rng);
     }
     EXPECT_GT(truth.checks(), per_mode);
-    for (const RepaintDiff& f : truth.faults()) ADD_FAILURE() << f.describe();
+    if (!d.report_only)
+      for (const RepaintDiff& f : truth.faults()) ADD_FAILURE() << f.describe();
     report += "# mode " + std::string(*mode ? mode : "first") + "\n" + truth.report();
   }
   std::filesystem::create_directories(KV_SNAPSHOT_DIR);

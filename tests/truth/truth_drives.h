@@ -26,7 +26,15 @@ struct Drive {
   std::vector<Spot> spots;        // where the game takes clicks: buttons, cards, the deal
   int screen_w = 1280;
   int clicks = 300; // per mode; the poker tables pause far more often per click
+  void (*setup)(HeadlessGame&) = nullptr; // a table chosen after the game starts
+  bool report_only = false; // findings written to the report while the table's faults are fixed
 };
+
+// The Limit row of the poker structure selector, at the table's right edge.
+inline void choose_limit(HeadlessGame& hg) {
+  const GameState& g = hg.game();
+  hg.form().mouse_down(700 + 2 * g.layout_dx, 216 + g.layout_dy - 10);
+}
 
 // Where the games take clicks, from their own tests' click positions.
 const std::vector<Drive>& drives() {
@@ -45,6 +53,24 @@ const std::vector<Drive>& drives() {
        {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
        960,
        60},
+      {"holdem_limit",
+       GAME_HOLDEM,
+       {100, 80},
+       {""},
+       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
+       1280,
+       60,
+       choose_limit,
+       true},
+      {"tournament",
+       GAME_HOLDEM,
+       {100, 80},
+       {"T30_3", "S64_2", "O102_6"},
+       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
+       1280,
+       60,
+       nullptr,
+       true},
       {"omaha",
        GAME_OMAHA,
        {100, 190},
@@ -58,6 +84,13 @@ const std::vector<Drive>& drives() {
        {""},
        {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {350, 280}, {230, 360}, {327, 355}},
        1280,
+       100},
+      {"draw_poker_small",
+       GAME_DRAW,
+       {100, 305},
+       {""},
+       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {350, 280}, {230, 360}, {327, 355}},
+       960,
        100},
       {"gin",
        GAME_GIN,
@@ -74,27 +107,27 @@ const std::vector<Drive>& drives() {
       {"bezique",
        GAME_BEZIQUE,
        {680, 90},
-       {"", "Demo1", "Test1"},
+       {"", "Demo1", "Test1", "Sharper1"},
        {{60, 430}, {120, 430}, {180, 430}, {100, 450}, {200, 430}, {300, 300}, {300, 340}}},
       {"piquet",
        GAME_PIQUET,
        {680, 160},
-       {"", "Demo1", "Test1"},
+       {"", "Demo1", "Test1", "Sharper1"},
        {{8, 430}, {52, 430}, {96, 430}, {140, 430}, {100, 450}, {200, 430}, {300, 300}}},
       {"bela",
        GAME_BELA,
        {680, 230},
-       {"", "Demo1", "Test1"},
+       {"", "Demo1", "Test1", "Sharper1"},
        {{6, 450}, {50, 450}, {94, 450}, {138, 450}, {100, 480}, {300, 300}, {300, 350}}},
       {"terts",
        GAME_TERTS,
        {680, 300},
-       {"", "Demo1", "Test1"},
+       {"", "Demo1", "Test1", "Sharper1"},
        {{6, 450}, {50, 450}, {94, 450}, {138, 450}, {90, 480}, {280, 350}, {160, 350}}},
       {"thousand",
        GAME_THOUSAND,
        {680, 370},
-       {"", "Demo1", "Test1"},
+       {"", "Demo1", "Test1", "Sharper1"},
        {{70, 490},
         {300, 280},
         {300, 340},
@@ -147,6 +180,7 @@ inline void launch(HeadlessGame& hg, const Drive& d) {
   hg.form().activate();
   hg.form().mouse_down(d.start.x, d.start.y);
   hg.form().paint();
+  if (d.setup) d.setup(hg);
 }
 
 } // namespace

@@ -5,7 +5,7 @@ TruthExceptions all_truth_exceptions() {
   for (TruthExceptions (*game)() :
        {holdem_truth_exceptions, draw_poker_truth_exceptions, gin_truth_exceptions,
         bezique_truth_exceptions, piquet_truth_exceptions, bela_truth_exceptions,
-        terts_truth_exceptions, thousand_truth_exceptions}) {
+        terts_truth_exceptions, thousand_truth_exceptions, tournament_truth_exceptions}) {
     TruthExceptions one = game();
     all.repaint.insert(all.repaint.end(), one.repaint.begin(), one.repaint.end());
     all.fit.insert(all.fit.end(), one.fit.begin(), one.fit.end());

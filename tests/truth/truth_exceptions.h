@@ -27,6 +27,7 @@ TruthExceptions piquet_truth_exceptions();
 TruthExceptions bela_truth_exceptions();
 TruthExceptions terts_truth_exceptions();
 TruthExceptions thousand_truth_exceptions();
+TruthExceptions tournament_truth_exceptions();
 
 // Every game's lists together.
 TruthExceptions all_truth_exceptions();

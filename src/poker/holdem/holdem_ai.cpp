@@ -31,25 +31,21 @@ int column_by_raises(int n, int top_at) {
   return top_at - n;
 }
 
+// A folded seat's cards go whole, as far as the table lays them out (Omaha's fourth card ends
+// 129 columns past the seat's card column); the stack box and the dealer button that stand
+// over the cards' last columns are drawn again on the felt.
 void erase_seat_cards(GameState& game, int s, int x, bool blind_rule, int y) {
   const bool omaha = game.game_id == GAME_OMAHA;
-  if (!omaha && y < 150) {
-    // A top seat's second card ends three columns past the erase below; the stack box
-    // stands on the top rows of its last column, open at its rounded corner.
-    erase_rect(game, 0, 106, x + 104, x + 106);
-    erase_rect(game, 22, 106, x + 106, x + 107);
-  }
-  if (blind_rule) {
-    if (y < 150)
-      erase_rect(game, 0, 106, x - 12, omaha ? x + 117 : x + 104);
-    else
-      erase_rect(game, 430, 537, x - 12, omaha ? x + 117 : x + 104);
-    if (omaha) erase_rect(game, y < 150 ? 0 : 430, y < 150 ? 106 : 537, x - 16, x - 12);
-    return;
-  }
-  const bool top = holdem_top_row(s);
-  erase_rect(game, top ? 0 : 430, top ? 106 : 538, omaha ? x - 16 : x - 12,
-             omaha ? x + 118 : x + 104);
+  const bool top = blind_rule ? y < 150 : holdem_top_row(s);
+  const int x1 = omaha ? x - 16 : x - 12, x2 = omaha ? x + 126 : top ? x + 107 : x + 104;
+  if (top)
+    erase_rect(game, 0, 106, x1, x2);
+  else if (blind_rule)
+    erase_rect(game, 430, 537, x1, x2);
+  else
+    erase_rect(game, 430, 538, x1, x2);
+  holdem_draw_stack_box(game, s);
+  holdem_draw_dealer_button(game, s);
 }
 
 void record_fold(GameState& game, int s, int x, int y, bool blind_rule = false) {
