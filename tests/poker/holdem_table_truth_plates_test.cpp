@@ -119,6 +119,26 @@ TEST_F(HoldemPlates, AFoldedOpponentsNameKeepsItsBottomRows) {
   }
 }
 
+// A top seat's chip stack starts on the bottom rows of its name picture: redrawing the stack
+// leaves the name whole, as a repaint shows it.
+TEST_F(HoldemPlates, ATopSeatsNameStaysOverItsStack) {
+  large_layout();
+  const int seat = 3, x0 = holdem_seat_column(seat) * g.seat_step;
+  auto name_rows = [&] {
+    std::vector<plat::Color> out;
+    plat::Canvas& canvas = g.form->canvas();
+    for (int y = 109; y < 122; ++y)
+      for (int x = x0 + 39; x < x0 + 76; ++x) out.push_back(canvas.pixel(x, y));
+    return out;
+  };
+  erase_rect(g, 100, 190, 0, 800);
+  poker_draw_chip_stack(g, seat, x0 + 2, 127);
+  poker_draw_nameplate(g, seat);
+  const auto whole = name_rows();
+  poker_draw_chip_stack(g, seat, x0 + 2, 127);
+  EXPECT_TRUE(name_rows() == whole) << "the stack's redraw cut the name picture";
+}
+
 // An all-in seat counts as folded, out of the betting, but a repaint shows its cards until the
 // showdown, as play left them.
 TEST_F(HoldemPlates, AnAllInSeatKeepsItsCardsInARepaint) {
