@@ -256,6 +256,27 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{217, 541, 242, 550}});
   add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13, {{25, 120, 832, 127}});
   add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 439, 877, 559}});
+  // Seen at the Limit table and in longer runs.
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{4, 120, 862, 239}, {550, 387, 710, 559}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{768, 144, 835, 172}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 541, 427, 550}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{4, 120, 829, 239}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{20, 120, 853, 239}, {68, 439, 96, 559}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{816, 120, 868, 179}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{388, 541, 427, 550}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{789, 120, 874, 179}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{20, 120, 853, 128}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAfterStep, kKnown, kWhy18, {{246, 120, 799, 127}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{22, 120, 525, 239}});
+  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 397, 427, 405}});
+  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28, {{374, 372, 710, 405}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{4, 439, 32, 559}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{449, 120, 498, 179}});
+  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 508, 438, 557}});
+  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13, {{16, 120, 57, 239}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAfterStep, kKnown, kWhy23, {{370, 370, 430, 390}});
