@@ -10,6 +10,7 @@
 
 #include "watchdog.h"
 #include "holdem_table_util.h"
+#include "poker/holdem/holdem_seat.h"
 #include "poker/poker_limits.h"
 #include "poker/poker_options.h"
 #include "sanitizer_scale.h"
@@ -148,6 +149,19 @@ TEST_F(HoldemSave, SeatingChosenForTheNextHandComesBack) {
   g.seating_changed = 1;
   ASSERT_TRUE(holdem_read_save(g, "older.mmr").ok);
   EXPECT_EQ(g.seating_changed, 0);
+}
+
+// The words the computer seats' cells show come back with the game.
+TEST_F(HoldemSave, SeatWordsComeBack) {
+  int seat = 0;
+  while (g.seat_out[seat] != 0) ++seat;
+  holdem_draw_action_label(g, seat, 3);
+  save("words.mmr");
+  const std::vector<int> words(std::begin(g.cell_words), std::end(g.cell_words));
+  for (int& w : g.cell_words) w = 5;
+  ASSERT_TRUE(holdem_read_save(g, "words.mmr").ok);
+  EXPECT_EQ(std::vector<int>(std::begin(g.cell_words), std::end(g.cell_words)), words);
+  EXPECT_EQ(g.cell_words[seat], 3);
 }
 
 TEST_F(HoldemSave, MissingFileIsReported) {

@@ -119,6 +119,26 @@ TEST_F(HoldemPlates, AFoldedOpponentsNameKeepsItsBottomRows) {
   }
 }
 
+// A top seat's chip stack starts on the bottom rows of its name picture: redrawing the stack
+// leaves the name whole, as a repaint shows it.
+TEST_F(HoldemPlates, ATopSeatsNameStaysOverItsStack) {
+  large_layout();
+  const int seat = 3, x0 = holdem_seat_column(seat) * g.seat_step;
+  auto name_rows = [&] {
+    std::vector<plat::Color> out;
+    plat::Canvas& canvas = g.form->canvas();
+    for (int y = 109; y < 122; ++y)
+      for (int x = x0 + 39; x < x0 + 76; ++x) out.push_back(canvas.pixel(x, y));
+    return out;
+  };
+  erase_rect(g, 100, 190, 0, 800);
+  poker_draw_chip_stack(g, seat, x0 + 2, 127);
+  poker_draw_nameplate(g, seat);
+  const auto whole = name_rows();
+  poker_draw_chip_stack(g, seat, x0 + 2, 127);
+  EXPECT_TRUE(name_rows() == whole) << "the stack's redraw cut the name picture";
+}
+
 // An all-in seat counts as folded, out of the betting, but a repaint shows its cards until the
 // showdown, as play left them.
 TEST_F(HoldemPlates, AnAllInSeatKeepsItsCardsInARepaint) {
@@ -154,28 +174,6 @@ TEST_F(HoldemPlates, ASeatsWordIsTheOneItPlayed) {
     return word;
   };
   EXPECT_EQ(word_drawn(), 3) << "the repaint shows another word than the one played";
-}
-
-using HoldemWords = HoldemTable;
-
-// The words the seats' cells show come back with a saved game.
-TEST_F(HoldemWords, ComeBackWithASavedGame) {
-  hg.platform().screen_w = 800;
-  hg.platform().screen_h = 600;
-  g.table_seats = 8;
-  g.table_request = 0;
-  holdem_reset_session(g);
-  holdem_new_session(g);
-  int seat = 0;
-  while (g.seat_out[seat] != 0) ++seat;
-  holdem_draw_action_label(g, seat, 3);
-  ASSERT_TRUE(holdem_write_save(g, "words.mmr").ok);
-  const std::vector<int> words(std::begin(g.cell_words), std::end(g.cell_words));
-  for (int& w : g.cell_words) w = 5;
-  const SaveResult read = holdem_read_save(g, "words.mmr");
-  ASSERT_TRUE(read.ok) << read.message;
-  EXPECT_EQ(std::vector<int>(std::begin(g.cell_words), std::end(g.cell_words)), words);
-  EXPECT_EQ(g.cell_words[seat], 3);
 }
 
 double luminance(plat::Color c) {

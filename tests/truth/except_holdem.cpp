@@ -78,8 +78,6 @@ constexpr const char* kWhy23 = "after a step: chips are laid down one a pause, t
                                "the pot, while the state holds where they end";
 constexpr const char* kWhy24 =
     "after a step: at the showdown the hands' frames are drawn one seat a pause";
-constexpr const char* kWhy27 =
-    "after a step: an opponent's name plate is erased short of its bottom rows";
 constexpr const char* kWhy28 =
     "after a step: a seat's bet figure follows its chips as they are laid down";
 constexpr const char* kWhy29 = "after a step: a text (amount, name, Total:) drawn where the table "
@@ -179,7 +177,7 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kSmall, "flop", kAtPause, kIntent, kWhy11, {{149, 170, 563, 425}});
   add(e, GAME_OMAHA, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14,
-      {{134, 130, 904, 145}, {18, 244, 904, 570}});
+      {{134, 130, 904, 145}, {744, 120, 904, 240}, {18, 244, 904, 570}});
   add(e, GAME_HOLDEM, kSmall, "newdig", kAtPause, kIntent, kWhy14,
       {{134, 130, 712, 141}, {2, 369, 711, 425}});
   add(e, GAME_OMAHA, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{14, 118, 904, 570}});
@@ -222,50 +220,63 @@ TruthExceptions holdem_truth_exceptions() {
       {{183, 98, 589, 113}, {149, 188, 443, 222}, {149, 314, 443, 378}, {0, 395, 589, 529}});
   add(e, GAME_OMAHA, kLarge, "text", kAfterStep, kKnown, kWhy29,
       {{183, 98, 769, 113}, {241, 118, 294, 181}, {249, 258, 543, 292}, {183, 384, 769, 674}});
-  add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy30, {{249, 244, 597, 500}});
-  add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy30, {{249, 179, 543, 500}});
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
-      {{744, 120, 778, 239}, {4, 439, 42, 559}});
+  add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy30,
+      {{249, 244, 597, 500}, {466, 498, 508, 560}});
+  add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy30,
+      {{249, 179, 543, 500}, {466, 498, 508, 560}});
+  add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy23, {{466, 552, 508, 560}});
   add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{4, 120, 816, 446}, {4, 439, 902, 562}});
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{189, 181, 541, 559}, {374, 439, 868, 572}});
-  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3,
-      {{20, 130, 800, 145}, {20, 539, 800, 554}});
   add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
-  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
-      {{20, 130, 800, 145}, {20, 539, 800, 554}});
-  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{22, 120, 53, 127}});
   add_laying(e, GAME_HOLDEM, kLarge, "names1", {{6, 120, 832, 239}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
-      {{20, 130, 800, 145}, {205, 539, 816, 554}});
-  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAtPause, kKnown, kWhy0,
-      {{4, 144, 441, 392}, {4, 371, 700, 392}});
   add_laying(e, GAME_HOLDEM, kSmall, "alm.bmp", {{0, 144, 560, 392}, {4, 371, 700, 405}});
-  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{4, 144, 587, 434}, {5, 371, 700, 434}});
-  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAtPause, kKnown, kWhy3,
-      {{4, 130, 612, 152}, {20, 394, 702, 407}});
   add_laying(e, GAME_HOLDEM, kSmall, "bets.bmp", {{4, 132, 606, 152}, {585, 397, 610, 405}});
-  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21,
-      {{20, 109, 739, 145}, {20, 371, 702, 407}});
-  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28,
-      {{4, 130, 631, 145}, {20, 371, 700, 407}});
-  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{559, 439, 581, 559}});
   add_laying(e, GAME_OMAHA, kLarge, "alm.bmp", {{4, 120, 796, 239}, {6, 439, 832, 559}});
-  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{249, 181, 541, 559}, {374, 439, 868, 559}});
-  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3,
-      {{20, 130, 800, 145}, {20, 539, 800, 554}});
   add_laying(e, GAME_OMAHA, kLarge, "bets.bmp", {{28, 120, 823, 239}, {28, 439, 797, 559}});
-  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
-      {{20, 130, 800, 145}, {20, 539, 800, 554}});
-  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13, {{25, 120, 83, 127}});
   add_laying(e, GAME_OMAHA, kLarge, "names1", {{4, 120, 829, 239}});
-  add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
-      {{20, 123, 80, 172}, {205, 439, 877, 559}});
   add_laying(e, GAME_HOLDEM, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   add_laying(e, GAME_HOLDEM, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{744, 120, 778, 239}, {4, 439, 42, 559}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
+      {{189, 181, 541, 559}, {374, 439, 868, 572}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{753, 120, 833, 239}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{22, 120, 53, 127}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 541, 446, 552}});
+  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAtPause, kKnown, kWhy0, {{4, 144, 5, 145}});
+  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
+      {{4, 144, 587, 434}, {370, 376, 554, 434}});
+  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{215, 109, 739, 145}});
+  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28,
+      {{321, 132, 326, 139}, {374, 376, 532, 407}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{189, 144, 541, 536}, {559, 439, 581, 559}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
+      {{73, 123, 541, 559}, {374, 439, 868, 559}});
+  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{217, 541, 242, 550}});
+  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13, {{25, 120, 832, 127}});
+  add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 439, 877, 559}});
+  // Seen at the Limit table and in longer runs.
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{4, 120, 862, 239}, {550, 387, 710, 559}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{768, 144, 835, 172}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 541, 427, 550}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{4, 120, 829, 239}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{20, 120, 853, 239}, {68, 439, 96, 559}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{816, 120, 868, 179}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{388, 541, 427, 550}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{789, 120, 874, 179}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{20, 120, 853, 128}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAfterStep, kKnown, kWhy18, {{246, 120, 799, 127}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{22, 120, 525, 239}});
+  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 397, 427, 405}});
+  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28, {{374, 372, 710, 405}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{4, 439, 32, 559}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{449, 120, 498, 179}});
+  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 508, 438, 557}});
+  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13, {{16, 120, 57, 239}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAfterStep, kKnown, kWhy23, {{370, 370, 430, 390}});

@@ -233,6 +233,19 @@ void draw_frame(GameState& game, int colour, int x1, int y1, int x2, int y2) {
   c.line_to(x1, y1);
 }
 
+// A computer seat's name picture, above a top seat's plates and below a bottom seat's.
+void draw_name_picture(GameState& game, int seat) {
+  const char* name = poker_opponent_name(game.profiles[seat]);
+  int k = 12;
+  for (int i = 0; i < 12; ++i)
+    if (std::strcmp(game.opp_names[i], name) == 0) {
+      k = i;
+      break;
+    }
+  const int x0 = holdem_seat_column(seat) * game.seat_step;
+  draw_number(game, k, 777, x0 + 39, holdem_top_row(seat) ? 109 : 417, 37);
+}
+
 void draw_board(GameState& game) {
   for (int k = 0; k <= game.poker_street + 1 && k < 5; ++k) {
     const SuitRank c = game.board_cards[k];
@@ -314,16 +327,7 @@ void poker_draw_nameplate(GameState& game, int seat) {
   // A tournament writes the entrant's name; a cash game shows the opponent's name picture. A
   // top seat's name stands clear of the chip stack below it, whose redraw erases from y 120.
   const int name_y = holdem_top_row(seat) ? y0 - 20 : y0 + 21;
-  if (seat != 9 && !trn_draw_seat_name(game, seat, x0, name_y)) {
-    const char* name = poker_opponent_name(game.profiles[seat]);
-    int k = 12;
-    for (int i = 0; i < 12; ++i)
-      if (std::strcmp(game.opp_names[i], name) == 0) {
-        k = i;
-        break;
-      }
-    draw_number(game, k, 777, x0 + 39, holdem_top_row(seat) ? y0 - 17 : y0 + 27, 37);
-  }
+  if (seat != 9 && !trn_draw_seat_name(game, seat, x0, name_y)) draw_name_picture(game, seat);
   const int amount = shown_contribution(game, seat);
   draw_text(game, x0 + 98, y0 + 2, "Total:", 16, -6, 2);
   game.deal_no = seat;
@@ -354,6 +358,8 @@ void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
       erase_rect(game, y - 36, y + 25, x, x + 180);
   }
   draw_chip_row(game, stack, x, top ? y - 7 : y - 36, 15, top, false);
+  // A top seat's stack starts on the bottom rows of its name picture: the name stays on top.
+  if (top && seat != 9 && game.tournament_on == 0) draw_name_picture(game, seat);
   if (seat != 9) return;
   draw_human_cell(game);
   poker_draw_nameplate(game, 9);
