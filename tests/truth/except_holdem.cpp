@@ -84,6 +84,8 @@ constexpr const char* kWhy28 =
     "after a step: a seat's bet figure follows its chips as they are laid down";
 constexpr const char* kWhy29 = "after a step: a text (amount, name, Total:) drawn where the table "
                                "painter draws something else";
+constexpr const char* kWhy31 =
+    "the minimum-bet notice shows over the panel's top while the game waits";
 constexpr const char* kWhy30 = "after a step: the winner's mark shows while the pot is paid out";
 
 } // namespace
@@ -119,6 +121,17 @@ TruthExceptions holdem_truth_exceptions() {
                (g.table_phase == 3 || g.table_phase == 4);
       };
       e.repaint.push_back(banner);
+      // A raise below the minimum: the minimum-bet notice and the least raise written on it
+      // stand over the panel's top through three pauses, then the panel is drawn again.
+      for (const char* picture : {"min_bet1", "text"}) {
+        RepaintException least =
+            pause_exception(game_id, kWhy31, 151 + dx, 176 + dy, 442 + dx, 222 + dy);
+        least.picture = picture;
+        least.when = [large](const GameState& g) {
+          return (g.layout_dx != 0) == large && g.shown_button == 743;
+        };
+        e.repaint.push_back(least);
+      }
     }
   }
   add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 877, 570}});
