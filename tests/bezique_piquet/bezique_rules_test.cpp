@@ -389,6 +389,36 @@ TEST_F(BezRules, RepaintWithTheMenuOpenOnlyDraws) {
   hg.snapshot("bezique_menu_repainted");
 }
 
+// A click that reaches the game while a step waits in a pause (a trick shown, a declaration)
+// is dropped and changes nothing: run inside that step it played the human's next card while
+// the last trick was still on show.
+TEST_F(BezRules, ClickDuringAPauseIsDropped) {
+  std::mt19937 rng(3);
+  int inside = 0;
+  hg.platform().on_wait = [&](uint32_t) {
+    ++inside;
+    const std::vector<int> hand(g.bez_hand_list1, g.bez_hand_list1 + 14);
+    const int t = g.trick_no, leader = g.leader, menu = g.bez_meld_menu_open;
+    click(static_cast<int>(rng() % 260), 420);
+    EXPECT_EQ(std::vector<int>(g.bez_hand_list1, g.bez_hand_list1 + 14), hand);
+    EXPECT_EQ(g.trick_no, t);
+    EXPECT_EQ(g.leader, leader);
+    EXPECT_EQ(g.bez_meld_menu_open, menu);
+  };
+  for (int seed = 1; seed <= 4; ++seed) {
+    start(seed);
+    for (int i = 0; i < 60; ++i) {
+      if (rng() % 3 == 0)
+        click(static_cast<int>(rng() % 800), static_cast<int>(rng() % 560));
+      else
+        click(static_cast<int>(rng() % 260), 420);
+      ASSERT_EQ(bez_check_cards(g), "") << "seed " << seed << " click " << i;
+    }
+  }
+  hg.platform().on_wait = nullptr;
+  EXPECT_GT(inside, 0);
+}
+
 TEST_F(BezRules, MenuOffersSingleAndDoubleMarriageAndEachCellDeclaresItsOption) {
   g.trump_suit = 3;
   g.play_mode = MODE_TRUE;

@@ -21,15 +21,7 @@ struct Table {
 
 class HoldemSideTruth : public HoldemTable, public ::testing::WithParamInterface<Table> {
 protected:
-  void open_table() {
-    hg.platform().screen_w = GetParam().screen_w;
-    hg.platform().screen_h = GetParam().screen_w > 1000 ? 1024 : 600;
-    hg.form().activate();
-    g.game_speed = 0;
-    hg.form().mouse_down(100, GetParam().game_id == GAME_OMAHA ? 190 : 80);
-    hg.form().paint();
-    ASSERT_EQ(g.game_id, GetParam().game_id);
-  }
+  void open_table() { open_from_start(GetParam().game_id, GetParam().screen_w); }
   // A new hand paints the table a seat a pause: what is still to come shows in the repaint.
   static void allow_the_deal(RepaintTruth& truth) {
     RepaintException dealing;
@@ -62,6 +54,12 @@ bool names_any(const RepaintDiff& d, std::initializer_list<const char*> pictures
   return false;
 }
 
+// The betting and raise panels in the table's middle have painters of their own.
+bool on_betting_panel(const GameState& g, const RepaintDiff& d) {
+  const int x = 149 + g.layout_dx, y = 174 + g.layout_dy;
+  return d.x1 >= x && d.x2 <= x + 294 && d.y1 >= y && d.y2 <= y + 325;
+}
+
 TEST_P(HoldemSideTruth, PlayerCountButtonsAndSoundMarkAreWhatARepaintDraws) {
   open_table();
   RepaintTruth truth(hg);
@@ -69,6 +67,34 @@ TEST_P(HoldemSideTruth, PlayerCountButtonsAndSoundMarkAreWhatARepaintDraws) {
   play(truth, sanitizer_scaled(40, 16), 3);
   for (const RepaintDiff& d : truth.faults())
     if (names_any(d, {"enim", "nm_pl", "mirror1", "matiuk"})) ADD_FAILURE() << d.describe();
+}
+
+// Once a hand is over its bets have gone to the pot and the winner's chips stand in their row;
+// the pot's column, and the dealer button under a seat's stack, after any step: what a step
+// leaves is what the repaint draws.
+TEST_P(HoldemSideTruth, ChipsAndTheDealerButtonAfterAStepAreWhatARepaintDraws) {
+  open_table();
+  RepaintTruth truth(hg);
+  allow_the_deal(truth);
+  std::mt19937 rng(11);
+  int ended = 0;
+  for (int i = 0, seen = 0; i < sanitizer_scaled(45, 20); ++i) {
+    truth.set_step("click " + std::to_string(i));
+    click(300, rng() % 4 == 0 ? 330 : 290); // fold now and then, else call; the next hand
+    const auto faults = truth.faults();
+    for (size_t k = seen; k < faults.size(); ++k) {
+      const RepaintDiff& d = faults[k];
+      const bool pot_column = d.x1 >= 150 && d.x2 <= 166;
+      const bool button_cut = d.table_picture.find("f_hand2") != std::string::npos &&
+                              d.table_picture.find("erased") != std::string::npos;
+      if (!d.at_pause && !on_betting_panel(g, d) &&
+          (button_cut || (names_any(d, {"chips"}) && (g.hand_over != 0 || pot_column))))
+        ADD_FAILURE() << d.describe();
+    }
+    seen = static_cast<int>(faults.size());
+    ended += g.hand_over != 0;
+  }
+  EXPECT_GT(ended, 0);
 }
 
 TEST_P(HoldemSideTruth, AButtonGoesWithThePlayerWhoLeft) {

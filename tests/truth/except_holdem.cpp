@@ -88,6 +88,24 @@ constexpr const char* kWhy31 =
     "the minimum-bet notice shows over the panel's top while the game waits";
 constexpr const char* kWhy30 = "after a step: the winner's mark shows while the pot is paid out";
 
+// While a seat's chips are laid down one a pause (the pot is ahead of the chips shown), its
+// plate still shows the move before: its word and Total: change once the last chip is down.
+constexpr const char* kWhyLaying =
+    "a seat's plate (its word, its name picture and Total:) changes when its chips are down: "
+    "while they are laid one a pause it shows the move before";
+
+void add_laying(TruthExceptions& e, int game_id, bool large, const char* picture,
+                std::initializer_list<Band> bands) {
+  for (const Band& b : bands) {
+    RepaintException x = pause_exception(game_id, kWhyLaying, b.x1, b.y1, b.x2, b.y2);
+    x.picture = picture;
+    x.when = [large](const GameState& g) {
+      return (large ? large_table(g) : small_table(g)) && g.pot != g.chips_pot_mark;
+    };
+    e.repaint.push_back(x);
+  }
+}
+
 } // namespace
 
 TruthExceptions holdem_truth_exceptions() {
@@ -134,16 +152,8 @@ TruthExceptions holdem_truth_exceptions() {
       }
     }
   }
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 877, 570}});
-  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAtPause, kKnown, kWhy0,
-      {{2, 130, 562, 154}, {0, 174, 702, 436}});
-  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 904, 570}});
   add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{8, 0, 863, 99}, {138, 574, 719, 674}});
-  add(e, GAME_HOLDEM, kSmall, "card_shr", kAfterStep, kKnown,
-      "an all-in bottom seat's card backs, which a repaint leaves out", {{560, 425, 660, 530}});
-  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAtPause, kKnown, kWhy1,
-      {{8, 0, 719, 99}, {134, 407, 719, 529}});
   add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{3, 0, 911, 99}, {0, 569, 914, 680}});
   add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 396, 436, 439}});
@@ -155,11 +165,6 @@ TruthExceptions holdem_truth_exceptions() {
     limit.when = [](const GameState& g) { return g.bet_structure == 1; };
     e.repaint.push_back(limit);
   }
-  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{20, 118, 799, 570}});
-  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAtPause, kKnown, kWhy3,
-      {{187, 130, 614, 154}, {2, 369, 702, 407}});
-  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3,
-      {{388, 130, 799, 145}, {190, 244, 799, 561}});
   add(e, GAME_HOLDEM, kLarge, "big_dig_", kAtPause, kIntent, kWhy4, {{0, 273, 168, 438}});
   add(e, GAME_HOLDEM, kSmall, "big_dig_", kAtPause, kIntent, kWhy4,
       {{50, 220, 101, 236}, {0, 262, 338, 373}});
@@ -186,13 +191,8 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "flop", kAtPause, kIntent, kWhy11, {{149, 170, 563, 425}});
   add(e, GAME_OMAHA, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
-  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13,
-      {{17, 118, 834, 241}, {8, 568, 843, 674}});
-  add(e, GAME_HOLDEM, kSmall, "names1", kAtPause, kKnown, kWhy13, {{8, 423, 658, 529}});
-  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13,
-      {{4, 118, 840, 241}, {0, 568, 880, 674}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14,
-      {{134, 130, 890, 145}, {18, 244, 890, 570}});
+      {{134, 130, 904, 145}, {18, 244, 904, 570}});
   add(e, GAME_HOLDEM, kSmall, "newdig", kAtPause, kIntent, kWhy14,
       {{134, 130, 712, 141}, {2, 369, 711, 425}});
   add(e, GAME_OMAHA, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{14, 118, 904, 570}});
@@ -207,22 +207,12 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{68, 142, 685, 570}});
-  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{2, 142, 562, 147}, {3, 174, 702, 529}});
-  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{247, 179, 685, 674}});
   add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
       {{8, 0, 863, 99}, {488, 654, 493, 672}});
   add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAfterStep, kKnown, kWhy19,
       {{8, 0, 678, 99}, {281, 407, 493, 522}});
   add(e, GAME_OMAHA, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
       {{3, 0, 881, 99}, {128, 569, 880, 674}});
-  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
-      {{28, 130, 797, 145}, {18, 539, 797, 554}});
-  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21,
-      {{28, 130, 612, 143}, {26, 369, 702, 407}});
-  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
-      {{28, 130, 799, 145}, {28, 539, 797, 552}});
   add(e, GAME_HOLDEM, kLarge, "card", kAfterStep, kKnown, kWhy22, {{644, 278, 807, 378}});
   add(e, GAME_HOLDEM, kSmall, "card", kAfterStep, kKnown, kWhy22,
       {{650, 26, 740, 82},
@@ -239,15 +229,6 @@ TruthExceptions holdem_truth_exceptions() {
       {{2, 179, 848, 538}, {372, 552, 503, 561}});
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{497, 559, 877, 564}});
   add(e, GAME_OMAHA, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{352, 559, 917, 564}});
-  add(e, GAME_HOLDEM, kLarge, "names1", kAfterStep, kKnown, kWhy27, {{8, 568, 818, 674}});
-  add(e, GAME_HOLDEM, kSmall, "names1", kAfterStep, kKnown, kWhy27, {{8, 424, 658, 529}});
-  add(e, GAME_OMAHA, kLarge, "names1", kAfterStep, kKnown, kWhy27, {{37, 568, 818, 577}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
-      {{203, 130, 441, 145}, {54, 539, 633, 554}});
-  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28,
-      {{319, 130, 328, 141}, {18, 374, 556, 425}});
-  add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
-      {{18, 130, 441, 145}, {18, 539, 818, 554}});
   add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
       {{183, 98, 774, 113}, {41, 118, 130, 181}, {249, 244, 543, 293}, {0, 384, 685, 674}});
   add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29,
@@ -256,8 +237,51 @@ TruthExceptions holdem_truth_exceptions() {
       {{183, 98, 769, 113}, {241, 118, 294, 181}, {249, 258, 543, 292}, {183, 384, 769, 674}});
   add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy30, {{249, 244, 597, 500}});
   add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy30, {{249, 179, 543, 500}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{744, 120, 778, 239}, {4, 439, 42, 559}});
+  add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{4, 120, 816, 446}, {4, 439, 902, 562}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
+      {{189, 181, 541, 559}, {374, 439, 868, 572}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3,
+      {{20, 130, 800, 145}, {20, 539, 800, 554}});
+  add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
+      {{20, 130, 800, 145}, {20, 539, 800, 554}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{22, 120, 53, 127}});
+  add_laying(e, GAME_HOLDEM, kLarge, "names1", {{6, 120, 832, 239}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
+      {{20, 130, 800, 145}, {205, 539, 816, 554}});
+  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{4, 144, 441, 392}, {4, 371, 700, 392}});
+  add_laying(e, GAME_HOLDEM, kSmall, "alm.bmp", {{0, 144, 560, 392}, {4, 371, 700, 405}});
+  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
+      {{4, 144, 587, 434}, {5, 371, 700, 434}});
+  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAtPause, kKnown, kWhy3,
+      {{4, 130, 612, 152}, {20, 394, 702, 407}});
+  add_laying(e, GAME_HOLDEM, kSmall, "bets.bmp", {{4, 132, 606, 152}, {585, 397, 610, 405}});
+  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21,
+      {{20, 109, 739, 145}, {20, 371, 702, 407}});
+  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28,
+      {{4, 130, 631, 145}, {20, 371, 700, 407}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{559, 439, 581, 559}});
+  add_laying(e, GAME_OMAHA, kLarge, "alm.bmp", {{4, 120, 796, 239}, {6, 439, 832, 559}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
+      {{249, 181, 541, 559}, {374, 439, 868, 559}});
+  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3,
+      {{20, 130, 800, 145}, {20, 539, 800, 554}});
+  add_laying(e, GAME_OMAHA, kLarge, "bets.bmp", {{28, 120, 823, 239}, {28, 439, 797, 559}});
+  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
+      {{20, 130, 800, 145}, {20, 539, 800, 554}});
+  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13, {{25, 120, 83, 127}});
+  add_laying(e, GAME_OMAHA, kLarge, "names1", {{4, 120, 829, 239}});
+  add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
+      {{20, 123, 80, 172}, {205, 439, 877, 559}});
+  add_laying(e, GAME_HOLDEM, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
+  add_laying(e, GAME_HOLDEM, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
+  add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
-      {{2, 143, 613, 154}, {0, 170, 519, 390}});
+      {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
+  add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAfterStep, kKnown, kWhy23, {{370, 370, 430, 390}});
   e.fit = {
       {"holdem_large", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},

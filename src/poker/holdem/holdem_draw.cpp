@@ -110,6 +110,18 @@ void draw_label_amount(GameState& game, int seat, int code, int x, int y, long a
 // any more shows as a call.
 void draw_action_cell(GameState& game, int seat, int x, int y) {
   const int cy = y - 4;
+  // The word the move was played with, where it was recorded.
+  if (seat < 9 && game.cell_words[seat] >= 0) {
+    const int word = game.cell_words[seat];
+    if (word == kNoWord) return;
+    const long a = parse_long(game.bet_texts[seat]);
+    draw_label(game, seat, word, x, cy, a);
+    if (word == 0 || word == 1) {
+      game.deal_no = seat;
+      draw_label_amount(game, seat, word, x, cy, a);
+    }
+    return;
+  }
   const bool fits = !all_in(game, seat) &&
                     (game.hand_over != 0 ||
                      (game.prev_bets[seat] <= game.cash[seat] && game.raise_marks[seat] == 0) ||
@@ -237,6 +249,7 @@ void poker_play_raise_sound(GameState& game, int seat) {
 }
 
 void holdem_draw_action_label(GameState& game, int seat, int code, long amount) {
+  if (seat >= 0 && seat < 9) game.cell_words[seat] = code;
   const int x = holdem_seat_column(seat) * game.seat_step + 10;
   const int y = holdem_anchor_y(seat) - 4;
   draw_label(game, seat, code, x, y, amount);
@@ -262,14 +275,46 @@ void holdem_draw_stake_selector(GameState& game, int colour) {
   draw_frame(game, colour, x1, y1, x2, y2);
 }
 
+int holdem_dealer_button_seat(const GameState& game) {
+  // The button sits before the small blind; heads-up it is the small blind's own.
+  int d = game.dealer;
+  for (int k = 0; k < 10 && !holdem_heads_up(game); ++k) {
+    d = d == 0 ? 9 : d - 1;
+    if (game.seat_out[d] == 0) break;
+  }
+  return d;
+}
+
+void holdem_draw_dealer_button(GameState& game, int beside) {
+  const int d = holdem_dealer_button_seat(game);
+  if (beside >= 0 && d != beside) return;
+  const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
+  draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
+}
+
+void holdem_draw_stack_box(GameState& game, int s) {
+  if (game.seat_out[s] != 0) return;
+  const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
+  const int by = holdem_top_row(s) ? 0 : large_layout(game) ? 508 : 498;
+  draw_picture(game, 746, bx + 110, by, 0);
+  const int rest = game.cash[s] - game.round_bets[s];
+  const bool short_stack = rest < game.big_blind || (rest <= game.big_blind && game.players_in < 3);
+  if (short_stack && (s != 9 || rest == 0)) return;
+  const int d = rest < 100 ? 24 : rest < 1000 ? 20 : rest < 10000 ? 16 : rest < 100000 ? 12 : 7;
+  draw_number(game, rest, 771, bx + 110 + d, by + 9, 7);
+}
+
 void poker_draw_nameplate(GameState& game, int seat) {
-  if (seat < 0 || seat > 9 || game.seat_out[seat] != 0) return;
+  // A seat a player moved to or from shows its transfer note in place of the plate.
+  if (seat < 0 || seat > 9 || game.seat_out[seat] != 0 || game.trn_transfer_marks[seat] != 0)
+    return;
   const int x0 = holdem_seat_column(seat) * game.seat_step;
   const int y0 = holdem_top_row(seat) ? 126 : 390;
   draw_nameplate_plate(game, x0 + 90, y0 + 1);
-  if (const char* entrant = seat != 9 ? trn_seat_name(game, seat) : nullptr) {
-    draw_text(game, x0, holdem_top_row(seat) ? y0 - 19 : y0 + 21, entrant, 15, -6, 2);
-  } else if (seat != 9) {
+  // A tournament writes the entrant's name; a cash game shows the opponent's name picture. A
+  // top seat's name stands clear of the chip stack below it, whose redraw erases from y 120.
+  const int name_y = holdem_top_row(seat) ? y0 - 20 : y0 + 21;
+  if (seat != 9 && !trn_draw_seat_name(game, seat, x0, name_y)) {
     const char* name = poker_opponent_name(game.profiles[seat]);
     int k = 12;
     for (int i = 0; i < 12; ++i)
@@ -291,16 +336,7 @@ void poker_draw_nameplate(GameState& game, int seat) {
     const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
     draw_human_name(game, x0 + 35, y0 + 22, name, game.folded[9] != 0 || game.poker_street < 3);
   }
-  if (seat == game.dealer) {
-    // The button sits before the small blind; heads-up it is the small blind's own.
-    int d = seat;
-    for (int k = 0; k < 10 && !holdem_heads_up(game); ++k) {
-      d = d == 0 ? 9 : d - 1;
-      if (game.seat_out[d] == 0) break;
-    }
-    const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
-    draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
-  }
+  if (seat == game.dealer) holdem_draw_dealer_button(game, -1);
 }
 
 void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
@@ -314,8 +350,8 @@ void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
   if (!(seat == 9 && game.table_phase == 5)) {
     if (top)
       erase_rect(game, y - 7, y + 54, x, x + 180);
-    else
-      erase_rect(game, y - 36, y + 26, x, x + 180);
+    else // the 61 rows of the chips: the dealer button stands on the row below
+      erase_rect(game, y - 36, y + 25, x, x + 180);
   }
   draw_chip_row(game, stack, x, top ? y - 7 : y - 36, 15, top, false);
   if (seat != 9) return;
@@ -330,6 +366,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   int m = 0;
   if (seat < 100) {
     for (int b : game.bets_this_round) m += b;
+    // In play the seat's plate is laid bare below; its word follows when the move is shown.
+    if (seat >= 0 && seat < 9) game.cell_words[seat] = kNoWord;
   } else {
     seat -= 100;
     m = game.chips_level[seat];
@@ -352,7 +390,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
     if (game.table_phase < 5)
       a = std::min<long long>(a, static_cast<long long>(game.cash[seat]) - game.street_base_bet);
     if (game.hand_over == 0) erase_rect(game, yc, yc + 61, x + 2, x + 182);
-    draw_chip_row(game, a, x, yc, 16, top, true);
+    // Once the hand is over the bets have gone to the pot: the showdown cleared their rows.
+    if (game.table_phase != 5) draw_chip_row(game, a, x, yc, 16, top, true);
   }
   poker_draw_chip_stack(game, seat, x, y);
   if (seat == 9 && !large_layout(game))
@@ -405,19 +444,7 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   // The structure selector lies over the buttons' tab: it is drawn with them, so the pause
   // below never shows the buttons over a selector they will end under.
   draw_structure_selector(game);
-  const int box_y_low = large_layout(game) ? 508 : 498;
-  for (int s = 0; s < 10; ++s) {
-    if (game.seat_out[s] != 0) continue;
-    const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
-    const int by = holdem_top_row(s) ? 0 : box_y_low;
-    draw_picture(game, 746, bx + 110, by, 0);
-    const int rest = game.cash[s] - game.round_bets[s];
-    const bool short_stack =
-        rest < game.big_blind || (rest <= game.big_blind && game.players_in < 3);
-    if (short_stack && (s != 9 || rest == 0)) continue;
-    const int d = rest < 100 ? 24 : rest < 1000 ? 20 : rest < 10000 ? 16 : rest < 100000 ? 12 : 7;
-    draw_number(game, rest, 771, bx + 110 + d, by + 9, 7);
-  }
+  for (int s = 0; s < 10; ++s) holdem_draw_stack_box(game, s);
   // The figure never shows less than the bets on the table.
   int pot = game.pot;
   if ((bets > 0 || game.table_phase == 5) && pot < shown)
@@ -488,7 +515,8 @@ void holdem_draw_table(GameState& game) {
     if (top && game.table_phase != 5) {
       for (int k = 0; k < n; ++k) {
         if (dealing(game)) pause(game, 2, 0);
-        if (game.folded[s] == 0) {
+        // A seat all in still holds its cards, though it no longer acts.
+        if (in_hand(game, s)) {
           const int cx = texas ? (lone == 0 ? x + 40 * k : x + 20 * k) : x + 21 * k - 5;
           draw_picture(game, PIC_CARD_BACK, cx, 1, 0);
         } else if (k == 0) {
@@ -507,6 +535,38 @@ void holdem_draw_table(GameState& game) {
     }
   }
 
+  // The lower row's cards lie under the stack boxes, nameplates and dealer button drawn next,
+  // as every step that redraws those leaves them.
+  for (int s : {7, 8, 0, 1}) {
+    if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
+    const int x = holdem_seat_column(s) * game.seat_step + 10;
+    if (game.sound_on && lone == 0 && game.table_phase != 5 && game.action_sound == -10 && s < 4 &&
+        game.folded[s] == 0)
+      deal_sound(game);
+    if (game.table_phase == 5) continue;
+    for (int k = 0; k < n; ++k) {
+      if (dealing(game)) pause(game, 2, 0);
+      if (in_hand(game, s))
+        draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
+      else if (k == 0)
+        erase_rect(game, 430, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
+    }
+  }
+
+  if (game.table_phase != 5) {
+    // A human who folded sees his cards named in small letters where they lay.
+    const bool gone = game.folded[9] != 0 && !all_in(game, 9);
+    for (int k = 0; k < n; ++k) {
+      const SuitRank c = game.human_cards[11 + k];
+      if (c.suit < 0 || c.rank < 0) continue;
+      const int x = texas ? 2 * game.seat_step + 10 + 40 * k : 2 * game.seat_step + 1 + 22 * k;
+      if (gone)
+        holdem_draw_card_text(game, c.suit, c.rank, 2 * game.seat_step, 430, k);
+      else
+        draw_picture(game, c.suit * 13 + c.rank, x, 431, 0);
+    }
+  }
+
   poker_draw_status(game, 1);
   for (int s = 0; s < 10; ++s) poker_draw_nameplate(game, s);
   if (game.table_phase == 2) poker_end_first_round(game);
@@ -520,31 +580,6 @@ void holdem_draw_table(GameState& game) {
       game.driver_pass_mark = kept == 9 ? 9 : 0;
       draw_picture(game, 762, 151, 176, 0);
       holdem_draw_winnings(game);
-    }
-  }
-
-  for (int s : {7, 8, 0, 1}) {
-    if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
-    const int x = holdem_seat_column(s) * game.seat_step + 10;
-    if (game.sound_on && lone == 0 && game.table_phase != 5 && game.action_sound == -10 && s < 4 &&
-        game.folded[s] == 0)
-      deal_sound(game);
-    if (game.table_phase == 5) continue;
-    for (int k = 0; k < n; ++k) {
-      if (dealing(game)) pause(game, 2, 0);
-      if (game.folded[s] == 0)
-        draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
-      else if (k == 0)
-        erase_rect(game, 430, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
-    }
-  }
-
-  if (game.table_phase != 5) {
-    for (int k = 0; k < n; ++k) {
-      const SuitRank c = game.human_cards[11 + k];
-      if (c.suit < 0 || c.rank < 0) continue;
-      const int x = texas ? 2 * game.seat_step + 10 + 40 * k : 2 * game.seat_step + 1 + 22 * k;
-      draw_picture(game, c.suit * 13 + c.rank, x, 431, 0);
     }
   }
 }
