@@ -156,9 +156,9 @@ TruthExceptions holdem_truth_exceptions() {
       {{8, 0, 863, 99}, {138, 574, 719, 674}});
   add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{3, 0, 911, 99}, {0, 569, 914, 680}});
-  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 396, 436, 439}});
-  add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{151, 326, 336, 371}});
-  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 396, 436, 439}});
+  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 386, 436, 439}});
+  add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{151, 316, 336, 371}});
+  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 386, 436, 439}});
   {
     RepaintException limit = known_exception(GAME_HOLDEM, kWhy2, 380, 315, 435, 335, "knp36");
     limit.pause_only = true;
