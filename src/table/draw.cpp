@@ -197,10 +197,12 @@ bool seat_amount_allowed(GameState& game) {
   return cap > game.big_blind && game.big_blind >= 1 && rest(s) >= 1;
 }
 
+} // namespace
+
 // The strip laid over the betting panel's foot, from the state alone, whoever asks for it:
 // Check (nothing to call) or Call beside Fold, and Raise where the panel's OK stands, which
 // opens the raise entry; 0 in the entry, where the panel's own OK confirms the amount.
-int bet_strip(GameState& game) {
+int poker_bet_strip(GameState& game) {
   const int top = bet_top(game);
   const int bb = game.big_blind;
   const int mine = std::max(game.round_bets[9], game.prev_bets[9]);
@@ -208,6 +210,8 @@ int bet_strip(GameState& game) {
   if (game.bet_structure > 1 && nothing_to_call) return 764;
   return game.table_phase == 10 || game.table_phase == 11 ? 0 : 728;
 }
+
+namespace {
 
 // Hold'em and Omaha widget gates; false when the picture must not appear.
 bool pass_widget_gates(GameState& game, int& id, int& x, int& y) {
@@ -218,7 +222,7 @@ bool pass_widget_gates(GameState& game, int& id, int& x, int& y) {
   }
   if (is_one_of(id, {728, 729, 730, 734, 751, 761, 764}) && !slider_shown(game)) return false;
   if ((id == 728 || id == 764) && x == 151 && y == 326) {
-    id = bet_strip(game);
+    id = poker_bet_strip(game);
     if (id == 0) return false;
   }
   if (id == 729) {

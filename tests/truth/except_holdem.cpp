@@ -41,9 +41,9 @@ constexpr const char* kWhy0 = "at a pause: a seat's plate (action cell, nameplat
 constexpr const char* kWhy1 =
     "at a pause: the card backs' edge or a stack box left by a fold's erase";
 constexpr const char* kWhy2 =
-    "at a pause: the betting panel, its Check/Call strip or the Limit table's Check/Call button "
-    "as the human's click left them, while the computers' moves already change what the state "
-    "asks for";
+    "at a pause: the panel's Check/Call/Raise strip, or the Limit table's Check/Call button, as "
+    "drawn before the step's move (chips laid down a pause at a time, a raise entry opened) "
+    "changed what the state asks for";
 constexpr const char* kWhy3 = "at a pause: a seat's action label shows the word of the move as "
                               "played where the table painter derives another from the state";
 constexpr const char* kWhy4 = "the pot figure counts up as the chips reach the pot";
@@ -82,6 +82,8 @@ constexpr const char* kWhy28 =
     "after a step: a seat's bet figure follows its chips as they are laid down";
 constexpr const char* kWhy29 = "after a step: a text (amount, name, Total:) drawn where the table "
                                "painter draws something else";
+constexpr const char* kWhy31 =
+    "the minimum-bet notice shows over the panel's top while the game waits";
 constexpr const char* kWhy30 = "after a step: the winner's mark shows while the pot is paid out";
 
 // While a seat's chips are laid down one a pause (the pot is ahead of the chips shown), its
@@ -135,17 +137,28 @@ TruthExceptions holdem_truth_exceptions() {
                (g.table_phase == 3 || g.table_phase == 4);
       };
       e.repaint.push_back(banner);
+      // A raise below the minimum: the minimum-bet notice and the least raise written on it
+      // stand over the panel's top through three pauses, then the panel is drawn again.
+      for (const char* picture : {"min_bet1", "text"}) {
+        RepaintException least =
+            pause_exception(game_id, kWhy31, 151 + dx, 176 + dy, 442 + dx, 222 + dy);
+        least.picture = picture;
+        least.when = [large](const GameState& g) {
+          return (g.layout_dx != 0) == large && g.shown_button == 743;
+        };
+        e.repaint.push_back(least);
+      }
     }
   }
   add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{8, 0, 863, 99}, {138, 574, 719, 674}});
   add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{3, 0, 911, 99}, {0, 569, 914, 680}});
-  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{0, 240, 541, 446}});
-  add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{0, 170, 442, 377}});
-  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{0, 240, 541, 446}});
+  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 386, 436, 439}});
+  add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{151, 316, 336, 371}});
+  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 386, 436, 439}});
   {
-    RepaintException limit = known_exception(GAME_HOLDEM, kWhy2, 335, 258, 518, 428, "knp36");
+    RepaintException limit = known_exception(GAME_HOLDEM, kWhy2, 380, 315, 435, 335, "knp36");
     limit.pause_only = true;
     limit.when = [](const GameState& g) { return g.bet_structure == 1; };
     e.repaint.push_back(limit);

@@ -346,6 +346,12 @@ void holdem_finish_without_human(GameState& game, int reason) {
         game.to_act[s] = 1;
   }
 
+  // The human bets no more this hand: his betting panel, its slider and the Limit table's
+  // Check/Call button go before the others play the hand out.
+  game.aux_code = 21;
+  erase_rect(game, 175, 372, 151, 442);
+  game.aux_code = 1;
+
   const int hx = 2 * game.seat_step;
   draw_picture(game, 745, hx + 1, 391, 0);
   if (reason == 0 && !human_allin) {

@@ -75,7 +75,8 @@ bool place_picture(GameState& game, int& id, int& x, int& y, int) {
     clear_bet_panel(game);
   }
   const bool strip = id == 728 || id == 729 || id == 730 || id == 764;
-  if (strip && x == 151 && y == 326) clear_ok_above_strip(game);
+  // Only under a strip that is drawn: the entry's own OK keeps its top rows.
+  if (strip && x == 151 && y == 326 && poker_bet_strip(game) != 0) clear_ok_above_strip(game);
   return true;
 }
 
