@@ -46,6 +46,15 @@ void erase_seat_cards(GameState& game, int s, int x, bool blind_rule, int y) {
     erase_rect(game, 430, 538, x1, x2);
   holdem_draw_stack_box(game, s);
   holdem_draw_dealer_button(game, s);
+  // At the narrow seat step the seat beside it in the row keeps its stack box and dealer button
+  // over the first columns of Omaha's cards: the erase takes their last columns.
+  if (!omaha) return;
+  for (int n = 0; n < 10; ++n)
+    if (holdem_top_row(n) == holdem_top_row(s) &&
+        holdem_seat_column(n) == holdem_seat_column(s) - 1) {
+      holdem_draw_stack_box(game, n);
+      holdem_draw_dealer_button(game, n);
+    }
 }
 
 void record_fold(GameState& game, int s, int x, int y, bool blind_rule = false) {

@@ -1,0 +1,45 @@
+// Omaha on a narrow screen: its four cards reach the edge of the seat's column, where the seat
+// beside it keeps its stack box and dealer button. What a fold leaves there is what a full
+// repaint of the same state shows.
+#include <random>
+#include <string>
+
+#include "holdem_table_util.h"
+#include "repaint_truth.h"
+#include "sanitizer_scale.h"
+
+using namespace holdemtest;
+
+namespace {
+
+class OmahaNarrowTruth : public HoldemTable {};
+
+TEST_F(OmahaNarrowTruth, AFoldLeavesTheNeighboursStackBoxAndButtonWhole) {
+  open_from_start(GAME_OMAHA, 960);
+  ASSERT_EQ(g.layout_dx, 0);
+  ASSERT_EQ(g.seat_step, 185);
+  RepaintTruth truth(hg);
+  // A new hand paints the table a seat a pause: what is still to come shows in the repaint.
+  RepaintException dealing;
+  dealing.why = "the hand is dealt";
+  dealing.pause_only = true;
+  dealing.when = [](const GameState& gs) { return gs.action_sound == -10; };
+  truth.allow(dealing);
+  std::mt19937 rng(5);
+  for (int i = 0; i < sanitizer_scaled(60, 25); ++i) {
+    truth.set_step("click " + std::to_string(i));
+    click(300, rng() % 4 == 0 ? 330 : 290); // fold now and then, else call; the next hand
+  }
+  int cut = 0;
+  for (const RepaintDiff& d : truth.faults()) {
+    const bool box_or_button = d.table_picture.find("alum_tr1") != std::string::npos ||
+                               d.table_picture.find("f_hand2") != std::string::npos;
+    if (box_or_button && d.table_picture.find("then erased") != std::string::npos) {
+      ADD_FAILURE() << d.describe();
+      ++cut;
+    }
+  }
+  EXPECT_EQ(cut, 0);
+}
+
+} // namespace
