@@ -310,7 +310,15 @@ TruthExceptions holdem_truth_exceptions() {
     add(e, GAME_OMAHA, kSmall, "flop", kAtPause, kIntent, kWhy11, {{149, 170, 563, 425}});
     add(e, GAME_OMAHA, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 390}});
     add(e, GAME_OMAHA, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 390}});
-    add(e, GAME_OMAHA, kSmall, "card", kAtPause, kIntent, kWhyBoard, {{446, 210, 607, 306}});
+    // The flop's three places, or the turn's or river's one, while the hand is on.
+    for (const Band& b : {Band{446, 210, 561, 306}, Band{490, 210, 605, 306}}) {
+      RepaintException board = pause_exception(GAME_OMAHA, kWhyBoard, b.x1, b.y1, b.x2, b.y2);
+      board.picture = "card";
+      board.when = [](const GameState& g) {
+        return small_table(g) && g.hand_over == 0 && g.poker_street >= 1;
+      };
+      e.repaint.push_back(board);
+    }
     add_laying(e, GAME_OMAHA, kSmall, "alm.bmp", {{0, 144, 560, 392}, {4, 371, 700, 405}});
     add_laying(e, GAME_OMAHA, kSmall, "bets.bmp", {{4, 132, 606, 152}, {585, 397, 610, 405}});
     add_laying(e, GAME_OMAHA, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
