@@ -498,7 +498,8 @@ void holdem_draw_table(GameState& game) {
       for (int k = 0; k < n; ++k) {
         if (dealing(game)) pause(game, 2, 0);
         if (game.folded[s] == 0 || all_in(game, s)) {
-          const int cx = texas ? (lone == 0 ? x + 40 * k : x + 20 * k) : x + 21 * k - 5;
+          // Where the deal laid them, however many seats are left.
+          const int cx = texas ? x + 40 * k : x + 21 * k - 5;
           draw_picture(game, PIC_CARD_BACK, cx, 1, 0);
         } else if (k == 0) {
           erase_rect(game, 4, 103, x, texas ? x + 65 : x + 56);

@@ -98,6 +98,9 @@ int count_betters(GameState& game, int* checkers) {
 
 void show_next_street(GameState& game, bool first_round) {
   erase_bet_rows(game, first_round || large_layout(game));
+  // The bets the rows showed are cleared with them, so the street's banner shows a table
+  // without them.
+  for (int s = 0; s < kAllSeats; ++s) game.bets_this_round[s] = game.chips_level[s] = 0;
   if (large_layout(game) && game.table_phase != 5) draw_pot_column(game);
   if (!first_round) play_sound(game, "st2.wav", true);
   if (first_round) {
@@ -137,9 +140,7 @@ void show_next_street(GameState& game, bool first_round) {
   for (int s = 0; s < kAllSeats; ++s) {
     game.planned_bet_late[s] = 0;
     game.pairs.score[s] = game.straights.score[s] = game.flushes.score[s] = 0;
-    game.bets_this_round[s] = 0;
     game.play_interest[s] = 0;
-    game.chips_level[s] = 0;
     game.best_scores[s][0] = game.best_scores[s][1] = game.best_scores[s][2] = 0;
     game.raise_marks[s] = 0;
     std::strcpy(game.bet_texts[s], "_");
