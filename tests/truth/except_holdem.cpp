@@ -39,7 +39,7 @@ void add(TruthExceptions& e, int game_id, bool large, const char* picture, bool 
 constexpr const char* kWhy0 = "at a pause: a seat's plate (action cell, nameplate, the human's "
                               "cell) drawn before its bet and total are settled";
 constexpr const char* kWhy1 =
-    "at a pause: the card backs' edge or a stack box left by a fold's erase";
+    "at a pause: the human's card row while a step plays on, where the repaint draws it otherwise";
 constexpr const char* kWhy2 = "at a pause: the betting panel left or taken away in a step where "
                               "the table painter draws another";
 constexpr const char* kWhy3 = "at a pause: a seat's action label shows the word of the move as "
@@ -62,19 +62,15 @@ constexpr const char* kWhy17 =
 constexpr const char* kWhy18 =
     "after a step: the human's action cell, drawn by the betting buttons one column left of where "
     "the table painter puts it, or a seat's plate not yet redrawn";
-constexpr const char* kWhy19 =
-    "after a step: the card backs' edge or a stack box left by a fold's erase";
 constexpr const char* kWhy20 = "after a step: the betting panel left or taken away in a step where "
                                "the table painter draws another";
 constexpr const char* kWhy21 =
     "after a step: a seat's action label shows the word of the move as played (check, call, "
     "all-in) where the table painter derives another from the state";
-constexpr const char* kWhy22 =
-    "after a step: at the showdown the cards are turned one seat a pause";
+constexpr const char* kWhy22 = "after a step: a seat's stacks or plates beside the showdown's "
+                               "cards, where the repaint draws others";
 constexpr const char* kWhy23 = "after a step: chips are laid down one a pause, to the stacks and "
                                "the pot, while the state holds where they end";
-constexpr const char* kWhy24 =
-    "after a step: at the showdown the hands' frames are drawn one seat a pause";
 constexpr const char* kWhy25 =
     "after a step: the raise panel's buttons after the raise entry is left";
 constexpr const char* kWhy27 =
@@ -101,12 +97,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAtPause, kKnown, kWhy0,
       {{2, 130, 562, 154}, {0, 174, 702, 436}});
   add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 904, 570}});
-  add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
-      {{8, 0, 863, 99}, {138, 574, 719, 674}});
-  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAtPause, kKnown, kWhy1,
-      {{8, 0, 719, 99}, {134, 407, 719, 529}});
-  add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
-      {{3, 0, 911, 99}, {0, 569, 914, 680}});
   add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{3, 384, 541, 570}});
   add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{2, 174, 448, 409}});
   add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{249, 384, 541, 570}});
@@ -171,12 +161,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
       {{2, 142, 562, 147}, {3, 174, 702, 529}});
   add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{247, 179, 685, 674}});
-  add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
-      {{8, 0, 863, 99}, {488, 654, 493, 672}});
-  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAfterStep, kKnown, kWhy19,
-      {{8, 0, 678, 99}, {281, 407, 493, 522}});
-  add(e, GAME_OMAHA, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
-      {{3, 0, 881, 99}, {128, 569, 880, 674}});
   add(e, GAME_HOLDEM, kLarge, "bet", kAfterStep, kKnown, kWhy20, {{249, 384, 541, 448}});
   add(e, GAME_HOLDEM, kSmall, "bet", kAfterStep, kKnown, kWhy20,
       {{149, 314, 443, 378}, {203, 394, 448, 425}});
@@ -187,22 +171,16 @@ TruthExceptions holdem_truth_exceptions() {
       {{28, 130, 612, 143}, {26, 369, 702, 407}});
   add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
       {{28, 130, 799, 145}, {28, 539, 797, 552}});
-  add(e, GAME_HOLDEM, kLarge, "card", kAfterStep, kKnown, kWhy22, {{644, 278, 807, 378}});
-  add(e, GAME_HOLDEM, kSmall, "card", kAfterStep, kKnown, kWhy22,
-      {{650, 26, 740, 82},
-       {667, 96, 740, 124},
-       {444, 208, 563, 308},
-       {488, 410, 632, 441},
-       {518, 443, 539, 463},
-       {502, 477, 555, 497}});
-  add(e, GAME_OMAHA, kLarge, "card", kAfterStep, kKnown, kWhy22,
-      {{136, 23, 881, 124}, {644, 278, 807, 378}, {148, 552, 813, 578}});
+  add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1, {{370, 570, 510, 680}});
+  add(e, GAME_HOLDEM, kLarge, "f_hand2", kAtPause, kKnown, kWhy1, {{370, 570, 510, 680}});
+  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAtPause, kKnown, kWhy1, {{370, 425, 495, 530}});
+  add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1, {{365, 570, 515, 680}});
+  add(e, GAME_HOLDEM, kLarge, "card", kAfterStep, kKnown, kWhy22, {{200, 505, 280, 560}});
+  add(e, GAME_OMAHA, kLarge, "card", kAfterStep, kKnown, kWhy22, {{5, 118, 100, 181}});
   add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy23,
       {{2, 179, 468, 241}, {2, 244, 644, 538}, {477, 552, 506, 561}});
   add(e, GAME_OMAHA, kLarge, "chips", kAfterStep, kKnown, kWhy23,
       {{2, 179, 848, 538}, {372, 552, 503, 561}});
-  add(e, GAME_HOLDEM, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{497, 559, 877, 564}});
-  add(e, GAME_OMAHA, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{352, 559, 917, 564}});
   add(e, GAME_HOLDEM, kSmall, "kn", kAfterStep, kKnown, kWhy25, {{149, 174, 607, 373}});
   add(e, GAME_HOLDEM, kLarge, "names1", kAfterStep, kKnown, kWhy27, {{8, 568, 818, 674}});
   add(e, GAME_HOLDEM, kSmall, "names1", kAfterStep, kKnown, kWhy27, {{8, 424, 658, 529}});

@@ -46,7 +46,7 @@ void erase_seat_cards(GameState& game, int s, int x, bool blind_rule, int y) {
     erase_rect(game, 430, 538, x1, x2);
   // Omaha's cards reach under the neighbour's box too.
   for (int k = 0; k < kAllSeats; ++k) holdem_draw_stack_box(game, k);
-  holdem_draw_dealer_button(game, s);
+  holdem_draw_dealer_button(game);
 }
 
 void record_fold(GameState& game, int s, int x, int y, bool blind_rule = false) {

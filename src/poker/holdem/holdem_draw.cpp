@@ -272,9 +272,8 @@ int holdem_dealer_button_seat(const GameState& game) {
   return d;
 }
 
-void holdem_draw_dealer_button(GameState& game, int beside) {
+void holdem_draw_dealer_button(GameState& game) {
   const int d = holdem_dealer_button_seat(game);
-  if (beside >= 0 && d != beside) return;
   const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
   draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
 }
@@ -320,7 +319,7 @@ void poker_draw_nameplate(GameState& game, int seat) {
     const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
     draw_human_name(game, x0 + 35, y0 + 22, name, game.folded[9] != 0 || game.poker_street < 3);
   }
-  if (seat == game.dealer) holdem_draw_dealer_button(game, -1);
+  if (seat == game.dealer) holdem_draw_dealer_button(game);
 }
 
 void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {

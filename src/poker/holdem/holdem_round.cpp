@@ -347,13 +347,13 @@ void holdem_finish_without_human(GameState& game, int reason) {
   if (reason == 0 && !human_allin) {
     draw_number(game, 4, 776, hx + 27, 394, 0);
     // The cards go whole (the second Texas card ends on the stack box's first column); the
-    // box and the dealer button over their last columns are drawn again.
+    // boxes and the dealer button the erase reaches are drawn again.
     if (game.game_id == GAME_OMAHA)
       erase_rect(game, 428, 539, hx + 1, hx + 154);
     else
       erase_rect(game, 428, 539, hx + 10, hx + 121);
-    holdem_draw_stack_box(game, kHumanSeat);
-    holdem_draw_dealer_button(game, kHumanSeat);
+    for (int s = 0; s < kAllSeats; ++s) holdem_draw_stack_box(game, s);
+    holdem_draw_dealer_button(game);
     for (int i = 0; i < holdem_hole_count(game); ++i) {
       const SuitRank& c = game.human_cards[11 + i];
       holdem_draw_card_text(game, c.suit, c.rank, hx, 430, i);

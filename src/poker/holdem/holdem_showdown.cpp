@@ -247,7 +247,7 @@ void poker_showdown(GameState& game) {
       // over their last columns are drawn again.
       erase_rect(game, 0, 106, texas ? x0 : x0 - 9, texas ? x0 + 40 + kCardWidth : x0 + 130);
       holdem_draw_stack_box(game, s);
-      holdem_draw_dealer_button(game, s);
+      holdem_draw_dealer_button(game);
       continue;
     }
     // Turned where the deal laid them, so no edge of a back shows beside them.
