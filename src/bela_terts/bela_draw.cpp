@@ -4,6 +4,7 @@
 #include "table/draw.h"
 #include "table/prompt.h"
 #include "table/services.h"
+#include "table/step_guard.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void bela_click(GameState& game, int x, int y) {
   // A click that reaches the game while another step sits in a pause is dropped: run inside
   // that step it would deal, bid or play on the state half way through the step.
   if (game.bt_step_running) return;
-  const BtStep step(game.bt_step_running);
+  const StepGuard step(game.bt_step_running);
   if (game.sound_on) stop_sound(game);
   if (game.advance_flag && game.overlay_page == 0) {
     game.deal_phase += 1;

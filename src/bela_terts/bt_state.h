@@ -3,20 +3,6 @@
 // field of the same purpose.
 #pragma once
 
-// Marks a step of Bela's or Terts' (a click, a new game, a mode change) as running for as long
-// as it lasts, pauses included; a click that arrives meanwhile is dropped.
-class BtStep {
-public:
-  explicit BtStep(int& running) : flag_(running), before_(running) { flag_ = 1; }
-  ~BtStep() { flag_ = before_; }
-  BtStep(const BtStep&) = delete;
-  BtStep& operator=(const BtStep&) = delete;
-
-private:
-  int& flag_;
-  int before_;
-};
-
 struct BtState {
   // The ids 1..32 in order (suit x 8 + raw rank position + 1); read only.
   int bt_card_ids[32] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,

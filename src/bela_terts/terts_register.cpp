@@ -6,6 +6,7 @@
 #include "table/draw.h"
 #include "table/prompt.h"
 #include "table/services.h"
+#include "table/step_guard.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void terts_click(GameState& game, int x, int y) {
   // A click that reaches the game while another step sits in a pause is dropped: run inside
   // that step it would play or deal on the state half way through the step.
   if (game.bt_step_running) return;
-  const BtStep step(game.bt_step_running);
+  const StepGuard step(game.bt_step_running);
   if (game.sound_on) stop_sound(game);
   if (game.advance_flag == -1 && game.overlay_page == 0) return;
   if (game.advance_flag == 1) {

@@ -23,8 +23,11 @@ void draw_pile_under_drawn(GameState& game) {
 void speed_control(GameState& game, int y) {
   if (y > 467) {
     game.game_speed = slower_speed(game.game_speed);
+    // The panel is laid whole, in the order a repaint lays it: the sound marker it touches
+    // goes back over its corner.
     draw_picture(game, 765, 720, 339, 0);
     draw_picture(game, 747, 0, 0, 0);
+    draw_picture(game, game.sound_on ? 110 : 111, 686, 491, 0);
   } else if (y < 374) {
     game.game_speed = faster_speed(game.game_speed);
     draw_picture(game, 747, 0, 0, 0);

@@ -1,6 +1,7 @@
 // Thousand's start, the deal and the opening of the auction.
 #include <cstdio>
 
+#include "table/step_guard.h"
 #include "thousand/thousand_internal.h"
 
 void thou_startup(GameState& game) {
@@ -12,6 +13,7 @@ void thou_enter(GameState& game) {
 }
 
 void thou_start(GameState& game) {
+  const StepGuard step(game.thou_step_running);
   std::snprintf(game.opponent_name, sizeof game.opponent_name, "%.4s", "Zod ");
   std::snprintf(game.opponent_name2, sizeof game.opponent_name2, "%.4s", "Rur ");
   game.play_mode = MODE_TRUE;

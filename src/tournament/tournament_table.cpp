@@ -1,12 +1,37 @@
 #include "tournament/tournament_table.h"
 
 #include "platform/controls.h"
+#include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/form.h"
 #include "table/start_screen.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_lobby.h"
+#include "tournament/trn_internal.h"
+
+namespace {
+
+// The widest entrant name (fourteen letters) at the nameplates' size.
+constexpr int kNameWidth = 96;
+// The rows below a text's top that its letters take, descenders included.
+constexpr int kNameHeight = 14;
+
+} // namespace
+
+// A narrow screen's window has four columns of seats, eight in all: a tournament whose tables
+// seat nine or ten would put a player outside it.
+bool trn_seats_fit(int kind) {
+  return kind >= 0 && kind < kTrnKinds && (trn_kinds[kind].seats <= 8 || holdem_wide_screen());
+}
+
+void trn_offer_kinds(GameState& game) {
+  plat::MenuBar* bar = game.form ? game.form->MainMenu1 : nullptr;
+  if (!bar) return;
+  for (int k = 0; k < kTrnKinds; ++k)
+    if (plat::MenuItem* item = bar->find(trn_kinds[k].item)) item->enabled = trn_seats_fit(k);
+  game.form->changed();
+}
 
 void trn_wire_menu(TForm1& form) {
   GameState& game = form.game;
@@ -16,6 +41,7 @@ void trn_wire_menu(TForm1& form) {
     plat::MenuItem* item = bar->find(trn_kinds[k].item);
     if (!item) continue;
     item->on_click = [&game, k] {
+      if (!trn_seats_fit(k)) return;
       TForm1* f = game.form;
       // The items sit in a submenu the player cannot open while it is disabled.
       if (!f || !f->TournamentStart1 || !f->TournamentStart1->enabled) return;
@@ -33,12 +59,16 @@ void trn_wire_menu(TForm1& form) {
 
 void trn_hand_paid(GameState& game, int able, bool first_call) {
   if (game.tournament_on != 1) return;
+  // Written again by every repaint of the finished hand, so on felt of its own (or the letters
+  // thicken), and before the other tables play: a repaint while a player moves to or from this
+  // table shows it already.
+  erase_rect(game, 534, 546, 30, 262);
+  draw_text(game, 31, 533, "Click INS to take a look at tournament info", 14, -5, 2);
   if (first_call) trn_play_other_tables(game, able);
   if (game.form && game.form->ShowTournamentLobby1) {
     game.form->ShowTournamentLobby1->enabled = true;
     game.form->changed();
   }
-  draw_text(game, 31, 533, "Click INS to take a look at tournament info", 14, -5, 2);
 }
 
 bool trn_showdown_won(GameState& game, int able) {
@@ -48,10 +78,15 @@ bool trn_showdown_won(GameState& game, int able) {
   return trn_is_win(game, qualifiers);
 }
 
-const char* trn_seat_name(const GameState& game, int seat) {
-  if (game.tournament_on != 1) return nullptr;
+bool trn_draw_seat_name(GameState& game, int seat, int x, int y) {
+  if (game.tournament_on != 1) return false;
   const int e = trn_entrant_of_seat(game, seat);
-  return e >= 0 && e < kTrnMaxEntrants ? game.trn_name_buf[e] : nullptr;
+  if (e < 0 || e >= kTrnMaxEntrants) return true;
+  // The plate is redrawn at every bet: the name's letters, written again on themselves, would
+  // thicken. The felt under them goes first, over the rows the letters take and no further.
+  erase_rect(game, y + 1, y + kNameHeight, x, trn_erase_right(game, x + kNameWidth));
+  draw_text(game, x, y, game.trn_name_buf[e], 15, -6, 2);
+  return true;
 }
 
 void trn_draw_transfer_notes(GameState& game) {

@@ -5,6 +5,10 @@
 struct GameState;
 class TForm1;
 
+// Whether the tables of this kind of tournament fit the window the screen allows.
+bool trn_seats_fit(int kind);
+// Offers in the menu the kinds whose tables fit, as the Hold'em table opens.
+void trn_offer_kinds(GameState& game);
 // Wires the Tournaments menu: the twelve kinds and "Show Tournament Lobby".
 void trn_wire_menu(TForm1& form);
 
@@ -19,8 +23,8 @@ bool trn_showdown_won(GameState& game, int able);
 // After a click on the table: a tournament that ended inside it leaves the start screen whole.
 void trn_after_click(GameState& game);
 
-// The name on a computer seat's nameplate in a tournament (the entrant sitting there), or
-// nullptr outside tournaments.
-const char* trn_seat_name(const GameState& game, int seat);
+// In a tournament, writes the name of the entrant at a computer seat with its top left at
+// (x, y), on felt of its own, and returns true; outside tournaments it draws nothing.
+bool trn_draw_seat_name(GameState& game, int seat, int x, int y);
 // The transfer notes of the seats whose players arrived or left after the last hand.
 void trn_draw_transfer_notes(GameState& game);

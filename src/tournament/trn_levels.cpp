@@ -34,17 +34,40 @@ void trn_set_blind_level(GameState& game) {
 namespace {
 
 void accelerator_display(GameState& game) {
+  // The box and its bar move with the table, under the text the drawing layer moves.
+  const int dx = game.layout_dx, dy = game.layout_dy;
   set_pen(game, 6);
-  for (int y = 194; y <= 227; ++y) draw_line(game, 240, y, 399, y);
+  for (int y = 194; y <= 227; ++y) draw_line(game, 240 + dx, y + dy, 399 + dx, y + dy);
   draw_text(game, 250, 195, "Time accelerator is running", 14, -5, 2);
   set_pen(game, 12);
   for (int i = 0; i < 12; ++i) {
     pause(game, 15, 29333);
-    for (int y = 210; y <= 225; ++y) draw_line(game, 245 + 12 * i, y, 255 + 12 * i, y);
+    for (int y = 210; y <= 225; ++y)
+      draw_line(game, 245 + 12 * i + dx, y + dy, 255 + 12 * i + dx, y + dy);
   }
   erase_rect(game, 192, 232, 240, 410);
   draw_text(game, 199, 202, "All tables are finished. New round starts.", 14, -5, 2);
   for (int i = 0; i < 4; ++i) pause(game, 30, 29333);
+  // Shown for its pauses, not for the rest of the hand.
+  erase_rect(game, 192, 232, 199, kTideLeft);
+  trn_restore_button(game);
+}
+
+// Table t's chip leader (-1 when nobody there has chips), the first in seat order on equal
+// stacks; `unfinished` grows whenever a new leader holds other than the whole table's chips.
+int table_leader(const GameState& game, int t, int& unfinished) {
+  const int seats = game.trn_seats;
+  const int whole = trn_stake(game) * seats;
+  int best = 0, leader = -1;
+  for (int s = 0; s < seats; ++s) {
+    const int e = t * seats + s;
+    if (game.trn_chips[e] > best) {
+      best = game.trn_chips[e];
+      leader = e;
+      if (best != whole) ++unfinished;
+    }
+  }
+  return leader;
 }
 
 } // namespace
@@ -53,7 +76,11 @@ int trn_shootout_regroup(GameState& game) {
   const int seats = game.trn_seats;
   const int stake = trn_stake(game);
   const int h = seats - 1;
-  int unfinished = 0;
+  // The accelerator runs over the table as it stands: a repaint in its pauses shows the
+  // players still seated, so the record changes after it.
+  int unfinished = 0, leaders = 1;
+  for (int t = 1; t < game.trn_tables; ++t) leaders += table_leader(game, t, unfinished) >= 0;
+  if (leaders > 1 && unfinished > 0) accelerator_display(game);
   const int won = game.cash[9];
   game.trn_table_players[0] = 1;
   game.trn_chips[h] = stake;
@@ -67,16 +94,8 @@ int trn_shootout_regroup(GameState& game) {
   }
   int q = 1;
   for (int t = 1; t < game.trn_tables; ++t) {
-    int best = 0, leader = -1;
-    for (int s = 0; s < seats; ++s) {
-      const int e = t * seats + s;
-      if (game.trn_chips[e] > best) {
-        best = game.trn_chips[e];
-        leader = e;
-        if (best != stake * seats) ++unfinished;
-      }
-    }
-    if (best <= 0) {
+    const int leader = table_leader(game, t, unfinished);
+    if (leader < 0) {
       game.trn_table_players[t] = 0;
       continue;
     }
@@ -90,7 +109,6 @@ int trn_shootout_regroup(GameState& game) {
     }
     game.trn_table_players[t] = 1;
   }
-  if (q > 1 && unfinished > 0) accelerator_display(game);
   const int found = q;
   if (found == 1) {
     // The final is won: nobody is left to seat, and the winner keeps what he won.

@@ -251,6 +251,16 @@ int room_for_break_up(const GameState& game) {
 
 } // namespace
 
+int trn_erase_right(const GameState& game, int x2) {
+  constexpr int kSmallTableRight = 808;
+  return game.layout_dx == 0 ? std::min(x2, kSmallTableRight) : x2;
+}
+
+void trn_restore_button(GameState& game) {
+  // The messages are written over the next-hand button and taken away with the felt.
+  if (game.shown_button == 762) draw_picture(game, 762, 151, 176, 0);
+}
+
 void trn_balance(GameState& game) {
   int breakable = -1;
   const Counts c = even_out(game, breakable);
@@ -292,7 +302,9 @@ void wait_for_move(GameState& game) {
     pause(game, 30, 29333);
     erase_rect(game, 539, 548, 380, 480);
   }
-  erase_rect(game, 189, 213, 269, 480);
+  // The message's own width: the tactic slider's "Tide" label starts at x 450.
+  erase_rect(game, 189, 213, 269, kTideLeft);
+  trn_restore_button(game);
 }
 
 void seat_arrival(GameState& game, int r, int chips) {
@@ -330,6 +342,9 @@ void seat_departure(GameState& game, int r) {
   game.trn_transfer_marks[r] = 2;
 }
 
+// The right edge of a seat's plate, from its column's left.
+constexpr int kPlateRight = 186;
+
 // The showdown names each hand on a label beside its seat, outside the nameplate the note
 // covers: a player who leaves takes his label with him. The rectangle is where the showdown
 // put the label on the canvas, so the felt goes there unplaced.
@@ -354,9 +369,16 @@ void trn_draw_transfer_note(GameState& game, int r) {
   int x, y;
   note_place(game, r, x, y);
   const bool top = holdem_top_row(r);
-  if (mark == 2) erase_hand_label(game, r);
-  erase_rect(game, top ? 0 : 408, top ? 128 : 538, r == 1 || r == 2 ? 0 : x,
-             r == 1 || r == 2 ? 180 : x + 180);
+  // The note stands in place of the whole seat, as a repaint draws it: the hand's label, the
+  // chip stack, the cards, the name and the plate (to its right edge, 184 pixels on) of the
+  // player who left, or of the one whose place the arriving player takes, go.
+  erase_hand_label(game, r);
+  const int left = r == 1 || r == 2 ? 0 : x;
+  const int column = holdem_seat_column(r) * game.seat_step;
+  if (game.layout_dy != 0)
+    erase_rect(game, top ? 120 : 355, top ? 181 : 417, column + 2, column + 182);
+  erase_rect(game, top ? 0 : 391, top ? 145 : 538, left,
+             trn_erase_right(game, column + kPlateRight));
   draw_picture(game, 757, x - 4, y - 16, 0);
   const std::string first = std::string("                    Player ") + game.trn_note_names[r];
   draw_text(game, x, y - 12, first.c_str(), 1, -5, 1);
@@ -374,6 +396,10 @@ bool trn_move_player(GameState& game, int from, int to) {
   if (candidates == 0 || free == 0) return false;
   const int src = nth_at(game, from, pick_random(candidates), movable);
   const int dst = nth_at(game, to, pick_random(free), free_place);
+  // The human's table shows the player where he sat while the message waits: the record
+  // changes after it, or a repaint in the wait would show him gone before the move.
+  const bool here = from == 0 || to == 0;
+  if (here) wait_for_move(game);
 
   game.trn_chips[dst] = game.trn_chips[src];
   trn_set_name(game, dst, game.trn_name_buf[src]);
@@ -381,9 +407,8 @@ bool trn_move_player(GameState& game, int from, int to) {
   std::memcpy(name, game.trn_name_buf[src], sizeof name);
   trn_vacate(game, src);
 
-  if (from == 0 || to == 0) {
+  if (here) {
     const int r = trn_poker_seat(game, to == 0 ? dst : src);
-    wait_for_move(game);
     std::memcpy(game.trn_note_names[r], name, sizeof name);
     if (to == 0)
       seat_arrival(game, r, game.trn_chips[dst]);

@@ -389,6 +389,59 @@ TEST_F(BezRules, RepaintWithTheMenuOpenOnlyDraws) {
   hg.snapshot("bezique_menu_repainted");
 }
 
+// A click that reaches the game while a step waits in a pause (a trick shown, a declaration)
+// is dropped and changes nothing: run inside that step it played the human's next card while
+// the last trick was still on show.
+TEST_F(BezRules, ClickDuringAPauseIsDropped) {
+  std::mt19937 rng(3);
+  int inside = 0;
+  hg.platform().on_wait = [&](uint32_t) {
+    ++inside;
+    const std::vector<int> hand(g.bez_hand_list1, g.bez_hand_list1 + 14);
+    const int t = g.trick_no, leader = g.leader, menu = g.bez_meld_menu_open;
+    click(static_cast<int>(rng() % 260), 420);
+    EXPECT_EQ(std::vector<int>(g.bez_hand_list1, g.bez_hand_list1 + 14), hand);
+    EXPECT_EQ(g.trick_no, t);
+    EXPECT_EQ(g.leader, leader);
+    EXPECT_EQ(g.bez_meld_menu_open, menu);
+  };
+  for (int seed = 1; seed <= 4; ++seed) {
+    start(seed);
+    for (int i = 0; i < 60; ++i) {
+      if (rng() % 3 == 0)
+        click(static_cast<int>(rng() % 800), static_cast<int>(rng() % 560));
+      else
+        click(static_cast<int>(rng() % 260), 420);
+      ASSERT_EQ(bez_check_cards(g), "") << "seed " << seed << " click " << i;
+    }
+  }
+  hg.platform().on_wait = nullptr;
+  EXPECT_GT(inside, 0);
+}
+
+// Taking the seven's exchange takes its panel away before the new score waits on the table: it
+// named the card under the stock from before the exchange while a repaint named the seven.
+TEST_F(BezRules, ExchangingTheSevenLeavesNoStalePanel) {
+  g.trump_suit = 0;
+  g.play_mode = MODE_TRUE;
+  g.trick_no = 5;
+  g.leader = 1;
+  g.bez_turnup_seven = -1;
+  set_hands({"As", "Kc", "Qd", "Jh", "9c", "8c", "7d", "8h"},
+            {"7s", "Ks", "Qc", "Jd", "9d", "8d", "7h", "9h"});
+  g.bez_stock_list[47] = card("9s");
+  g.bez_talon_list[0] = card("9s") - 1;
+  for (int k = 0; k < 8; ++k)
+    if (g.bez_hand_list1[k] == card("7s")) g.bez_seven_offer = k + 1;
+  ASSERT_GT(g.bez_seven_offer, 0);
+  bez_redraw(g);
+  RepaintTruth truth(hg);
+  click(360, 340);
+  EXPECT_EQ(g.bez_talon_list[0], card("7s") - 1);
+  EXPECT_EQ(g.bez_seven_offer, 0);
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
 TEST_F(BezRules, MenuOffersSingleAndDoubleMarriageAndEachCellDeclaresItsOption) {
   g.trump_suit = 3;
   g.play_mode = MODE_TRUE;

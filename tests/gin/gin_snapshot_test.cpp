@@ -75,4 +75,19 @@ TEST_F(GinRepaint, MovesLeaveWhatARepaintShows) {
   }
 }
 
+// A click on the slower end of the speed gauge lays the panel again as a repaint does, with
+// the sound marker over the corner they share, the sound on or off.
+TEST_F(GinRepaint, SpeedClickLeavesTheSoundMarkerWhole) {
+  for (int sound : {0, 1}) {
+    SCOPED_TRACE(sound ? "sound on" : "sound off");
+    fixed_hand("9s 9c 9d 3d 4d 5d Jh Th 6c Kd", "5h 6h 7h 8h Qs Qc Qd Ac 2c 8s", "2d", "Kc");
+    g.sound_on = sound;
+    gin_redraw(g);
+    RepaintTruth truth(hg);
+    click(740, 480);
+    truth.check("slower");
+    EXPECT_TRUE(truth.faults().empty()) << truth.report();
+  }
+}
+
 } // namespace

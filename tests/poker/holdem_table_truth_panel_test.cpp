@@ -46,3 +46,49 @@ TEST_F(HoldemPanel, RestoredSliderPositionSurvivesRepaintsUntilTheHumanBets) {
 }
 
 } // namespace
+
+namespace {
+
+// What a step leaves of the betting panel, by the names of its pictures: the panel, its
+// Call/Check strips and the next-hand button that takes its place.
+std::string panel_faults(const RepaintTruth& truth) {
+  std::string out;
+  for (const RepaintDiff& d : truth.faults()) {
+    if (d.at_pause) continue;
+    for (const char* p : {"bet4_", "bet44", "bet_2", "kn11a"})
+      if (d.table_picture.find(p) != std::string::npos ||
+          d.repaint_picture.find(p) != std::string::npos) {
+        out += d.describe() + "\n";
+        break;
+      }
+  }
+  return out;
+}
+
+class HoldemPanelSteps : public HoldemPanel, public ::testing::WithParamInterface<int> {};
+
+// The human opens big and confirms on OK's upper edge, where no click erases the panel
+// first; the others mostly fold and the hand ends with the next-hand button where the panel
+// stood: nothing of the panel is left round it.
+TEST_P(HoldemPanelSteps, NoPanelLeftRoundTheNextHandButton) {
+  launch(GetParam());
+  RepaintTruth truth(hg);
+  for (int hand = 0; hand < 2; ++hand) {
+    for (int clicks = 0; g.table_phase != 5 && clicks < 20; ++clicks) {
+      if (g.to_act[9] == 1 && g.table_phase < 5) {
+        click(295, 290); // +500 opens the raise entry
+        click(295, 290);
+        click(300, 330); // OK
+      } else {
+        click(250, 345);
+      }
+    }
+    ASSERT_EQ(g.table_phase, 5);
+    click(300, 290); // next hand
+  }
+  EXPECT_EQ(panel_faults(truth), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HoldemPanelSteps, ::testing::Values(960, 1280));
+
+} // namespace

@@ -119,6 +119,65 @@ TEST_F(HoldemPlates, AFoldedOpponentsNameKeepsItsBottomRows) {
   }
 }
 
+// An all-in seat counts as folded, out of the betting, but a repaint shows its cards until the
+// showdown, as play left them.
+TEST_F(HoldemPlates, AnAllInSeatKeepsItsCardsInARepaint) {
+  deal_random(g);
+  g.folded[0] = 1;
+  g.allin_info[0][0] = 1;
+  g.round_bets[0] = g.cash[0];
+  g.poker_street = 1;
+  g.table_phase = 3;
+  log.clear();
+  holdem_draw_table(g);
+  const int x = holdem_seat_column(0) * g.seat_step + 10;
+  int backs = 0;
+  for (const DrawCall& c : drawn("card_shr")) backs += c.x >= x && c.x < x + 40 && c.y == 431;
+  EXPECT_EQ(backs, 2);
+}
+
+// A computer seat's action cell shows the word of its move as played, in a repaint and after a
+// restore too, though its last action is filed under another (a call that cost nothing is
+// played as a check).
+TEST_F(HoldemPlates, ASeatsWordIsTheOneItPlayed) {
+  deal_random(g);
+  const int seat = 3;
+  g.last_action[seat] = 5;
+  holdem_draw_action_label(g, seat, 3);
+  auto word_drawn = [&] {
+    log.clear();
+    holdem_draw_table(g);
+    const int x = holdem_seat_column(seat) * g.seat_step + 24;
+    int word = -1;
+    for (const DrawCall& c : drawn("bets.bmp"))
+      if (c.x == x && c.y == 130) word = c.sx / 37;
+    return word;
+  };
+  EXPECT_EQ(word_drawn(), 3) << "the repaint shows another word than the one played";
+}
+
+using HoldemWords = HoldemTable;
+
+// The words the seats' cells show come back with a saved game.
+TEST_F(HoldemWords, ComeBackWithASavedGame) {
+  hg.platform().screen_w = 800;
+  hg.platform().screen_h = 600;
+  g.table_seats = 8;
+  g.table_request = 0;
+  holdem_reset_session(g);
+  holdem_new_session(g);
+  int seat = 0;
+  while (g.seat_out[seat] != 0) ++seat;
+  holdem_draw_action_label(g, seat, 3);
+  ASSERT_TRUE(holdem_write_save(g, "words.mmr").ok);
+  const std::vector<int> words(std::begin(g.cell_words), std::end(g.cell_words));
+  for (int& w : g.cell_words) w = 5;
+  const SaveResult read = holdem_read_save(g, "words.mmr");
+  ASSERT_TRUE(read.ok) << read.message;
+  EXPECT_EQ(std::vector<int>(std::begin(g.cell_words), std::end(g.cell_words)), words);
+  EXPECT_EQ(g.cell_words[seat], 3);
+}
+
 double luminance(plat::Color c) {
   auto lin = [](int v) {
     const double s = v / 255.0;

@@ -21,15 +21,7 @@ struct Table {
 
 class HoldemSideTruth : public HoldemTable, public ::testing::WithParamInterface<Table> {
 protected:
-  void open_table() {
-    hg.platform().screen_w = GetParam().screen_w;
-    hg.platform().screen_h = GetParam().screen_w > 1000 ? 1024 : 600;
-    hg.form().activate();
-    g.game_speed = 0;
-    hg.form().mouse_down(100, GetParam().game_id == GAME_OMAHA ? 190 : 80);
-    hg.form().paint();
-    ASSERT_EQ(g.game_id, GetParam().game_id);
-  }
+  void open_table() { open_from_start(GetParam().game_id, GetParam().screen_w); }
   // A new hand paints the table a seat a pause: what is still to come shows in the repaint.
   static void allow_the_deal(RepaintTruth& truth) {
     RepaintException dealing;
@@ -120,7 +112,8 @@ TEST_P(HoldemSideTruth, CardsAndStackBoxesAfterFoldsAndShowdownsAreWhatARepaintD
   }
   EXPECT_GT(hands, 1);
   for (const RepaintDiff& d : truth.faults()) {
-    if (on_betting_panel(g, d)) continue;
+    // The seats' plates have a painter of their own.
+    if (on_betting_panel(g, d) || names_any(d, {"alm.bmp"})) continue;
     // At a pause the figures in the boxes follow the chips as they are laid down; the top
     // row's boxes and cards stand still.
     const bool still = !d.at_pause || (d.y2 <= 100 && !names_any(d, {"digits"}));

@@ -218,7 +218,11 @@ TEST_F(WidgetGateTest, AmountBarSetsUpTheSlider) {
   EXPECT_STREQ(game().text_buf, "40");
   EXPECT_EQ(texts(), (std::vector<std::string>{"40", "1960", "520", "1000", "1480", "40"}));
   std::vector<std::string> pictures;
-  for (const DrawCall& c : of_kind(DrawCall::Picture)) pictures.push_back(c.what);
+  // Pictures may be laid in parts (the panel stops above the human's chips): each once.
+  for (const DrawCall& c : log)
+    if (c.kind != DrawCall::Text &&
+        std::find(pictures.begin(), pictures.end(), c.what) == pictures.end())
+      pictures.push_back(c.what);
   // The amount bar, the amount box and, with nothing to call, the check companion.
   EXPECT_EQ(pictures, (std::vector<std::string>{"bet4_.bmp", "bet3__.bmp", "bet_2.bmp"}));
   const DrawCall amount = of_kind(DrawCall::Text).back();
@@ -270,8 +274,10 @@ TEST_F(WidgetGateTest, DealerButtonCopiesTheSliderAmount) {
   draw_picture(game(), 728, 151, 190, 0);
   EXPECT_STREQ(game().text_buf, "640");
   std::vector<std::string> pictures;
-  for (const DrawCall& d : of_kind(DrawCall::Picture)) pictures.push_back(d.what);
-  EXPECT_EQ(pictures, (std::vector<std::string>{"bet44.bmp", "bet_2.bmp"}));
+  for (const DrawCall& d : log)
+    if (d.kind != DrawCall::Text) pictures.push_back(d.what);
+  // The Check/Call strip at the panel's foot is the panel's own, drawn with the amount bar.
+  EXPECT_EQ(pictures, (std::vector<std::string>{"bet44.bmp"}));
   log.clear();
   game().round_bets[3] = 200; // something to call: no check companion
   draw_picture(game(), 728, 151, 190, 0);

@@ -216,4 +216,47 @@ TEST_F(ThouRepaint, SpeedClicksLayTheGaugeAsARepaintDoes) {
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
 }
 
+// The score sheet shows no sound marker: a click on its place switches the sound and draws
+// nothing over the sheet.
+TEST_F(ThouRepaint, SoundClickOnTheSheetDrawsNoMarker) {
+  RepaintTruth truth(hg);
+  truth.pause_checks(true);
+  start(5);
+  lay_deal_to_score(g, {{200, 100, 300}, {100, 0, 0}, {120, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+  g.bid_limits[0] = 8;
+  thou_end_deal(g);
+  g.advance_flag = 1;
+  g.deal_phase = 1;
+  truth.pause_checks(false);
+  const int sound = g.sound_on;
+  click(505, 545);
+  ASSERT_TRUE(thou_sheet_up(g));
+  truth.check("sound switched on the sheet");
+  EXPECT_NE(g.sound_on, sound);
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
+// Player 0's hand is laid after its lead marker, in a repaint as in play: its erase stops short
+// of the marker, which stays whole (it lost two columns, and only some steps laid it again).
+TEST_F(ThouRepaint, PlayerZerosLeadMarkerStaysWhole) {
+  start(5);
+  g.deal_phase = 7;
+  g.advance_flag = 0;
+  g.leader = 0;
+  g.contracts[0] = 120;
+  thou_redraw(g);
+  auto marker = [&] {
+    std::vector<int> px;
+    for (int y = 102; y < 128; ++y)
+      for (int x = 300; x < 336; ++x) {
+        const plat::Color c = hg.canvas().pixel(x, y);
+        px.push_back(c.r << 16 | c.g << 8 | c.b);
+      }
+    return px;
+  };
+  const std::vector<int> repainted = marker();
+  draw_game_picture(g, 105, 308, 102);
+  EXPECT_EQ(marker(), repainted);
+}
+
 } // namespace

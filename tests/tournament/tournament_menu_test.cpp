@@ -10,6 +10,7 @@
 #include "trn_table_click.h"
 #include "state/game_state.h"
 #include "table/form.h"
+#include "poker/holdem/holdem_seat.h"
 #include "tournament/tournament.h"
 
 namespace {
@@ -134,6 +135,39 @@ TEST_F(TournamentMenu, TheLobbyIsLeftAloneUntilItOpens) {
   EXPECT_FALSE(g.trn_chip_labels[30]->visible());
   EXPECT_TRUE(g.trn_table_shapes[2]->visible());
   EXPECT_FALSE(g.trn_table_shapes[3]->visible());
+}
+
+} // namespace
+
+namespace {
+
+// A narrow screen's window has room for eight seats: tournaments of nine or ten a table are not
+// offered there, and the rest start as on a wide screen.
+TEST(TournamentMenuNarrow, TablesOfNineOrTenAreNotOfferedOnANarrowScreen) {
+  HeadlessGame hg;
+  hg.platform().screen_w = 960;
+  hg.platform().screen_h = 720;
+  TForm1& f = hg.form();
+  GameState& g = hg.game();
+  f.activate();
+  f.mouse_down(100, 80);
+  f.paint();
+  for (int k = 0; k < kTrnKinds; ++k) {
+    SCOPED_TRACE(trn_kinds[k].item);
+    plat::MenuItem* item = f.MainMenu1->find(trn_kinds[k].item);
+    ASSERT_NE(item, nullptr);
+    const bool fits = trn_kinds[k].seats <= 8;
+    EXPECT_EQ(item->enabled, fits);
+    f.TournamentStart1->enabled = true;
+    g.tournament_on = 0;
+    item->on_click(); // as a shortcut or a stale menu would, past the item's own state
+    EXPECT_EQ(g.tournament_on, fits ? 1 : 0);
+    if (fits) {
+      EXPECT_EQ(g.table_seats, trn_kinds[k].seats);
+      for (int s = 0; s < 10; ++s)
+        EXPECT_TRUE(g.seat_out[s] != 0 || holdem_seat_column(s) < 4) << "seat " << s;
+    }
+  }
 }
 
 } // namespace

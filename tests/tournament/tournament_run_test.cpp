@@ -310,11 +310,17 @@ TEST(TableTournamentRounds, HeadsUpShootoutRoundsAreWonAndRegrouped) {
   }
 }
 
+bool trn_seats_fit_narrow(int k) {
+  return trn_kinds[k].seats <= 8;
+}
+
 std::vector<RunCase> runs() {
   std::vector<RunCase> out;
   for (int k = 0; k < kTrnKinds; ++k) {
     out.push_back({k, Style::Mixed, 1280});
-    if (!kSanitized) out.push_back({k, k % 2 ? Style::Fold : Style::AllIn, k % 3 ? 1280 : 800});
+    // A narrow screen offers only the kinds whose tables seat eight or fewer.
+    const int width = k % 3 != 0 || !trn_seats_fit_narrow(k) ? 1280 : 800;
+    if (!kSanitized) out.push_back({k, k % 2 ? Style::Fold : Style::AllIn, width});
   }
   return out;
 }

@@ -76,7 +76,7 @@ TEST_F(TournamentSnapshot, LobbyOfTheHeadsUpShootout) {
 
 TEST_F(TournamentSnapshot, LobbyOnTheSmallWindow) {
   seed_random(11);
-  start(800, "T30_3");
+  start(800, "S36_6"); // a narrow screen offers tables of up to eight
   fold_hands(3);
   ASSERT_TRUE(f.shortcut("Ins"));
   run_events(100);

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "headless_fixture.h"
+#include "platform/canvas_impl.h"
+#include "poker/holdem/holdem_seat.h"
+#include "repaint_compare.h"
+#include "repaint_truth.h"
 #include "poker/holdem/holdem.h"
 #include "poker/poker_eval.h"
 #include "trn_table_click.h"
@@ -14,6 +20,8 @@
 #include "table/draw.h"
 #include "table/form.h"
 #include "tournament/tournament.h"
+#include "tournament/tournament_table.h"
+#include "tournament/trn_internal.h"
 
 namespace {
 
@@ -109,7 +117,11 @@ struct TableFromStart {
   GameState& g = hg.game();
   TForm1& f = hg.form();
 
-  explicit TableFromStart(const char* item) {
+  explicit TableFromStart(const char* item, int screen_width = 0) {
+    if (screen_width != 0) {
+      hg.platform().screen_w = screen_width;
+      hg.platform().screen_h = screen_width >= 1000 ? 1024 : 720;
+    }
     f.activate();
     f.mouse_down(100, 80);
     f.paint();
@@ -133,6 +145,107 @@ struct TableFromStart {
     ASSERT_EQ(g.table_phase, 5);
   }
 };
+
+// The table writes the entrants' names at every bet and the info line at every repaint of a
+// finished hand: written again, they look exactly as they did.
+// Whether two pictures agree in rows y1 to y2 - 1.
+bool same_rows(const QImage& a, const QImage& b, int y1, int y2) {
+  for (int y = y1; y < y2; ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
+
+// On the large table and on a narrow screen's small one (only the names' rows are compared
+// there), which offers tables of up to eight.
+TEST(TournamentTableLook, NamesAndTheInfoLineLookTheSameWhenWrittenAgain) {
+  for (const int screen_width : {1280, 960}) {
+    SCOPED_TRACE(screen_width);
+    TableFromStart t(screen_width > 1000 ? "N81_9" : "D96_8", screen_width);
+    GameState& g = t.g;
+    ASSERT_EQ(g.to_act[9], 1);
+    const bool large = screen_width > 1000;
+    ASSERT_EQ(g.layout_dx != 0, large);
+    plat::CanvasImpl& canvas = t.f.canvas().impl();
+    const QImage dealt = canvas.image.copy();
+    for (int again = 0; again < 3; ++again)
+      for (int s = 0; s < 10; ++s) poker_draw_nameplate(g, s);
+    if (large) {
+      EXPECT_TRUE(canvas.image == dealt) << "the names thickened";
+    }
+    EXPECT_TRUE(same_rows(canvas.image, dealt, 100, 121)) << "the top names thickened";
+    EXPECT_TRUE(same_rows(canvas.image, dealt, 411 + g.layout_dy_low, 427 + g.layout_dy_low))
+        << "the bottom names thickened";
+
+    ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+    const QImage over = canvas.image.copy();
+    for (int again = 0; again < 3; ++again) trn_hand_paid(g, trn_able_seats(g), false);
+    EXPECT_TRUE(canvas.image == over) << "the info line thickened";
+  }
+}
+
+// After a hand, a player leaves the human's table and another takes a seat there: each seat
+// shows its note alone, on the table as the moves drew it and in a repaint alike.
+TEST(TournamentTableLook, ASeatAPlayerMovedToOrFromShowsItsNoteAsARepaintDoes) {
+  TableFromStart t("N81_9");
+  GameState& g = t.g;
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  trn_vacate(g, g.trn_seats + 3);
+  ASSERT_TRUE(trn_move_player(g, 0, 1));
+  ASSERT_TRUE(trn_move_player(g, 2, 0));
+  const QImage table = t.f.canvas().impl().image.copy().convertToFormat(QImage::Format_RGB32);
+  const QImage repaint = full_repaint(t.hg);
+  ASSERT_EQ(table.size(), repaint.size());
+  int notes = 0;
+  for (int s = 0; s < 9; ++s) {
+    if (g.trn_transfer_marks[s] == 0) continue;
+    ++notes;
+    // The seat's place: its cards, name and plate.
+    const int x1 = holdem_seat_column(s) * g.seat_step, x2 = x1 + 186;
+    const int y1 = holdem_top_row(s) ? 0 : 391 + g.layout_dy_low;
+    const int y2 = holdem_top_row(s) ? 146 : 539 + g.layout_dy_low;
+    int differ = 0;
+    for (int y = y1; y < y2; ++y)
+      for (int x = x1; x < x2; ++x) differ += table.pixel(x, y) != repaint.pixel(x, y);
+    EXPECT_EQ(differ, 0) << "seat " << s << " (" << x1 << ", " << y1 << ")";
+  }
+  EXPECT_GT(notes, 0);
+}
+
+// While "WAIT COUPLE SECONDS !" shows, the players are where they sat and the info line is
+// up: a repaint in the wait writes the same names and lines as the table shows.
+TEST(TournamentTableLook, WhileThePlayersMoveARepaintWritesWhatTheTableShows) {
+  TableFromStart t("N81_9");
+  GameState& g = t.g;
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  RepaintTruth truth(t.hg);
+  trn_vacate(g, g.trn_seats + 3);
+  ASSERT_TRUE(trn_move_player(g, 0, 1));
+  ASSERT_TRUE(trn_move_player(g, 2, 0));
+  EXPECT_GT(truth.checks(), 0);
+  // The message itself is the wait's own picture; the winnings' figures are the poker table's.
+  auto tournament_text = [](const std::string& picture) {
+    return picture.rfind("text", 0) == 0 && picture.find("WAIT COUPLE") == std::string::npos &&
+           picture.rfind("text \"$", 0) != 0;
+  };
+  for (const RepaintDiff& d : truth.faults())
+    EXPECT_FALSE(tournament_text(d.table_picture) || tournament_text(d.repaint_picture))
+        << d.describe();
+}
+
+// A shootout round closes while other tables still play: the time accelerator and the new
+// round's message show for their pauses and are gone when the round is regrouped.
+TEST(TournamentTableLook, TheNewRoundsMessagesLeaveNothingBehind) {
+  TableFromStart t("S36_6");
+  GameState& g = t.g;
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  RepaintTruth truth(t.hg);
+  ASSERT_GT(trn_shootout_regroup(g), 1);
+  truth.check("regrouped");
+  EXPECT_GT(truth.checks(), 12) << "the messages' pauses";
+  for (const RepaintDiff& d : truth.faults())
+    if (!d.at_pause) ADD_FAILURE() << d.describe();
+}
 
 TEST(TournamentStart, EveryEntrantStartsFromTheTournamentsStake) {
   for (const char* item : {"D96_8", "N81_9"}) {

@@ -1,9 +1,53 @@
+#include <initializer_list>
+
+#include "state/game_state.h"
+#include "table/game_table.h"
+#include "tournament/tournament.h"
 #include "truth_exceptions.h"
+
+namespace {
+
+// A message over the human's table, on the large table (the first place) and the small one.
+struct Message {
+  const char* picture;
+  const char* why;
+  int x1, y1, x2, y2; // on the large table; the small one is 100 to the left, 70 up
+  bool shootout_only;
+};
+
+} // namespace
 
 // A tournament plays at the Hold'em and Omaha tables, whose own list applies there too; what
 // only the tournament's table draws (its names, notices and lobby) is listed here.
 TruthExceptions tournament_truth_exceptions() {
   TruthExceptions e;
+  const Message messages[] = {
+      {"WAIT COUPLE SECONDS", "the wait message shows while a player changes tables", 368, 258, 530,
+       278, false},
+      {"Time accelerator",
+       "the time accelerator's box and bar show while a shootout round is closed", 338, 262, 502,
+       300, true},
+      {"All tables are finished", "the new round's message shows for its pauses", 297, 270, 548,
+       288, true},
+      {"sorry", "the bust picture shows for its pauses before the tournament ends", 249, 243, 544,
+       444, false},
+      {"winnr", "the winner's picture shows for its pauses before the tournament ends", 328, 298,
+       532, 412, false},
+  };
+  for (int game_id : {GAME_HOLDEM, GAME_OMAHA})
+    for (const Message& m : messages)
+      for (const bool large : {true, false}) {
+        const int dx = large ? 0 : 100, dy = large ? 0 : 70;
+        RepaintException x =
+            pause_exception(game_id, m.why, m.x1 - dx, m.y1 - dy, m.x2 - dx, m.y2 - dy);
+        x.picture = m.picture;
+        const bool shootout = m.shootout_only;
+        x.when = [large, shootout](const GameState& g) {
+          return g.tournament_on == 1 && (g.layout_dx != 0) == large &&
+                 (!shootout || g.trn_kind == TRN_SHOOTOUT);
+        };
+        e.repaint.push_back(x);
+      }
   e.fit = {{"tournament", "control over picture: control TrackBar1 / bet4_.bmp",
             "intended: the bet slider lies on its own panel"}};
   return e;

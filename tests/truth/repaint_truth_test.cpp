@@ -54,11 +54,19 @@ TEST_P(RepaintTruthTest, TableEqualsARepaintAfterEveryStep) {
       item->trigger();
     }
     std::mt19937 rng(7);
+    bool ended = false;
     for (int i = 0; i < per_mode && !hg.platform().quit_requested; ++i) {
+      // Past a tournament's end the clicks would play on the start screen.
+      if (d.tournament && g.tournament_on == 0) {
+        ended = true;
+        break;
+      }
       truth.set_step("click " + std::to_string(i));
       random_click(hg, d, rng);
     }
-    EXPECT_GT(truth.checks(), per_mode);
+    if (!ended) {
+      EXPECT_GT(truth.checks(), per_mode);
+    }
     if (!d.report_only)
       for (const RepaintDiff& f : truth.faults()) ADD_FAILURE() << f.describe();
     report += "# mode " + std::string(*mode ? mode : "first") + "\n" + truth.report();

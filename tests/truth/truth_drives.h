@@ -28,6 +28,8 @@ struct Drive {
   int clicks = 300; // per mode; the poker tables pause far more often per click
   void (*setup)(HeadlessGame&) = nullptr; // a table chosen after the game starts
   bool report_only = false; // findings written to the report while the table's faults are fixed
+  std::vector<const char*> controls = {}; // the game's own panels that take clicks, by name
+  bool tournament = false; // its modes start tournaments; a mode ends when its tournament does
 };
 
 // The Limit row of the poker structure selector, at the table's right edge.
@@ -70,6 +72,8 @@ const std::vector<Drive>& drives() {
        1280,
        60,
        nullptr,
+       true,
+       {},
        true},
       {"omaha",
        GAME_OMAHA,
@@ -78,6 +82,15 @@ const std::vector<Drive>& drives() {
        {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
        1280,
        60},
+      {"omaha_small",
+       GAME_OMAHA,
+       {100, 190},
+       {""},
+       {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}},
+       960,
+       60,
+       nullptr,
+       true},
       {"draw_poker",
        GAME_DRAW,
        {100, 305},
@@ -91,9 +104,7 @@ const std::vector<Drive>& drives() {
        {""},
        {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {350, 280}, {230, 360}, {327, 355}},
        960,
-       100,
-       nullptr,
-       true},
+       100},
       {"gin",
        GAME_GIN,
        {100, 410},
@@ -115,7 +126,13 @@ const std::vector<Drive>& drives() {
        GAME_PIQUET,
        {680, 160},
        {"", "Demo1", "Test1", "Sharper1"},
-       {{8, 430}, {52, 430}, {96, 430}, {140, 430}, {100, 450}, {200, 430}, {300, 300}}},
+       {{8, 430}, {52, 430}, {96, 430}, {140, 430}, {100, 450}, {200, 430}, {300, 300}},
+       1280,
+       300,
+       nullptr,
+       false,
+       {"Begin_game", "Open_capot", "One", "two", "three", "four", "five", "six", "seven",
+        "ref_run", "Ref_Set", "Ref_All", "Ann_All"}},
       {"bela",
        GAME_BELA,
        {680, 230},
@@ -153,10 +170,23 @@ void PrintTo(const Drive& d, std::ostream* os) {
   *os << d.name;
 }
 
-// A click on one of the game's places (three in four) or anywhere on the table, moved as the
-// large poker layout moves the table.
+// A click on one of the game's panels, or on one of its places (three in four) or anywhere on the
+// table, moved as the large poker layout moves the table.
 inline void random_click(HeadlessGame& hg, const Drive& d, std::mt19937& rng) {
   GameState& g = hg.game();
+  // A third of the clicks go to one of the game's panels, where one shows: a True game waits
+  // on them (the exchange's count, the declarations' refusals).
+  if (!d.controls.empty() && rng() % 3 == 0) {
+    std::vector<plat::Control*> live;
+    for (const char* name : d.controls) {
+      plat::Control* c = hg.form().find(name);
+      if (c && c->showing() && c->enabled() && !c->covered()) live.push_back(c);
+    }
+    if (!live.empty()) {
+      live[rng() % live.size()]->click();
+      return;
+    }
+  }
   const GameEntry* e = game_info(d.game_id);
   const int dy = e ? e->click_dy : 10;
   int x, y;

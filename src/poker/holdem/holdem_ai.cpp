@@ -69,7 +69,7 @@ void record_call(GameState& game, int s, int x, int y) {
     game.action_sound = 0;
     holdem_seat_chips(game, x - 12, y - 7, s);
     poker_draw_nameplate(game, s);
-    draw_number(game, 6, 776, x + 10, y - 4, 0);
+    holdem_draw_action_label(game, s, 6);
     return;
   }
   game.round_bets[s] = top;
@@ -78,7 +78,7 @@ void record_call(GameState& game, int s, int x, int y) {
   game.action_sound = 5;
   holdem_seat_chips(game, x - 12, y - 7, s);
   poker_draw_nameplate(game, s);
-  draw_number(game, owed ? 2 : 3, 776, x + 10, y - 4, 0);
+  holdem_draw_action_label(game, s, owed ? 2 : 3);
 }
 
 void finish_turn(GameState& game, int s, int units) {
@@ -408,7 +408,7 @@ int holdem_blind_preflop(GameState& game, int s, int x, int y) {
       game.round_bets[s] = L;
     }
     const int cell = game.allin_info[s][1] != 0 ? 6 : (game.bet_made != 0 ? 2 : 3);
-    draw_number(game, cell, 776, x + 10, y - 4, 0);
+    holdem_draw_action_label(game, s, cell);
     game.last_action[s] = game.bet_made != 0 ? 5 : 1;
     if (small_blind) {
       if (game.bet_made == 0) game.round_bets[s] = bb;
@@ -451,7 +451,7 @@ void holdem_act_unopened(GameState& game, int s, int y, int x, int base) {
     if (game.planned_bet_late[s] != 0) {
       check = false;
       poker_draw_nameplate(game, s);
-      draw_number(game, holdem_all_in(game, s) ? 6 : 2, 776, x + 10, y - 4, 0);
+      holdem_draw_action_label(game, s, holdem_all_in(game, s) ? 6 : 2);
       game.action_sound = 5;
       if (game.last_action[s] < 5) {
         ++game.raises;
@@ -464,7 +464,7 @@ void holdem_act_unopened(GameState& game, int s, int y, int x, int base) {
     game.last_action[s] = 1;
     game.action_sound = w ? 1 : (game.bet_made == 0 ? 1 : 5);
     const bool allin_cell = holdem_all_in(game, s) || top >= game.cash[s];
-    draw_number(game, allin_cell ? 6 : 3, 776, x + 10, y - 4, 0);
+    holdem_draw_action_label(game, s, allin_cell ? 6 : 3);
   }
   if (game.cash[s] <= top && top > 0 && game.last_action[s] != 0) {
     ++game.allin_count;

@@ -110,6 +110,18 @@ void draw_label_amount(GameState& game, int seat, int code, int x, int y, long a
 // any more shows as a call.
 void draw_action_cell(GameState& game, int seat, int x, int y) {
   const int cy = y - 4;
+  // The word the move was played with, where it was recorded.
+  if (seat < 9 && game.cell_words[seat] >= 0) {
+    const int word = game.cell_words[seat];
+    if (word == kNoWord) return;
+    const long a = parse_long(game.bet_texts[seat]);
+    draw_label(game, seat, word, x, cy, a);
+    if (word == 0 || word == 1) {
+      game.deal_no = seat;
+      draw_label_amount(game, seat, word, x, cy, a);
+    }
+    return;
+  }
   const bool fits = !all_in(game, seat) &&
                     (game.hand_over != 0 ||
                      (game.prev_bets[seat] <= game.cash[seat] && game.raise_marks[seat] == 0) ||
@@ -237,6 +249,7 @@ void poker_play_raise_sound(GameState& game, int seat) {
 }
 
 void holdem_draw_action_label(GameState& game, int seat, int code, long amount) {
+  if (seat >= 0 && seat < 9) game.cell_words[seat] = code;
   const int x = holdem_seat_column(seat) * game.seat_step + 10;
   const int y = holdem_anchor_y(seat) - 4;
   draw_label(game, seat, code, x, y, amount);
@@ -291,13 +304,16 @@ void holdem_draw_stack_box(GameState& game, int s) {
 }
 
 void poker_draw_nameplate(GameState& game, int seat) {
-  if (seat < 0 || seat > 9 || game.seat_out[seat] != 0) return;
+  // A seat a player moved to or from shows its transfer note in place of the plate.
+  if (seat < 0 || seat > 9 || game.seat_out[seat] != 0 || game.trn_transfer_marks[seat] != 0)
+    return;
   const int x0 = holdem_seat_column(seat) * game.seat_step;
   const int y0 = holdem_top_row(seat) ? 126 : 390;
   draw_nameplate_plate(game, x0 + 90, y0 + 1);
-  if (const char* entrant = seat != 9 ? trn_seat_name(game, seat) : nullptr) {
-    draw_text(game, x0, holdem_top_row(seat) ? y0 - 19 : y0 + 21, entrant, 15, -6, 2);
-  } else if (seat != 9) {
+  // A tournament writes the entrant's name; a cash game shows the opponent's name picture. A
+  // top seat's name stands clear of the chip stack below it, whose redraw erases from y 120.
+  const int name_y = holdem_top_row(seat) ? y0 - 20 : y0 + 21;
+  if (seat != 9 && !trn_draw_seat_name(game, seat, x0, name_y)) {
     const char* name = poker_opponent_name(game.profiles[seat]);
     int k = 12;
     for (int i = 0; i < 12; ++i)
@@ -349,6 +365,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   int m = 0;
   if (seat < 100) {
     for (int b : game.bets_this_round) m += b;
+    // In play the seat's plate is laid bare below; its word follows when the move is shown.
+    if (seat >= 0 && seat < 9) game.cell_words[seat] = kNoWord;
   } else {
     seat -= 100;
     m = game.chips_level[seat];
@@ -496,8 +514,9 @@ void holdem_draw_table(GameState& game) {
     if (top && game.table_phase != 5) {
       for (int k = 0; k < n; ++k) {
         if (dealing(game)) pause(game, 2, 0);
-        if (game.folded[s] == 0 || all_in(game, s)) {
-          // Where the deal laid them, however many seats are left.
+        // A seat all in still holds its cards, though it no longer acts; they lie where the
+        // deal laid them, however many seats are left.
+        if (in_hand(game, s)) {
           const int cx = texas ? x + 40 * k : x + 21 * k - 5;
           draw_picture(game, PIC_CARD_BACK, cx, 1, 0);
         } else if (k == 0) {
@@ -527,7 +546,7 @@ void holdem_draw_table(GameState& game) {
     if (game.table_phase == 5) continue;
     for (int k = 0; k < n; ++k) {
       if (dealing(game)) pause(game, 2, 0);
-      if (game.folded[s] == 0 || all_in(game, s))
+      if (in_hand(game, s))
         draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
       else if (k == 0)
         erase_rect(game, 430, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);

@@ -286,7 +286,11 @@ void betting_buttons_click(GameState& game, int x, int y) {
     draw_human_box(game);
   }
   game.bet_widgets_off = 0;
-  if (lower_buttons && game.table_phase != 5 && game.folded[9] == 0) redraw_amount_bar(game);
+  // A click that opened the raise entry composed its first amount: the panel shows it with
+  // the entry's own buttons.
+  const bool entry = game.table_phase == 10 || game.table_phase == 11;
+  if ((lower_buttons || entry) && game.table_phase != 5 && game.folded[9] == 0)
+    redraw_amount_bar(game);
 }
 
 } // namespace

@@ -18,6 +18,7 @@ bool holdem_on_table(const GameState& game) {
 }
 
 void holdem_enter(GameState& game) {
+  trn_offer_kinds(game);
   poker_reset_hand(game);
   holdem_seat_opponents(game);
   holdem_post_blinds(game);

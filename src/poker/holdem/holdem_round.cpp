@@ -72,8 +72,9 @@ void erase_bet_rows(GameState& game, bool pot_column) {
     erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
   } else {
     erase_rect(game, 145, 164, 0, 700);
-    // The lower bet row stops at the sound mark, which stands in its last columns.
-    erase_rect(game, 371, 392, 0, 695);
+    // The lower bet row stops above the bottom seats' plates (row 391) and short of the sound
+    // mark, which stands in its last columns.
+    erase_rect(game, 371, 390, 0, 695);
   }
   if (pot_column) erase_rect(game, 190, 375, 149, 215);
 }
@@ -251,10 +252,14 @@ void holdem_start_round(GameState& game) {
   }
   for (int s = 0; s < kComputerSeats; ++s) {
     if (game.folded[s] != 0) continue;
+    game.cell_words[s] = -1;
     draw_picture(game, 745, holdem_seat_column(s) * game.seat_step + 2,
                  holdem_top_row(s) ? 127 : 391, 0);
   }
   draw_picture(game, 745, 2 * game.seat_step + 1, 391, 0);
+  // The street's banner took the betting panel away; it stands again while the seats ahead
+  // of the human bet, as the table's repaint shows it in the betting phase.
+  if (game.bet_structure != 1 && game.hand_over == 0) draw_picture(game, 770, 151, 176, 0);
 
   game.turn_seat = first_after_flop(game);
   poker_betting_round(game, 3);

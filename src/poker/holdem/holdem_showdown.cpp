@@ -85,8 +85,9 @@ void draw_human_card(GameState& game, const SuitRank& c, int x) {
 void erase_bet_bands(GameState& game) {
   if (game.layout_dx == 0) {
     erase_rect(game, 145, 164, 0, 700);
-    // The lower bet row stops at the sound mark, which stands in its last columns.
-    erase_rect(game, 371, 392, 0, 695);
+    // The lower bet row stops above the bottom seats' plates (row 391) and short of the sound
+    // mark, which stands in its last columns.
+    erase_rect(game, 371, 390, 0, 695);
   } else {
     erase_rect(game, 180, 241, 0, 735 + 2 * game.layout_dx);
     erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
@@ -313,7 +314,8 @@ void poker_showdown(GameState& game) {
   }
   if (real) {
     for (int s = 0; s < 10; ++s) {
-      if (game.seat_out[s] != 0) continue;
+      // A seat a player moved to or from shows its transfer note, not a hand.
+      if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
       if (!(game.last_action[s] > 0 || game.folded[s] == 0 || all_in(game, s))) continue;
       game.aux_code = holdem_hand_name_cell(game, s);
       const int col = holdem_seat_column(s);
