@@ -65,4 +65,19 @@ TEST_F(OmahaNarrowTruth, TheTacticAndStakeLabelsStandWhileTheComputersBet) {
   }
 }
 
+// The coins of a top seat's bet reach under its plate: once the bets go to the pot, none shows
+// through the plate's rounded corners.
+TEST_F(OmahaNarrowTruth, NoCoinShowsThroughAPlatesCornerOnceTheBetsAreGone) {
+  open_from_start(GAME_OMAHA, 960);
+  RepaintTruth truth(hg);
+  allow_the_deal(truth);
+  std::mt19937 rng(5);
+  for (int i = 0; i < sanitizer_scaled(60, 25); ++i) {
+    truth.set_step("click " + std::to_string(i));
+    click(300, rng() % 4 == 0 ? 330 : 290);
+  }
+  for (const RepaintDiff& d : truth.faults())
+    if (d.y1 >= 136 && d.y2 <= 145 && d.x2 - d.x1 <= 3) ADD_FAILURE() << d.describe();
+}
+
 } // namespace
