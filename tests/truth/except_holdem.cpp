@@ -243,7 +243,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{753, 120, 833, 239}});
   add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{22, 120, 53, 127}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 541, 446, 552}});
-  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAtPause, kKnown, kWhy0, {{4, 144, 5, 145}});
   add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
       {{4, 144, 587, 434}, {370, 376, 554, 434}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{215, 109, 739, 145}});
