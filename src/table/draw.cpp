@@ -345,8 +345,13 @@ void update_bet_widgets(GameState& game, int id) {
     std::snprintf(game.text_buf, sizeof game.text_buf, "%d", v);
     draw_picture(game, 734, 337, 324, 0);
     if (slider->visible()) {
-      std::snprintf(buf, sizeof buf, "%d", v);
-      if (v > 99999)
+      // In the raise entry the box shows the amount entered, which may lie beyond the
+      // slider's end; otherwise where the slider stands.
+      const bool entered =
+          (game.table_phase == 10 || game.table_phase == 11) && game.entry_amount >= bb && bb > 0;
+      const int shown = entered ? game.entry_amount : v;
+      std::snprintf(buf, sizeof buf, "%d", shown);
+      if (shown > 99999)
         draw_text(game, 391, 322, buf, 14, -3, 2);
       else
         draw_text(game, 393, 325, buf, 14, -1, 2);

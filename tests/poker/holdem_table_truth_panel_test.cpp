@@ -92,3 +92,42 @@ TEST_P(HoldemPanelSteps, NoPanelLeftRoundTheNextHandButton) {
 INSTANTIATE_TEST_SUITE_P(Layouts, HoldemPanelSteps, ::testing::Values(960, 1280));
 
 } // namespace
+
+namespace {
+
+// What a step leaves in the raise panel's amount box that a repaint draws otherwise.
+std::string amount_box_faults(const RepaintTruth& truth) {
+  std::string out;
+  for (const RepaintDiff& d : truth.faults())
+    if (!d.at_pause && d.x1 < 441 && d.x2 > 393 && d.y1 < 342 && d.y2 > 325)
+      out += d.describe() + "\n";
+  return out;
+}
+
+class HoldemAmountBox : public HoldemPanel, public ::testing::WithParamInterface<int> {};
+
+// The human enters a raise past the slider's end, a step at a time: the amount box shows the
+// amount entered after every click, as a repaint of the table does, and a saved table brings
+// the amount back.
+TEST_P(HoldemAmountBox, ShowsTheAmountEnteredBeyondTheSlidersEnd) {
+  launch(GetParam());
+  ASSERT_EQ(g.to_act[9], 1);
+  RepaintTruth truth(hg);
+  click(295, 290); // +500 opens the raise entry
+  truth.check("entry opened");
+  for (int i = 0; i < 12 && g.entry_amount <= slider().max(); ++i) {
+    click(365, 290); // +2000
+    truth.check("entered " + std::to_string(g.entry_amount));
+  }
+  ASSERT_GT(g.entry_amount, slider().max());
+  EXPECT_EQ(amount_box_faults(truth), "");
+  const int entered = g.entry_amount;
+  ASSERT_TRUE(holdem_write_save(g, "entry.mmr").ok);
+  g.entry_amount = 0;
+  ASSERT_TRUE(holdem_read_save(g, "entry.mmr").ok);
+  EXPECT_EQ(g.entry_amount, entered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HoldemAmountBox, ::testing::Values(960, 1280));
+
+} // namespace
