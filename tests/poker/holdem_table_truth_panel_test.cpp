@@ -95,20 +95,26 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HoldemPanelSteps, ::testing::Values(960, 1280)
 
 namespace {
 
-// What a step leaves in the raise panel's amount box that a repaint draws otherwise.
-std::string amount_box_faults(const RepaintTruth& truth) {
+// What a step leaves in a rectangle of the 800 x 592 table (placed on the window as the
+// table's clicks are) that a repaint draws otherwise.
+std::string step_faults_in(const RepaintTruth& truth, const GameState& g, int x1, int y1, int x2,
+                           int y2) {
+  auto wx = [&](int x) { return x > 90 ? x + g.layout_dx : x; };
+  auto wy = [&](int y) {
+    return g.layout_dy == 0 ? y : y > 355 ? y + g.layout_dy_low : y > 120 ? y + g.layout_dy : y;
+  };
   std::string out;
   for (const RepaintDiff& d : truth.faults())
-    if (!d.at_pause && d.x1 < 441 && d.x2 > 393 && d.y1 < 342 && d.y2 > 325)
+    if (!d.at_pause && d.x1 < wx(x2) && d.x2 > wx(x1) && d.y1 < wy(y2) && d.y2 > wy(y1))
       out += d.describe() + "\n";
   return out;
 }
 
 class HoldemAmountBox : public HoldemPanel, public ::testing::WithParamInterface<int> {};
 
-// The human enters a raise past the slider's end, a step at a time: the amount box shows the
-// amount entered after every click, as a repaint of the table does, and a saved table brings
-// the amount back.
+// The human enters a raise past the slider's end, a step at a time: the amount box and his
+// action cell's preview show the amount entered after every click, as a repaint of the table
+// does, and a saved table brings the amount back.
 TEST_P(HoldemAmountBox, ShowsTheAmountEnteredBeyondTheSlidersEnd) {
   launch(GetParam());
   ASSERT_EQ(g.to_act[9], 1);
@@ -120,7 +126,9 @@ TEST_P(HoldemAmountBox, ShowsTheAmountEnteredBeyondTheSlidersEnd) {
     truth.check("entered " + std::to_string(g.entry_amount));
   }
   ASSERT_GT(g.entry_amount, slider().max());
-  EXPECT_EQ(amount_box_faults(truth), "");
+  EXPECT_EQ(step_faults_in(truth, g, 393, 325, 441, 342), "") << "the amount box";
+  const int cell = 2 * g.seat_step;
+  EXPECT_EQ(step_faults_in(truth, g, cell, 391, cell + 95, 409), "") << "the human's cell";
   const int entered = g.entry_amount;
   ASSERT_TRUE(holdem_write_save(g, "entry.mmr").ok);
   g.entry_amount = 0;

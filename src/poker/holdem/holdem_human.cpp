@@ -72,9 +72,7 @@ bool computer_raised(const GameState& game) {
 
 // "Rise" when the human answers somebody's bet (or re-raises his own blind), else "Open".
 bool raising(const GameState& game) {
-  for (int s = 0; s < 9; ++s)
-    if (game.bets_this_round[s] > game.bets_this_round[9]) return true;
-  return game.poker_street == 0 && game.bets_this_round[9] == 1;
+  return human_raising(game);
 }
 
 // The status panel as play redraws it, with the bookkeeping that goes with it.
