@@ -1,6 +1,8 @@
 // The betting panel, its slider and the raise panel show what the state says, whoever draws
 // them: a step leaves the panel as a full repaint draws it, and a repaint changes nothing.
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "holdem_table_util.h"
 #include "repaint_truth.h"
@@ -137,5 +139,42 @@ TEST_P(HoldemAmountBox, ShowsTheAmountEnteredBeyondTheSlidersEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HoldemAmountBox, ::testing::Values(960, 1280));
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+class HoldemHumanCell : public HoldemPanel, public ::testing::WithParamInterface<int> {};
+
+// The human checks or calls hand after hand while the computers bet round him: after every
+// click his action cell shows his move as a repaint of the table does, not an empty plate.
+TEST_P(HoldemHumanCell, KeepsTheHumansMoveAfterEveryClick) {
+  launch(GetParam());
+  RepaintTruth truth(hg);
+  std::string faults;
+  for (int clicks = 0; clicks < 25; ++clicks) {
+    if (g.table_phase == 5)
+      click(300, 290); // next hand
+    else
+      click(250, 345); // check or call
+    const int cell = 2 * g.seat_step;
+    // Down to the rows where the human's cards start; the winner's mark laid over the cell
+    // while the pot is paid out is another matter.
+    faults.clear();
+    for (const std::string& line : split_lines(step_faults_in(truth, g, cell, 391, cell + 95, 407)))
+      if (line.find("winner") == std::string::npos) faults += line + "\n";
+    if (!faults.empty()) break;
+  }
+  EXPECT_EQ(faults, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HoldemHumanCell, ::testing::Values(960, 1280));
 
 } // namespace

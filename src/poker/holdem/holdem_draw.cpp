@@ -272,6 +272,10 @@ void poker_play_raise_sound(GameState& game, int seat) {
   play_sound(game, seat <= 2 ? "open.wav" : "bmbm2.wav", false);
 }
 
+void holdem_draw_human_cell(GameState& game) {
+  draw_human_cell(game);
+}
+
 void holdem_draw_action_label(GameState& game, int seat, int code, long amount) {
   if (seat >= 0 && seat < 9) game.cell_words[seat] = code;
   const int x = holdem_seat_column(seat) * game.seat_step + 10;

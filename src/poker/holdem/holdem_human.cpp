@@ -252,7 +252,7 @@ void raise_entry_click(GameState& game, int x, int y) {
   if (game.round_bets[9] < top_bet(game) && game.form &&
       game.form->TrackBar1->position() <= game.big_blind && game.to_act[9] == 0) {
     draw_picture(game, 728, 151, 326, 0);
-    draw_human_box(game);
+    holdem_draw_human_cell(game);
   }
   game.bet_widgets_off = 0;
   if (game.table_phase < 5) redraw_amount_bar(game);
@@ -281,7 +281,7 @@ void betting_buttons_click(GameState& game, int x, int y) {
   if (game.round_bets[9] < top_bet(game) && game.form &&
       game.form->TrackBar1->position() <= game.big_blind) {
     draw_picture(game, 728, 151, 326, 0);
-    draw_human_box(game);
+    holdem_draw_human_cell(game);
   }
   game.bet_widgets_off = 0;
   // A click that opened the raise entry composed its first amount: the panel shows it with
