@@ -178,3 +178,19 @@ TEST_P(HoldemHumanCell, KeepsTheHumansMoveAfterEveryClick) {
 INSTANTIATE_TEST_SUITE_P(Layouts, HoldemHumanCell, ::testing::Values(960, 1280));
 
 } // namespace
+
+namespace {
+
+// Clearing the raise entry puts the slider back to its start: the amount box shows that
+// amount, as a repaint does, not an empty box.
+TEST_F(HoldemPanel, ClearingTheEntryShowsTheSlidersStart) {
+  launch(960);
+  ASSERT_EQ(g.to_act[9], 1);
+  RepaintTruth truth(hg);
+  click(295, 290); // +500 opens the raise entry
+  click(380, 375); // clear
+  EXPECT_EQ(g.entry_amount, 0);
+  EXPECT_EQ(step_faults_in(truth, g, 393, 325, 441, 342), "");
+}
+
+} // namespace

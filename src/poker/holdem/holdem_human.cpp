@@ -654,7 +654,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     game.last_raiser = 9;
     game.bet_made = 1;
     poker_play_raise_sound(game, 5);
-    draw_picture(game, 734, 337, 324, 0);
+    poker_draw_amount_box(game);
   }
   if (limit && game.bet_structures_on != 0) {
     reopen_computers(game);
