@@ -89,6 +89,16 @@ void draw_human_box(GameState& game) {
   draw_picture(game, 745, 2 * game.seat_step + 1, 391, 0);
 }
 
+// The human's cell after a betting button: on the small table his move, as the table painter
+// draws it; the large table keeps its plate alone (its painter draws that cell together with
+// the chip stack, which a button leaves as it is).
+void redraw_human_cell(GameState& game) {
+  if (large_layout(game))
+    draw_human_box(game);
+  else
+    holdem_draw_human_cell(game);
+}
+
 void draw_check_or_call(GameState& game) {
   bool all_in_ahead = false;
   for (int s = 0; s < 10; ++s) all_in_ahead = all_in_ahead || all_in(game, s);
@@ -252,7 +262,7 @@ void raise_entry_click(GameState& game, int x, int y) {
   if (game.round_bets[9] < top_bet(game) && game.form &&
       game.form->TrackBar1->position() <= game.big_blind && game.to_act[9] == 0) {
     draw_picture(game, 728, 151, 326, 0);
-    holdem_draw_human_cell(game);
+    redraw_human_cell(game);
   }
   game.bet_widgets_off = 0;
   if (game.table_phase < 5) redraw_amount_bar(game);
@@ -281,7 +291,7 @@ void betting_buttons_click(GameState& game, int x, int y) {
   if (game.round_bets[9] < top_bet(game) && game.form &&
       game.form->TrackBar1->position() <= game.big_blind) {
     draw_picture(game, 728, 151, 326, 0);
-    holdem_draw_human_cell(game);
+    redraw_human_cell(game);
   }
   game.bet_widgets_off = 0;
   // A click that opened the raise entry composed its first amount: the panel shows it with
