@@ -745,6 +745,9 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       }
       game.entry_amount = 0;
       slider_to_minimum(game);
+      // A refused raise leaves the panel up: its amount box follows the entry back to the
+      // slider's start.
+      if (game.round_bets[9] == bet_before && slider_visible(game)) poker_draw_amount_box(game);
     }
   }
   return game.table_phase;
