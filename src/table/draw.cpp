@@ -343,14 +343,7 @@ void update_bet_widgets(GameState& game, int id) {
     }
     const int v = slider->position() >= 50 ? slider->position() : bb;
     std::snprintf(game.text_buf, sizeof game.text_buf, "%d", v);
-    draw_picture(game, 734, 337, 324, 0);
-    if (slider->visible()) {
-      std::snprintf(buf, sizeof buf, "%d", v);
-      if (v > 99999)
-        draw_text(game, 391, 322, buf, 14, -3, 2);
-      else
-        draw_text(game, 393, 325, buf, 14, -1, 2);
-    }
+    poker_draw_amount_box(game);
   } else {
     std::snprintf(game.text_buf, sizeof game.text_buf, "%d", slider->position());
   }
@@ -364,6 +357,27 @@ void update_bet_widgets(GameState& game, int id) {
 }
 
 } // namespace
+
+void poker_draw_amount_box(GameState& game) {
+  plat::TrackBar* slider = bet_slider(game);
+  if (!slider) return;
+  draw_picture(game, 734, 337, 324, 0);
+  if (!slider->visible()) return;
+  const int bb = game.big_blind;
+  // In the raise entry the box shows the amount entered, which may lie beyond the slider's
+  // end; otherwise where the slider stands.
+  const bool entered =
+      (game.table_phase == 10 || game.table_phase == 11) && game.entry_amount >= bb && bb > 0;
+  const int shown = entered                    ? game.entry_amount
+                    : slider->position() >= 50 ? slider->position()
+                                               : bb;
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%d", shown);
+  if (shown > 99999)
+    draw_text(game, 391, 322, buf, 14, -3, 2);
+  else
+    draw_text(game, 393, 325, buf, 14, -1, 2);
+}
 
 DrawCall DrawCall::picture(std::string file, int x, int y) {
   DrawCall c;

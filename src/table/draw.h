@@ -9,6 +9,9 @@ struct GameState;
 // The Hold'em and Omaha betting strip the state asks for over the bet panel's foot (728
 // Call/Fold/Raise, 764 Check/Fold/Raise), or 0 when the panel's own buttons show.
 int poker_bet_strip(GameState& game);
+// The Hold'em and Omaha amount box beside the bet slider: the raise being entered, or where
+// the slider stands.
+void poker_draw_amount_box(GameState& game);
 void draw_picture(GameState& game, int id, int x, int y, int extra);
 // The shell's full redraw, which the bet bar's first drawing in a betting round asks for.
 void set_redraw_handler(void (*redraw)(GameState& game));

@@ -156,12 +156,24 @@ TEST_F(HoldemSave, SeatWordsComeBack) {
   int seat = 0;
   while (g.seat_out[seat] != 0) ++seat;
   holdem_draw_action_label(g, seat, 3);
-  save("words.mmr");
+  const std::string text = save("words.mmr");
   const std::vector<int> words(std::begin(g.cell_words), std::end(g.cell_words));
   for (int& w : g.cell_words) w = 5;
   ASSERT_TRUE(holdem_read_save(g, "words.mmr").ok);
   EXPECT_EQ(std::vector<int>(std::begin(g.cell_words), std::end(g.cell_words)), words);
   EXPECT_EQ(g.cell_words[seat], 3);
+
+  // A file written before the amount being entered was kept: the words, and no amount.
+  std::vector<std::string> older = split(text);
+  older.pop_back();
+  std::string older_text;
+  for (const std::string& w : older) older_text += w + " ";
+  std::ofstream("older.mmr") << older_text;
+  for (int& w : g.cell_words) w = 5;
+  g.entry_amount = 700;
+  ASSERT_TRUE(holdem_read_save(g, "older.mmr").ok);
+  EXPECT_EQ(g.cell_words[seat], 3);
+  EXPECT_EQ(g.entry_amount, 0);
 }
 
 TEST_F(HoldemSave, MissingFileIsReported) {

@@ -1,6 +1,8 @@
 // The betting panel, its slider and the raise panel show what the state says, whoever draws
 // them: a step leaves the panel as a full repaint draws it, and a repaint changes nothing.
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "holdem_table_util.h"
 #include "repaint_truth.h"
@@ -90,5 +92,105 @@ TEST_P(HoldemPanelSteps, NoPanelLeftRoundTheNextHandButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HoldemPanelSteps, ::testing::Values(960, 1280));
+
+} // namespace
+
+namespace {
+
+// What a step leaves in a rectangle of the 800 x 592 table (placed on the window as the
+// table's clicks are) that a repaint draws otherwise.
+std::string step_faults_in(const RepaintTruth& truth, const GameState& g, int x1, int y1, int x2,
+                           int y2) {
+  auto wx = [&](int x) { return x > 90 ? x + g.layout_dx : x; };
+  auto wy = [&](int y) {
+    return g.layout_dy == 0 ? y : y > 355 ? y + g.layout_dy_low : y > 120 ? y + g.layout_dy : y;
+  };
+  std::string out;
+  for (const RepaintDiff& d : truth.faults())
+    if (!d.at_pause && d.x1 < wx(x2) && d.x2 > wx(x1) && d.y1 < wy(y2) && d.y2 > wy(y1))
+      out += d.describe() + "\n";
+  return out;
+}
+
+class HoldemAmountBox : public HoldemPanel, public ::testing::WithParamInterface<int> {};
+
+// The human enters a raise past the slider's end, a step at a time: the amount box and his
+// action cell's preview show the amount entered after every click, as a repaint of the table
+// does, and a saved table brings the amount back.
+TEST_P(HoldemAmountBox, ShowsTheAmountEnteredBeyondTheSlidersEnd) {
+  launch(GetParam());
+  ASSERT_EQ(g.to_act[9], 1);
+  RepaintTruth truth(hg);
+  click(295, 290); // +500 opens the raise entry
+  truth.check("entry opened");
+  for (int i = 0; i < 12 && g.entry_amount <= slider().max(); ++i) {
+    click(365, 290); // +2000
+    truth.check("entered " + std::to_string(g.entry_amount));
+  }
+  ASSERT_GT(g.entry_amount, slider().max());
+  EXPECT_EQ(step_faults_in(truth, g, 393, 325, 441, 342), "") << "the amount box";
+  const int cell = 2 * g.seat_step;
+  EXPECT_EQ(step_faults_in(truth, g, cell, 391, cell + 95, 409), "") << "the human's cell";
+  const int entered = g.entry_amount;
+  ASSERT_TRUE(holdem_write_save(g, "entry.mmr").ok);
+  g.entry_amount = 0;
+  ASSERT_TRUE(holdem_read_save(g, "entry.mmr").ok);
+  EXPECT_EQ(g.entry_amount, entered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HoldemAmountBox, ::testing::Values(960, 1280));
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+class HoldemHumanCell : public HoldemPanel, public ::testing::WithParamInterface<int> {};
+
+// The human checks or calls hand after hand while the computers bet round him: after every
+// click his action cell shows his move as a repaint of the table does, not an empty plate.
+TEST_P(HoldemHumanCell, KeepsTheHumansMoveAfterEveryClick) {
+  launch(GetParam());
+  RepaintTruth truth(hg);
+  std::string faults;
+  for (int clicks = 0; clicks < 25; ++clicks) {
+    if (g.table_phase == 5)
+      click(300, 290); // next hand
+    else
+      click(250, 345); // check or call
+    const int cell = 2 * g.seat_step;
+    // Down to the rows where the human's cards start; the winner's mark laid over the cell
+    // while the pot is paid out is another matter.
+    faults.clear();
+    for (const std::string& line : split_lines(step_faults_in(truth, g, cell, 391, cell + 95, 407)))
+      if (line.find("winner") == std::string::npos) faults += line + "\n";
+    if (!faults.empty()) break;
+  }
+  EXPECT_EQ(faults, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HoldemHumanCell, ::testing::Values(960, 1280));
+
+} // namespace
+
+namespace {
+
+// Clearing the raise entry puts the slider back to its start: the amount box shows that
+// amount, as a repaint does, not an empty box.
+TEST_F(HoldemPanel, ClearingTheEntryShowsTheSlidersStart) {
+  launch(960);
+  ASSERT_EQ(g.to_act[9], 1);
+  RepaintTruth truth(hg);
+  click(295, 290); // +500 opens the raise entry
+  click(380, 375); // clear
+  EXPECT_EQ(g.entry_amount, 0);
+  EXPECT_EQ(step_faults_in(truth, g, 393, 325, 441, 342), "");
+}
 
 } // namespace

@@ -192,11 +192,9 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "river", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "river", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
-  add(e, GAME_HOLDEM, kLarge, "text", kAtPause, kKnown, kWhy17,
-      {{183, 98, 399, 113}, {2, 118, 897, 581}});
-  add(e, GAME_HOLDEM, kSmall, "text", kAtPause, kKnown, kWhy17,
-      {{368, 98, 589, 113}, {0, 170, 702, 529}});
-  add(e, GAME_OMAHA, kLarge, "text", kAtPause, kKnown, kWhy17, {{2, 118, 873, 581}});
+  add(e, GAME_HOLDEM, kLarge, "text", kAtPause, kKnown, kWhy17, {{4, 120, 874, 568}});
+  add(e, GAME_HOLDEM, kSmall, "text", kAtPause, kKnown, kWhy17, {{0, 172, 583, 527}});
+  add(e, GAME_OMAHA, kLarge, "text", kAtPause, kKnown, kWhy17, {{4, 120, 862, 559}});
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
@@ -211,11 +209,11 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "chips", kAfterStep, kKnown, kWhy23,
       {{2, 179, 848, 538}, {372, 552, 503, 561}});
   add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
-      {{183, 98, 774, 113}, {41, 118, 130, 181}, {249, 244, 543, 293}, {0, 384, 685, 674}});
+      {{185, 100, 772, 111}, {251, 260, 541, 290}, {0, 399, 665, 579}});
   add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29,
-      {{183, 98, 589, 113}, {149, 188, 443, 222}, {149, 314, 443, 378}, {0, 395, 589, 529}});
+      {{185, 100, 587, 111}, {151, 190, 441, 220}, {0, 408, 587, 434}});
   add(e, GAME_OMAHA, kLarge, "text", kAfterStep, kKnown, kWhy29,
-      {{183, 98, 769, 113}, {241, 118, 294, 181}, {249, 258, 543, 292}, {183, 384, 769, 674}});
+      {{185, 100, 767, 111}, {251, 260, 541, 290}, {279, 399, 767, 579}});
   add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy30,
       {{249, 244, 597, 500}, {466, 498, 508, 560}});
   add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy30,
@@ -239,19 +237,18 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
       {{744, 120, 778, 239}, {4, 439, 42, 559}});
   add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{189, 181, 541, 559}, {374, 439, 868, 572}});
+      {{231, 439, 489, 559}, {816, 508, 838, 559}});
   add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{753, 120, 833, 239}});
   add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{22, 120, 53, 127}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 541, 446, 552}});
-  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{4, 144, 587, 434}, {370, 376, 554, 434}});
+  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18, {{4, 144, 560, 427}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{215, 109, 739, 145}});
   add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28,
       {{321, 132, 326, 139}, {374, 376, 532, 407}});
   add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
       {{189, 144, 541, 536}, {559, 439, 581, 559}});
   add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{73, 123, 541, 559}, {374, 439, 868, 559}});
+      {{73, 123, 498, 559}, {772, 439, 838, 559}});
   add(e, GAME_OMAHA, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{217, 541, 242, 550}});
   add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13, {{25, 120, 832, 127}});
   add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 439, 877, 559}});
@@ -264,7 +261,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
   add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
       {{20, 120, 853, 239}, {68, 439, 96, 559}});
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{816, 120, 868, 179}});
   add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{388, 541, 427, 550}});
   add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{789, 120, 874, 179}});
   add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{20, 120, 853, 128}});

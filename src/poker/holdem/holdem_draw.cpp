@@ -178,6 +178,17 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
 void draw_human_cell(GameState& game) {
   const int base = 2 * game.seat_step;
   draw_picture(game, 745, base + 1, 391, 0);
+  if (entry_composed(game)) {
+    // The raise being entered, as the entry's buttons preview it; its figure shows beside the
+    // slider's panel only.
+    const int code = human_raising(game) ? 1 : 0;
+    draw_label(game, 9, code, base + 10, 394, game.entry_amount);
+    if (game.form && game.form->TrackBar1->visible()) {
+      game.deal_no = 9;
+      draw_label_amount(game, 9, code, base + 10, 394, game.entry_amount);
+    }
+    return;
+  }
   draw_action_cell(game, 9, base + 10, 398);
 }
 
@@ -259,6 +270,10 @@ void draw_board(GameState& game) {
 void poker_play_raise_sound(GameState& game, int seat) {
   if (game.sound_on == 0) return;
   play_sound(game, seat <= 2 ? "open.wav" : "bmbm2.wav", false);
+}
+
+void holdem_draw_human_cell(GameState& game) {
+  draw_human_cell(game);
 }
 
 void holdem_draw_action_label(GameState& game, int seat, int code, long amount) {

@@ -72,9 +72,7 @@ bool computer_raised(const GameState& game) {
 
 // "Rise" when the human answers somebody's bet (or re-raises his own blind), else "Open".
 bool raising(const GameState& game) {
-  for (int s = 0; s < 9; ++s)
-    if (game.bets_this_round[s] > game.bets_this_round[9]) return true;
-  return game.poker_street == 0 && game.bets_this_round[9] == 1;
+  return human_raising(game);
 }
 
 // The status panel as play redraws it, with the bookkeeping that goes with it.
@@ -89,6 +87,16 @@ void draw_human_chips(GameState& game) {
 
 void draw_human_box(GameState& game) {
   draw_picture(game, 745, 2 * game.seat_step + 1, 391, 0);
+}
+
+// The human's cell after a betting button: on the small table his move, as the table painter
+// draws it; the large table keeps its plate alone (its painter draws that cell together with
+// the chip stack, which a button leaves as it is).
+void redraw_human_cell(GameState& game) {
+  if (large_layout(game))
+    draw_human_box(game);
+  else
+    holdem_draw_human_cell(game);
 }
 
 void draw_check_or_call(GameState& game) {
@@ -254,7 +262,7 @@ void raise_entry_click(GameState& game, int x, int y) {
   if (game.round_bets[9] < top_bet(game) && game.form &&
       game.form->TrackBar1->position() <= game.big_blind && game.to_act[9] == 0) {
     draw_picture(game, 728, 151, 326, 0);
-    draw_human_box(game);
+    redraw_human_cell(game);
   }
   game.bet_widgets_off = 0;
   if (game.table_phase < 5) redraw_amount_bar(game);
@@ -283,7 +291,7 @@ void betting_buttons_click(GameState& game, int x, int y) {
   if (game.round_bets[9] < top_bet(game) && game.form &&
       game.form->TrackBar1->position() <= game.big_blind) {
     draw_picture(game, 728, 151, 326, 0);
-    draw_human_box(game);
+    redraw_human_cell(game);
   }
   game.bet_widgets_off = 0;
   // A click that opened the raise entry composed its first amount: the panel shows it with
@@ -656,7 +664,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     game.last_raiser = 9;
     game.bet_made = 1;
     poker_play_raise_sound(game, 5);
-    draw_picture(game, 734, 337, 324, 0);
+    poker_draw_amount_box(game);
   }
   if (limit && game.bet_structures_on != 0) {
     reopen_computers(game);
@@ -737,6 +745,9 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       }
       game.entry_amount = 0;
       slider_to_minimum(game);
+      // A refused raise leaves the panel up: its amount box follows the entry back to the
+      // slider's start.
+      if (game.round_bets[9] == bet_before && slider_visible(game)) poker_draw_amount_box(game);
     }
   }
   return game.table_phase;

@@ -36,6 +36,18 @@ template <size_t N> void set_text(char (&buf)[N], const char* text) {
 template <size_t N> void set_number(char (&buf)[N], long long v) {
   std::snprintf(buf, N, "%lld", v);
 }
+// The human's raise is a rise when a computer seat has bet more often this round than he has,
+// or over the blinds before the flop; otherwise an open.
+inline bool human_raising(const GameState& g) {
+  for (int s = 0; s < 9; ++s)
+    if (g.bets_this_round[s] > g.bets_this_round[9]) return true;
+  return g.poker_street == 0 && g.bets_this_round[9] == 1;
+}
+// The raise entry holds an amount the human has entered: his cell shows it until he confirms.
+inline bool entry_composed(const GameState& g) {
+  return (g.table_phase == 10 || g.table_phase == 11) && g.big_blind > 0 &&
+         g.entry_amount >= g.big_blind;
+}
 // x of a pot-sized figure in the status panel's digit strip.
 inline int pot_figure_x(int v) {
   return v >= 100000 ? 48 : v >= 10000 ? 51 : v >= 1000 ? 54 : v >= 100 ? 58 : 61;

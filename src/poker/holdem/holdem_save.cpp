@@ -302,10 +302,18 @@ constexpr int kSeatingTailTokens = 7;
 
 // Last, the words the computer seats' action cells show as played (files written before
 // they were kept show the words derived from the seats' last actions).
-constexpr auto kWholeFile = [](GameState& g, auto&& num, auto&& text) {
+constexpr auto kWithWords = [](GameState& g, auto&& num, auto&& text) {
   kSeatingAndSlider(g, num, text);
   for (int s = 0; s < 9; ++s) num(g.cell_words[s], -1, kNoWord);
   num(g.cell_words[9], -1, -1);
+};
+constexpr int kWordsTailTokens = 17;
+
+// Then the amount the human is entering in the raise panel, which its amount box shows (files
+// written before it was kept come back with no amount entered).
+constexpr auto kWholeFile = [](GameState& g, auto&& num, auto&& text) {
+  kWithWords(g, num, text);
+  num(g.entry_amount, 0, kMoney);
 };
 
 // A file without the tail: the street began where the seats still betting that have not
@@ -345,7 +353,8 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
   static const std::string kName = "Hold'em or Omaha";
   std::vector<std::string> tokens;
   std::string why, older;
-  constexpr size_t kSizes[] = {kHoldemSaveTokens + kSeatingTailTokens,
+  constexpr size_t kSizes[] = {kHoldemSaveTokens + kWordsTailTokens,
+                               kHoldemSaveTokens + kSeatingTailTokens,
                                kHoldemSaveTokens + kFirstTailTokens, kHoldemSaveTokens};
   if (!read_save_tokens(path, kHoldemSaveTokens + kHoldemSaveTailTokens, kName, 512 * 1024, tokens,
                         why)) {
@@ -359,9 +368,12 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
     // Without the whole tail nothing waits for the next hand.
     trial.seating_changed = 0;
     trial.bet_slider_saved = 0;
+    trial.entry_amount = 0;
     for (int& w : trial.cell_words) w = -1;
     std::string bad = n == kHoldemSaveTokens + kHoldemSaveTailTokens
                           ? poker_decode_fields(trial, tokens, kWholeFile)
+                      : n == kHoldemSaveTokens + kWordsTailTokens
+                          ? poker_decode_fields(trial, tokens, kWithWords)
                       : n == kHoldemSaveTokens + kSeatingTailTokens
                           ? poker_decode_fields(trial, tokens, kSeatingAndSlider)
                       : n > kHoldemSaveTokens ? poker_decode_fields(trial, tokens, kFieldsAndTail)
