@@ -97,6 +97,30 @@ TEST_P(HoldemSideTruth, ChipsAndTheDealerButtonAfterAStepAreWhatARepaintDraws) {
   EXPECT_GT(ended, 0);
 }
 
+// Folds, all-ins, uncontested hands and showdowns: the cards a step leaves, the stack boxes and
+// the dealer button beside them are what a repaint draws, and the stack boxes at every pause.
+TEST_P(HoldemSideTruth, CardsAndStackBoxesAfterFoldsAndShowdownsAreWhatARepaintDraws) {
+  open_table();
+  RepaintTruth truth(hg);
+  allow_the_deal(truth);
+  std::mt19937 rng(5);
+  int hands = 0;
+  for (int i = 0; i < sanitizer_scaled(40, 16); ++i) {
+    truth.set_step("click " + std::to_string(i));
+    hands += g.hand_over != 0;
+    click(300, rng() % 3 == 0 ? 330 : 290); // fold now and then, else call; the next hand
+  }
+  EXPECT_GT(hands, 1);
+  for (const RepaintDiff& d : truth.faults()) {
+    // The seats' plates have a painter of their own.
+    if (on_betting_panel(g, d) || names_any(d, {"alm.bmp"})) continue;
+    // At a pause the figures in the boxes follow the chips as they are laid down; the top
+    // row's boxes and cards stand still.
+    const bool still = !d.at_pause || (d.y2 <= 100 && !names_any(d, {"digits"}));
+    if (still && names_any(d, {"alum_tr1", "card"})) ADD_FAILURE() << d.describe();
+  }
+}
+
 TEST_P(HoldemSideTruth, AButtonGoesWithThePlayerWhoLeft) {
   open_table();
   ASSERT_GT(g.players_in, 4);

@@ -39,7 +39,7 @@ void add(TruthExceptions& e, int game_id, bool large, const char* picture, bool 
 constexpr const char* kWhy0 = "at a pause: a seat's plate (action cell, nameplate, the human's "
                               "cell) drawn before its bet and total are settled";
 constexpr const char* kWhy1 =
-    "at a pause: the card backs' edge or a stack box left by a fold's erase";
+    "at a pause: the human's card row while a step plays on, where the repaint draws it otherwise";
 constexpr const char* kWhy2 =
     "at a pause: the panel's Check/Call/Raise strip, or the Limit table's Check/Call button, as "
     "drawn before the step's move (chips laid down a pause at a time, a raise entry opened) "
@@ -67,17 +67,13 @@ constexpr const char* kWhy17 =
 constexpr const char* kWhy18 =
     "after a step: the human's action cell, drawn by the betting buttons one column left of where "
     "the table painter puts it, or a seat's plate not yet redrawn";
-constexpr const char* kWhy19 =
-    "after a step: the card backs' edge or a stack box left by a fold's erase";
 constexpr const char* kWhy21 =
     "after a step: a seat's action label shows the word of the move as played (check, call, "
     "all-in) where the table painter derives another from the state";
-constexpr const char* kWhy22 =
-    "after a step: at the showdown the cards are turned one seat a pause";
+constexpr const char* kWhy22 = "after a step: a seat's stacks or plates beside the showdown's "
+                               "cards, where the repaint draws others";
 constexpr const char* kWhy23 = "after a step: chips are laid down one a pause, to the stacks and "
                                "the pot, while the state holds where they end";
-constexpr const char* kWhy24 =
-    "after a step: at the showdown the hands' frames are drawn one seat a pause";
 constexpr const char* kWhy28 =
     "after a step: a seat's bet figure follows its chips as they are laid down";
 constexpr const char* kWhy29 = "after a step: a text (amount, name, Total:) drawn where the table "
@@ -85,6 +81,9 @@ constexpr const char* kWhy29 = "after a step: a text (amount, name, Total:) draw
 constexpr const char* kWhy31 =
     "the minimum-bet notice shows over the panel's top while the game waits";
 constexpr const char* kWhy30 = "after a step: the winner's mark shows while the pot is paid out";
+constexpr const char* kWhy32 = "after a step: a lower seat's chip stack under the winner's mark "
+                               "once the pot is paid, laid out from another amount than the "
+                               "repaint's";
 
 // While a seat's chips are laid down one a pause (the pot is ahead of the chips shown), its
 // plate still shows the move before: its word and Total: change once the last chip is down.
@@ -150,10 +149,6 @@ TruthExceptions holdem_truth_exceptions() {
       }
     }
   }
-  add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
-      {{8, 0, 863, 99}, {138, 574, 719, 674}});
-  add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
-      {{3, 0, 911, 99}, {0, 569, 914, 680}});
   add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 386, 436, 439}});
   add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{151, 316, 336, 371}});
   add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 386, 436, 439}});
@@ -205,28 +200,16 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
-  add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
-      {{8, 0, 863, 99}, {488, 654, 493, 672}});
-  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAfterStep, kKnown, kWhy19,
-      {{8, 0, 678, 99}, {281, 407, 493, 522}});
-  add(e, GAME_OMAHA, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
-      {{3, 0, 881, 99}, {128, 569, 880, 674}});
-  add(e, GAME_HOLDEM, kLarge, "card", kAfterStep, kKnown, kWhy22, {{644, 278, 807, 378}});
-  add(e, GAME_HOLDEM, kSmall, "card", kAfterStep, kKnown, kWhy22,
-      {{650, 26, 740, 82},
-       {667, 96, 740, 124},
-       {444, 208, 563, 308},
-       {488, 410, 632, 441},
-       {518, 443, 539, 463},
-       {502, 477, 555, 497}});
-  add(e, GAME_OMAHA, kLarge, "card", kAfterStep, kKnown, kWhy22,
-      {{136, 23, 881, 124}, {644, 278, 807, 378}, {148, 552, 813, 578}});
+  add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1, {{370, 570, 510, 680}});
+  add(e, GAME_HOLDEM, kLarge, "f_hand2", kAtPause, kKnown, kWhy1, {{370, 570, 510, 680}});
+  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAtPause, kKnown, kWhy1, {{370, 425, 495, 530}});
+  add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1, {{365, 570, 515, 680}});
+  add(e, GAME_HOLDEM, kLarge, "card", kAfterStep, kKnown, kWhy22, {{200, 505, 280, 560}});
+  add(e, GAME_OMAHA, kLarge, "card", kAfterStep, kKnown, kWhy22, {{5, 118, 100, 181}});
   add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy23,
       {{2, 179, 468, 241}, {2, 244, 644, 538}, {477, 552, 506, 561}});
   add(e, GAME_OMAHA, kLarge, "chips", kAfterStep, kKnown, kWhy23,
       {{2, 179, 848, 538}, {372, 552, 503, 561}});
-  add(e, GAME_HOLDEM, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{497, 559, 877, 564}});
-  add(e, GAME_OMAHA, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{352, 559, 917, 564}});
   add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
       {{183, 98, 774, 113}, {41, 118, 130, 181}, {249, 244, 543, 293}, {0, 384, 685, 674}});
   add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29,
@@ -238,6 +221,10 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy30,
       {{249, 179, 543, 500}, {466, 498, 508, 560}});
   add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy23, {{466, 552, 508, 560}});
+  add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
+  add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
+  add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
+  add(e, GAME_OMAHA, kLarge, "chips", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{4, 120, 816, 446}, {4, 439, 902, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
   add_laying(e, GAME_HOLDEM, kLarge, "names1", {{6, 120, 832, 239}});

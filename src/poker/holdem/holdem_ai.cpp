@@ -32,8 +32,8 @@ int column_by_raises(int n, int top_at) {
 }
 
 // A folded seat's cards go whole, as far as the table lays them out (Omaha's fourth card ends
-// 129 columns past the seat's card column); the stack box and the dealer button that stand
-// over the cards' last columns are drawn again on the felt.
+// 129 columns past the seat's card column); the stack boxes and the dealer button that stand
+// over the cards' edges are drawn again on the felt.
 void erase_seat_cards(GameState& game, int s, int x, bool blind_rule, int y) {
   const bool omaha = game.game_id == GAME_OMAHA;
   const bool top = blind_rule ? y < 150 : holdem_top_row(s);
@@ -44,8 +44,9 @@ void erase_seat_cards(GameState& game, int s, int x, bool blind_rule, int y) {
     erase_rect(game, 430, 537, x1, x2);
   else
     erase_rect(game, 430, 538, x1, x2);
-  holdem_draw_stack_box(game, s);
-  holdem_draw_dealer_button(game, s);
+  // Omaha's cards reach under the neighbour's box too.
+  for (int k = 0; k < kAllSeats; ++k) holdem_draw_stack_box(game, k);
+  holdem_draw_dealer_button(game);
 }
 
 void record_fold(GameState& game, int s, int x, int y, bool blind_rule = false) {

@@ -298,9 +298,8 @@ int holdem_dealer_button_seat(const GameState& game) {
   return d;
 }
 
-void holdem_draw_dealer_button(GameState& game, int beside) {
+void holdem_draw_dealer_button(GameState& game) {
   const int d = holdem_dealer_button_seat(game);
-  if (beside >= 0 && d != beside) return;
   const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
   draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
 }
@@ -340,7 +339,7 @@ void poker_draw_nameplate(GameState& game, int seat) {
     const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
     draw_human_name(game, x0 + 35, y0 + 22, name, game.folded[9] != 0 || game.poker_street < 3);
   }
-  if (seat == game.dealer) holdem_draw_dealer_button(game, -1);
+  if (seat == game.dealer) holdem_draw_dealer_button(game);
 }
 
 void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
@@ -521,9 +520,10 @@ void holdem_draw_table(GameState& game) {
     if (top && game.table_phase != 5) {
       for (int k = 0; k < n; ++k) {
         if (dealing(game)) pause(game, 2, 0);
-        // A seat all in still holds its cards, though it no longer acts.
+        // A seat all in still holds its cards, though it no longer acts; they lie where the
+        // deal laid them, however many seats are left.
         if (in_hand(game, s)) {
-          const int cx = texas ? (lone == 0 ? x + 40 * k : x + 20 * k) : x + 21 * k - 5;
+          const int cx = texas ? x + 40 * k : x + 21 * k - 5;
           draw_picture(game, PIC_CARD_BACK, cx, 1, 0);
         } else if (k == 0) {
           erase_rect(game, 4, 103, x, texas ? x + 65 : x + 56);

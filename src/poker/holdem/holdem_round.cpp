@@ -99,6 +99,9 @@ int count_betters(GameState& game, int* checkers) {
 
 void show_next_street(GameState& game, bool first_round) {
   erase_bet_rows(game, first_round || large_layout(game));
+  // The bets the rows showed are cleared with them, so the street's banner shows a table
+  // without them.
+  for (int s = 0; s < kAllSeats; ++s) game.bets_this_round[s] = game.chips_level[s] = 0;
   if (large_layout(game) && game.table_phase != 5) draw_pot_column(game);
   if (!first_round) play_sound(game, "st2.wav", true);
   if (first_round) {
@@ -138,9 +141,7 @@ void show_next_street(GameState& game, bool first_round) {
   for (int s = 0; s < kAllSeats; ++s) {
     game.planned_bet_late[s] = 0;
     game.pairs.score[s] = game.straights.score[s] = game.flushes.score[s] = 0;
-    game.bets_this_round[s] = 0;
     game.play_interest[s] = 0;
-    game.chips_level[s] = 0;
     game.best_scores[s][0] = game.best_scores[s][1] = game.best_scores[s][2] = 0;
     game.raise_marks[s] = 0;
     std::strcpy(game.bet_texts[s], "_");
@@ -357,13 +358,13 @@ void holdem_finish_without_human(GameState& game, int reason) {
   if (reason == 0 && !human_allin) {
     draw_number(game, 4, 776, hx + 27, 394, 0);
     // The cards go whole (the second Texas card ends on the stack box's first column); the
-    // box and the dealer button over their last columns are drawn again.
+    // boxes and the dealer button the erase reaches are drawn again.
     if (game.game_id == GAME_OMAHA)
       erase_rect(game, 428, 539, hx + 1, hx + 154);
     else
       erase_rect(game, 428, 539, hx + 10, hx + 121);
-    holdem_draw_stack_box(game, kHumanSeat);
-    holdem_draw_dealer_button(game, kHumanSeat);
+    for (int s = 0; s < kAllSeats; ++s) holdem_draw_stack_box(game, s);
+    holdem_draw_dealer_button(game);
     for (int i = 0; i < holdem_hole_count(game); ++i) {
       const SuitRank& c = game.human_cards[11 + i];
       holdem_draw_card_text(game, c.suit, c.rank, hx, 430, i);

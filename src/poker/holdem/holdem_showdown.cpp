@@ -255,6 +255,9 @@ void poker_showdown(GameState& game) {
   const bool sole = in_count == 1;
   const bool real = !sole;
 
+  // The table shows no card faces once all but one seat have folded: the board dealt so far
+  // goes with the folded hands, as a repaint of the finished hand leaves it.
+  if (sole && !redraw) erase_rect(game, 210, 306, 446, 446 + 4 * 22 + kCardWidth);
   if (real && anything_bet)
     for (int i = 0; i < 5; ++i) {
       const SuitRank c = game.board_cards[i];
@@ -275,13 +278,19 @@ void poker_showdown(GameState& game) {
   for (int s = 2; s <= 6; ++s) {
     if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
     const int x0 = (s - 2) * game.seat_step + 10;
+    if (!in_hand(game, s)) {
+      // A folded seat's cards go whole, wherever the table or this routine laid them (Omaha's
+      // fourth card reaches 129 columns past the column); the stack box and the dealer button
+      // over their last columns are drawn again.
+      erase_rect(game, 0, 106, texas ? x0 : x0 - 9, texas ? x0 + 40 + kCardWidth : x0 + 130);
+      holdem_draw_stack_box(game, s);
+      holdem_draw_dealer_button(game);
+      continue;
+    }
+    // Turned where the deal laid them, so no edge of a back shows beside them.
     for (int i = 0; i < n_cards; ++i) {
-      const int x = texas ? x0 + 40 * i : x0 - 9 + 22 * i;
-      // A folded seat's card goes whole: the erase spans the 71-pixel card.
-      if (in_hand(game, s))
-        draw_hole_card(game, game.pocket_cards[s][i], !sole, x, 1);
-      else
-        erase_rect(game, 0, 106, x, x + kCardWidth);
+      const int x = texas ? x0 + 40 * i : x0 - 5 + 21 * i;
+      draw_hole_card(game, game.pocket_cards[s][i], !sole, x, 1);
     }
   }
 
