@@ -82,3 +82,31 @@ TEST_P(HoldemLimitTruth, TheWinningsReadAsARepaintWritesThem) {
 INSTANTIATE_TEST_SUITE_P(Layouts, HoldemLimitTruth, ::testing::Values(800, 1280));
 
 } // namespace
+
+namespace {
+
+// The blinds line above the Limit buttons is written with every redraw of the table's status:
+// what a step leaves must look the same after any number of writes as after a repaint's.
+TEST_P(HoldemLimitTruth, TheBlindsLineReadsAsARepaintWritesIt) {
+  hg.platform().screen_w = GetParam();
+  hg.platform().screen_h = GetParam() > 1000 ? 1024 : 600;
+  RepaintTruth truth(hg);
+  open_limit_table();
+  ASSERT_EQ(g.bet_structure, 1);
+  // Where a player's clicks land on the table: the buttons, the bet row, the felt round them.
+  const int spots[6][2] = {{285, 270}, {340, 270}, {300, 330}, {295, 290}, {250, 345}, {300, 290}};
+  std::mt19937 rng(3);
+  for (int i = 0; i < sanitizer_scaled(60, 24); ++i) {
+    truth.set_step("click " + std::to_string(i));
+    const int* at = spots[rng() % 6];
+    click(at[0], at[1]);
+  }
+  const int x1 = 235 + g.layout_dx, y1 = 185 + g.layout_dy;
+  std::vector<RepaintDiff> all = truth.faults();
+  for (const RepaintDiff& d : truth.excused()) all.push_back(d);
+  for (const RepaintDiff& d : all)
+    if (!d.at_pause && d.x1 >= x1 && d.x2 <= x1 + 210 && d.y1 >= y1 && d.y2 <= y1 + 15)
+      ADD_FAILURE() << d.describe();
+}
+
+} // namespace
