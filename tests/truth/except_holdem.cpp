@@ -243,7 +243,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{753, 120, 833, 239}});
   add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{22, 120, 53, 127}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 541, 446, 552}});
-  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAtPause, kKnown, kWhy0, {{4, 144, 5, 145}});
   add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
       {{4, 144, 587, 434}, {370, 376, 554, 434}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{215, 109, 739, 145}});
@@ -280,6 +279,36 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAfterStep, kKnown, kWhy23, {{370, 370, 430, 390}});
+  // Omaha at the narrow table: the same animations at a pause as Hold'em's narrow table,
+  // where Omaha's four cards and stack boxes put them.
+  {
+    constexpr const char* kWhyBoard =
+        "the street's banner shows while its cards are dealt: the board shows the new cards "
+        "once the banner goes";
+    add(e, GAME_OMAHA, kSmall, "big_dig_", kAtPause, kIntent, kWhy4,
+        {{50, 220, 101, 236}, {0, 262, 338, 373}});
+    add(e, GAME_OMAHA, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
+        {{2, 136, 640, 154}, {0, 370, 640, 390}});
+    add(e, GAME_OMAHA, kSmall, "digits", kAtPause, kIntent, kWhy8,
+        {{128, 0, 745, 27}, {128, 498, 745, 529}});
+    add(e, GAME_OMAHA, kSmall, "newdig", kAtPause, kIntent, kWhy14,
+        {{134, 130, 712, 141}, {2, 369, 711, 425}});
+    add(e, GAME_OMAHA, kSmall, "flop", kAtPause, kIntent, kWhy11, {{149, 170, 563, 425}});
+    add(e, GAME_OMAHA, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 390}});
+    add(e, GAME_OMAHA, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 390}});
+    // The flop's three places, or the turn's or river's one, while the hand is on.
+    for (const Band& b : {Band{446, 210, 561, 306}, Band{490, 210, 605, 306}}) {
+      RepaintException board = pause_exception(GAME_OMAHA, kWhyBoard, b.x1, b.y1, b.x2, b.y2);
+      board.picture = "card";
+      board.when = [](const GameState& g) {
+        return small_table(g) && g.hand_over == 0 && g.poker_street >= 1;
+      };
+      e.repaint.push_back(board);
+    }
+    add_laying(e, GAME_OMAHA, kSmall, "alm.bmp", {{0, 144, 560, 392}, {4, 371, 700, 405}});
+    add_laying(e, GAME_OMAHA, kSmall, "bets.bmp", {{4, 132, 606, 152}, {585, 397, 610, 405}});
+    add_laying(e, GAME_OMAHA, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
+  }
   e.fit = {
       {"holdem_large", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},

@@ -316,6 +316,15 @@ void poker_new_deal(GameState& game) {
   for (int s = 0; s < kComputerSeats; ++s) game.trn_transfer_marks[s] = 0;
   holdem_draw_table(game);
   game.action_sound = 0;
+  // The tactic slider's labels and the stake selector stand with the table before the
+  // computers bet: the pauses of their moves show them as a repaint does.
+  if (game.form && game.form->TrackBar2) {
+    game.form->TrackBar2->set_left(450 + game.layout_dx);
+    game.form->TrackBar2->set_top(183 + game.layout_dy);
+  }
+  draw_text(game, 450, 168, "Tactic", 7, -5, 2);
+  draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
+  if (game.tournament_on == 0) holdem_draw_stake_selector(game, 13);
 
   if (game.cash[kHumanSeat] <= game.round_bets[kHumanSeat]) {
     if (game.last_action[kHumanSeat] < 5) ++game.raises;
@@ -352,13 +361,6 @@ void poker_new_deal(GameState& game) {
   }
 
   game.bar_redraw_mark = 77;
-  if (game.form && game.form->TrackBar2) {
-    game.form->TrackBar2->set_left(450 + game.layout_dx);
-    game.form->TrackBar2->set_top(183 + game.layout_dy);
-  }
-  draw_text(game, 450, 168, "Tactic", 7, -5, 2);
-  draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
-  if (game.tournament_on == 0) holdem_draw_stake_selector(game, 13);
 }
 
 void holdem_next_hand(GameState& game) {

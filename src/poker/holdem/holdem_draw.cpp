@@ -304,6 +304,14 @@ void holdem_draw_dealer_button(GameState& game) {
   draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
 }
 
+void holdem_erase_upper_bet_row(GameState& game) {
+  erase_rect(game, 145, 164, 0, 700);
+  for (int s = 2; s <= 6; ++s) {
+    const int x = holdem_seat_column(s) * game.seat_step + 2;
+    erase_rect(game, 144, 145, x, x + 3);
+  }
+}
+
 void holdem_draw_stack_box(GameState& game, int s) {
   if (game.seat_out[s] != 0) return;
   const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);

@@ -71,7 +71,7 @@ void erase_bet_rows(GameState& game, bool pot_column) {
     erase_rect(game, 180, 241, 0, 735 + 2 * game.layout_dx);
     erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
   } else {
-    erase_rect(game, 145, 164, 0, 700);
+    holdem_erase_upper_bet_row(game);
     // The lower bet row stops above the bottom seats' plates (row 391) and short of the sound
     // mark, which stands in its last columns.
     erase_rect(game, 371, 390, 0, 695);

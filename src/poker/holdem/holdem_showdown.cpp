@@ -84,7 +84,7 @@ void draw_human_card(GameState& game, const SuitRank& c, int x) {
 
 void erase_bet_bands(GameState& game) {
   if (game.layout_dx == 0) {
-    erase_rect(game, 145, 164, 0, 700);
+    holdem_erase_upper_bet_row(game);
     // The lower bet row stops above the bottom seats' plates (row 391) and short of the sound
     // mark, which stands in its last columns.
     erase_rect(game, 371, 390, 0, 695);
