@@ -444,6 +444,22 @@ void draw_structure_selector(GameState& game) {
 
 } // namespace
 
+// The Limit table's blinds line, above its Check/Call button. Every painter of the button writes
+// it again: anti-aliased letters written over themselves grow bolder where a repaint writes them
+// once, so the line goes on a fresh piece of felt, short of the Tactic captions to its right and
+// of the button below.
+void holdem_draw_blinds_line(GameState& game) {
+  constexpr int kTop = 185, kHeight = 14, kLeft = 235, kRight = 445;
+  if (game.bet_structure != 1 || game.bet_structures_on == 0 || game.folded[9] != 0) return;
+  erase_rect(game, kTop, kTop + kHeight, kLeft, kRight);
+  char buf[16];
+  draw_text(game, kLeft, kTop, "Small Blind             Big Blind        ", 7, -5, 2);
+  set_number(buf, 2LL * game.big_blind);
+  draw_text(game, 400, kTop, buf, 7, -5, 2);
+  set_number(buf, game.big_blind);
+  draw_text(game, 306, kTop, buf, 7, -5, 2);
+}
+
 void poker_draw_status(GameState& game, int /*mode*/) {
   long long shown = 0, bets = 0;
   for (int s = 0; s < 10; ++s) {
@@ -498,12 +514,7 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     draw_picture(game, game.round_bets[9] < top ? 763 : 769, 250, 200, 0);
     if (game.bet_structures_on != 0) {
       if (game.bet_structure == 1) {
-        char buf[16];
-        draw_text(game, 235, 185, "Small Blind             Big Blind        ", 7, -5, 2);
-        set_number(buf, 2LL * game.big_blind);
-        draw_text(game, 400, 185, buf, 7, -5, 2);
-        set_number(buf, game.big_blind);
-        draw_text(game, 306, 185, buf, 7, -5, 2);
+        holdem_draw_blinds_line(game);
       } else {
         draw_text(game, 235, 185, " ", 7, -5, 2);
       }

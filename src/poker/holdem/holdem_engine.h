@@ -99,6 +99,8 @@ void holdem_draw_winnings(GameState& game);
 void holdem_draw_card_text(GameState& game, int suit, int rank, int x, int y, int row);
 void holdem_draw_table(GameState& game);
 void poker_draw_status(GameState& game, int mode);
+// The Limit table's blinds line over its Check/Call button, while the human is in the hand.
+void holdem_draw_blinds_line(GameState& game);
 void poker_draw_nameplate(GameState& game, int seat);
 // The seat beside which the dealer button stands, and the button itself.
 int holdem_dealer_button_seat(const GameState& game);

@@ -105,6 +105,7 @@ void draw_check_or_call(GameState& game) {
   const bool check =
       !computer_raised(game) && !(all_in_ahead && game.round_bets[9] < top_bet(game));
   draw_picture(game, check ? 769 : 763, 250, 200, 0);
+  holdem_draw_blinds_line(game);
 }
 
 // The human's open or raise on his action cell, with its amount.

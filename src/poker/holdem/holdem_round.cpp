@@ -81,6 +81,7 @@ void erase_bet_rows(GameState& game, bool pot_column) {
 
 void draw_check_or_call(GameState& game, bool betters) {
   draw_picture(game, betters ? 763 : 769, 250, 200, 0);
+  holdem_draw_blinds_line(game);
 }
 
 // Seats still betting against the human: a bet or raise in the round, or an all-in the

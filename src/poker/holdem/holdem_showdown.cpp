@@ -119,6 +119,34 @@ int holdem_hand_name_cell(const GameState& game, int s) {
   }
 }
 
+namespace {
+
+// A lower seat's hole cards as the showdown lays them, face up unless the seat won alone.
+void draw_lower_hole_cards(GameState& game, int s, bool face_up) {
+  const bool texas = !omaha(game);
+  const int x0 = holdem_seat_column(s) * game.seat_step + 10;
+  for (int i = 0; i < hole_cards(game); ++i) {
+    const int x = texas ? x0 + 40 * i : x0 - 9 + 22 * i;
+    if (s == 9)
+      draw_human_card(game, game.human_cards[11 + i], x);
+    else
+      draw_hole_card(game, game.pocket_cards[s][i], face_up, x, 431);
+  }
+}
+
+// The winnings line: its letters' height, and its width, kept clear of the hand shown beside it.
+constexpr int kWinningsHeight = 12;
+int winnings_width(GameState& game, const char* text) {
+  constexpr int kRoom = 34;
+  if (!game.form) return kRoom;
+  plat::Canvas& canvas = game.form->canvas();
+  canvas.set_font_face("MS Serif");
+  canvas.set_font_points(9);
+  return std::min(canvas.text_width(text) + 2, kRoom);
+}
+
+} // namespace
+
 void holdem_draw_card_text(GameState& game, int suit, int rank, int x, int y, int row) {
   static const char* const kSuits[4] = {"s", "c", "d", "h"};
   static const char* const kRanks[13] = {"2", "3",  "4", "5", "6", "7", "8",
@@ -129,6 +157,8 @@ void holdem_draw_card_text(GameState& game, int suit, int rank, int x, int y, in
 }
 
 void holdem_draw_winnings(GameState& game) {
+  int in_count = 0;
+  for (int s = 0; s < 10; ++s) in_count += in_hand(game, s) ? 1 : 0;
   for (int s = 0; s < 10; ++s) {
     const int won = game.pot_table[s].seat_won;
     if (won <= 0) continue;
@@ -161,7 +191,13 @@ void holdem_draw_winnings(GameState& game) {
                    large_layout(game) ? y - 37 : y - 3, 0);
     char buf[24];
     std::snprintf(buf, sizeof buf, "$%d", won);
-    draw_text(game, x - 54, top ? y - 57 : y + 44, buf, 14, -6, 1);
+    // Every end-of-hand painter writes the winnings again, a repaint more often than a step:
+    // anti-aliased letters written over themselves grow bolder, so they go on a fresh piece of
+    // felt, and a lower seat's hole cards, whose top rows the piece takes, are laid again first.
+    const int ty = top ? y - 57 : y + 44;
+    erase_rect(game, ty, ty + kWinningsHeight, x - 54, x - 54 + winnings_width(game, buf));
+    if (!top && in_hand(game, s)) draw_lower_hole_cards(game, s, in_count > 1);
+    draw_text(game, x - 54, ty, buf, 14, -6, 1);
   }
 }
 
@@ -295,14 +331,7 @@ void poker_showdown(GameState& game) {
       }
       continue;
     }
-    if (!in_hand(game, s)) continue;
-    for (int i = 0; i < n_cards; ++i) {
-      const int x = texas ? x0 + 40 * i : x0 - 9 + 22 * i;
-      if (s == 9)
-        draw_human_card(game, game.human_cards[11 + i], x);
-      else
-        draw_hole_card(game, game.pocket_cards[s][i], !sole, x, 431);
-    }
+    if (in_hand(game, s)) draw_lower_hole_cards(game, s, !sole);
   }
 
   if (!redraw) holdem_settle_pots(game);
