@@ -4,6 +4,7 @@
 #include "table/draw.h"
 #include "table/prompt.h"
 #include "table/services.h"
+#include "table/step_guard.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ void bela_clear_card_state(GameState& game) {
 }
 
 void bela_new_game(GameState& game) {
-  const BelaStep step(game);
+  const StepGuard step(game.bt_step_running);
   clear_scores(game);
   bela_clear_card_state(game);
   game.bela_games_won[0] = game.bela_games_won[1] = 0;
@@ -251,7 +252,7 @@ void bela_new_game(GameState& game) {
 }
 
 void bela_restart(GameState& game) {
-  const BelaStep step(game);
+  const StepGuard step(game.bt_step_running);
   clear_scores(game);
   game.bela_round2_mark = 0;
   game.aux_code = 21;

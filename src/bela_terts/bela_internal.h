@@ -8,20 +8,6 @@
 #include "bela_terts/bt_cards.h"
 #include "state/game_state.h"
 
-// Marks a step of Bela's (a click, a new game, a mode change) as running for as long as it
-// lasts, pauses included; a click that arrives meanwhile is dropped.
-class BelaStep {
-public:
-  explicit BelaStep(GameState& game) : flag_(game.bela_step_running), before_(flag_) { flag_ = 1; }
-  ~BelaStep() { flag_ = before_; }
-  BelaStep(const BelaStep&) = delete;
-  BelaStep& operator=(const BelaStep&) = delete;
-
-private:
-  int& flag_;
-  int before_;
-};
-
 // --- deal and bidding --------------------------------------------------------------------
 void bela_new_game(GameState& game);
 void bela_restart(GameState& game);

@@ -26,7 +26,7 @@ void wire_modes(TForm1& form) {
       GameState& game = f->game;
       if (game.game_id != GAME_BELA || game.start_screen_on || f->panel_open()) return;
       // Not from inside a step that waits in a pause: the new game would start under it.
-      if (game.bela_step_running) return;
+      if (game.bt_step_running) return;
       bela_set_mode(game, mode);
     };
   }

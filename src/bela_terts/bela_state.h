@@ -40,8 +40,6 @@ struct BelaState : BtState {
 
   // Trick play.
   int bela_card_played = 0;
-  // 1 while a click's step runs (it may sit in a pause); not saved.
-  int bela_step_running = 0;
   // Plays for the human refused for coming outside the human's turn; not saved.
   int bela_refused_plays = 0;
   int bela_lead_result = -1;

@@ -28,4 +28,6 @@ struct BtState {
   // declared runs (1..3) and of an opponent shown void (-1, -2); element side x 4 + suit.
   int bela_trump_plan[2] = {};
   int bela_suit_marks[8] = {};
+  // 1 while a click's step runs (it may sit in a pause); not saved.
+  int bt_step_running = 0;
 };

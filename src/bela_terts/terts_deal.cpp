@@ -4,6 +4,7 @@
 #include "table/draw.h"
 #include "table/prompt.h"
 #include "table/services.h"
+#include "table/step_guard.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void terts_draw_stock_pile(GameState& game, int backs, int t) {
 }
 
 void terts_new_game(GameState& game) {
+  const StepGuard step(game.bt_step_running);
   game.advance_flag = 0;
   game.play_mode = MODE_TRUE;
   game.leader = 1;
@@ -58,6 +60,7 @@ void terts_new_game(GameState& game) {
 }
 
 void terts_restart(GameState& game) {
+  const StepGuard step(game.bt_step_running);
   game.leader = 0;
   game.aux_code = 1;
   clear_sheet(game);

@@ -6,6 +6,7 @@
 #include "table/draw.h"
 #include "table/prompt.h"
 #include "table/services.h"
+#include "table/step_guard.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ void speed_click(GameState& game, int y) {
 } // namespace
 
 void terts_click(GameState& game, int x, int y) {
+  // A click that reaches the game while another step sits in a pause is dropped: run inside
+  // that step it would play or deal on the state half way through the step.
+  if (game.bt_step_running) return;
+  const StepGuard step(game.bt_step_running);
   if (game.sound_on) stop_sound(game);
   if (game.advance_flag == -1 && game.overlay_page == 0) return;
   if (game.advance_flag == 1) {
@@ -135,6 +140,8 @@ void wire_modes(TForm1& form) {
     item->on_click = [f, mode] {
       if (f->Panel3->visible() || f->Panel6->visible() || f->Panel7->visible()) return;
       if (f->game.game_id != GAME_TERTS) return;
+      // Not from inside a step that waits in a pause: the new game would start under it.
+      if (f->game.bt_step_running) return;
       terts_set_mode(f->game, mode);
     };
   }

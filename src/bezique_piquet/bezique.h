@@ -78,6 +78,8 @@ void bez_wire_menu(TForm1& form);
 // --- declarations ------------------------------------------------------------------------
 int bez_declare(GameState& game, int side, int cell);
 int bez_draw_meld_menu(GameState& game, int w, int cell);
+// The options the human's menu offers for the hand as it stands (0: none); changes nothing.
+int bez_menu_offer(const GameState& game);
 // The menu's cells end above this play-click y (three rows, more than a hand of seven cards
 // can offer); the word "pass" is written under them.
 inline constexpr int kBezMenuCellsBottom = 334;

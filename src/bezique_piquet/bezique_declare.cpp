@@ -19,6 +19,9 @@ int& four_flag(GameState& game, int k) {
   return game.bez_meld_counters[8 + k];
 }
 
+// Rank positions of the fours' kinds: 0 J, 1 Q, 2 K, 3 A.
+constexpr int kRankPos[4] = {BZJ, BZQ, BZK, BZA};
+
 int kvinta_code(int s) {
   return s == 0 ? 5000 : 10000 * s;
 }
@@ -43,6 +46,48 @@ struct Holding {
   }
   bool double_marriage(int s) const { return copies[s][BZK] == 2 && copies[s][BZQ] == 2; }
 };
+
+// The four of a kind a side's hand holds now, tested queens, kings, aces, jacks (a later one
+// replacing an earlier); the code given is kept when the hand holds none.
+int find_quartet(const GameState& game, const Holding& hand, int side, int quartet) {
+  static const int kOrder[4] = {1, 2, 3, 0};
+  for (int k : kOrder) {
+    const int f = game.bez_meld_counters[8 + k];
+    if (side == 1 ? f % 2 == 0 : f < 2) continue;
+    int suits = 0;
+    for (int s = 0; s < 4; ++s)
+      if (hand.has(s, kRankPos[k])) ++suits;
+    if (suits == 4) quartet = (side == 1 ? 20 : 60) + 10 * k;
+  }
+  return quartet;
+}
+
+// The options of the human's menu, as the sum of their codes (0: nothing to declare), with the
+// four of a kind found in the hand.
+int menu_options(const GameState& game, const Holding& hand, int quartet) {
+  int w = 0;
+  for (int s = 0; s < 4; ++s)
+    if (hand.kvinta(s) && !game.bez_kvinta_declared[1][s]) w = kvinta_code(s);
+  const int code = quartet % 100;
+  if (code / 10 > 0) {
+    const int k = (code / 10 - 2) % 4;
+    if (code < 60 && game.bez_meld_counters[8 + k] % 2 == 1) w += four_code(k);
+  }
+  const int qs = hand.copies[0][BZQ], jd = hand.copies[2][BZJ];
+  if (game.bez_bezique_declared[1] == 0 && qs > 0 && jd > 0) w += kBezique;
+  if (game.bez_bezique_declared[1] < 2 && qs == 2 && jd == 2) w += kDoubleBezique;
+  for (int s = 0; s < 4; ++s) {
+    if (!hand.has(s, BZK) || !hand.has(s, BZQ)) continue;
+    const int m = game.bez_marriages_declared[1][s];
+    if (hand.double_marriage(s) && m < 2) {
+      w += 16 << s;
+      if (m == 0) w += 1 << s;
+    } else if (m == 0) {
+      w += 1 << s;
+    }
+  }
+  return w;
+}
 
 // Whose counters a declaration of the other side's cards lowers.
 void lower(GameState& game, int side, int k) {
@@ -83,10 +128,21 @@ int bez_declare(GameState& game, int side, int cell) {
     if (pass == 1 && !(menu && cell >= 3 && w != 0)) break;
     const bool chosen_pass = pass == 1;
     int& now = game.bez_declared_now[side];
+    if (menu && !chosen_pass) {
+      // The menu's first look declares nothing: it gathers the options to offer.
+      game.bez_quartet_code = find_quartet(game, hand, 1, game.bez_quartet_code);
+      w = menu_options(game, hand, game.bez_quartet_code);
+      if (w != 0) {
+        sound(game, "bmbm2.wav");
+        draw_game_picture(game, 733, 140, 139);
+        w = bez_draw_meld_menu(game, w, cell);
+        bez_draw_seven_panel(game);
+      }
+      continue;
+    }
 
     for (int s = 0; s < 4; ++s) {
       if (!hand.kvinta(s) || game.bez_kvinta_declared[side][s]) continue;
-      if (menu && !chosen_pass) w = kvinta_code(s);
       if ((at_once && now == 0) || (chosen_pass && w == kvinta_code(s))) {
         points += bez_meld_value(0, s == game.trump_suit);
         now = 1;
@@ -95,18 +151,7 @@ int bez_declare(GameState& game, int side, int cell) {
       }
     }
 
-    if (!chosen_pass) {
-      static const int kOrder[4] = {1, 2, 3, 0}; // queens, kings, aces, jacks
-      static const int kRankPos[4] = {BZJ, BZQ, BZK, BZA};
-      for (int k : kOrder) {
-        const int f = four_flag(game, k);
-        if (side == 1 ? f % 2 == 0 : f < 2) continue;
-        int suits = 0;
-        for (int s = 0; s < 4; ++s)
-          if (hand.has(s, kRankPos[k])) ++suits;
-        if (suits == 4) game.bez_quartet_code = (side == 1 ? 20 : 60) + 10 * k;
-      }
-    }
+    if (!chosen_pass) game.bez_quartet_code = find_quartet(game, hand, side, game.bez_quartet_code);
     const int code = game.bez_quartet_code % 100;
     if (code / 10 > 0 && (now == 0 || menu)) {
       const int k = (code / 10 - 2) % 4;
@@ -114,7 +159,6 @@ int bez_declare(GameState& game, int side, int cell) {
       const bool may = side == 1 ? (code < 60 && f % 2 == 1) : (code > 50 && f >= 2);
       if (may) {
         if (at_once || (chosen_pass && w == four_code(k))) {
-          static const int kRankPos[4] = {BZJ, BZQ, BZK, BZA};
           int& mine = game.bez_meld_counters[counter(side, k)];
           int& theirs = game.bez_meld_counters[counter(other, k)];
           if (side == 1) {
@@ -136,17 +180,11 @@ int bez_declare(GameState& game, int side, int cell) {
           }
           now = 1;
           pause_long(game);
-        } else if (menu && !chosen_pass) {
-          w += four_code(k);
         }
       }
     }
 
     const int qs = hand.copies[0][BZQ], jd = hand.copies[2][BZJ];
-    if (menu && !chosen_pass) {
-      if (game.bez_bezique_declared[1] == 0 && qs > 0 && jd > 0) w += kBezique;
-      if (game.bez_bezique_declared[1] < 2 && qs == 2 && jd == 2) w += kDoubleBezique;
-    }
     if (now == 0) {
       if (qs > 0 && jd > 0 && game.bez_bezique_declared[side] == 0 &&
           (at_once || (chosen_pass && w == kBezique))) {
@@ -183,14 +221,6 @@ int bez_declare(GameState& game, int side, int cell) {
         if (!hand.has(s, BZK) || !hand.has(s, BZQ)) continue;
         const int m = game.bez_marriages_declared[side][s];
         const bool two = hand.double_marriage(s);
-        if (menu && !chosen_pass) {
-          if (two && m < 2) {
-            w += 16 << s;
-            if (m == 0) w += 1 << s;
-          } else if (m == 0) {
-            w += 1 << s;
-          }
-        }
         int c = m == 0 ? 1 : (two && m < 2) ? 2 : 0;
         int v = s;
         if (chosen_pass) {
@@ -227,12 +257,6 @@ int bez_declare(GameState& game, int side, int cell) {
     }
 
     if (now == 1 && (chosen_pass || side == 0)) pause(game, 5, 0);
-    if (menu && !chosen_pass && w != 0) {
-      sound(game, "bmbm2.wav");
-      draw_game_picture(game, 733, 140, 139);
-      w = bez_draw_meld_menu(game, w, cell);
-      bez_draw_seven_panel(game);
-    }
   }
 
   const bool offered = menu && cell < 3 && w != 0;
@@ -248,6 +272,11 @@ int bez_declare(GameState& game, int side, int cell) {
     bez_draw_seven_panel(game);
   }
   return offered ? 1 : 0;
+}
+
+int bez_menu_offer(const GameState& game) {
+  const Holding hand(game);
+  return menu_options(game, hand, find_quartet(game, hand, 1, game.bez_quartet_code));
 }
 
 int bez_draw_meld_menu(GameState& game, int w, int cell) {

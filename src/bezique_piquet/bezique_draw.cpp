@@ -141,10 +141,13 @@ void bez_redraw(GameState& game) {
     bez_draw_names(game);
   } else {
     bez_draw_hand(game, 1, 8);
-    if (game.bez_meld_menu_open > 0 && game.bez_tricks_won[1] > 3 && t < 24 && game.leader == 1 &&
-        bez_declare(game, 1, -1) == 1) {
-      pause(game, 1, 0);
-      draw_card(game, 57, 160, game.bez_hand_list1[9]);
+    // The human's menu waits for a click, beside the card just led: the options come from the
+    // hand as it stands, as when the menu was opened.
+    if (game.bez_meld_menu_open > 0 && game.bez_tricks_won[1] > 3 && t < 24 && game.leader == 1) {
+      if (const int w = bez_menu_offer(game)) {
+        draw_game_picture(game, 733, 140, 139);
+        bez_draw_meld_menu(game, w, -1);
+      }
     }
     // The prompt line shows the message written last.
     rewrite_prompt(game);
@@ -167,7 +170,7 @@ void bez_redraw(GameState& game) {
   // The trick's cards: the human's lies over the computer's.
   for (int side : {0, 1}) {
     const int id = side == 0 ? game.bez_hand_list0[9] : game.bez_hand_list1[9];
-    if (id == 0 || (side == 1 && game.bez_meld_menu_open > 0)) continue;
+    if (id == 0) continue;
     if (side == 0)
       draw_card(game, 25, 131, id);
     else

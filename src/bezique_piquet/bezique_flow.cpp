@@ -8,6 +8,7 @@
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/services.h"
+#include "table/step_guard.h"
 
 namespace {
 
@@ -195,6 +196,7 @@ bool resolve_trick(GameState& game) {
 } // namespace
 
 void bez_start(GameState& game) {
+  const StepGuard step(game.bez_step_running);
   game.advance_flag = 0;
   game.play_mode = MODE_TRUE;
   game.leader = 1;
@@ -216,6 +218,7 @@ void bez_enter(GameState& game) {
 }
 
 void bez_restart_match(GameState& game) {
+  const StepGuard step(game.bez_step_running);
   game.leader = 1;
   if (game.aux_code == 21 || (game.aux_code == 1 && game.play_mode == MODE_TRUE)) {
     // A finished deal is in the totals already.
@@ -241,6 +244,10 @@ void bez_restart_match(GameState& game) {
 
 void bez_mouse_down(GameState& game, int x, int y) {
   if (game.overlay_page != 0) return;
+  // A click that reaches the game while another step sits in a pause is dropped: run inside
+  // that step it would play or declare on the state half way through the step.
+  if (game.bez_step_running) return;
+  const StepGuard step(game.bez_step_running);
   if (game.sound_on) stop_sound(game);
   if (game.advance_flag) {
     game.deal_phase += 1;
@@ -470,6 +477,8 @@ void bez_score_screen_click(GameState& game, int x, int y) {
 void bez_choose_mode(GameState& game, int mode) {
   TForm1* f = game.form;
   if (game.start_screen_on == 1 || (f && f->panel_open())) return;
+  // Not from inside a step that waits in a pause: the new match would start under it.
+  if (game.bez_step_running) return;
   if (mode == MODE_DEMO && game.play_mode == MODE_TRUE) game.aux_code = 21;
   if (mode == MODE_TEST) game.aux_code = game.play_mode == MODE_TRUE ? 21 : 22;
   game.play_mode = mode;

@@ -41,6 +41,8 @@ struct BeziqueState : BezPiqState {
   int bez_work_codes[8] = {};
   int bez_spare_codes[7] = {}; // the unused places of the saved code block
   int bez_meld_in_hand = 0;
+  // 1 while a click's step runs (it may sit in a pause); not saved.
+  int bez_step_running = 0;
 
   // --- match -------------------------------------------------------------------------------
   // Deal points per deal row and side; the running totals apart from the rows.

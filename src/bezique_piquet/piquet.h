@@ -120,6 +120,11 @@ void piq_show_score_sheet(GameState& game);
 // The marker on the human's card at `place` in the row, of suit `suit`, chosen to discard.
 void piq_draw_discard_mark(GameState& game, int suit, int place);
 void piq_draw_hand_slot(GameState& game, int a, int colour, int dir, int y, int index);
+// Clears the felt as erase_rect does; the talon-card markers it covers whole go with it, those
+// it cuts are drawn again, so the table keeps what `piq_slot_marks` holds.
+void piq_erase(GameState& game, int y1, int y2, int x1, int x2);
+// A side's talon-card markers leave the table and the state (its row is tallied again).
+void piq_clear_slot_marks(GameState& game, int side);
 void piq_draw_lead_marker(GameState& game);
 void piq_draw_talon(GameState& game);
 // The talon piles once both sides have exchanged.

@@ -155,6 +155,7 @@ void piq_deal(GameState& game) {
   game.piq_all_combined = 0;
   game.piq_marks_made[0] = game.piq_marks_made[1] = 0;
   std::memset(game.piq_discard_marks, 0, sizeof game.piq_discard_marks);
+  game.piq_slot_marks[0] = game.piq_slot_marks[1] = 0;
   game.piq_exchange_count[0] = game.piq_exchange_count[1] = 0;
   game.piq_cards_exchanged = 0;
   game.piq_card_played = 0;

@@ -388,10 +388,11 @@ void piq_refusal(GameState& game, int which) {
   if (which == 2 || which == 3) game.piq_refuse_set = 1;
   if (which != 0) game.piq_declare_step = 3;
   game.piq_card_played = 1;
+  // The labels go with their phase: a repaint at the wait does not bring them back.
+  game.deal_phase = 6;
   piq_show_panel(game, PiqPanel::Refusals, false);
   pause(game, 1, 0);
   erase_rect(game, 186, 294, 225, 404);
-  game.deal_phase = 6;
   piq_declarations(game);
   game.advance_flag = 1;
 }

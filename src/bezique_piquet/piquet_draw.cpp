@@ -10,11 +10,13 @@
 
 namespace {
 
+constexpr int kNameX = 353; // the computer's name, right of its row
+
 // Each name on clean felt: written again over itself its letters would thicken.
 void write_name(GameState& game, int side) {
   if (side == 0) {
-    erase_rect(game, 5, 24, 353, 414);
-    draw_text(game, 353, 5, game.opponent_name, 7, -3, 2);
+    erase_rect(game, 5, 24, kNameX, 414);
+    draw_text(game, kNameX, 5, game.opponent_name, 7, -3, 2);
   } else {
     erase_rect(game, 496, 515, 352, 416);
     draw_text(game, 355, 496, game.seat_name, 7, -3, 2);
@@ -58,17 +60,21 @@ void draw_hand(GameState& game, int side, int places, int b, bool paced) {
   const int only_suit = display ? (b - 5) / 10 : -1;
   if (places < 1) places = 1;
   const int x1 = display ? 90 : 0;
-  const int x2 = display ? places * 22 + 134 : 354;
+  // A row's felt ends where the computer's name begins (its cards end at 349).
+  const int x2 = display ? places * 22 + 134 : kNameX;
+  // In play the talon cards' markers the row's felt cuts are drawn again; a repaint draws them
+  // all afterwards.
+  auto erase = paced ? piq_erase : erase_rect;
   if (side == 1) {
     if (display)
-      erase_rect(game, 249, 354, x1, x2);
+      erase(game, 249, 354, x1, x2);
     else
-      erase_rect(game, places == 24 ? 334 : 364, 476, x1, x2);
+      erase(game, places == 24 ? 334 : 364, 476, x1, x2);
   } else {
     if (display)
-      erase_rect(game, 120, 240, x1, x2);
+      erase(game, 120, 240, x1, x2);
     else
-      erase_rect(game, 1, 121, x1, x2);
+      erase(game, 1, 121, x1, x2);
   }
   const int y = side == 1 ? (display ? 245 : (places == 24 ? 345 : 375)) : (display ? 125 : 1);
   const bool face_up =
@@ -129,25 +135,81 @@ void piq_draw_talon(GameState& game) {
   for (int e = 0; e < 5; ++e) draw_card(game, 10 + 10 * e + 480 * (1 - elder), 146 - 3 * e, 0);
 }
 
-void piq_draw_talon_left(GameState& game) {
-  const int e = game.piq_exchange_count[0], y = game.piq_exchange_count[1];
+namespace {
+
+// The talon's piles once the elder has taken e cards and the younger y.
+void draw_talon_piles(GameState& game, int e, int y) {
   const int elder_x = game.leader == 0 ? 480 : 0, younger_x = 480 - elder_x;
   for (int i = 0; i < 5 - e - y; ++i) draw_card(game, 10 + 10 * i + elder_x, 146 - 3 * i, 0);
   const int younger_left = e + y < 5 ? 3 : 8 - e - y;
   for (int i = 0; i < younger_left; ++i) draw_card(game, 10 + 10 * i + younger_x, 146 - 3 * i, 0);
 }
 
+} // namespace
+
+void piq_draw_talon_left(GameState& game) {
+  draw_talon_piles(game, game.piq_exchange_count[0], game.piq_exchange_count[1]);
+}
+
 void piq_draw_discard_mark(GameState& game, int suit, int place) {
   draw_picture(game, 53, 12 * suit + 22 * place + 2, 355, 0);
 }
+
+namespace {
+
+// Where a side's talon-card marker of hand slot `a` lies (10 x 10): under the computer's row,
+// above the human's.
+constexpr int kSlotMarkSize = 10;
+int slot_mark_x(int a) {
+  return 22 * a + 2;
+}
+int slot_mark_y(int side) {
+  return side == 1 ? 355 : 119;
+}
+
+void draw_slot_marks(GameState& game) {
+  for (int side = 0; side < 2; ++side)
+    for (int a = 0; a < 12; ++a)
+      if (game.piq_slot_marks[side] & (1 << a))
+        draw_picture(game, 53, slot_mark_x(a), slot_mark_y(side), 0);
+}
+
+} // namespace
 
 void piq_draw_hand_slot(GameState& game, int a, int colour, int dir, int y, int index) {
   if ((y != 136 && y != 338) || a < 0 || a >= 12 || index < 1 || index > 8) return;
   const int side = y == 338 ? 1 : 0;
   piq_list(game, side)[a] = game.piq_stock_list[index - 1];
   piq_setcolor(game, colour);
-  draw_picture(game, colour == 2 ? 54 : 53, 22 * a + 2, y - 17 * dir, 0);
+  // The marker lies where a repaint draws it, under the row the card goes into.
+  draw_picture(game, colour == 2 ? 54 : 53, slot_mark_x(a), slot_mark_y(side), 0);
+  if (colour == 2)
+    game.piq_slot_marks[side] &= ~(1 << a);
+  else
+    game.piq_slot_marks[side] |= 1 << a;
   if (y > 200 && dir < 0) pause(game, 1, 0);
+}
+
+void piq_erase(GameState& game, int y1, int y2, int x1, int x2) {
+  erase_rect(game, y1, y2, x1, x2);
+  for (int side = 0; side < 2; ++side)
+    for (int a = 0; a < 12; ++a) {
+      if (!(game.piq_slot_marks[side] & (1 << a))) continue;
+      const int mx = slot_mark_x(a), my = slot_mark_y(side);
+      if (mx >= x2 || mx + kSlotMarkSize <= x1 || my >= y2 || my + kSlotMarkSize <= y1) continue;
+      if (mx >= x1 && mx + kSlotMarkSize <= x2 && my >= y1 && my + kSlotMarkSize <= y2)
+        game.piq_slot_marks[side] &= ~(1 << a);
+      else
+        draw_picture(game, 53, mx, my, 0);
+    }
+}
+
+void piq_clear_slot_marks(GameState& game, int side) {
+  for (int a = 0; a < 12; ++a)
+    if (game.piq_slot_marks[side] & (1 << a))
+      erase_rect(game, slot_mark_y(side), slot_mark_y(side) + kSlotMarkSize, slot_mark_x(a),
+                 slot_mark_x(a) + kSlotMarkSize);
+  game.piq_slot_marks[side] = 0;
 }
 
 void piq_draw_score_panel(GameState& game) {
@@ -272,9 +334,15 @@ void piq_redraw(GameState& game, int kind) {
   piq_draw_score_panel(game);
   // Demo and Test wait at phase 12 with the talon still whole until the click exchanges.
   const bool demo_talon = piq_demo_or_test(game) && game.trick_no < 0 && s == 12;
-  if ((s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) || demo_talon) {
-    if (game.piq_exchange_count[0] + game.piq_exchange_count[1] > 0 && game.deal_phase >= 5)
-      piq_draw_talon_left(game);
+  // The talon stays while the player marks his discards, until the last mark exchanges.
+  const bool elder = game.leader == 1;
+  const bool marking = game.trick_no < 0 && s == 6 &&
+                       game.piq_marks_made[elder ? 1 : 0] < game.piq_exchange_count[elder ? 0 : 1];
+  if ((s < 6 && s != 3 && game.trick_values[0] == 0 && game.trick_values[1] == 0) || demo_talon ||
+      marking) {
+    // Only the computer's exchange as elder is done before the player's marks are complete.
+    if (!elder && game.piq_exchange_count[0] > 0)
+      draw_talon_piles(game, game.piq_exchange_count[0], 0);
     else
       piq_draw_talon(game);
   }
@@ -298,15 +366,18 @@ void piq_redraw(GameState& game, int kind) {
     }
   }
   if (s == 8 && game.trick_no == 12) piq_draw_score_sheet(game);
-  if (s == 5 || s == 6) {
-    // Discards marked so far get their markers back.
-    const int marks = game.piq_marks_made[0] + game.piq_marks_made[1];
+  if ((s == 5 || s == 6) && game.trick_no < 0) {
+    // Discards marked so far get their markers back while the player is still marking: the
+    // last mark clears them and the exchange begins.
+    const int marks = game.piq_marks_made[elder ? 1 : 0];
     const int* list = piq_list(game, 1);
-    for (int i = 0; i < 12; ++i)
-      for (int m = 0; m < marks && m < 7; ++m)
-        if (game.piq_discard_marks[m] == list[i] && list[i] > 0)
-          piq_draw_discard_mark(game, (list[i] - 1) / 8, i);
+    if (marks < game.piq_exchange_count[elder ? 0 : 1])
+      for (int i = 0; i < 12; ++i)
+        for (int m = 0; m < marks && m < 7; ++m)
+          if (game.piq_discard_marks[m] == list[i] && list[i] > 0)
+            piq_draw_discard_mark(game, (list[i] - 1) / 8, i);
   }
+  draw_slot_marks(game);
   // The prompt line shows the message written last.
   rewrite_prompt(game);
 }

@@ -9,6 +9,7 @@ namespace {
 
 // Clears a side's codes and tallies, rebuilds and draws its hand afresh.
 void retally(GameState& game, int side) {
+  piq_clear_slot_marks(game, side);
   for (int k = 0; k < 8; ++k) game.suit_codes[side][k] = 0;
   piq_tally_hand(game, side == 0 ? 1 : 2, 12);
   piq_build_hand_list(game, side, 12);
@@ -45,7 +46,7 @@ void elder_values(GameState& game) {
   if (elder == 0)
     piq_erase_middle(game, 119, 370, 390, 654);
   else
-    erase_rect(game, 119, 370, 0, 190);
+    piq_erase(game, 119, 370, 0, 190);
   piq_computer_exchange(game, 0, 0, 4, threshold, minimum, 0);
   game.piq_exchange_count[0] = game.piq_cards_exchanged;
   piq_prompt(game, (elder == 0 ? 100 : 200) + game.piq_exchange_count[0]);
@@ -132,11 +133,12 @@ void show_talon_left(GameState& game, int units) {
 } // namespace
 
 void piq_begin_game(GameState& game) {
+  // The panels change at once and with the phase: a repaint at the wait shows the same panels.
+  pause(game, 1, 0);
   game.deal_phase = 3;
   game.advance_flag = 1;
   piq_show_panel(game, PiqPanel::BeginGame, false);
   piq_show_panel(game, PiqPanel::OpenCapot, false);
-  pause(game, 1, 0);
   erase_rect(game, 197, 281, 218, 413);
   piq_show_panel(game, PiqPanel::Question, true, piq_count_buttons(game));
   piq_sound(game, "bum.wav");
@@ -162,11 +164,12 @@ void piq_answer_exchange_count(GameState& game, int n) {
     game.piq_exchange_count[1] = n;
     game.piq_marks_made[0] = 0;
   }
+  // The question is answered before it goes: a repaint while it goes does not bring it back.
+  game.advance_flag = 1;
+  game.deal_phase = 5;
   piq_show_panel(game, PiqPanel::Question, false);
   pause(game, 1, 0);
   erase_rect(game, 210, 268, 211, 423);
-  game.advance_flag = 1;
-  game.deal_phase = 5;
   piq_prompt(game, 1);
 }
 
@@ -177,7 +180,7 @@ void piq_animate_talon(GameState& game) {
   if (computer_elder)
     piq_erase_middle(game, 119, 370, 400, 654);
   else
-    erase_rect(game, 119, 343, 0, 190);
+    piq_erase(game, 119, 343, 0, 190);
   for (int i = 0; i < 5 - e; ++i) draw_card(game, 10 + 10 * i + elder_x, 146 - 3 * i, 0);
   for (int i = 0; i < e; ++i) draw_card(game, 150 - 22 * i + 180 * computer_elder, 146 - 3 * i, 0);
   pause(game, 28, 0);
@@ -190,14 +193,18 @@ void piq_animate_talon(GameState& game) {
     if (computer_elder) draw_picture(game, 53, 235, 121, 0);
     pause(game, 14, 0);
   }
-  erase_rect(game, 119, 370, 189, 385 - 22 * e);
+  piq_erase(game, 119, 370, 189, 385 - 22 * e);
+  // The taken cards have reached the hand: what is left of the talon lies on its piles, whole,
+  // as a repaint draws it (the erase above stops short of the backs on their way).
+  piq_erase_middle(game, 134, 355, 0, 654);
+  piq_draw_talon_left(game);
 }
 
 void piq_exchange_computer_elder(GameState& game) {
   elder_values(game);
   if (piq_true_or_sharper(game)) {
-    game.deal_phase = 3;
     piq_score_carte_blanche(game, 1);
+    game.deal_phase = 3;
     piq_show_panel(game, PiqPanel::OpenCapot, false);
     piq_show_panel(game, PiqPanel::BeginGame, false);
     piq_show_panel(game, PiqPanel::Question, true, piq_count_buttons(game));
@@ -210,10 +217,10 @@ void piq_exchange_computer_elder(GameState& game) {
   piq_score_carte_blanche(game, 1);
   younger_values(game);
   piq_prompt(game, 100 + game.piq_exchange_count[1]);
-  erase_rect(game, 139, 348, 0, 564);
+  piq_erase(game, 139, 348, 0, 564);
   piq_draw_talon_left(game);
   pause(game, 9, 0);
-  erase_rect(game, 119, 370, 0, 564);
+  piq_erase(game, 119, 370, 0, 564);
   retally_both(game, 3);
   piq_declare_point(game);
   piq_declarations(game);
@@ -249,6 +256,8 @@ void piq_exchange_click(GameState& game, int x, int y) {
     if (game.piq_marks_made[1] >= game.piq_exchange_count[0]) return;
     piq_human_card_click(game, game.piq_marks_made[1] * 10 + 3, x, y);
     if (game.piq_marks_made[1] < game.piq_exchange_count[0]) return;
+    // The marks have done their work, as the younger's do: the talon cards' markers follow.
+    piq_erase(game, 343, 370, 0, 600);
   }
 
   const int marks = human_elder ? game.piq_marks_made[1] : game.piq_marks_made[0];
@@ -258,7 +267,7 @@ void piq_exchange_click(GameState& game, int x, int y) {
   }
   game.advance_flag = 1;
   if (!human_elder) piq_erase_middle(game, 119, 343, 0, 654);
-  erase_rect(game, 343, 370, 0, 600);
+  piq_erase(game, 343, 370, 0, 600);
 
   if (human_elder) {
     piq_animate_talon(game);
@@ -282,11 +291,14 @@ void piq_exchange_click(GameState& game, int x, int y) {
     piq_declarations(game);
   } else {
     piq_declare_point(game);
-    game.deal_phase = 10;
     if (piq_true_or_sharper(game)) {
       piq_show_panel(game, PiqPanel::Question, false);
       pause(game, 1, 0);
       erase_rect(game, 210, 268, 211, 423);
+    }
+    // The labels come with their phase: a repaint at the wait above shows none.
+    game.deal_phase = 10;
+    if (piq_true_or_sharper(game)) {
       piq_show_panel(game, PiqPanel::Refusals, true);
       piq_prompt(game, 1);
     }

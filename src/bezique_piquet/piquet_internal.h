@@ -51,9 +51,9 @@ std::string piq_side_name(const GameState& game, int side);
 // top: the panel stays whole.
 inline void piq_erase_middle(GameState& game, int y1, int y2, int x1, int x2) {
   if (y2 <= kPiqPanelY || x2 <= kPiqPanelX) {
-    erase_rect(game, y1, y2, x1, x2);
+    piq_erase(game, y1, y2, x1, x2);
     return;
   }
-  if (y1 < kPiqPanelY) erase_rect(game, y1, kPiqPanelY, x1, x2);
-  erase_rect(game, std::max(y1, kPiqPanelY), y2, x1, kPiqPanelX);
+  if (y1 < kPiqPanelY) piq_erase(game, y1, kPiqPanelY, x1, x2);
+  piq_erase(game, std::max(y1, kPiqPanelY), y2, x1, kPiqPanelX);
 }

@@ -33,8 +33,8 @@ void toggle_mark(GameState& game, int mode, int id, int slot) {
     }
     game.piq_discard_marks[6] = game.piq_discard_marks[13] = 0;
     --made;
+    // Clean felt, as a repaint leaves an unmarked card.
     erase_rect(game, 355, 366, 22 * slot + 12 * suit, 22 * slot + 12 * suit + 14);
-    draw_picture(game, 54, 22 * slot + 12 * suit + 2, 355, 0);
     return;
   }
   if (made >= 7) return;

@@ -322,6 +322,8 @@ SaveResult piq_read_save(GameState& game, const std::string& path) {
   for (int k2 = 0; k2 < 8; ++k2) game.piq_stock_list[7 - k2] = game.piq_talon_list[k2] + 1;
   for (int i = 0; i < 32; ++i) game.piq_shuffle_deck[i] = i + 1;
   game.table_closed = 0;
+  // The hands are whole again: no talon card is on its way into a row.
+  game.piq_slot_marks[0] = game.piq_slot_marks[1] = 0;
   piq_redraw(game, 0);
   return SaveResult::success();
 }

@@ -26,6 +26,10 @@ struct PiquetState {
   int piq_exchange_counters[2][2] = {};
   int piq_opened_capot = 0;
   int piq_discard_codes[2][8] = {}; // per side low [0..3] and count [4..7] codes of discards
+  // Per side, a bit for each hand slot that shows the marker of a talon card taken into it;
+  // the markers stay until the felt under them is cleared, at the latest when the row is
+  // tallied again, so a step never ends with one and no file needs them.
+  int piq_slot_marks[2] = {};
 
   // --- declarations ----------------------------------------------------------------------
   int piq_set_codes[13] = {}; // side x 5 + rank group; the last three are carried by the file

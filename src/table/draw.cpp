@@ -197,6 +197,18 @@ bool seat_amount_allowed(GameState& game) {
   return cap > game.big_blind && game.big_blind >= 1 && rest(s) >= 1;
 }
 
+// The strip laid over the betting panel's foot, from the state alone, whoever asks for it:
+// Check (nothing to call) or Call beside Fold, and Raise where the panel's OK stands, which
+// opens the raise entry; 0 in the entry, where the panel's own OK confirms the amount.
+int bet_strip(GameState& game) {
+  const int top = bet_top(game);
+  const int bb = game.big_blind;
+  const int mine = std::max(game.round_bets[9], game.prev_bets[9]);
+  const bool nothing_to_call = game.poker_street == 0 ? top == bb && mine == bb : top <= mine;
+  if (game.bet_structure > 1 && nothing_to_call) return 764;
+  return game.table_phase == 10 || game.table_phase == 11 ? 0 : 728;
+}
+
 // Hold'em and Omaha widget gates; false when the picture must not appear.
 bool pass_widget_gates(GameState& game, int& id, int& x, int& y) {
   if ((id == 763 || id == 769) && game.bet_structure > 1) {
@@ -205,6 +217,10 @@ bool pass_widget_gates(GameState& game, int& id, int& x, int& y) {
     y = 176;
   }
   if (is_one_of(id, {728, 729, 730, 734, 751, 761, 764}) && !slider_shown(game)) return false;
+  if ((id == 728 || id == 764) && x == 151 && y == 326) {
+    id = bet_strip(game);
+    if (id == 0) return false;
+  }
   if (id == 729) {
     bool anyone_to_act = false;
     for (int i = 0; i < 9; ++i) anyone_to_act = anyone_to_act || game.to_act[i] != 0;
@@ -261,6 +277,17 @@ void place_holdem(GameState& game, int id, int extra, int& x, int& y) {
   }
 }
 
+// The betting panel and the Call/Fold/Raise strips laid over its foot reach a few rows into
+// the human's chip row below them: where the two met, the table showed whichever was drawn
+// last. They are drawn down to that row only; the rows of a picture to draw, or 0 for all.
+int bet_panel_rows(GameState& game, int id, int y, const std::string& file, int& width) {
+  if (!is_one_of(id, {728, 729, 730, 764, 770})) return 0;
+  int h = 0;
+  if (!game.form->canvas().picture_size(file, width, h)) return 0;
+  const int chip_row = game.layout_dx != 0 ? 294 + game.layout_dy_low : 372;
+  return y < chip_row && y + h > chip_row ? chip_row - y : 0;
+}
+
 // After the amount bar or the call/check button has been drawn: the bet slider's range,
 // its scale labels and the companions of the bar.
 void update_bet_widgets(GameState& game, int id) {
@@ -268,8 +295,6 @@ void update_bet_widgets(GameState& game, int id) {
   if (!slider) return;
   const int top = bet_top(game);
   const int bb = game.big_blind;
-  const int mine = std::max(game.round_bets[9], game.prev_bets[9]);
-  const bool nothing_to_call = game.poker_street == 0 ? top == bb && mine == bb : top <= mine;
   char buf[24];
   if (id == 770) {
     long long wide_cap = 0;
@@ -304,9 +329,9 @@ void update_bet_widgets(GameState& game, int id) {
     }
     if (!slider->visible()) {
       game.aux_code = 8;
-      // A restored table's slider starts where it stood when the file was written.
+      // A restored table's slider starts where it stood when the file was written; the game
+      // forgets that position once the human bets, never here.
       slider->set_position(game.bet_slider_saved > 0 ? game.bet_slider_saved : bb);
-      game.bet_slider_saved = 0;
       game.aux_code = 1;
       slider->set_top(game.layout_dy + 178);
       slider->set_left(game.layout_dx + 193);
@@ -325,7 +350,7 @@ void update_bet_widgets(GameState& game, int id) {
   } else {
     std::snprintf(game.text_buf, sizeof game.text_buf, "%d", slider->position());
   }
-  if (game.bet_structure > 1 && nothing_to_call) draw_picture(game, 764, 151, 326, 0);
+  if (id == 770 && game.bet_structure > 1) draw_picture(game, 764, 151, 326, 0);
   if (id == 770) {
     const bool capped = game.raise_cap == 4
                             ? sum_bets_this_round(game) >= 4
@@ -451,6 +476,9 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
       draw_felt(game, file, x, y, extra, game.aux_code);
     else if (id > 770)
       draw_strip_cell(game, file, id, x, y);
+    else if (int w = 0, rows = poker_cash_game(game) ? bet_panel_rows(game, id, y, file, w) : 0;
+             rows > 0)
+      copy_part(game, file, 0, 0, w, rows, x, y);
     else
       blit(game, file, id == 738 && game.layout_dx != 0 ? x - 15 : x, y);
   }

@@ -114,6 +114,8 @@ TextColour text_colour(int code) {
     return {255, 255, 0};
   case 15: // the prompt line's letters, on its dark plate
     return {255, 250, 205};
+  case 16: // a poker seat's "Total:", on its dark nameplate
+    return {255, 150, 150};
   default:
     return {192, 220, 192};
   }

@@ -1,4 +1,5 @@
 // Thousand's click handler, the speed gauge and the settings.
+#include "table/step_guard.h"
 #include "thousand/thousand_internal.h"
 
 void thou_sheet_click(GameState& game, int x, int y) {
@@ -11,6 +12,10 @@ void thou_sheet_click(GameState& game, int x, int y) {
 }
 
 void thou_click(GameState& game, int x, int y) {
+  // A click that reaches the game while another step sits in a pause is dropped: run inside
+  // that step it would bid, pass or play on the state half way through the step.
+  if (game.thou_step_running) return;
+  const StepGuard step(game.thou_step_running);
   if (game.advance_flag && game.overlay_page == 0) {
     game.deal_phase += 1;
     game.advance_flag = 0;
@@ -20,7 +25,8 @@ void thou_click(GameState& game, int x, int y) {
   y += 30;
   if (x >= 491 && x <= 524 && y >= 522 && y <= 554) {
     game.sound_on = game.sound_on ? 0 : 1;
-    draw_game_picture(game, game.sound_on ? 10 : 11, 491, 481);
+    // The score sheet shows no sound marker.
+    if (!thou_sheet_up(game)) draw_game_picture(game, game.sound_on ? 10 : 11, 491, 481);
   }
   if (x >= 551 && x <= 589 && y >= 346 && y <= 516) {
     if (y >= 496 || y <= 378) {

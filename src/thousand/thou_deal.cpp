@@ -1,6 +1,7 @@
 // Thousand's start, the deal and the opening of the auction.
 #include <cstdio>
 
+#include "table/step_guard.h"
 #include "thousand/thousand_internal.h"
 
 void thou_startup(GameState& game) {
@@ -12,6 +13,7 @@ void thou_enter(GameState& game) {
 }
 
 void thou_start(GameState& game) {
+  const StepGuard step(game.thou_step_running);
   std::snprintf(game.opponent_name, sizeof game.opponent_name, "%.4s", "Zod ");
   std::snprintf(game.opponent_name2, sizeof game.opponent_name2, "%.4s", "Rur ");
   game.play_mode = MODE_TRUE;
@@ -46,8 +48,10 @@ void thou_deal(GameState& game, int x, int y) {
   thou_erase_table(game);
   game.table_closed = 0;
 
-  // A fresh deal: nobody has bid, passed or played yet.
+  // A fresh deal: nobody has bid, passed or played yet. The plaques drawn below read the
+  // passes: the last deal's would hide the human's opening bid.
   thou_clear_codes(game);
+  game.thou_passes = 0;
   for (int p = 0; p < 3; ++p) {
     game.thou_passed[p] = 0;
     game.trick_values[p] = 0;

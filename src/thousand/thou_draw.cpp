@@ -16,7 +16,8 @@ struct HandPlace {
   int name_x, name_y;
 };
 constexpr HandPlace kHands[3] = {
-    {30, 1, 30, 22, {0, 120, 19, 310}, 182, 139},
+    // Ten face-up cards reach column 298; the erase stops short of the lead marker at 308.
+    {30, 1, 30, 22, {0, 120, 19, 305}, 182, 139},
     // Nine face-up cards reach column 784.
     {501, 180, 500, 21, {180, 282, 405, 785}, 688, 305},
     // The erase stops above the prompt line, whose band starts at row 493, and right of the

@@ -84,6 +84,8 @@ void thou_wire_menu(TForm1& f) {
   auto mode = [&f](int m) {
     return [&f, m] {
       if (f.game.start_screen_on == 1 || f.panel_open() || f.game.game_id != GAME_THOUSAND) return;
+      // Not from inside a step that waits in a pause: the new match would start under it.
+      if (f.game.thou_step_running) return;
       thou_set_mode(f.game, m);
     };
   };

@@ -2,6 +2,7 @@
 // a game.
 #include <algorithm>
 
+#include "table/step_guard.h"
 #include "thousand/thousand_internal.h"
 
 namespace {
@@ -184,7 +185,8 @@ void thou_concede(GameState& game, int d, bool by_menu) {
 }
 
 void thou_distribute(GameState& game) {
-  if (game.game_id != GAME_THOUSAND || game.start_screen_on) return;
+  if (game.game_id != GAME_THOUSAND || game.start_screen_on || game.thou_step_running) return;
+  const StepGuard step(game.thou_step_running);
   if (thou_demo_or_test(game) || game.thou_passes != 2 || game.leader != 2) return;
   if (game.deal_phase < 3 || game.deal_phase > 6 || game.thou_deal_settled) return;
   if (game.trick_values[0] || game.trick_values[1] || game.trick_values[2]) return;
@@ -207,6 +209,7 @@ void credit_abandoned_game(GameState& game) {
 }
 
 void new_match(GameState& game, bool credit) {
+  const StepGuard step(game.thou_step_running);
   // A game already won is counted; its sheet is only waiting for the next deal.
   if (credit && game.thou_winner == 0) credit_abandoned_game(game);
   game.aux_code = 1;

@@ -16,6 +16,8 @@ inline constexpr int kThouBarrelOn = 1, kThouBarrelOff = 2;
 inline constexpr int kThouNotesLimit = 1 << 9;
 
 struct ThousandState {
+  // 1 while a click's step runs (it may sit in a pause); not saved.
+  int thou_step_running = 0;
   // --- cards -----------------------------------------------------------------------------
   // Packed holdings per player and suit: [p][0..3] the low code (nines to kings), [p][4..7]
   // the count code; row 3 belongs to nobody and stays empty.

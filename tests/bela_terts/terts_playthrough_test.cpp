@@ -272,6 +272,11 @@ TEST_F(TertsPlaythrough, DemoDeals) {
 
 TEST_F(TertsPlaythrough, TrueGameThroughTheClicks) {
   const int per_seed = 40;
+  // Now and then a click arrives while a step waits in a pause, as a platform that let input
+  // through during a pause would deliver it: the game drops it.
+  hg.platform().on_wait = [this](uint32_t) {
+    if (chance(5)) click(static_cast<int>(rng() % 800), static_cast<int>(rng() % 600));
+  };
   play(MODE_TRUE, std::max(1, scaled(600) / per_seed), per_seed, kDrawnSeeds + 1);
   EXPECT_GT(games, 0);
   EXPECT_GT(wrong_cards, 0);

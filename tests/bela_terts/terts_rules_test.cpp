@@ -447,4 +447,26 @@ TEST_F(TertsExchange, DemoAndTestOfferTheSevenAtTheDeal) {
   }
 }
 
+// A click that reaches the game while a step waits in a pause is dropped: a card clicked while
+// a new deal waits over the computer's first lead or melds was played inside the deal.
+TEST_F(TertsRules, ClickDuringAPauseIsDropped) {
+  bool fired = false;
+  hg.platform().on_wait = [&](uint32_t) {
+    if (fired || g.deal_phase != 1 || g.advance_flag != 1) return;
+    fired = true;
+    for (int k = 0; k < 9; ++k) click_slot(k);
+  };
+  for (int seed = 1; seed <= 40 && !fired; ++seed) {
+    seed_random(seed);
+    terts_restart(g);
+  }
+  hg.platform().on_wait = nullptr;
+  ASSERT_TRUE(fired);
+  EXPECT_EQ(terts_check_cards(g), "");
+  EXPECT_EQ(g.deal_phase, 1);
+  EXPECT_EQ(held(g, 1), 9);
+  EXPECT_EQ(g.trick_values[1], 0);
+  EXPECT_EQ(g.trick_no, 0);
+}
+
 } // namespace

@@ -214,6 +214,11 @@ TEST_P(BezDemoPlaythrough, DealsKeepEveryCardAndTheScores) {
 INSTANTIATE_TEST_SUITE_P(Seeds, BezDemoPlaythrough, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(BezPlaythrough, TrueGameBotClicksThroughWholeGames) {
+  // Now and then a click arrives while a step waits in a pause, as a platform that let input
+  // through during a pause would deliver it: the game drops it.
+  hg.platform().on_wait = [this](uint32_t) {
+    if (rng() % 20 == 0) click(static_cast<int>(rng() % 800), static_cast<int>(rng() % 600));
+  };
   const int total = 200 / kScale;
   for (int seed = 101; deals < total; ++seed)
     ASSERT_NO_FATAL_FAILURE(play(seed, MODE_TRUE, std::min(20, total - deals)));

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "bezique_test_util.h"
+#include "repaint_truth.h"
 #include "table/draw.h"
 
 using namespace beztest;
@@ -356,6 +357,66 @@ TEST_F(BezRules, EveryMenuOptionCanBeChosenAndPassClosesTheWholeMenu) {
   EXPECT_EQ(g.bez_meld_menu_open, 0);
   for (auto& m : g.bez_marriages_declared[1]) EXPECT_EQ(m, 0);
   EXPECT_EQ(repaint_differs(hg.canvas(), 141, 119, 339, 236, [&] { bez_redraw(g); }), "");
+}
+
+// While the human's menu waits, a repaint draws the menu and the card led again and does
+// nothing else: no declaration looked at afresh, no sound, no pause, the same saved file.
+TEST_F(BezRules, RepaintWithTheMenuOpenOnlyDraws) {
+  plat::HeadlessPlatform& p = hg.platform();
+  bool opened = false;
+  for (int seed = 1; seed <= 30 && !opened; ++seed) {
+    start(seed);
+    g.sound_on = 1;
+    for (int i = 0; i < 200 && !opened && !(g.deal_phase == 2 && g.advance_flag == 1); ++i) {
+      if (g.bez_seven_offer != 0) g.bez_seven_offer = 0;
+      const auto hand = hand_of(g, 1);
+      if (hand.empty() || g.trick_no >= 24) break;
+      click(12 * bez_suit_of(hand[0]) + 4, 420);
+      opened = g.bez_meld_menu_open != 0;
+    }
+  }
+  ASSERT_TRUE(opened);
+  const std::string file = saved("before.txt");
+  const size_t sounds = p.sounds.size();
+  const uint64_t waited = p.waited_ms;
+  hg.form().paint();
+  EXPECT_EQ(saved("after.txt"), file);
+  EXPECT_EQ(p.sounds.size(), sounds);
+  EXPECT_EQ(p.waited_ms, waited);
+  RepaintTruth truth(hg);
+  truth.check("the menu waits");
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+  hg.snapshot("bezique_menu_repainted");
+}
+
+// A click that reaches the game while a step waits in a pause (a trick shown, a declaration)
+// is dropped and changes nothing: run inside that step it played the human's next card while
+// the last trick was still on show.
+TEST_F(BezRules, ClickDuringAPauseIsDropped) {
+  std::mt19937 rng(3);
+  int inside = 0;
+  hg.platform().on_wait = [&](uint32_t) {
+    ++inside;
+    const std::vector<int> hand(g.bez_hand_list1, g.bez_hand_list1 + 14);
+    const int t = g.trick_no, leader = g.leader, menu = g.bez_meld_menu_open;
+    click(static_cast<int>(rng() % 260), 420);
+    EXPECT_EQ(std::vector<int>(g.bez_hand_list1, g.bez_hand_list1 + 14), hand);
+    EXPECT_EQ(g.trick_no, t);
+    EXPECT_EQ(g.leader, leader);
+    EXPECT_EQ(g.bez_meld_menu_open, menu);
+  };
+  for (int seed = 1; seed <= 4; ++seed) {
+    start(seed);
+    for (int i = 0; i < 60; ++i) {
+      if (rng() % 3 == 0)
+        click(static_cast<int>(rng() % 800), static_cast<int>(rng() % 560));
+      else
+        click(static_cast<int>(rng() % 260), 420);
+      ASSERT_EQ(bez_check_cards(g), "") << "seed " << seed << " click " << i;
+    }
+  }
+  hg.platform().on_wait = nullptr;
+  EXPECT_GT(inside, 0);
 }
 
 TEST_F(BezRules, MenuOffersSingleAndDoubleMarriageAndEachCellDeclaresItsOption) {

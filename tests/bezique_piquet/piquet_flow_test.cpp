@@ -128,12 +128,7 @@ TEST_F(PiquetFlow, TheTenthDealKeepsItsOwnRowAndThePlayerNameStaysAsTyped) {
 }
 
 TEST_F(PiquetFlow, TheComputerElderExchangesFirstAndTheHumanYoungerGetsTheRest) {
-  start(59);
-  g.deal_no = 1;
-  piq_clear_deal_tables(g);
-  piq_deal(g);
-  piq_set_deal_phase(g);
-  ASSERT_EQ(g.leader, 0);
+  ASSERT_NO_FATAL_FAILURE(deal_computer_elder(59));
   const int e = g.piq_exchange_count[0];
   EXPECT_GE(e, 1);
   EXPECT_LE(e, 5);
@@ -322,5 +317,58 @@ TEST_F(PiquetFlow, ATrickWaitsWithTheTableTheGameHolds) {
   for (int i = 0; i < 80 && g.trick_no < 12; ++i) click_table();
   hg.platform().on_wait = nullptr;
   EXPECT_GT(checked, 30);
+  EXPECT_EQ(first, "");
+}
+
+// The markers under the rows (the talon cards taken into the hand slots, the player's marked
+// discards) stay while the exchange waits, and a repaint at any of those waits draws the same
+// markers: in Demo (both elders) and in True game (the player marking as elder and as younger).
+TEST_F(PiquetFlow, TheExchangeMarkersWaitWithTheTableTheGameHolds) {
+  std::string first;
+  int checked = 0;
+  hg.platform().on_wait = [&](uint32_t) {
+    // Up to the declarations, which show their own cards in the middle while they wait.
+    bool declaring = false;
+    for (int v : g.piq_shown_cards) declaring = declaring || v != 0;
+    if (!first.empty() || g.trick_no >= 0 || declaring || g.piq_carte_blanche[0] ||
+        g.piq_carte_blanche[1])
+      return;
+    ++checked;
+    // The strips under the computer's row (left of the elder's talon marker) and above the
+    // player's.
+    std::string at = repaint_differs(hg.canvas(), 0, 119, 232, 10, [&] { hg.form().paint(); });
+    if (at.empty()) at = repaint_differs(hg.canvas(), 0, 355, 300, 10, [&] { hg.form().paint(); });
+    if (!at.empty())
+      first = "mode " + std::to_string(g.play_mode) + " elder " + std::to_string(g.leader) +
+              " phase " + std::to_string(g.deal_phase) + " at " + at;
+  };
+  for (int mode : {MODE_DEMO, MODE_TRUE}) {
+    start(43);
+    piq_set_mode(g, mode);
+    for (int deal = 0; deal < 4 && first.empty(); ++deal) {
+      for (int i = 0; i < 40 && g.trick_no < 0; ++i) {
+        if (shown("Begin_game"))
+          press("Begin_game");
+        else if (shown("Quest_how"))
+          press("three");
+        else if (shown("ref_terz"))
+          press("Ann_All");
+        else if (mode == MODE_TRUE && (g.deal_phase == 5 || g.deal_phase == 6))
+          click_card(g.piq_hand_list[1][i % 12] - 1);
+        else
+          click_table();
+      }
+      ASSERT_GE(g.trick_no, 0) << "mode " << mode << " deal " << deal << " phase " << g.deal_phase
+                               << " adv " << g.advance_flag << " marks " << g.piq_marks_made[1]
+                               << " count " << g.piq_exchange_count[0];
+      // The rest of the deal is played by the computer for both sides.
+      piq_set_mode(g, MODE_DEMO);
+      for (int i = 0; i < 60 && !(g.trick_no == 12 && g.advance_flag); ++i) click_table();
+      click_next_deal();
+      piq_set_mode(g, mode);
+    }
+  }
+  hg.platform().on_wait = nullptr;
+  EXPECT_GT(checked, 100);
   EXPECT_EQ(first, "");
 }

@@ -1,7 +1,8 @@
 // Whole parties played through the table: Demo parties where the computer plays both hands one
 // click at a time, and True game parties where a small bot clicks the count buttons, the
 // refusal labels and the real card positions. Every click is checked for lost or doubled
-// cards, illegal cards and scores that do not add up.
+// cards, illegal cards and scores that do not add up, and, where the table is drawn, for a
+// table that differs from a full repaint of the same state.
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "piquet_test_util.h"
 #include "repaint_compare.h"
+#include "repaint_truth.h"
 #include "second_program.h"
 #include "sanitizer_scale.h"
 
@@ -157,6 +159,20 @@ protected:
     }
   }
 
+  // What each click leaves on the table against a full repaint (the waits inside a click show
+  // their own passing pictures and are not looked at here), in the first parties of a run: a
+  // repaint and its comparison cost many times the click itself.
+  std::unique_ptr<RepaintTruth> truth;
+  static constexpr int kTruthParties = sanitizer_scaled(3, 1);
+  void watch_table() {
+    truth = std::make_unique<RepaintTruth>(hg);
+    hg.platform().on_wait = nullptr;
+  }
+  void expect_table_true() {
+    if (!truth) return;
+    for (const RepaintDiff& f : truth->faults()) ADD_FAILURE() << f.describe();
+  }
+
   // Another run of the program, launched into Piquet, that restores the saves.
   std::unique_ptr<HeadlessGame> other;
   int restored_elsewhere = 0;
@@ -268,8 +284,9 @@ protected:
           ASSERT_NO_FATAL_FAILURE(demo_step());
         else
           ASSERT_NO_FATAL_FAILURE(bot_step());
-        ASSERT_NO_FATAL_FAILURE(
-            check("party " + std::to_string(p) + " click " + std::to_string(clicks)));
+        const std::string step = "party " + std::to_string(p) + " click " + std::to_string(clicks);
+        ASSERT_NO_FATAL_FAILURE(check(step));
+        if (truth && g.form && p < kTruthParties) truth->check(step);
         if (g.piq_games_won[0] + g.piq_games_won[1] != won_before) {
           // A partie ends only after the sixth, eighth or tenth deal.
           ASSERT_TRUE(deal == 5 || deal == 7 || deal == 9) << "ended after deal index " << deal;
@@ -315,15 +332,19 @@ TEST_F(PiquetPlaythrough, DemoParties) {
 
 TEST_F(PiquetPlaythrough, TrueGameBot) {
   const int n = parties_from_env("KV_PIQUET_BOT_PARTIES", kBotParties);
+  watch_table();
   ASSERT_NO_FATAL_FAILURE(play_parties(n, MODE_TRUE, 7));
+  expect_table_true();
   EXPECT_EQ(parties, n);
   EXPECT_GT(refused_clicks, 0);
   EXPECT_GT(restored_elsewhere, 0);
 }
 
 TEST_F(PiquetPlaythrough, SharperAndTest) {
+  watch_table();
   ASSERT_NO_FATAL_FAILURE(play_parties(kOtherParties, MODE_SHARPER, 11));
   ASSERT_NO_FATAL_FAILURE(play_parties(kOtherParties, MODE_TEST, 13));
+  expect_table_true();
   EXPECT_EQ(parties, 2 * kOtherParties);
   EXPECT_GT(restored_elsewhere, 0);
 }

@@ -42,3 +42,19 @@ TEST_F(PiquetSnapshot, ExchangeDeclarationsTricksAndSheet) {
 }
 
 } // namespace
+
+namespace {
+
+// The computer as elder has exchanged: what is left of the talon lies on its piles while the
+// question waits, and stays there while the player marks.
+TEST_F(PiquetSnapshot, TheTalonAfterTheComputerElderExchanged) {
+  g.sound_on = 0;
+  ASSERT_NO_FATAL_FAILURE(deal_computer_elder(59));
+  hg.snapshot("piquet_computer_elder_exchanged");
+  press("three");
+  click_card(g.piq_hand_list[1][11] - 1);
+  ASSERT_EQ(g.piq_marks_made[0], 1);
+  hg.snapshot("piquet_younger_marking");
+}
+
+} // namespace

@@ -64,6 +64,16 @@ protected:
     piq_enter(g);
   }
 
+  // The second deal of a fresh partie, where the computer is elder and has exchanged first.
+  void deal_computer_elder(long seed) {
+    start(seed);
+    g.deal_no = 1;
+    piq_clear_deal_tables(g);
+    piq_deal(g);
+    piq_set_deal_phase(g);
+    ASSERT_EQ(g.leader, 0);
+  }
+
   // Gives a side exactly these cards (its codes and list), nothing else changed.
   void give(int side, const std::string& hand) {
     for (int k = 0; k < 8; ++k) g.suit_codes[side][k] = 0;

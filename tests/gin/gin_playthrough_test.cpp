@@ -203,6 +203,20 @@ protected:
 
 // A dozen matches keep the test program quick; KV_GIN_MATCHES=n plays n (a soak run).
 TEST_F(GinPlaythrough, SeededMatches) {
+  // Now and then a click arrives while a step waits in a pause, as a platform that let input
+  // through during a pause would deliver it: the game drops it.
+  hg.platform().on_wait = [this](uint32_t) {
+    if (rng() % 20 != 0) return;
+    const int phase = g.gin_phase, draws = g.gin_draw_count, source = g.gin_draw_source;
+    const int knock = g.gin_knock_flag, hand = g.gin_hand_no, sound = g.sound_on;
+    click(static_cast<int>(rng() % 800), static_cast<int>(rng() % 600));
+    EXPECT_EQ(g.gin_phase, phase);
+    EXPECT_EQ(g.gin_draw_count, draws);
+    EXPECT_EQ(g.gin_draw_source, source);
+    EXPECT_EQ(g.gin_knock_flag, knock);
+    EXPECT_EQ(g.gin_hand_no, hand);
+    EXPECT_EQ(g.sound_on, sound);
+  };
   const char* env = std::getenv("KV_GIN_MATCHES");
   const int kSeeds = env ? std::max(1, std::atoi(env)) : 12;
   const int kRestoreEvery = sanitizer_scaled(40, 200);

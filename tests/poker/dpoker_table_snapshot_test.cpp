@@ -62,52 +62,89 @@ struct Box {
   bool meets(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
 };
 
-// At every screen width the table's pictures lie inside the window's client area, the seats'
-// cards and cash boxes stay clear of one another, and the bet boxes clear of the speed gauge.
+// At every screen width, wherever the dealer sits, the table's pictures lie inside the window's
+// client area, the seats' cards and cash boxes stay clear of one another, and the bet boxes and
+// the dealer button clear of the speed gauge and the seats.
 TEST_F(DrawSnapshot, SeatsAndBoxesFitTheWindowAtEveryScreenWidth) {
-  for (const int screen_w : {800, 960, 1000, 1024, 1280}) {
+  for (const int screen_w : {800, 960, 1000, 1024, 1280})
+    for (int dealer = 0; dealer < DPOKER_SEATS; ++dealer) {
+      SCOPED_TRACE(testing::Message() << screen_w << " dealer " << dealer);
+      HeadlessGame table;
+      launch_draw(table, screen_w, 20261217);
+      table.game().dealer = dealer;
+      log.clear();
+      table.form().paint();
+      const int cw = table.form().client_width(), ch = table.form().client_height();
+      std::vector<Box> boxes;
+      for (const DrawCall& c : log) {
+        int w = 0, h = 0;
+        if (c.kind != DrawCall::Picture || !table.canvas().picture_size(c.what, w, h)) continue;
+        const Box b{c.what, c.x, c.y, c.x + w, c.y + h};
+        EXPECT_TRUE(b.x1 >= 0 && b.y1 >= 0 && b.x2 <= cw && b.y2 <= ch)
+            << c.what << " at " << c.x << "," << c.y << " size " << w << "x" << h << " outside "
+            << cw << "x" << ch;
+        boxes.push_back(b);
+      }
+      auto of = [&](const std::vector<std::string>& names) {
+        std::vector<Box> out;
+        for (const Box& b : boxes)
+          if (std::find(names.begin(), names.end(), b.what) != names.end()) out.push_back(b);
+        return out;
+      };
+      std::vector<Box> cards;
+      for (const Box& b : boxes)
+        if (b.what.rfind("card_", 0) == 0) cards.push_back(b);
+      const std::vector<Box> cash = of({"alum_tr1.bmp"});
+      const std::vector<Box> bets = of({"min_bet1.bmp", "max_bet1.bmp"});
+      ASSERT_EQ(bets.size(), 2u);
+      ASSERT_GE(cash.size(), 6u);
+      std::vector<Box> others = of({"knp38.bmp", "matiukof.bmp", "knp362.bmp"});
+      others.insert(others.end(), cards.begin(), cards.end());
+      others.insert(others.end(), cash.begin(), cash.end());
+      const std::vector<Box> button = of({"f_hand2.bmp"});
+      ASSERT_FALSE(button.empty());
+      std::vector<Box> mine = bets;
+      mine.insert(mine.end(), button.begin(), button.end());
+      for (const Box& b : mine)
+        for (const Box& o : others)
+          EXPECT_FALSE(b.meets(o)) << b.what << " at " << b.x1 << "," << b.y1 << " meets " << o.what
+                                   << " at " << o.x1 << "," << o.y1;
+      // A cash box sits on the corner of its own seat's last card, and clear of the next seat.
+      for (const Box& b : cash)
+        for (const Box& c : cards)
+          EXPECT_FALSE(c.x1 >= b.x1 && b.meets(c)) << "cash box at " << b.x1 << "," << b.y1
+                                                   << " meets a card at " << c.x1 << "," << c.y1;
+      if (screen_w == 960 && dealer == 4) table.snapshot("dpoker_narrow_screen");
+    }
+}
+
+// The minimum and maximum bet figures stand inside their boxes' light band, under the title,
+// at both layouts: no stroke of a figure reaches the frame below the band.
+TEST_F(DrawSnapshot, BetFiguresStandInsideTheirBoxes) {
+  for (const int screen_w : {960, 1280}) {
     SCOPED_TRACE(screen_w);
     HeadlessGame table;
     launch_draw(table, screen_w, 20261217);
     log.clear();
     table.form().paint();
-    const int cw = table.form().client_width(), ch = table.form().client_height();
-    std::vector<Box> boxes;
+    int boxes = 0;
     for (const DrawCall& c : log) {
-      int w = 0, h = 0;
-      if (c.kind != DrawCall::Picture || !table.canvas().picture_size(c.what, w, h)) continue;
-      const Box b{c.what, c.x, c.y, c.x + w, c.y + h};
-      EXPECT_TRUE(b.x1 >= 0 && b.y1 >= 0 && b.x2 <= cw && b.y2 <= ch)
-          << c.what << " at " << c.x << "," << c.y << " size " << w << "x" << h << " outside " << cw
-          << "x" << ch;
-      boxes.push_back(b);
+      if (c.what != "min_bet1.bmp" && c.what != "max_bet1.bmp") continue;
+      ++boxes;
+      // The figures' purple, anti-aliased strokes included.
+      auto purple_rows = [&](int y1, int y2) {
+        int n = 0;
+        for (int y = c.y + y1; y < c.y + y2; ++y)
+          for (int x = c.x; x < c.x + 130; ++x) {
+            const plat::Color p = table.canvas().pixel(x, y);
+            n += p.r > 80 && p.b > 80 && p.g < 70 && p.r - p.g > 40;
+          }
+        return n;
+      };
+      EXPECT_GT(purple_rows(22, 42), 20) << c.what << ": the figure is in the band";
+      EXPECT_EQ(purple_rows(42, 60), 0) << c.what << ": the figure runs over the box's frame";
     }
-    auto of = [&](const std::vector<std::string>& names) {
-      std::vector<Box> out;
-      for (const Box& b : boxes)
-        if (std::find(names.begin(), names.end(), b.what) != names.end()) out.push_back(b);
-      return out;
-    };
-    std::vector<Box> cards;
-    for (const Box& b : boxes)
-      if (b.what.rfind("card_", 0) == 0) cards.push_back(b);
-    const std::vector<Box> cash = of({"alum_tr1.bmp"});
-    const std::vector<Box> bets = of({"min_bet1.bmp", "max_bet1.bmp"});
-    ASSERT_EQ(bets.size(), 2u);
-    ASSERT_GE(cash.size(), 6u);
-    std::vector<Box> others = of({"knp38.bmp", "matiukof.bmp", "knp362.bmp"});
-    others.insert(others.end(), cards.begin(), cards.end());
-    others.insert(others.end(), cash.begin(), cash.end());
-    for (const Box& b : bets)
-      for (const Box& o : others)
-        EXPECT_FALSE(b.meets(o)) << b.what << " at " << b.x1 << "," << b.y1 << " meets " << o.what
-                                 << " at " << o.x1 << "," << o.y1;
-    // A cash box sits on the corner of its own seat's last card, and clear of the next seat.
-    for (const Box& b : cash)
-      for (const Box& c : cards)
-        EXPECT_FALSE(c.x1 >= b.x1 && b.meets(c))
-            << "cash box at " << b.x1 << "," << b.y1 << " meets a card at " << c.x1 << "," << c.y1;
-    if (screen_w == 960) table.snapshot("dpoker_narrow_screen");
+    EXPECT_EQ(boxes, 2);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/shell.h"
 #include "dpoker_table_util.h"
+#include "repaint_truth.h"
 
 using namespace dpokertest;
 
@@ -338,6 +339,24 @@ TEST_F(DrawClicks, CardsMarkAndUnmarkInTheDraw) {
   click(kDrawButton);
   EXPECT_EQ(g.table_phase, 4);
   EXPECT_EQ(g.cards_drawn[DPOKER_HUMAN], 0);
+}
+
+// With the sound on, the draw's sound plays over the human's old cards: while it plays, the
+// hand held is the hand shown, so a repaint at that moment shows the same cards.
+TEST_F(DrawClicks, HumanDrawWithSoundShowsTheCardsHeld) {
+  launch();
+  click({715, 360});
+  ASSERT_EQ(g.sound_on, 1);
+  for (int i = 0; i < 20 && g.table_phase != 2 && g.table_phase != 5; ++i) click(kCheckCall);
+  ASSERT_EQ(g.table_phase, 2);
+  if (g.discard_count == 0) click(card_at(0));
+  ASSERT_GT(g.discard_count, 0);
+  RepaintTruth truth(hg);
+  click(kDrawButton);
+  ASSERT_GE(g.table_phase, 3);
+  EXPECT_GT(truth.checks(), 0);
+  for (const RepaintDiff& d : truth.faults())
+    EXPECT_FALSE(d.x1 < 181 && d.y1 >= 417 && d.y2 <= 513) << d.describe();
 }
 
 // Until a seat acts in the second round its label tells what it really exchanged.

@@ -141,7 +141,7 @@ TEST_F(HoldemSave, SeatingChosenForTheNextHandComesBack) {
 
   // The same file without the seating and the slider: nothing waits for the next hand.
   std::vector<std::string> older = split(text);
-  older.resize(older.size() - 4);
+  older.resize(kHoldemSaveTokens + 3);
   std::string older_text;
   for (const std::string& w : older) older_text += w + " ";
   std::ofstream("older.mmr") << older_text;

@@ -1,5 +1,6 @@
 // A seat's action cell and its nameplate stand side by side on one row: whichever of the two a
 // step draws last, the table shows the same picture, so a repaint shows what play left.
+#include <cmath>
 #include <vector>
 
 #include "holdem_table_util.h"
@@ -36,6 +37,14 @@ protected:
     const int y = holdem_top_row(seat) ? 120 : 384;
     erase_rect(g, y, y + 30, 0, 800);
   }
+  // The felt below the human's plates where his name stands.
+  std::vector<plat::Color> name_band() {
+    std::vector<plat::Color> out;
+    plat::Canvas& canvas = g.form->canvas();
+    for (int y = 410 + g.layout_dy_low; y < 430 + g.layout_dy_low; ++y)
+      for (int x = 400; x < 490; ++x) out.push_back(canvas.pixel(x, y));
+    return out;
+  }
   void cell(int seat) {
     draw_picture(g, 745, holdem_seat_column(seat) * g.seat_step + 2,
                  holdem_top_row(seat) ? 127 : 391, 0);
@@ -62,6 +71,131 @@ TEST_F(HoldemPlates, CellAndNameplateShowTheSameInEitherOrder) {
       EXPECT_EQ(differ, 0u) << "pixels where the order of the two plates shows";
     }
   }
+}
+
+// The human's name reads the same however often a step writes it (letters written over
+// themselves grow bolder), and from the river on, while he plays, it is gone as a repaint
+// leaves it.
+TEST_F(HoldemPlates, TheHumansNameReadsAsARepaintWritesIt) {
+  for (bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) large_layout();
+    g.poker_street = 0;
+    erase_rect(g, 380, 440, 0, 800);
+    poker_draw_nameplate(g, 9);
+    const auto once = name_band();
+    for (int i = 0; i < 3; ++i) poker_draw_nameplate(g, 9);
+    EXPECT_TRUE(name_band() == once) << "the name grew bolder when written again";
+    g.poker_street = 3;
+    poker_draw_nameplate(g, 9);
+    const auto after_river = name_band();
+    erase_rect(g, 380, 440, 0, 800);
+    poker_draw_nameplate(g, 9);
+    EXPECT_TRUE(name_band() == after_river) << "the name stayed on at the river";
+  }
+}
+
+// A folded opponent's cards are taken away below his name picture: the name keeps its bottom
+// rows, on the table as in a repaint.
+TEST_F(HoldemPlates, AFoldedOpponentsNameKeepsItsBottomRows) {
+  deal_random(g);
+  for (bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "small");
+    if (large) large_layout();
+    const int seat = 0, x0 = holdem_seat_column(seat) * g.seat_step;
+    g.folded[seat] = 1;
+    auto name_rows = [&] {
+      std::vector<plat::Color> out;
+      plat::Canvas& canvas = g.form->canvas();
+      for (int y = 417 + g.layout_dy_low; y < 430 + g.layout_dy_low; ++y)
+        for (int x = x0 + 39; x < x0 + 76; ++x) out.push_back(canvas.pixel(x, y));
+      return out;
+    };
+    erase_rect(g, 380, 540, 0, 800);
+    poker_draw_nameplate(g, seat);
+    const auto whole = name_rows();
+    holdem_draw_table(g);
+    EXPECT_TRUE(name_rows() == whole) << "the name picture lost rows to the cards' erase";
+  }
+}
+
+// An all-in seat counts as folded, out of the betting, but a repaint shows its cards until the
+// showdown, as play left them.
+TEST_F(HoldemPlates, AnAllInSeatKeepsItsCardsInARepaint) {
+  deal_random(g);
+  g.folded[0] = 1;
+  g.allin_info[0][0] = 1;
+  g.round_bets[0] = g.cash[0];
+  g.poker_street = 1;
+  g.table_phase = 3;
+  log.clear();
+  holdem_draw_table(g);
+  const int x = holdem_seat_column(0) * g.seat_step + 10;
+  int backs = 0;
+  for (const DrawCall& c : drawn("card_shr")) backs += c.x >= x && c.x < x + 40 && c.y == 431;
+  EXPECT_EQ(backs, 2);
+}
+
+// A computer seat's action cell shows the word of its move as played, in a repaint and after a
+// restore too, though its last action is filed under another (a call that cost nothing is
+// played as a check).
+TEST_F(HoldemPlates, ASeatsWordIsTheOneItPlayed) {
+  deal_random(g);
+  const int seat = 3;
+  g.last_action[seat] = 5;
+  holdem_draw_action_label(g, seat, 3);
+  auto word_drawn = [&] {
+    log.clear();
+    holdem_draw_table(g);
+    const int x = holdem_seat_column(seat) * g.seat_step + 24;
+    int word = -1;
+    for (const DrawCall& c : drawn("bets.bmp"))
+      if (c.x == x && c.y == 130) word = c.sx / 37;
+    return word;
+  };
+  EXPECT_EQ(word_drawn(), 3) << "the repaint shows another word than the one played";
+}
+
+using HoldemWords = HoldemTable;
+
+// The words the seats' cells show come back with a saved game.
+TEST_F(HoldemWords, ComeBackWithASavedGame) {
+  hg.platform().screen_w = 800;
+  hg.platform().screen_h = 600;
+  g.table_seats = 8;
+  g.table_request = 0;
+  holdem_reset_session(g);
+  holdem_new_session(g);
+  int seat = 0;
+  while (g.seat_out[seat] != 0) ++seat;
+  holdem_draw_action_label(g, seat, 3);
+  ASSERT_TRUE(holdem_write_save(g, "words.mmr").ok);
+  const std::vector<int> words(std::begin(g.cell_words), std::end(g.cell_words));
+  for (int& w : g.cell_words) w = 5;
+  const SaveResult read = holdem_read_save(g, "words.mmr");
+  ASSERT_TRUE(read.ok) << read.message;
+  EXPECT_EQ(std::vector<int>(std::begin(g.cell_words), std::end(g.cell_words)), words);
+  EXPECT_EQ(g.cell_words[seat], 3);
+}
+
+double luminance(plat::Color c) {
+  auto lin = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+
+// "Total:" on a seat's dark nameplate stands out from its plate at 7:1 at least.
+TEST_F(HoldemPlates, TotalReadsOnItsPlate) {
+  const int seat = 3, x0 = holdem_seat_column(seat) * g.seat_step, y0 = 126;
+  poker_draw_nameplate(g, seat);
+  plat::Canvas& canvas = g.form->canvas();
+  const double plate = luminance(canvas.pixel(x0 + 97, y0 + 10));
+  double ink = plate;
+  for (int y = y0 + 2; y < y0 + 16; ++y)
+    for (int x = x0 + 98; x < x0 + 126; ++x) ink = std::max(ink, luminance(canvas.pixel(x, y)));
+  EXPECT_GE((ink + 0.05) / (plate + 0.05), 7.0) << "contrast of the letters against the plate";
 }
 
 // The Call/Fold/Raise strip laid over the bet panel leaves no sliver of the panel's red OK

@@ -127,6 +127,16 @@ protected:
     }
     hg.form().mouse_down(wx, wy - 10);
   }
+  // The game chosen on the start screen of a window on a screen this wide, dealt at once.
+  void open_from_start(int game_id, int screen_w) {
+    hg.platform().screen_w = screen_w;
+    hg.platform().screen_h = screen_w > 1000 ? 1024 : 600;
+    hg.form().activate();
+    g.game_speed = 0;
+    hg.form().mouse_down(100, game_id == GAME_OMAHA ? 190 : 80);
+    hg.form().paint();
+    ASSERT_EQ(g.game_id, game_id);
+  }
   void narrow_screen() {
     hg.platform().screen_w = 800;
     hg.platform().screen_h = 600;

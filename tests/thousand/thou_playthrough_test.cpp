@@ -337,6 +337,11 @@ TEST_F(ThouPlaythrough, DemoDeals) {
 }
 
 TEST_F(ThouPlaythrough, TrueGameBot) {
+  // Now and then a click arrives while a step waits in a pause, as a platform that let input
+  // through during a pause would deliver it: the game drops it.
+  hg.platform().on_wait = [this](uint32_t) {
+    if (rng() % 20 == 0) click(static_cast<int>(rng() % 800), static_cast<int>(rng() % 600));
+  };
   ASSERT_NO_FATAL_FAILURE(play(MODE_TRUE, scaled(400), 2, true));
   EXPECT_GT(declared_by_human, 0);
   EXPECT_GT(wrong_boxes, 0);

@@ -1,5 +1,6 @@
 // The rules of Thousand on fixed hands: the evaluation, the auction, the contract, marriages,
 // the computer's choices and the deal scoring.
+#include <random>
 #include <set>
 
 #include "thou_test_util.h"
@@ -75,6 +76,39 @@ TEST_F(ThouRules, DeclarerAndObligatoryBid) {
   EXPECT_EQ(held(g, 2).size(), 10u);
   EXPECT_EQ(g.deal_phase, 3); // the human passes two cards next
   EXPECT_EQ(thou_check_cards(g), "");
+}
+
+// A click that reaches the game while a step waits in a pause (the computers bidding, a trick
+// shown) is dropped: run inside that step it bid, passed or played out of turn.
+TEST_F(ThouRules, ClickDuringAPauseIsDropped) {
+  std::mt19937 rng(3);
+  int inside = 0;
+  hg.platform().on_wait = [&](uint32_t) {
+    ++inside;
+    rng() % 2 ? click_pass() : click_raise();
+  };
+  for (int seed = 1; seed <= 6; ++seed) {
+    start(seed);
+    for (int i = 0; i < 40; ++i) {
+      const auto hand = held(g, 2);
+      switch (rng() % 4) {
+      case 0:
+        click_raise();
+        break;
+      case 1:
+        click_pass();
+        break;
+      case 2:
+        click_deal();
+        break;
+      default:
+        if (!hand.empty()) click_card(hand[rng() % hand.size()]);
+      }
+      ASSERT_EQ(thou_check_deal(g), "") << "seed " << seed << " click " << i;
+    }
+  }
+  hg.platform().on_wait = nullptr;
+  EXPECT_GT(inside, 0);
 }
 
 TEST_F(ThouRules, ComputerBidsAndPasses) {

@@ -174,6 +174,29 @@ TEST_F(ThouRepaint, ContractNamedForTheHumanReplacesItsBid) {
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
 }
 
+// A deal after one whose auction was over shows the human's opening bid on its plaque, as a
+// repaint does, also when the human opens on the barrel and both computers raise over it (the
+// plaque was drawn while the last deal's passes still counted, and stayed bare).
+TEST_F(ThouRepaint, OpeningBidShowsAfterAFinishedAuction) {
+  RepaintTruth truth(hg);
+  int raised = 0;
+  for (int seed = 1; seed <= 60 && raised < 3; ++seed) {
+    truth.pause_checks(true);
+    start(seed);
+    g.thou_dealer = 1;
+    g.thou_barrel_deals[2] = 1;
+    g.thou_passes = 2;
+    g.thou_passed[0] = g.thou_passed[2] = 1;
+    thou_deal(g, 70, 490);
+    if (g.thou_passes != 0) continue;
+    ++raised;
+    truth.pause_checks(false);
+    truth.check("both computers raised, seed " + std::to_string(seed));
+  }
+  ASSERT_EQ(raised, 3);
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
 // The speed gauge is laid as a repaint lays it, over the sound marker it touches; on the score
 // sheet, which shows no gauge, a click there changes the speed and draws nothing.
 TEST_F(ThouRepaint, SpeedClicksLayTheGaugeAsARepaintDoes) {
@@ -191,6 +214,49 @@ TEST_F(ThouRepaint, SpeedClicksLayTheGaugeAsARepaintDoes) {
   truth.check("faster on the sheet");
   EXPECT_GT(g.game_speed, speed);
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
+// The score sheet shows no sound marker: a click on its place switches the sound and draws
+// nothing over the sheet.
+TEST_F(ThouRepaint, SoundClickOnTheSheetDrawsNoMarker) {
+  RepaintTruth truth(hg);
+  truth.pause_checks(true);
+  start(5);
+  lay_deal_to_score(g, {{200, 100, 300}, {100, 0, 0}, {120, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+  g.bid_limits[0] = 8;
+  thou_end_deal(g);
+  g.advance_flag = 1;
+  g.deal_phase = 1;
+  truth.pause_checks(false);
+  const int sound = g.sound_on;
+  click(505, 545);
+  ASSERT_TRUE(thou_sheet_up(g));
+  truth.check("sound switched on the sheet");
+  EXPECT_NE(g.sound_on, sound);
+  EXPECT_TRUE(truth.faults().empty()) << truth.report();
+}
+
+// Player 0's hand is laid after its lead marker, in a repaint as in play: its erase stops short
+// of the marker, which stays whole (it lost two columns, and only some steps laid it again).
+TEST_F(ThouRepaint, PlayerZerosLeadMarkerStaysWhole) {
+  start(5);
+  g.deal_phase = 7;
+  g.advance_flag = 0;
+  g.leader = 0;
+  g.contracts[0] = 120;
+  thou_redraw(g);
+  auto marker = [&] {
+    std::vector<int> px;
+    for (int y = 102; y < 128; ++y)
+      for (int x = 300; x < 336; ++x) {
+        const plat::Color c = hg.canvas().pixel(x, y);
+        px.push_back(c.r << 16 | c.g << 8 | c.b);
+      }
+    return px;
+  };
+  const std::vector<int> repainted = marker();
+  draw_game_picture(g, 105, 308, 102);
+  EXPECT_EQ(marker(), repainted);
 }
 
 } // namespace

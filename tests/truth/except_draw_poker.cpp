@@ -30,6 +30,9 @@ TruthExceptions draw_poker_truth_exceptions() {
                     "human's action, and come back when it is the human's turn",
                     "knp36",
                     [](const GameState& g) { return g.table_phase != 2 && g.table_phase < 5; }),
+      while_waiting("with the sound on, a new deal is shown over a fresh felt one seat at a "
+                    "time, each seat's cards with the deal's sound, before anybody acts",
+                    "", [](const GameState& g) { return g.page_code == 16 && g.sound_on != 0; }),
       while_waiting("the notice that the game is lost stands while the game waits, then a new "
                     "game is dealt",
                     "sorry"),

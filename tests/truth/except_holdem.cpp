@@ -40,25 +40,28 @@ constexpr const char* kWhy0 = "at a pause: a seat's plate (action cell, nameplat
                               "cell) drawn before its bet and total are settled";
 constexpr const char* kWhy1 =
     "at a pause: the card backs' edge or a stack box left by a fold's erase";
-constexpr const char* kWhy2 = "at a pause: the betting panel left or taken away in a step where "
-                              "the table painter draws another";
+constexpr const char* kWhy2 =
+    "at a pause: the betting panel, its Check/Call strip or the Limit table's Check/Call button "
+    "as the human's click left them, while the computers' moves already change what the state "
+    "asks for";
 constexpr const char* kWhy3 = "at a pause: a seat's action label shows the word of the move as "
                               "played where the table painter derives another from the state";
 constexpr const char* kWhy4 = "the pot figure counts up as the chips reach the pot";
 constexpr const char* kWhy5 = "at the showdown the cards are turned one seat a pause";
 constexpr const char* kWhy6 = "chips are laid down one a pause, to the stacks and the pot, while "
                               "the state holds where they end";
-constexpr const char* kWhy7 = "at a pause: the bet slider shown while a step paused";
+constexpr const char* kWhy7 =
+    "the street's banner: the betting panel and its slider are put away while the banner shows "
+    "and the street's cards are dealt, and stand again when the seats bet";
 constexpr const char* kWhy8 = "a seat's stack figure follows its chips as they are laid down";
-constexpr const char* kWhy9 = "at a pause: the player-count panel drawn over the info panel";
 constexpr const char* kWhy10 = "at the showdown the hands' frames are drawn one seat a pause";
 constexpr const char* kWhy11 = "the street's banner shows while the cards are dealt";
-constexpr const char* kWhy12 = "at a pause: the sound mark drawn under another picture";
 constexpr const char* kWhy13 =
     "at a pause: an opponent's name plate is erased short of its bottom rows";
 constexpr const char* kWhy14 = "a seat's bet figure follows its chips as they are laid down";
 constexpr const char* kWhy15 = "the street's banner shows while the card is dealt";
-constexpr const char* kWhy16 = "at a pause: the refusal notice over the table";
+constexpr const char* kWhy16 =
+    "the broke notice shows over the next-hand button while the game waits";
 constexpr const char* kWhy17 =
     "at a pause: a text (amount, name, Total:) drawn where the table painter draws something else";
 constexpr const char* kWhy18 =
@@ -66,8 +69,6 @@ constexpr const char* kWhy18 =
     "the table painter puts it, or a seat's plate not yet redrawn";
 constexpr const char* kWhy19 =
     "after a step: the card backs' edge or a stack box left by a fold's erase";
-constexpr const char* kWhy20 = "after a step: the betting panel left or taken away in a step where "
-                               "the table painter draws another";
 constexpr const char* kWhy21 =
     "after a step: a seat's action label shows the word of the move as played (check, call, "
     "all-in) where the table painter derives another from the state";
@@ -77,9 +78,6 @@ constexpr const char* kWhy23 = "after a step: chips are laid down one a pause, t
                                "the pot, while the state holds where they end";
 constexpr const char* kWhy24 =
     "after a step: at the showdown the hands' frames are drawn one seat a pause";
-constexpr const char* kWhy25 =
-    "after a step: the raise panel's buttons after the raise entry is left";
-constexpr const char* kWhy26 = "after a step: the sound mark drawn under another picture";
 constexpr const char* kWhy27 =
     "after a step: an opponent's name plate is erased short of its bottom rows";
 constexpr const char* kWhy28 =
@@ -87,6 +85,24 @@ constexpr const char* kWhy28 =
 constexpr const char* kWhy29 = "after a step: a text (amount, name, Total:) drawn where the table "
                                "painter draws something else";
 constexpr const char* kWhy30 = "after a step: the winner's mark shows while the pot is paid out";
+
+// While a seat's chips are laid down one a pause (the pot is ahead of the chips shown), its
+// plate still shows the move before: its word and Total: change once the last chip is down.
+constexpr const char* kWhyLaying =
+    "a seat's plate (its word, its name picture and Total:) changes when its chips are down: "
+    "while they are laid one a pause it shows the move before";
+
+void add_laying(TruthExceptions& e, int game_id, bool large, const char* picture,
+                std::initializer_list<Band> bands) {
+  for (const Band& b : bands) {
+    RepaintException x = pause_exception(game_id, kWhyLaying, b.x1, b.y1, b.x2, b.y2);
+    x.picture = picture;
+    x.when = [large](const GameState& g) {
+      return (large ? large_table(g) : small_table(g)) && g.pot != g.chips_pot_mark;
+    };
+    e.repaint.push_back(x);
+  }
+}
 
 } // namespace
 
@@ -99,25 +115,43 @@ TruthExceptions holdem_truth_exceptions() {
         pause_exception(game_id, "the hand is dealt: the table is painted a seat a pause");
     dealing.when = [](const GameState& g) { return g.action_sound == -10; };
     e.repaint.push_back(dealing);
+    // The human has lost his last chip: the broke notice stands over the next-hand button
+    // through its four pauses, and goes with the table the next hand deals (or the
+    // tournament's end).
+    for (bool large : {kLarge, kSmall}) {
+      const int dx = large ? 100 : 0, dy = large ? 70 : 0;
+      RepaintException broke =
+          pause_exception(game_id, kWhy16, 151 + dx, 176 + dy, 413 + dx, 342 + dy);
+      broke.picture = "sorry";
+      broke.when = [large](const GameState& g) {
+        return (g.layout_dx != 0) == large && g.cash[9] < 1 && g.table_phase == 5;
+      };
+      e.repaint.push_back(broke);
+      // The slider stands parked below the table while the banner has the panel's place: the
+      // erase that took the panel away marked the bar to be drawn again.
+      RepaintException banner =
+          pause_exception(game_id, kWhy7, 191 + dx, 565 + 158 * large, 395 + dx, 581 + 158 * large);
+      banner.picture = "control TrackBar1";
+      banner.when = [large](const GameState& g) {
+        return (g.layout_dx != 0) == large && g.bar_redraw_mark == 75 && g.bet_widgets_off == 0 &&
+               (g.table_phase == 3 || g.table_phase == 4);
+      };
+      e.repaint.push_back(banner);
+    }
   }
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 877, 570}});
-  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAtPause, kKnown, kWhy0,
-      {{2, 130, 562, 154}, {0, 174, 702, 436}});
-  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{2, 118, 904, 570}});
   add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{8, 0, 863, 99}, {138, 574, 719, 674}});
-  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAtPause, kKnown, kWhy1,
-      {{8, 0, 719, 99}, {134, 407, 719, 529}});
   add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1,
       {{3, 0, 911, 99}, {0, 569, 914, 680}});
-  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{3, 384, 541, 570}});
-  add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{2, 174, 448, 409}});
-  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{249, 384, 541, 570}});
-  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{20, 118, 799, 570}});
-  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAtPause, kKnown, kWhy3,
-      {{187, 130, 614, 154}, {2, 369, 702, 407}});
-  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3,
-      {{388, 130, 799, 145}, {190, 244, 799, 561}});
+  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{0, 240, 541, 446}});
+  add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{0, 170, 442, 377}});
+  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{0, 240, 541, 446}});
+  {
+    RepaintException limit = known_exception(GAME_HOLDEM, kWhy2, 335, 258, 518, 428, "knp36");
+    limit.pause_only = true;
+    limit.when = [](const GameState& g) { return g.bet_structure == 1; };
+    e.repaint.push_back(limit);
+  }
   add(e, GAME_HOLDEM, kLarge, "big_dig_", kAtPause, kIntent, kWhy4, {{0, 273, 168, 438}});
   add(e, GAME_HOLDEM, kSmall, "big_dig_", kAtPause, kIntent, kWhy4,
       {{50, 220, 101, 236}, {0, 262, 338, 373}});
@@ -130,18 +164,12 @@ TruthExceptions holdem_truth_exceptions() {
       {{321, 23, 696, 97}, {444, 118, 497, 129}, {644, 278, 807, 378}});
   add(e, GAME_HOLDEM, kLarge, "chips", kAtPause, kIntent, kWhy6, {{0, 118, 904, 570}});
   add(e, GAME_OMAHA, kLarge, "chips", kAtPause, kIntent, kWhy6, {{0, 118, 867, 570}});
-  add(e, GAME_HOLDEM, kLarge, "control", kAtPause, kKnown, kWhy7, {{291, 723, 495, 739}});
-  add(e, GAME_HOLDEM, kSmall, "control", kAtPause, kKnown, kWhy7, {{191, 565, 395, 581}});
-  add(e, GAME_OMAHA, kLarge, "control", kAtPause, kKnown, kWhy7, {{291, 723, 495, 739}});
   add(e, GAME_HOLDEM, kLarge, "digits", kAtPause, kIntent, kWhy8,
       {{134, 9, 904, 20}, {134, 662, 904, 673}});
   add(e, GAME_HOLDEM, kSmall, "digits", kAtPause, kIntent, kWhy8,
       {{134, 0, 737, 27}, {745, 123, 789, 160}, {134, 389, 715, 529}});
   add(e, GAME_OMAHA, kLarge, "digits", kAtPause, kIntent, kWhy8,
       {{141, 0, 914, 99}, {128, 651, 914, 674}});
-  add(e, GAME_HOLDEM, kLarge, "enim", kAtPause, kKnown, kWhy9, {{931, 246, 951, 366}});
-  add(e, GAME_HOLDEM, kSmall, "enim", kAtPause, kKnown, kWhy9, {{731, 158, 789, 306}});
-  add(e, GAME_OMAHA, kLarge, "enim", kAtPause, kKnown, kWhy9, {{931, 246, 951, 376}});
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kAtPause, kIntent, kWhy10,
       {{303, 40, 863, 50}, {127, 559, 877, 564}});
   add(e, GAME_HOLDEM, kSmall, "f_hand2", kAtPause, kIntent, kWhy10, {{118, 40, 678, 50}});
@@ -150,26 +178,14 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "flop", kAtPause, kIntent, kWhy11, {{149, 170, 563, 425}});
   add(e, GAME_OMAHA, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
-  add(e, GAME_HOLDEM, kSmall, "matiuk", kAtPause, kKnown, kWhy12, {{693, 369, 702, 390}});
-  add(e, GAME_HOLDEM, kLarge, "mirror1", kAtPause, kKnown, kWhy9, {{931, 246, 951, 366}});
-  add(e, GAME_HOLDEM, kSmall, "mirror1", kAtPause, kKnown, kWhy9, {{731, 158, 789, 306}});
-  add(e, GAME_OMAHA, kLarge, "mirror1", kAtPause, kKnown, kWhy9, {{931, 246, 951, 376}});
-  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13,
-      {{17, 118, 834, 241}, {8, 568, 843, 674}});
-  add(e, GAME_HOLDEM, kSmall, "names1", kAtPause, kKnown, kWhy13, {{8, 423, 658, 529}});
-  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13,
-      {{4, 118, 840, 241}, {0, 568, 880, 674}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14,
-      {{134, 130, 890, 145}, {18, 244, 890, 570}});
+      {{134, 130, 904, 145}, {18, 244, 904, 570}});
   add(e, GAME_HOLDEM, kSmall, "newdig", kAtPause, kIntent, kWhy14,
       {{134, 130, 712, 141}, {2, 369, 711, 425}});
   add(e, GAME_OMAHA, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{14, 118, 904, 570}});
-  add(e, GAME_OMAHA, kLarge, "nm_pl", kAtPause, kKnown, kWhy9, {{931, 246, 951, 376}});
   add(e, GAME_HOLDEM, kLarge, "river", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "river", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
-  add(e, GAME_HOLDEM, kLarge, "sorry", kAtPause, kKnown, kWhy16, {{298, 314, 512, 414}});
-  add(e, GAME_HOLDEM, kSmall, "sorry", kAtPause, kKnown, kWhy16, {{198, 244, 412, 344}});
   add(e, GAME_HOLDEM, kLarge, "text", kAtPause, kKnown, kWhy17,
       {{183, 98, 399, 113}, {2, 118, 897, 581}});
   add(e, GAME_HOLDEM, kSmall, "text", kAtPause, kKnown, kWhy17,
@@ -178,26 +194,12 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{68, 142, 685, 570}});
-  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{2, 142, 562, 147}, {3, 174, 702, 529}});
-  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{247, 179, 685, 674}});
   add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
       {{8, 0, 863, 99}, {488, 654, 493, 672}});
   add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAfterStep, kKnown, kWhy19,
       {{8, 0, 678, 99}, {281, 407, 493, 522}});
   add(e, GAME_OMAHA, kLarge, "alum_tr1", kAfterStep, kKnown, kWhy19,
       {{3, 0, 881, 99}, {128, 569, 880, 674}});
-  add(e, GAME_HOLDEM, kLarge, "bet", kAfterStep, kKnown, kWhy20, {{249, 384, 541, 448}});
-  add(e, GAME_HOLDEM, kSmall, "bet", kAfterStep, kKnown, kWhy20,
-      {{149, 314, 443, 378}, {203, 394, 448, 425}});
-  add(e, GAME_OMAHA, kLarge, "bet", kAfterStep, kKnown, kWhy20, {{249, 384, 541, 448}});
-  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
-      {{28, 130, 797, 145}, {18, 539, 797, 554}});
-  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21,
-      {{28, 130, 612, 143}, {26, 369, 702, 407}});
-  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
-      {{28, 130, 799, 145}, {28, 539, 797, 552}});
   add(e, GAME_HOLDEM, kLarge, "card", kAfterStep, kKnown, kWhy22, {{644, 278, 807, 378}});
   add(e, GAME_HOLDEM, kSmall, "card", kAfterStep, kKnown, kWhy22,
       {{650, 26, 740, 82},
@@ -214,17 +216,6 @@ TruthExceptions holdem_truth_exceptions() {
       {{2, 179, 848, 538}, {372, 552, 503, 561}});
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{497, 559, 877, 564}});
   add(e, GAME_OMAHA, kLarge, "f_hand2", kAfterStep, kKnown, kWhy24, {{352, 559, 917, 564}});
-  add(e, GAME_HOLDEM, kSmall, "kn", kAfterStep, kKnown, kWhy25, {{149, 174, 607, 373}});
-  add(e, GAME_HOLDEM, kSmall, "matiuk", kAfterStep, kKnown, kWhy26, {{693, 369, 702, 390}});
-  add(e, GAME_HOLDEM, kLarge, "names1", kAfterStep, kKnown, kWhy27, {{8, 568, 818, 674}});
-  add(e, GAME_HOLDEM, kSmall, "names1", kAfterStep, kKnown, kWhy27, {{8, 424, 658, 529}});
-  add(e, GAME_OMAHA, kLarge, "names1", kAfterStep, kKnown, kWhy27, {{37, 568, 818, 577}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
-      {{203, 130, 441, 145}, {54, 539, 633, 554}});
-  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28,
-      {{319, 130, 328, 141}, {18, 374, 556, 425}});
-  add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
-      {{18, 130, 441, 145}, {18, 539, 818, 554}});
   add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
       {{183, 98, 774, 113}, {41, 118, 130, 181}, {249, 244, 543, 293}, {0, 384, 685, 674}});
   add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29,
@@ -233,8 +224,51 @@ TruthExceptions holdem_truth_exceptions() {
       {{183, 98, 769, 113}, {241, 118, 294, 181}, {249, 258, 543, 292}, {183, 384, 769, 674}});
   add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy30, {{249, 244, 597, 500}});
   add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy30, {{249, 179, 543, 500}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{744, 120, 778, 239}, {4, 439, 42, 559}});
+  add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{4, 120, 816, 446}, {4, 439, 902, 562}});
+  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
+      {{189, 181, 541, 559}, {374, 439, 868, 572}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3,
+      {{20, 130, 800, 145}, {20, 539, 800, 554}});
+  add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
+  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
+      {{20, 130, 800, 145}, {20, 539, 800, 554}});
+  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{22, 120, 53, 127}});
+  add_laying(e, GAME_HOLDEM, kLarge, "names1", {{6, 120, 832, 239}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
+      {{20, 130, 800, 145}, {205, 539, 816, 554}});
+  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAtPause, kKnown, kWhy0,
+      {{4, 144, 441, 392}, {4, 371, 700, 392}});
+  add_laying(e, GAME_HOLDEM, kSmall, "alm.bmp", {{0, 144, 560, 392}, {4, 371, 700, 405}});
+  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18,
+      {{4, 144, 587, 434}, {5, 371, 700, 434}});
+  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAtPause, kKnown, kWhy3,
+      {{4, 130, 612, 152}, {20, 394, 702, 407}});
+  add_laying(e, GAME_HOLDEM, kSmall, "bets.bmp", {{4, 132, 606, 152}, {585, 397, 610, 405}});
+  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21,
+      {{20, 109, 739, 145}, {20, 371, 702, 407}});
+  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28,
+      {{4, 130, 631, 145}, {20, 371, 700, 407}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{559, 439, 581, 559}});
+  add_laying(e, GAME_OMAHA, kLarge, "alm.bmp", {{4, 120, 796, 239}, {6, 439, 832, 559}});
+  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
+      {{249, 181, 541, 559}, {374, 439, 868, 559}});
+  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3,
+      {{20, 130, 800, 145}, {20, 539, 800, 554}});
+  add_laying(e, GAME_OMAHA, kLarge, "bets.bmp", {{28, 120, 823, 239}, {28, 439, 797, 559}});
+  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21,
+      {{20, 130, 800, 145}, {20, 539, 800, 554}});
+  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13, {{25, 120, 83, 127}});
+  add_laying(e, GAME_OMAHA, kLarge, "names1", {{4, 120, 829, 239}});
+  add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28,
+      {{20, 123, 80, 172}, {205, 439, 877, 559}});
+  add_laying(e, GAME_HOLDEM, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
+  add_laying(e, GAME_HOLDEM, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
+  add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
-      {{2, 143, 613, 154}, {0, 170, 519, 390}});
+      {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
+  add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAfterStep, kKnown, kWhy23, {{370, 370, 430, 390}});
   e.fit = {
       {"holdem_large", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},

@@ -29,15 +29,6 @@ RepaintException at_pause(const char* why, int x1, int y1, int x2, int y2,
   return e;
 }
 
-// A known fault of Piquet's table at pauses of the exchange, inside a rectangle (x2, y2
-// exclusive).
-RepaintException in_exchange(const char* why, int x1, int y1, int x2, int y2) {
-  RepaintException e = known_exception(GAME_PIQUET, why, x1, y1, x2, y2);
-  e.pause_only = true;
-  e.when = exchanging;
-  return e;
-}
-
 } // namespace
 
 TruthExceptions piquet_truth_exceptions() {
@@ -49,7 +40,7 @@ TruthExceptions piquet_truth_exceptions() {
                0, 0, 0, 0, [](const GameState& g) { return g.sound_on != 0 && dealing(g); }),
       at_pause("Piquet: with sound on a row of twelve is laid out suit by suit, with a beat "
                "between",
-               0, 0, 420, 125, paced_row),
+               0, 0, 353, 125, paced_row),
       at_pause("Piquet: with sound on a row of twelve is laid out suit by suit, with a beat "
                "between",
                0, 330, 420, 480, paced_row),
@@ -68,11 +59,6 @@ TruthExceptions piquet_truth_exceptions() {
       at_pause("Piquet: the declarations after the exchange name what is declared while the "
                "game waits",
                0, 119, 625, 345, exchanging, "text"),
-      // The exchange records its discards in the state at once and marks them on the table one
-      // by one, and the marks stay until the middle is cleared; a repaint draws no marks.
-      in_exchange("Piquet: the discard marks under the computer's row during the exchange", 0, 119,
-                  360, 130),
-      in_exchange("Piquet: the human's discard marks during the exchange", 0, 345, 360, 370),
   };
   return e;
 }

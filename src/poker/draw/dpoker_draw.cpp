@@ -219,11 +219,13 @@ void dpoker_human_draw(GameState& game) {
     if (k != DPOKER_HUMAN) {
       dpoker_computer_draw(game, k);
     } else {
-      exchange_human_cards(game);
+      // The deal's sound plays over the old cards; the new ones are taken only after it, so
+      // that the table holds what it shows while the sound plays.
       if (game.sound_on != 0) {
         play_sound(game, "zvcart1.wav", true);
         pause(game, 5, 30000);
       }
+      exchange_human_cards(game);
       dpoker_draw_human_cards(game);
       // The cards reach down over the cash box, which stands in front of them.
       dpoker_draw_status(game);

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int kBetBoxesY = 190;
+// The speed gauge's frame, 155 pixels tall, and the dealer button, 24 pixels square.
+constexpr int kGaugeX = 741, kGaugeY = 301, kGaugeHeight = 155;
+constexpr int kButtonSize = 24;
 
 bool top_row(int seat) {
   return seat < 3;
@@ -183,10 +186,15 @@ void dpoker_draw_seat(GameState& game, int seat) {
       b = b == 0 ? 5 : b - 1;
       if (game.seat_out[b] == 0) break;
     }
-    if (b < 3)
+    if (b < 3) {
       draw_picture(game, 756, (b % 3) * game.seat_step + 187, 33, 0);
-    else
-      draw_picture(game, 756, ((5 - b) % 3) * game.seat_step + 187, 412, 0);
+    } else {
+      const int x = ((5 - b) % 3) * game.seat_step + 187;
+      // On the narrow table the speed gauge stands beside the right-hand seat's cards, where
+      // the button would go; it goes under the gauge, still beside that seat's last card.
+      const bool under_gauge = x + kButtonSize > kGaugeX + 2 * game.layout_dx;
+      draw_picture(game, 756, x, under_gauge ? kGaugeY + kGaugeHeight + 6 : 412, 0);
+    }
   }
   // The plate names the seat also when the showdown has cleared the stakes; the stake shows
   // while there is one.
@@ -346,15 +354,17 @@ void dpoker_repaint(GameState& game) {
   char buf[16];
   // The bet boxes stand in the free felt above the speed gauge, clear of the right-hand
   // seats' cards.
+  // Each figure stands in its box's light band, under the title (rows 22 to 41 of the box);
+  // the font leaves six rows above its digits.
   draw_picture(game, 743, 648, kBetBoxesY, 0);
   std::snprintf(buf, sizeof buf, "%d", game.big_blind);
-  draw_text(game, 685, kBetBoxesY + 25, buf, 5, 3, 2);
+  draw_text(game, 685, kBetBoxesY + 19, buf, 5, 3, 2);
   draw_picture(game, 742, 648, kBetBoxesY + 50, 0);
   std::snprintf(buf, sizeof buf, "%d", game.raise_cap);
-  draw_text(game, 680, kBetBoxesY + 75, buf, 5, 3, 2);
+  draw_text(game, 680, kBetBoxesY + 69, buf, 5, 3, 2);
   if (game.table_phase == 2) dpoker_draw_hint(game);
   if (game.table_phase == 5) draw_hand_names(game);
-  draw_picture(game, 765, 741, 301, 0);
+  draw_picture(game, 765, kGaugeX, kGaugeY, 0);
   draw_picture(game, 747, 0, 0, 0);
   draw_picture(game, game.sound_on ? 110 : 111, 695, 341, 0);
   if (game.table_phase == 10 || game.table_phase == 11) {

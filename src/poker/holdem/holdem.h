@@ -64,8 +64,10 @@ void holdem_apply_roster(GameState& game);
 inline constexpr int kHoldemSaveTokens = 7064;
 // The tail after those: what the table shows and what the betting allows that the fields
 // before it do not hold (3 tokens), then the seating chosen for the next hand and the bet
-// slider's position (4 more). Older files end without the tail or without its second part;
-// the reader then derives the first and takes no pending seating and no slider position.
-inline constexpr int kHoldemSaveTailTokens = 7;
+// slider's position (4 more), then the word each seat's action cell shows (10 more). Older
+// files end without the tail or without its later parts; the reader then derives the first,
+// takes no pending seating and no slider position, and derives the words from the seats'
+// last actions.
+inline constexpr int kHoldemSaveTailTokens = 17;
 SaveResult holdem_write_save(GameState& game, const std::string& path);
 SaveResult holdem_read_save(GameState& game, const std::string& path);

@@ -31,25 +31,21 @@ int column_by_raises(int n, int top_at) {
   return top_at - n;
 }
 
+// A folded seat's cards go whole, as far as the table lays them out (Omaha's fourth card ends
+// 129 columns past the seat's card column); the stack box and the dealer button that stand
+// over the cards' last columns are drawn again on the felt.
 void erase_seat_cards(GameState& game, int s, int x, bool blind_rule, int y) {
   const bool omaha = game.game_id == GAME_OMAHA;
-  if (!omaha && y < 150) {
-    // A top seat's second card ends three columns past the erase below; the stack box
-    // stands on the top rows of its last column, open at its rounded corner.
-    erase_rect(game, 0, 106, x + 104, x + 106);
-    erase_rect(game, 22, 106, x + 106, x + 107);
-  }
-  if (blind_rule) {
-    if (y < 150)
-      erase_rect(game, 0, 106, x - 12, omaha ? x + 117 : x + 104);
-    else
-      erase_rect(game, 425, 537, x - 12, omaha ? x + 117 : x + 104);
-    if (omaha) erase_rect(game, y < 150 ? 0 : 425, y < 150 ? 106 : 537, x - 16, x - 12);
-    return;
-  }
-  const bool top = holdem_top_row(s);
-  erase_rect(game, top ? 0 : 428, top ? 106 : 538, omaha ? x - 16 : x - 12,
-             omaha ? x + 118 : x + 104);
+  const bool top = blind_rule ? y < 150 : holdem_top_row(s);
+  const int x1 = omaha ? x - 16 : x - 12, x2 = omaha ? x + 126 : top ? x + 107 : x + 104;
+  if (top)
+    erase_rect(game, 0, 106, x1, x2);
+  else if (blind_rule)
+    erase_rect(game, 430, 537, x1, x2);
+  else
+    erase_rect(game, 430, 538, x1, x2);
+  holdem_draw_stack_box(game, s);
+  holdem_draw_dealer_button(game, s);
 }
 
 void record_fold(GameState& game, int s, int x, int y, bool blind_rule = false) {
@@ -72,7 +68,7 @@ void record_call(GameState& game, int s, int x, int y) {
     game.action_sound = 0;
     holdem_seat_chips(game, x - 12, y - 7, s);
     poker_draw_nameplate(game, s);
-    draw_number(game, 6, 776, x + 10, y - 4, 0);
+    holdem_draw_action_label(game, s, 6);
     return;
   }
   game.round_bets[s] = top;
@@ -81,7 +77,7 @@ void record_call(GameState& game, int s, int x, int y) {
   game.action_sound = 5;
   holdem_seat_chips(game, x - 12, y - 7, s);
   poker_draw_nameplate(game, s);
-  draw_number(game, owed ? 2 : 3, 776, x + 10, y - 4, 0);
+  holdem_draw_action_label(game, s, owed ? 2 : 3);
 }
 
 void finish_turn(GameState& game, int s, int units) {
@@ -411,7 +407,7 @@ int holdem_blind_preflop(GameState& game, int s, int x, int y) {
       game.round_bets[s] = L;
     }
     const int cell = game.allin_info[s][1] != 0 ? 6 : (game.bet_made != 0 ? 2 : 3);
-    draw_number(game, cell, 776, x + 10, y - 4, 0);
+    holdem_draw_action_label(game, s, cell);
     game.last_action[s] = game.bet_made != 0 ? 5 : 1;
     if (small_blind) {
       if (game.bet_made == 0) game.round_bets[s] = bb;
@@ -454,7 +450,7 @@ void holdem_act_unopened(GameState& game, int s, int y, int x, int base) {
     if (game.planned_bet_late[s] != 0) {
       check = false;
       poker_draw_nameplate(game, s);
-      draw_number(game, holdem_all_in(game, s) ? 6 : 2, 776, x + 10, y - 4, 0);
+      holdem_draw_action_label(game, s, holdem_all_in(game, s) ? 6 : 2);
       game.action_sound = 5;
       if (game.last_action[s] < 5) {
         ++game.raises;
@@ -467,7 +463,7 @@ void holdem_act_unopened(GameState& game, int s, int y, int x, int base) {
     game.last_action[s] = 1;
     game.action_sound = w ? 1 : (game.bet_made == 0 ? 1 : 5);
     const bool allin_cell = holdem_all_in(game, s) || top >= game.cash[s];
-    draw_number(game, allin_cell ? 6 : 3, 776, x + 10, y - 4, 0);
+    holdem_draw_action_label(game, s, allin_cell ? 6 : 3);
   }
   if (game.cash[s] <= top && top > 0 && game.last_action[s] != 0) {
     ++game.allin_count;

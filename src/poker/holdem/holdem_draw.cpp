@@ -110,6 +110,18 @@ void draw_label_amount(GameState& game, int seat, int code, int x, int y, long a
 // any more shows as a call.
 void draw_action_cell(GameState& game, int seat, int x, int y) {
   const int cy = y - 4;
+  // The word the move was played with, where it was recorded.
+  if (seat < 9 && game.cell_words[seat] >= 0) {
+    const int word = game.cell_words[seat];
+    if (word == kNoWord) return;
+    const long a = parse_long(game.bet_texts[seat]);
+    draw_label(game, seat, word, x, cy, a);
+    if (word == 0 || word == 1) {
+      game.deal_no = seat;
+      draw_label_amount(game, seat, word, x, cy, a);
+    }
+    return;
+  }
   const bool fits = !all_in(game, seat) &&
                     (game.hand_over != 0 ||
                      (game.prev_bets[seat] <= game.cash[seat] && game.raise_marks[seat] == 0) ||
@@ -191,6 +203,36 @@ void draw_nameplate_plate(GameState& game, int x, int y) {
   canvas.copy_picture_rect(file, kCellOverlap, 0, w - kCellOverlap, h, x + kCellOverlap, y);
 }
 
+// The human's name stands on the felt below his plates, where only the chip stack's erase
+// reaches its top rows: it is written on a fresh piece of felt, since anti-aliased letters
+// written over themselves grow bolder and a repaint writes them once. The piece stops short of
+// the dealer button's place in his column.
+// From the river on, while he plays, the name is not shown: its piece of felt is laid bare.
+void draw_human_name(GameState& game, int x, int y, const char* name, bool shown) {
+  constexpr int kLineHeight = 15;
+  const int room = 160 - 40 * (2 - game.game_id) - 35 - 1;
+  if (game.form) {
+    plat::Canvas& canvas = game.form->canvas();
+    canvas.set_font_face("Times New Roman");
+    canvas.set_font_points(9);
+    const int w = shown ? std::min(canvas.text_width(name) + 2, room) : room;
+    erase_rect(game, y, y + kLineHeight, x, x + w);
+  }
+  if (shown) draw_text(game, x, y, name, 15, -6, 2);
+}
+
+// A one-pixel frame in window coordinates, round a selector's current option.
+void draw_frame(GameState& game, int colour, int x1, int y1, int x2, int y2) {
+  TForm1& f = *game.form;
+  f.setcolor(colour);
+  plat::Canvas& c = f.canvas();
+  c.move_to(x1, y1);
+  c.line_to(x2, y1);
+  c.line_to(x2, y2);
+  c.line_to(x1, y2);
+  c.line_to(x1, y1);
+}
+
 void draw_board(GameState& game) {
   for (int k = 0; k <= game.poker_street + 1 && k < 5; ++k) {
     const SuitRank c = game.board_cards[k];
@@ -207,6 +249,7 @@ void poker_play_raise_sound(GameState& game, int seat) {
 }
 
 void holdem_draw_action_label(GameState& game, int seat, int code, long amount) {
+  if (seat >= 0 && seat < 9) game.cell_words[seat] = code;
   const int x = holdem_seat_column(seat) * game.seat_step + 10;
   const int y = holdem_anchor_y(seat) - 4;
   draw_label(game, seat, code, x, y, amount);
@@ -229,14 +272,36 @@ void holdem_draw_stake_selector(GameState& game, int colour) {
   const int k = bb == 20 ? 0 : bb == 40 ? 1 : bb == 100 ? 2 : 3;
   const int x1 = 446 + 35 * k + game.layout_dx, x2 = 481 + 35 * k + game.layout_dx;
   const int y1 = 317 + game.layout_dy, y2 = 342 + game.layout_dy;
-  TForm1& f = *game.form;
-  f.setcolor(colour);
-  plat::Canvas& c = f.canvas();
-  c.move_to(x1, y1);
-  c.line_to(x2, y1);
-  c.line_to(x2, y2);
-  c.line_to(x1, y2);
-  c.line_to(x1, y1);
+  draw_frame(game, colour, x1, y1, x2, y2);
+}
+
+int holdem_dealer_button_seat(const GameState& game) {
+  // The button sits before the small blind; heads-up it is the small blind's own.
+  int d = game.dealer;
+  for (int k = 0; k < 10 && !holdem_heads_up(game); ++k) {
+    d = d == 0 ? 9 : d - 1;
+    if (game.seat_out[d] == 0) break;
+  }
+  return d;
+}
+
+void holdem_draw_dealer_button(GameState& game, int beside) {
+  const int d = holdem_dealer_button_seat(game);
+  if (beside >= 0 && d != beside) return;
+  const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
+  draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
+}
+
+void holdem_draw_stack_box(GameState& game, int s) {
+  if (game.seat_out[s] != 0) return;
+  const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
+  const int by = holdem_top_row(s) ? 0 : large_layout(game) ? 508 : 498;
+  draw_picture(game, 746, bx + 110, by, 0);
+  const int rest = game.cash[s] - game.round_bets[s];
+  const bool short_stack = rest < game.big_blind || (rest <= game.big_blind && game.players_in < 3);
+  if (short_stack && (s != 9 || rest == 0)) return;
+  const int d = rest < 100 ? 24 : rest < 1000 ? 20 : rest < 10000 ? 16 : rest < 100000 ? 12 : 7;
+  draw_number(game, rest, 771, bx + 110 + d, by + 9, 7);
 }
 
 void poker_draw_nameplate(GameState& game, int seat) {
@@ -260,27 +325,18 @@ void poker_draw_nameplate(GameState& game, int seat) {
     draw_number(game, k, 777, x0 + 39, holdem_top_row(seat) ? y0 - 17 : y0 + 27, 37);
   }
   const int amount = shown_contribution(game, seat);
-  draw_text(game, x0 + 98, y0 + 2, "Total:", 6, -6, 2);
+  draw_text(game, x0 + 98, y0 + 2, "Total:", 16, -6, 2);
   game.deal_no = seat;
   draw_number(game, amount, 772,
               amount >= 100000  ? x0 + 128
               : amount >= 10000 ? x0 + 132
                                 : x0 + 136,
               y0 + 4, 7);
-  if (seat == 9 && (game.folded[9] != 0 || game.poker_street < 3)) {
+  if (seat == 9) {
     const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
-    draw_text(game, x0 + 35, y0 + 22, name, 15, -6, 2);
+    draw_human_name(game, x0 + 35, y0 + 22, name, game.folded[9] != 0 || game.poker_street < 3);
   }
-  if (seat == game.dealer) {
-    // The button sits before the small blind; heads-up it is the small blind's own.
-    int d = seat;
-    for (int k = 0; k < 10 && !holdem_heads_up(game); ++k) {
-      d = d == 0 ? 9 : d - 1;
-      if (game.seat_out[d] == 0) break;
-    }
-    const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
-    draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
-  }
+  if (seat == game.dealer) holdem_draw_dealer_button(game, -1);
 }
 
 void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
@@ -294,8 +350,8 @@ void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
   if (!(seat == 9 && game.table_phase == 5)) {
     if (top)
       erase_rect(game, y - 7, y + 54, x, x + 180);
-    else
-      erase_rect(game, y - 36, y + 26, x, x + 180);
+    else // the 61 rows of the chips: the dealer button stands on the row below
+      erase_rect(game, y - 36, y + 25, x, x + 180);
   }
   draw_chip_row(game, stack, x, top ? y - 7 : y - 36, 15, top, false);
   if (seat != 9) return;
@@ -310,6 +366,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   int m = 0;
   if (seat < 100) {
     for (int b : game.bets_this_round) m += b;
+    // In play the seat's plate is laid bare below; its word follows when the move is shown.
+    if (seat >= 0 && seat < 9) game.cell_words[seat] = kNoWord;
   } else {
     seat -= 100;
     m = game.chips_level[seat];
@@ -332,7 +390,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
     if (game.table_phase < 5)
       a = std::min<long long>(a, static_cast<long long>(game.cash[seat]) - game.street_base_bet);
     if (game.hand_over == 0) erase_rect(game, yc, yc + 61, x + 2, x + 182);
-    draw_chip_row(game, a, x, yc, 16, top, true);
+    // Once the hand is over the bets have gone to the pot: the showdown cleared their rows.
+    if (game.table_phase != 5) draw_chip_row(game, a, x, yc, 16, top, true);
   }
   poker_draw_chip_stack(game, seat, x, y);
   if (seat == 9 && !large_layout(game))
@@ -342,6 +401,21 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   game.chips_pot_mark = game.pot;
 }
 
+namespace {
+
+// The bet structure selector, its current option framed.
+void draw_structure_selector(GameState& game) {
+  draw_picture(game, 738, large_layout(game) ? 634 : 623, 178, 0);
+  if (game.tournament_on != 0 || !game.form) return;
+  const int i = std::clamp(game.bet_structure, 1, 3);
+  const int b = (large_layout(game) ? 600 : 604) + 2 * game.layout_dx;
+  const int x1 = b + 34, x2 = b + 115;
+  const int y1 = 199 + 38 * (i - 1) + game.layout_dy, y2 = 221 + 38 * (i - 1) + game.layout_dy;
+  draw_frame(game, 12, x1, y1, x2, y2);
+}
+
+} // namespace
+
 void poker_draw_status(GameState& game, int /*mode*/) {
   long long shown = 0, bets = 0;
   for (int s = 0; s < 10; ++s) {
@@ -350,29 +424,27 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     bets += game.round_bets[s];
   }
   if (game.tournament_on == 0) {
-    if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
     // Placed by the table's layout, not the screen: a large table resized to the small one
     // on a wide screen keeps the buttons clear of the speed gauge.
     const bool wide = large_layout(game);
+    // A seat that left takes its button away: the buttons' column and their tab are cleared
+    // (clear of the seats' plates and hand names beside them) before they are laid out again.
+    if (wide)
+      erase_rect(game, 180, 474, 947, 988);
+    else
+      erase_rect(game, 55, 334, 747, 788);
+    erase_rect(game, 170, 304, 733, 747);
+    if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
     for (int k = 0; k <= 8; ++k) {
       if (10 - k >= game.players_in) continue;
       draw_picture(game, 731, 747, 35 * k + (wide ? 90 : 20), 0);
       draw_number(game, 10 - k, 771, 767, 35 * k + (wide ? 99 : 29), 7);
     }
   }
-  const int box_y_low = large_layout(game) ? 508 : 498;
-  for (int s = 0; s < 10; ++s) {
-    if (game.seat_out[s] != 0) continue;
-    const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
-    const int by = holdem_top_row(s) ? 0 : box_y_low;
-    draw_picture(game, 746, bx + 110, by, 0);
-    const int rest = game.cash[s] - game.round_bets[s];
-    const bool short_stack =
-        rest < game.big_blind || (rest <= game.big_blind && game.players_in < 3);
-    if (short_stack && (s != 9 || rest == 0)) continue;
-    const int d = rest < 100 ? 24 : rest < 1000 ? 20 : rest < 10000 ? 16 : rest < 100000 ? 12 : 7;
-    draw_number(game, rest, 771, bx + 110 + d, by + 9, 7);
-  }
+  // The structure selector lies over the buttons' tab: it is drawn with them, so the pause
+  // below never shows the buttons over a selector they will end under.
+  draw_structure_selector(game);
+  for (int s = 0; s < 10; ++s) holdem_draw_stack_box(game, s);
   // The figure never shows less than the bets on the table.
   int pot = game.pot;
   if ((bets > 0 || game.table_phase == 5) && pot < shown)
@@ -418,21 +490,6 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   if ((ph == 10 || ph == 11) && game.bet_structure != 1 && game.form &&
       !game.form->TrackBar1->visible())
     draw_picture(game, 770, 151, 176, 0);
-  draw_picture(game, 738, large_layout(game) ? 634 : 623, 178, 0);
-  if (game.tournament_on == 0 && game.form) {
-    const int i = std::clamp(game.bet_structure, 1, 3);
-    const int b = (large_layout(game) ? 600 : 604) + 2 * game.layout_dx;
-    const int x1 = b + 34, x2 = b + 115;
-    const int y1 = 199 + 38 * (i - 1) + game.layout_dy, y2 = 221 + 38 * (i - 1) + game.layout_dy;
-    TForm1& f = *game.form;
-    f.setcolor(12);
-    plat::Canvas& c = f.canvas();
-    c.move_to(x1, y1);
-    c.line_to(x2, y1);
-    c.line_to(x2, y2);
-    c.line_to(x1, y2);
-    c.line_to(x1, y1);
-  }
 }
 
 void holdem_draw_table(GameState& game) {
@@ -458,7 +515,8 @@ void holdem_draw_table(GameState& game) {
     if (top && game.table_phase != 5) {
       for (int k = 0; k < n; ++k) {
         if (dealing(game)) pause(game, 2, 0);
-        if (game.folded[s] == 0) {
+        // A seat all in still holds its cards, though it no longer acts.
+        if (in_hand(game, s)) {
           const int cx = texas ? (lone == 0 ? x + 40 * k : x + 20 * k) : x + 21 * k - 5;
           draw_picture(game, PIC_CARD_BACK, cx, 1, 0);
         } else if (k == 0) {
@@ -477,6 +535,38 @@ void holdem_draw_table(GameState& game) {
     }
   }
 
+  // The lower row's cards lie under the stack boxes, nameplates and dealer button drawn next,
+  // as every step that redraws those leaves them.
+  for (int s : {7, 8, 0, 1}) {
+    if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
+    const int x = holdem_seat_column(s) * game.seat_step + 10;
+    if (game.sound_on && lone == 0 && game.table_phase != 5 && game.action_sound == -10 && s < 4 &&
+        game.folded[s] == 0)
+      deal_sound(game);
+    if (game.table_phase == 5) continue;
+    for (int k = 0; k < n; ++k) {
+      if (dealing(game)) pause(game, 2, 0);
+      if (in_hand(game, s))
+        draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
+      else if (k == 0)
+        erase_rect(game, 430, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
+    }
+  }
+
+  if (game.table_phase != 5) {
+    // A human who folded sees his cards named in small letters where they lay.
+    const bool gone = game.folded[9] != 0 && !all_in(game, 9);
+    for (int k = 0; k < n; ++k) {
+      const SuitRank c = game.human_cards[11 + k];
+      if (c.suit < 0 || c.rank < 0) continue;
+      const int x = texas ? 2 * game.seat_step + 10 + 40 * k : 2 * game.seat_step + 1 + 22 * k;
+      if (gone)
+        holdem_draw_card_text(game, c.suit, c.rank, 2 * game.seat_step, 430, k);
+      else
+        draw_picture(game, c.suit * 13 + c.rank, x, 431, 0);
+    }
+  }
+
   poker_draw_status(game, 1);
   for (int s = 0; s < 10; ++s) poker_draw_nameplate(game, s);
   if (game.table_phase == 2) poker_end_first_round(game);
@@ -490,31 +580,6 @@ void holdem_draw_table(GameState& game) {
       game.driver_pass_mark = kept == 9 ? 9 : 0;
       draw_picture(game, 762, 151, 176, 0);
       holdem_draw_winnings(game);
-    }
-  }
-
-  for (int s : {7, 8, 0, 1}) {
-    if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
-    const int x = holdem_seat_column(s) * game.seat_step + 10;
-    if (game.sound_on && lone == 0 && game.table_phase != 5 && game.action_sound == -10 && s < 4 &&
-        game.folded[s] == 0)
-      deal_sound(game);
-    if (game.table_phase == 5) continue;
-    for (int k = 0; k < n; ++k) {
-      if (dealing(game)) pause(game, 2, 0);
-      if (game.folded[s] == 0)
-        draw_picture(game, PIC_CARD_BACK, texas ? x + 20 * k : x + 22 * k - 9, 431, 0);
-      else if (k == 0)
-        erase_rect(game, 426, 525, texas ? x : x - 9, texas ? x + 65 : x + 56);
-    }
-  }
-
-  if (game.table_phase != 5) {
-    for (int k = 0; k < n; ++k) {
-      const SuitRank c = game.human_cards[11 + k];
-      if (c.suit < 0 || c.rank < 0) continue;
-      const int x = texas ? 2 * game.seat_step + 10 + 40 * k : 2 * game.seat_step + 1 + 22 * k;
-      draw_picture(game, c.suit * 13 + c.rank, x, 431, 0);
     }
   }
 }

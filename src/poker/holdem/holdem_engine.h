@@ -100,6 +100,12 @@ void holdem_draw_card_text(GameState& game, int suit, int rank, int x, int y, in
 void holdem_draw_table(GameState& game);
 void poker_draw_status(GameState& game, int mode);
 void poker_draw_nameplate(GameState& game, int seat);
+// The seat beside which the dealer button stands, and the button itself (only when it stands
+// beside `beside`, unless that is -1).
+int holdem_dealer_button_seat(const GameState& game);
+void holdem_draw_dealer_button(GameState& game, int beside);
+// A seat's stack box with the chips it has left.
+void holdem_draw_stack_box(GameState& game, int s);
 void poker_draw_seat_chips(GameState& game, int x, int y, int seat);
 void poker_play_raise_sound(GameState& game, int seat);
 void holdem_draw_stake_selector(GameState& game, int colour);

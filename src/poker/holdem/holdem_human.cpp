@@ -286,7 +286,11 @@ void betting_buttons_click(GameState& game, int x, int y) {
     draw_human_box(game);
   }
   game.bet_widgets_off = 0;
-  if (lower_buttons && game.table_phase != 5 && game.folded[9] == 0) redraw_amount_bar(game);
+  // A click that opened the raise entry composed its first amount: the panel shows it with
+  // the entry's own buttons.
+  const bool entry = game.table_phase == 10 || game.table_phase == 11;
+  if ((lower_buttons || entry) && game.table_phase != 5 && game.folded[9] == 0)
+    redraw_amount_bar(game);
 }
 
 } // namespace
@@ -306,6 +310,10 @@ void holdem_table_click(GameState& game, int x, int y) {
     game.table_phase = game.table_phase < 2 ? 10 : 11;
   }
   if (structure_click(game, x, y)) return;
+  // The slider position a restore brought back has been shown; from this click on the slider
+  // moves with the human's betting.
+  if (phase_betting(game.table_phase) || game.table_phase == 10 || game.table_phase == 11)
+    game.bet_slider_saved = 0;
   const bool entering = game.table_phase == 10 || game.table_phase == 11;
   if (entering && inside(y, 340, 380) && x < 270 && !limit) {
     const int top = top_bet(game);

@@ -33,6 +33,10 @@ void holdem_enter(GameState& game) {
 } // namespace
 
 void holdem_repaint(GameState& game) {
+  // The captions lie on the felt: chips a hand pays out are laid over them, in play as here.
+  draw_text(game, 450, 168, "Tactic", 7, -5, 2);
+  draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
+  if (game.tournament_on == 0) holdem_draw_stake_selector(game, 13);
   if (game.to_act[9] == 1) draw_picture(game, 770, 151, 176, 0);
   if (game.poker_street != 0 && game.table_phase == 5) {
     game.driver_pass_mark = 9;
@@ -46,9 +50,6 @@ void holdem_repaint(GameState& game) {
     game.form->TrackBar2->set_left(game.layout_dx + 450);
     game.form->TrackBar2->set_top(game.layout_dy + 183);
   }
-  draw_text(game, 450, 168, "Tactic", 7, -5, 2);
-  draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
-  if (game.tournament_on == 0) holdem_draw_stake_selector(game, 13);
 }
 
 namespace {
@@ -106,6 +107,7 @@ void holdem_new_game(GameState& game) {
     game.form->TrackBar1->set_top(game.form->height() - 25);
   }
   game.bet_slider_on = 0;
+  game.bet_slider_saved = 0;
   game.table_phase = 0;
   game.hand_over = 0;
   erase_rect(game, 0, 568, 0, 796);

@@ -59,7 +59,8 @@ void draw_pot_column(GameState& game) {
       if (k == 0 && of500 >= 22) continue;
       if (k == 0) ++of500;
       const int step = k == 0 ? step500 : 2;
-      draw_picture(game, 748, 150, 190 + 15 * k + drawn * step, k);
+      // Spaced as the table's repaint lays the column out, so a repaint leaves it in place.
+      draw_picture(game, 748, 150, 190 + 17 * k + drawn * step, k);
       ++drawn;
     }
   }
@@ -71,7 +72,9 @@ void erase_bet_rows(GameState& game, bool pot_column) {
     erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
   } else {
     erase_rect(game, 145, 164, 0, 700);
-    erase_rect(game, 371, 392, 0, 700);
+    // The lower bet row stops above the bottom seats' plates (row 391) and short of the sound
+    // mark, which stands in its last columns.
+    erase_rect(game, 371, 390, 0, 695);
   }
   if (pot_column) erase_rect(game, 190, 375, 149, 215);
 }
@@ -104,6 +107,8 @@ void show_next_street(GameState& game, bool first_round) {
   } else {
     ++game.poker_street;
   }
+  // From the river on the player's name below his plates gives way.
+  if (game.poker_street == 3) poker_draw_nameplate(game, kHumanSeat);
   for (int s = 0; s < kComputerSeats; ++s) {
     if (game.folded[s] == 0 && !holdem_all_in(game, s)) {
       game.street_base_bet = game.round_bets[s];
@@ -246,10 +251,14 @@ void holdem_start_round(GameState& game) {
   }
   for (int s = 0; s < kComputerSeats; ++s) {
     if (game.folded[s] != 0) continue;
+    game.cell_words[s] = -1;
     draw_picture(game, 745, holdem_seat_column(s) * game.seat_step + 2,
                  holdem_top_row(s) ? 127 : 391, 0);
   }
   draw_picture(game, 745, 2 * game.seat_step + 1, 391, 0);
+  // The street's banner took the betting panel away; it stands again while the seats ahead
+  // of the human bet, as the table's repaint shows it in the betting phase.
+  if (game.bet_structure != 1 && game.hand_over == 0) draw_picture(game, 770, 151, 176, 0);
 
   game.turn_seat = first_after_flop(game);
   poker_betting_round(game, 3);
@@ -341,10 +350,14 @@ void holdem_finish_without_human(GameState& game, int reason) {
   draw_picture(game, 745, hx + 1, 391, 0);
   if (reason == 0 && !human_allin) {
     draw_number(game, 4, 776, hx + 27, 394, 0);
+    // The cards go whole (the second Texas card ends on the stack box's first column); the
+    // box and the dealer button over their last columns are drawn again.
     if (game.game_id == GAME_OMAHA)
       erase_rect(game, 428, 539, hx + 1, hx + 154);
     else
-      erase_rect(game, 428, 539, hx + 10, hx + 119);
+      erase_rect(game, 428, 539, hx + 10, hx + 121);
+    holdem_draw_stack_box(game, kHumanSeat);
+    holdem_draw_dealer_button(game, kHumanSeat);
     for (int i = 0; i < holdem_hole_count(game); ++i) {
       const SuitRank& c = game.human_cards[11 + i];
       holdem_draw_card_text(game, c.suit, c.rank, hx, 430, i);

@@ -291,12 +291,21 @@ constexpr auto kFieldsAndTail = [](GameState& g, auto&& num, auto&& text) {
 // where the bet slider stood.
 constexpr int kFirstTailTokens = 3;
 
-constexpr auto kWholeFile = [](GameState& g, auto&& num, auto&& text) {
+constexpr auto kSeatingAndSlider = [](GameState& g, auto&& num, auto&& text) {
   kFieldsAndTail(g, num, text);
   num(g.seating_changed, 0, 1);
   num(g.opp_selected[10], 0, 1);
   num(g.opp_selected[11], 0, 1);
   num(g.bet_slider_saved, 0, kMoney);
+};
+constexpr int kSeatingTailTokens = 7;
+
+// Last, the words the computer seats' action cells show as played (files written before
+// they were kept show the words derived from the seats' last actions).
+constexpr auto kWholeFile = [](GameState& g, auto&& num, auto&& text) {
+  kSeatingAndSlider(g, num, text);
+  for (int s = 0; s < 9; ++s) num(g.cell_words[s], -1, kNoWord);
+  num(g.cell_words[9], -1, -1);
 };
 
 // A file without the tail: the street began where the seats still betting that have not
@@ -336,7 +345,8 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
   static const std::string kName = "Hold'em or Omaha";
   std::vector<std::string> tokens;
   std::string why, older;
-  constexpr size_t kSizes[] = {kHoldemSaveTokens + kFirstTailTokens, kHoldemSaveTokens};
+  constexpr size_t kSizes[] = {kHoldemSaveTokens + kSeatingTailTokens,
+                               kHoldemSaveTokens + kFirstTailTokens, kHoldemSaveTokens};
   if (!read_save_tokens(path, kHoldemSaveTokens + kHoldemSaveTailTokens, kName, 512 * 1024, tokens,
                         why)) {
     bool read = false;
@@ -349,8 +359,11 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
     // Without the whole tail nothing waits for the next hand.
     trial.seating_changed = 0;
     trial.bet_slider_saved = 0;
+    for (int& w : trial.cell_words) w = -1;
     std::string bad = n == kHoldemSaveTokens + kHoldemSaveTailTokens
                           ? poker_decode_fields(trial, tokens, kWholeFile)
+                      : n == kHoldemSaveTokens + kSeatingTailTokens
+                          ? poker_decode_fields(trial, tokens, kSeatingAndSlider)
                       : n > kHoldemSaveTokens ? poker_decode_fields(trial, tokens, kFieldsAndTail)
                                               : poker_decode_fields(trial, tokens, kFields);
     if (!bad.empty()) return bad;

@@ -41,6 +41,8 @@ void holdem_set_bet_text(GameState& game, int seat, long long amount);
 // 3 check, 4 fold, 5 blind, 6 all-in), with the amount after a bet or a raise: the one place
 // every painter puts it.
 void holdem_draw_action_label(GameState& game, int seat, int code, long amount = 0);
+// A computer seat's recorded word (`cell_words`) while its plate shows none.
+inline constexpr int kNoWord = 7;
 
 // Quiet pause: taken only when no sound just played in its place.
 void holdem_quiet_pause(GameState& game, int units);

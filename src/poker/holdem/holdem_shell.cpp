@@ -56,11 +56,24 @@ void clear_limit_buttons(GameState& game) {
   erase_rect(game, 185, 200 + h, 235, 250 + w);
 }
 
+// The next-hand button is smaller than the betting panel it replaces when the hand ends: the
+// panel goes first, so that none of it shows round "Next hand".
+void clear_bet_panel(GameState& game) {
+  if (game.shown_button == 762 || game.bet_structure == 1) return;
+  const int kept = game.aux_code;
+  game.aux_code = 21;
+  erase_rect(game, 175, 372, 151, 442);
+  game.aux_code = kept;
+}
+
 bool place_picture(GameState& game, int& id, int& x, int& y, int) {
   // The options page covers the whole table: the pot's and the seats' chips wait under it and
   // come back with the table's repaint when the page closes.
   if (id == 748 && game.overlay_page == 5) return false;
-  if (id == 762 && x == 151 && y == 176) clear_limit_buttons(game);
+  if (id == 762 && x == 151 && y == 176) {
+    clear_limit_buttons(game);
+    clear_bet_panel(game);
+  }
   const bool strip = id == 728 || id == 729 || id == 730 || id == 764;
   if (strip && x == 151 && y == 326) clear_ok_above_strip(game);
   return true;

@@ -85,7 +85,9 @@ void draw_human_card(GameState& game, const SuitRank& c, int x) {
 void erase_bet_bands(GameState& game) {
   if (game.layout_dx == 0) {
     erase_rect(game, 145, 164, 0, 700);
-    erase_rect(game, 371, 392, 0, 700);
+    // The lower bet row stops above the bottom seats' plates (row 391) and short of the sound
+    // mark, which stands in its last columns.
+    erase_rect(game, 371, 390, 0, 695);
   } else {
     erase_rect(game, 180, 241, 0, 735 + 2 * game.layout_dx);
     erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
@@ -272,9 +274,9 @@ void poker_showdown(GameState& game) {
     const int x0 = (4 - j) * game.seat_step + 10;
     if (game.folded[s] != 0 && !all_in(game, s)) {
       if (texas)
-        erase_rect(game, 428, 539, x0, x0 + 40 + kCardWidth);
+        erase_rect(game, 430, 539, x0, x0 + 40 + kCardWidth);
       else
-        erase_rect(game, 428, 539, x0 - 9, x0 + 144);
+        erase_rect(game, 430, 539, x0 - 9, x0 + 144);
     }
     if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
     if (s == 9 && game.folded[9] != 0 && !all_in(game, 9)) {

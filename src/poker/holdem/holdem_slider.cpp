@@ -75,6 +75,7 @@ void holdem_bet_slider_changed(GameState& game) {
   // Only the player's own move of the slider is a betting action; positions the program
   // sets (the raise entry, the amount bar while it is drawn, a stake button) are not.
   if (game.aux_code == 9 || !t.changed_by_user()) return;
+  game.bet_slider_saved = 0;
   const int a = holdem_slider_amount(t.min(), t.max(), t.position(), game.big_blind);
   draw_picture(game, 734, 337, 324, 0);
   if (t.visible()) {
@@ -108,6 +109,7 @@ void holdem_tactic_changed(GameState& game) {
 void holdem_stake_clicked(GameState& game, int stake) {
   if (!game.form) return;
   holdem_draw_stake_selector(game, 2);
+  game.bet_slider_saved = 0;
   plat::TrackBar& t = *game.form->TrackBar1;
   t.set_min(stake);
   if (t.position() < stake) holdem_set_bet_slider(game, stake);

@@ -13,4 +13,8 @@ struct HoldemState {
   // The pot when the seats' chips were last drawn: chips are laid out slowly only when the
   // pot has moved since.
   int chips_pot_mark = 0;
+  // The action-strip cell each seat's action cell shows for its move this street, as the move
+  // was played (a call that cost nothing shows as a check, a seat that put in its last chips
+  // as all-in); -1: none recorded, the painters derive it from the seat's last action.
+  int cell_words[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };
