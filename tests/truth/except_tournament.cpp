@@ -7,11 +7,13 @@
 
 namespace {
 
-// A message over the human's table, on the large table (the first place) and the small one.
+// A message the tournament shows over the human's table while it waits, and takes away (or
+// leaves the table for the start screen) after the wait.
 struct Message {
   const char* picture;
   const char* why;
-  int x1, y1, x2, y2; // on the large table; the small one is 100 to the left, 70 up
+  int x1, y1, x2, y2; // on the large table
+  bool moves;         // on the small table 100 to the left and 70 up; else at the same place
   bool shootout_only;
 };
 
@@ -23,21 +25,23 @@ TruthExceptions tournament_truth_exceptions() {
   TruthExceptions e;
   const Message messages[] = {
       {"WAIT COUPLE SECONDS", "the wait message shows while a player changes tables", 368, 258, 530,
-       278, false},
+       278, true, false},
       {"Time accelerator",
        "the time accelerator's box and bar show while a shootout round is closed", 338, 262, 502,
-       300, true},
+       300, true, true},
       {"All tables are finished", "the new round's message shows for its pauses", 297, 270, 548,
-       288, true},
+       288, true, true},
       {"sorry", "the bust picture shows for its pauses before the tournament ends", 249, 243, 544,
-       444, false},
+       444, true, false},
       {"winnr", "the winner's picture shows for its pauses before the tournament ends", 328, 298,
-       532, 412, false},
+       532, 412, true, false},
+      {"Game over", "the last player's notice shows for the win's pauses before the end", 18, 148,
+       160, 182, false, false},
   };
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA})
     for (const Message& m : messages)
       for (const bool large : {true, false}) {
-        const int dx = large ? 0 : 100, dy = large ? 0 : 70;
+        const int dx = large || !m.moves ? 0 : 100, dy = large || !m.moves ? 0 : 70;
         RepaintException x =
             pause_exception(game_id, m.why, m.x1 - dx, m.y1 - dy, m.x2 - dx, m.y2 - dy);
         x.picture = m.picture;
