@@ -319,12 +319,21 @@ void holdem_draw_dealer_button(GameState& game) {
   draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
 }
 
-void holdem_erase_upper_bet_row(GameState& game) {
-  erase_rect(game, 145, 164, 0, 700);
-  for (int s = 2; s <= 6; ++s) {
-    const int x = holdem_seat_column(s) * game.seat_step + 2;
-    erase_rect(game, 144, 145, x, x + 3);
+void holdem_erase_bet_rows(GameState& game, bool large, bool pot_column) {
+  if (large) {
+    erase_rect(game, 180, 241, 0, 735 + 2 * game.layout_dx);
+    erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
+  } else {
+    erase_rect(game, 145, 164, 0, 700);
+    for (int s = 2; s <= 6; ++s) {
+      const int x = holdem_seat_column(s) * game.seat_step + 2;
+      erase_rect(game, 144, 145, x, x + 3);
+    }
+    // The lower bet row stops above the bottom seats' plates (row 391) and short of the sound
+    // mark, which stands in its last columns.
+    erase_rect(game, 371, 390, 0, 695);
   }
+  if (pot_column) erase_rect(game, 190, 375, 149, 215);
 }
 
 void holdem_draw_stack_box(GameState& game, int s) {

@@ -107,9 +107,10 @@ int holdem_dealer_button_seat(const GameState& game);
 void holdem_draw_dealer_button(GameState& game);
 // A seat's stack box with the chips it has left.
 void holdem_draw_stack_box(GameState& game, int s);
-// The small table's upper bet row, erased: the coins also reach under the top seats' plates,
-// whose rounded bottom corners let them show through.
-void holdem_erase_upper_bet_row(GameState& game);
+// The bet rows erased, on the large table or the small one, and the pot's column if asked. On
+// the small table the upper row's coins also reach under the top seats' plates, whose rounded
+// bottom corners let them show through.
+void holdem_erase_bet_rows(GameState& game, bool large, bool pot_column);
 void poker_draw_seat_chips(GameState& game, int x, int y, int seat);
 void poker_play_raise_sound(GameState& game, int seat);
 void holdem_draw_stake_selector(GameState& game, int colour);

@@ -66,19 +66,6 @@ void draw_pot_column(GameState& game) {
   }
 }
 
-void erase_bet_rows(GameState& game, bool pot_column) {
-  if (large_layout(game)) {
-    erase_rect(game, 180, 241, 0, 735 + 2 * game.layout_dx);
-    erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
-  } else {
-    holdem_erase_upper_bet_row(game);
-    // The lower bet row stops above the bottom seats' plates (row 391) and short of the sound
-    // mark, which stands in its last columns.
-    erase_rect(game, 371, 390, 0, 695);
-  }
-  if (pot_column) erase_rect(game, 190, 375, 149, 215);
-}
-
 void draw_check_or_call(GameState& game, bool betters) {
   draw_picture(game, betters ? 763 : 769, 250, 200, 0);
   holdem_draw_blinds_line(game);
@@ -99,7 +86,7 @@ int count_betters(GameState& game, int* checkers) {
 }
 
 void show_next_street(GameState& game, bool first_round) {
-  erase_bet_rows(game, first_round || large_layout(game));
+  holdem_erase_bet_rows(game, large_layout(game), first_round || large_layout(game));
   // The bets the rows showed are cleared with them, so the street's banner shows a table
   // without them.
   for (int s = 0; s < kAllSeats; ++s) game.bets_this_round[s] = game.chips_level[s] = 0;

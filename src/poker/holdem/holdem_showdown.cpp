@@ -82,19 +82,6 @@ void draw_human_card(GameState& game, const SuitRank& c, int x) {
   draw_picture(game, c.suit * 13 + c.rank, x, 431 + game.layout_dy_low, kUnplaced);
 }
 
-void erase_bet_bands(GameState& game) {
-  if (game.layout_dx == 0) {
-    holdem_erase_upper_bet_row(game);
-    // The lower bet row stops above the bottom seats' plates (row 391) and short of the sound
-    // mark, which stands in its last columns.
-    erase_rect(game, 371, 390, 0, 695);
-  } else {
-    erase_rect(game, 180, 241, 0, 735 + 2 * game.layout_dx);
-    erase_rect(game, 292, 356, 0, 735 + 2 * game.layout_dx);
-    erase_rect(game, 190, 375, 149, 215);
-  }
-}
-
 } // namespace
 
 int holdem_hand_name_cell(const GameState& game, int s) {
@@ -216,7 +203,7 @@ void poker_showdown(GameState& game) {
   draw_picture(game, 762, 151, 176, 0);
   game.table_phase = 5;
   game.poker_street = 3;
-  erase_bet_bands(game);
+  holdem_erase_bet_rows(game, game.layout_dx != 0, game.layout_dx != 0);
 
   // What each seat put in, as its nameplate shows it once the contributions are cleared.
   if (!redraw)
