@@ -348,7 +348,6 @@ void poker_showdown(GameState& game) {
   }
 
   if (game.shown_button != 762 && !was_over) draw_picture(game, 762, 151, 176, 0);
-  trn_hand_paid(game, able, !was_over && !redraw);
   game.hand_over = 1;
 
   for (int s = 0; s < 10; ++s) {
@@ -358,6 +357,9 @@ void poker_showdown(GameState& game) {
   }
   game.raise_seen = 0;
   poker_draw_status(game, 0);
+  // A tournament's other tables play now: the moves to and from this table pause over it, and
+  // it shows the hand's end whole while they do.
+  trn_hand_paid(game, able, !was_over && !redraw);
 
   if (redraw) return;
   if (game.sound_on) play_sound(game, "st2.wav", false);
