@@ -258,6 +258,34 @@ TEST(TournamentTableLook, WhilePlayersMoveAtTheHandsEndItsWinningsShow) {
         << d.describe();
 }
 
+// The notes are wider than a seat's place: the winnings beside a note, and the info line under
+// the lower row's, lie over it on the table as in a repaint.
+TEST(TournamentTableLook, ANoteLeavesTheWinningsBesideItWhole) {
+  TableFromStart t("N81_9");
+  GameState& g = t.g;
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  // Seat 0 holds the only player who can leave; the human beside him won the hand.
+  for (int e = 1; e < g.trn_seats - 1; ++e) {
+    trn_vacate(g, e);
+    g.seat_out[trn_poker_seat(g, e)] = 1;
+    g.cash[trn_poker_seat(g, e)] = 0;
+  }
+  ASSERT_EQ(trn_poker_seat(g, 0), 0);
+  g.pot_table[9].seat_won = 6805;
+  t.f.paint();
+  trn_vacate(g, g.trn_seats);
+  ASSERT_TRUE(trn_move_player(g, 0, 1));
+  ASSERT_EQ(g.trn_transfer_marks[0], 2);
+  const QImage table = t.f.canvas().impl().image.copy().convertToFormat(QImage::Format_RGB32);
+  const QImage repaint = full_repaint(t.hg);
+  ASSERT_EQ(table.size(), repaint.size());
+  int differ = 0;
+  for (int y = 0; y < table.height(); ++y)
+    for (int x = 0; x < table.width(); ++x) differ += table.pixel(x, y) != repaint.pixel(x, y);
+  if (differ != 0) t.hg.snapshot("trn_note_beside_winnings");
+  EXPECT_EQ(differ, 0) << "snapshot trn_note_beside_winnings";
+}
+
 // A shootout round closes while other tables still play: the time accelerator and the new
 // round's message show for their pauses and are gone when the round is regrouped.
 TEST(TournamentTableLook, TheNewRoundsMessagesLeaveNothingBehind) {
