@@ -485,7 +485,7 @@ void bela_draw_meld_list(GameState& game) {
       break;
     }
     const int key = rows[r].key;
-    draw_suit_icon(game, rows[r].suit + 1, 347, y + 1);
+    draw_small_suit_icon(game, rows[r].suit + 1, 347, y + 2);
     const char* label = in(key, 7, 9)     ? "TWO TERZ"
                         : key == 19       ? "TWO 50"
                         : in(key, 16, 17) ? "50, TERZ"
@@ -497,9 +497,8 @@ void bela_draw_meld_list(GameState& game) {
     Run run[1];
     runs_of(key, run);
     const int cells = run[0].len;
-    const int w = 84 / cells;
-    for (int i = 0; i < cells; ++i)
-      draw_rank_label(game, 378 + w * i, y - 2, run[0].top - cells + 1 + i, first ? 1 : 0);
+    // The cards share the band right of the icon.
+    draw_rank_row(game, 366, 462, y - 2, run[0].top - cells + 1, cells, first ? 1 : 0);
   }
 }
 

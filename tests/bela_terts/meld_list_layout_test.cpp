@@ -1,0 +1,130 @@
+// The human's meld lists of Bela and Terts as a player reads them: each suit icon lies whole
+// inside its place, and the rank labels of a row stand apart, readable, within the row.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "bela_test_util.h"
+#include "platform/canvas.h"
+#include "table/draw.h"
+#include "terts_test_util.h"
+
+namespace {
+
+// [x1, x2) x [y1, y2) on the canvas.
+struct Box {
+  int x1, y1, x2, y2;
+};
+
+bool suit_icon(const DrawCall& c) {
+  return c.kind == DrawCall::Picture && (c.what.starts_with("Spad") || c.what.starts_with("Club") ||
+                                         c.what.starts_with("Diam") || c.what.starts_with("Hear"));
+}
+
+Box picture_box(plat::Canvas& canvas, const DrawCall& c) {
+  int w = 0, h = 0;
+  EXPECT_TRUE(canvas.picture_size(c.what, w, h)) << c.what;
+  return {c.x, c.y, c.x + w, c.y + h};
+}
+
+Box text_box(plat::Canvas& canvas, const DrawCall& c) {
+  canvas.set_font_face(c.face);
+  canvas.set_font_points(c.points);
+  return {c.x, c.y, c.x + canvas.text_width(c.what), c.y + (c.points * 96 + 36) / 72};
+}
+
+void expect_inside(const Box& b, const Box& place, const std::string& what) {
+  EXPECT_TRUE(b.x1 >= place.x1 && b.x2 <= place.x2 && b.y1 >= place.y1 && b.y2 <= place.y2)
+      << what << " at " << b.x1 << "," << b.y1 << " .. " << b.x2 << "," << b.y2 << " leaves "
+      << place.x1 << "," << place.y1 << " .. " << place.x2 << "," << place.y2;
+}
+
+// The rank labels written between rows top and bottom (exclusive): at least 11 pixels high,
+// inside [x1, x2), and apart from their neighbours by at least a space of their own size.
+void expect_labels_readable(plat::Canvas& canvas, const std::vector<DrawCall>& log, int top,
+                            int bottom, int x1, int x2, const std::string& row) {
+  static const std::vector<std::string> kRanks = {"7", "8", "9", "10", "J", "Q", "K", "A"};
+  std::vector<DrawCall> labels;
+  for (const DrawCall& c : log)
+    if (c.kind == DrawCall::Text && c.y >= top && c.y < bottom &&
+        std::find(kRanks.begin(), kRanks.end(), c.what) != kRanks.end())
+      labels.push_back(c);
+  ASSERT_GE(labels.size(), 3u) << row;
+  std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const Box b = text_box(canvas, labels[i]);
+    EXPECT_GE(b.y2 - b.y1, 11) << row << " " << labels[i].what;
+    expect_inside({b.x1, 0, b.x2, 0}, {x1, 0, x2, 0}, row + " label " + labels[i].what);
+    if (i == 0) continue;
+    const Box before = text_box(canvas, labels[i - 1]);
+    canvas.set_font_points(std::min(labels[i].points, labels[i - 1].points));
+    EXPECT_GE(b.x1 - before.x2, canvas.text_width(" "))
+        << row << ": " << labels[i - 1].what << " and " << labels[i].what << " run together";
+  }
+}
+
+class BelaMeldList : public belatest::BelaTable {};
+
+TEST_F(BelaMeldList, IconsLieInTheirRowsAndLabelsStandApart) {
+  start(1);
+  // Clubs 10-J-Q-K: the two terzes and the run of four, each a row with the clubs icon.
+  fixed_play("7s 8s 9s Ad Kd", "Tc Jc Qc Kc 7h", 3, 0);
+  g.bt_stock_list[18] = belatest::card("8h");
+  g.bt_talon_list[0] = belatest::card("9d") - 1;
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  bela_declare_melds(g, 0, -1);
+  set_draw_log(nullptr);
+  ASSERT_GT(g.meld_rows, 0);
+  const int top = g.meld_rows - 6;
+  int rows = 0;
+  for (const DrawCall& c : log) {
+    if (!suit_icon(c) || c.y < top) continue;
+    // Row r is framed at top + 19r and top + 19r + 19.
+    const int r = (c.y - top) / 19;
+    expect_inside(picture_box(hg.canvas(), c), {345, top + 19 * r + 1, 466, top + 19 * r + 19},
+                  "row " + std::to_string(r) + " icon");
+    expect_labels_readable(hg.canvas(), log, top + 19 * r - 5, top + 19 * r + 14, 363, 466,
+                           "row " + std::to_string(r));
+    ++rows;
+  }
+  EXPECT_EQ(rows, 3);
+}
+
+class TertsMeldList : public tertstest::TertsTable {};
+
+// A whole suit: the list ends with the seven- and eight-card runs, the longest rows there are.
+TEST_F(TertsMeldList, IconFitsItsColumnAndLongRunsStayReadable) {
+  start(5);
+  clean_deal();
+  g.leader = 1;
+  set_hand(1, "7s 8s 9s Ts Js Qs Ks As 7h");
+  set_hand(0, "7c 8d Tc Jd Qh Kc 9d 8c 9c");
+  terts_declare_melds(g, 1, -1);
+  ASSERT_GT(g.meld_rows, 0);
+  ASSERT_GT(g.terts_list_rows, 0);
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  terts_draw_meld_list(g);
+  set_draw_log(nullptr);
+  const int rows = g.terts_list_rows, dy = (9 - rows) * 19;
+  int icons = 0;
+  for (const DrawCall& c : log)
+    if (suit_icon(c)) {
+      expect_inside(picture_box(hg.canvas(), c), {345, dy + 124, 370, 301}, "suit icon");
+      ++icons;
+    }
+  EXPECT_EQ(icons, 1);
+  for (int r = 0; r < rows; ++r) {
+    const int key = g.terts_list_code[r];
+    if ((key >= 7 && key <= 9) || key == 16 || key == 17) continue;
+    const int y = r * 19 + dy + 127;
+    expect_labels_readable(hg.canvas(), log, y - 4, y + 15, 370, 490,
+                           "row " + std::to_string(r) + " key " + std::to_string(key));
+  }
+  EXPECT_EQ(g.terts_list_code[rows - 1], 50);
+  terts_repaint(g);
+  hg.snapshot("terts_meld_list_whole_suit");
+}
+
+} // namespace
