@@ -491,7 +491,8 @@ void bela_draw_meld_list(GameState& game) {
                         : in(key, 16, 17) ? "50, TERZ"
                                           : nullptr;
     if (label) {
-      draw_text(game, 378, y, label, first ? 5 : 0, -1, 2);
+      // Light on the dark rows, and small enough to end inside the band.
+      draw_text(game, 378, y + 2, label, first ? 5 : 7, -3, 2);
       continue;
     }
     Run run[1];

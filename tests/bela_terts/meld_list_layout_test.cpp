@@ -1,6 +1,7 @@
 // The human's meld lists of Bela and Terts as a player reads them: each suit icon lies whole
 // inside its place, and the rank labels of a row stand apart, readable, within the row.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,15 +42,15 @@ void expect_inside(const Box& b, const Box& place, const std::string& what) {
 
 // The rank labels written between rows top and bottom (exclusive): at least 11 pixels high,
 // inside [x1, x2), and apart from their neighbours by at least a space of their own size.
-void expect_labels_readable(plat::Canvas& canvas, const std::vector<DrawCall>& log, int top,
-                            int bottom, int x1, int x2, const std::string& row) {
+// Returns how many there are.
+size_t expect_labels_readable(plat::Canvas& canvas, const std::vector<DrawCall>& log, int top,
+                              int bottom, int x1, int x2, const std::string& row) {
   static const std::vector<std::string> kRanks = {"7", "8", "9", "10", "J", "Q", "K", "A"};
   std::vector<DrawCall> labels;
   for (const DrawCall& c : log)
     if (c.kind == DrawCall::Text && c.y >= top && c.y < bottom &&
         std::find(kRanks.begin(), kRanks.end(), c.what) != kRanks.end())
       labels.push_back(c);
-  ASSERT_GE(labels.size(), 3u) << row;
   std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
   for (size_t i = 0; i < labels.size(); ++i) {
     const Box b = text_box(canvas, labels[i]);
@@ -61,34 +62,69 @@ void expect_labels_readable(plat::Canvas& canvas, const std::vector<DrawCall>& l
     EXPECT_GE(b.x1 - before.x2, canvas.text_width(" "))
         << row << ": " << labels[i - 1].what << " and " << labels[i].what << " run together";
   }
+  return labels.size();
+}
+
+double luminance(int r, int g, int b) {
+  auto channel = [](int v) {
+    const double c = v / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+// The contrast of a text's colour against the canvas colour at (x, y).
+double contrast(plat::Canvas& canvas, int colour, int x, int y) {
+  const TextColour t = text_colour(colour);
+  const plat::Color p = canvas.pixel(x, y);
+  const double a = luminance(t.r, t.g, t.b), b = luminance(p.r, p.g, p.b);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 class BelaMeldList : public belatest::BelaTable {};
 
 TEST_F(BelaMeldList, IconsLieInTheirRowsAndLabelsStandApart) {
-  start(1);
-  // Clubs 10-J-Q-K: the two terzes and the run of four, each a row with the clubs icon.
-  fixed_play("7s 8s 9s Ad Kd", "Tc Jc Qc Kc 7h", 3, 0);
-  g.bt_stock_list[18] = belatest::card("8h");
-  g.bt_talon_list[0] = belatest::card("9d") - 1;
-  std::vector<DrawCall> log;
-  set_draw_log(&log);
-  bela_declare_melds(g, 0, -1);
-  set_draw_log(nullptr);
-  ASSERT_GT(g.meld_rows, 0);
-  const int top = g.meld_rows - 6;
-  int rows = 0;
-  for (const DrawCall& c : log) {
-    if (!suit_icon(c) || c.y < top) continue;
-    // Row r is framed at top + 19r and top + 19r + 19.
-    const int r = (c.y - top) / 19;
-    expect_inside(picture_box(hg.canvas(), c), {345, top + 19 * r + 1, 466, top + 19 * r + 19},
-                  "row " + std::to_string(r) + " icon");
-    expect_labels_readable(hg.canvas(), log, top + 19 * r - 5, top + 19 * r + 14, 363, 466,
-                           "row " + std::to_string(r));
-    ++rows;
+  // Clubs 10-J-Q-K: the two terzes and the run of four; 7-8-9 and J-Q-K: the two terzes and
+  // the pair of them. Each a row with the clubs icon, and the list ends with "DROP".
+  for (const char* hand : {"Tc Jc Qc Kc 7h", "7c 8c 9c Jc Qc Kc 7h"}) {
+    SCOPED_TRACE(hand);
+    start(1);
+    fixed_play("7s 8s 9s Ad Kd", hand, 3, 0);
+    g.bt_stock_list[18] = belatest::card("8h");
+    g.bt_talon_list[0] = belatest::card("9d") - 1;
+    std::vector<DrawCall> log;
+    set_draw_log(&log);
+    bela_declare_melds(g, 0, -1);
+    set_draw_log(nullptr);
+    ASSERT_GT(g.meld_rows, 0);
+    const int top = g.meld_rows - 6;
+    int rows = 0;
+    for (const DrawCall& c : log) {
+      if (c.y < top - 5 || c.x < 340 || c.x > 470) continue;
+      // Row r is framed at top + 19r and top + 19r + 19; its texts start a little above.
+      const int r = (c.y - top + 5) / 19;
+      const std::string row = "row " + std::to_string(r);
+      if (suit_icon(c)) {
+        expect_inside(picture_box(hg.canvas(), c), {345, top + 19 * r + 1, 466, top + 19 * r + 19},
+                      row + " icon");
+        if (c.what.starts_with("Club"))
+          expect_labels_readable(hg.canvas(), log, top + 19 * r - 5, top + 19 * r + 14, 363, 466,
+                                 row);
+        ++rows;
+      } else if (c.kind == DrawCall::Text) {
+        const Box b = text_box(hg.canvas(), c);
+        expect_inside({b.x1, 0, b.x2, 0}, {345, 0, 466, 0}, row + " text " + c.what);
+        EXPECT_GE(contrast(hg.canvas(), c.colour, 463, top + 19 * r + 10), 7.0)
+            << row << " text " << c.what;
+      }
+    }
+    EXPECT_EQ(rows, 3);
+    if (std::string(hand).starts_with("7c")) {
+      g.deal_phase = 7;
+      bela_repaint(g);
+      hg.snapshot("bela_meld_list_two_terz");
+    }
   }
-  EXPECT_EQ(rows, 3);
 }
 
 class TertsMeldList : public tertstest::TertsTable {};
@@ -119,8 +155,8 @@ TEST_F(TertsMeldList, IconFitsItsColumnAndLongRunsStayReadable) {
     const int key = g.terts_list_code[r];
     if ((key >= 7 && key <= 9) || key == 16 || key == 17) continue;
     const int y = r * 19 + dy + 127;
-    expect_labels_readable(hg.canvas(), log, y - 4, y + 15, 370, 490,
-                           "row " + std::to_string(r) + " key " + std::to_string(key));
+    const std::string row = "row " + std::to_string(r) + " key " + std::to_string(key);
+    EXPECT_GE(expect_labels_readable(hg.canvas(), log, y - 4, y + 15, 370, 490, row), 5u) << row;
   }
   EXPECT_EQ(g.terts_list_code[rows - 1], 50);
   terts_repaint(g);
