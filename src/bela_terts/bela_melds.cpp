@@ -230,7 +230,8 @@ void announce(GameState& game, int side, int suit, int key, int stage, bool cont
       else
         draw_text(game, 11, 126, "Good", 7, -6, 2);
       pause(game, 18, 0);
-      draw_text(game, side == 0 ? 12 : 38, ty, "Mine is higher", 5, -6, 2);
+      // Yellow, as the taker's mark: purple would sink into the felt.
+      draw_text(game, side == 0 ? 12 : 38, ty, "Mine is higher", 14, -6, 2);
     }
     write_prompt(game, (fifty ? 15 : 13) + side);
     pause_long(game);

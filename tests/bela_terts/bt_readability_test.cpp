@@ -1,7 +1,9 @@
-// The human's meld lists of Bela and Terts as a player reads them: each suit icon lies whole
-// inside its place, and the rank labels of a row stand apart, readable, within the row.
+// The Bela and Terts tables as a player reads them: in the human's meld lists each suit icon
+// lies whole inside its place and the rank labels of a row stand apart, readable, within the
+// row; the words that mark the trump's chooser stand out from the felt.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,9 +83,9 @@ double contrast(plat::Canvas& canvas, int colour, int x, int y) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-class BelaMeldList : public belatest::BelaTable {};
+class BelaReadability : public belatest::BelaTable {};
 
-TEST_F(BelaMeldList, IconsLieInTheirRowsAndLabelsStandApart) {
+TEST_F(BelaReadability, IconsLieInTheirRowsAndLabelsStandApart) {
   // Clubs 10-J-Q-K: the two terzes and the run of four; 7-8-9 and J-Q-K: the two terzes and
   // the pair of them. Each a row with the clubs icon, and the list ends with "DROP".
   for (const char* hand : {"Tc Jc Qc Kc 7h", "7c 8c 9c Jc Qc Kc 7h"}) {
@@ -127,10 +129,38 @@ TEST_F(BelaMeldList, IconsLieInTheirRowsAndLabelsStandApart) {
   }
 }
 
-class TertsMeldList : public tertstest::TertsTable {};
+// The words written straight on the felt: the taker's mark of either side, and the meld
+// dialogue of a contested twenty. No text colour reaches 7:1 on this felt; the light ones
+// stand out at least as far as body text must.
+constexpr double kOnFelt = 4.5;
+
+TEST_F(BelaReadability, WordsOnTheFeltStandOut) {
+  start(1);
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  bela_draw_risk(g, 0);
+  bela_draw_risk(g, 1);
+  // Demo: the computer's twenty, then the human's higher one, shown and scored.
+  g.play_mode = MODE_DEMO;
+  fixed_play("7s 8s 9s", "Tc Jc Qc", 3, 0);
+  bela_declare_melds(g, 0, -1);
+  set_draw_log(nullptr);
+  ASSERT_EQ(g.bela_pending_melds[1], 20);
+  std::set<std::string> seen;
+  for (const DrawCall& c : log)
+    if (c.kind == DrawCall::Text && (c.what == "I RISK" || c.what.starts_with("I have") ||
+                                     c.what == "Good" || c.what == "Mine is higher")) {
+      // Each stands where the felt lies again once its step is over.
+      EXPECT_GE(contrast(hg.canvas(), c.colour, c.x - 1, c.y + 10), kOnFelt) << c.what;
+      seen.insert(c.what);
+    }
+  EXPECT_EQ(seen.size(), 4u);
+}
+
+class TertsReadability : public tertstest::TertsTable {};
 
 // A whole suit: the list ends with the seven- and eight-card runs, the longest rows there are.
-TEST_F(TertsMeldList, IconFitsItsColumnAndLongRunsStayReadable) {
+TEST_F(TertsReadability, IconFitsItsColumnAndLongRunsStayReadable) {
   start(5);
   clean_deal();
   g.leader = 1;
