@@ -1,6 +1,7 @@
 #include "tournament/tournament_table.h"
 
 #include "platform/controls.h"
+#include "poker/holdem/holdem.h"
 #include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -64,7 +65,12 @@ void trn_hand_paid(GameState& game, int able, bool first_call) {
   // table shows it already.
   erase_rect(game, 534, 546, 30, 262);
   draw_text(game, 31, 533, "Click INS to take a look at tournament info", 14, -5, 2);
-  if (first_call) trn_play_other_tables(game, able);
+  // The moves and messages that follow pause over the table: it shows the hand's end whole
+  // first, its winnings with the rest, as a repaint in those pauses draws it.
+  if (first_call) {
+    holdem_draw_winnings(game);
+    trn_play_other_tables(game, able);
+  }
   if (game.form && game.form->ShowTournamentLobby1) {
     game.form->ShowTournamentLobby1->enabled = true;
     game.form->changed();

@@ -233,6 +233,31 @@ TEST(TournamentTableLook, WhileThePlayersMoveARepaintWritesWhatTheTableShows) {
         << d.describe();
 }
 
+// A player leaves the human's table as the hand ends: while "WAIT COUPLE SECONDS !" shows, the
+// hand's winnings (the winner's mark, its chips and the amount) are on the table already, as a
+// repaint in the wait draws them, and the next-hand button has not cut them.
+TEST(TournamentTableLook, WhilePlayersMoveAtTheHandsEndItsWinningsShow) {
+  TableFromStart t("N81_9");
+  GameState& g = t.g;
+  // Every other table one short: the human's is the largest and gives up a player.
+  for (int table = 1; table < g.trn_tables; ++table) trn_vacate(g, table * g.trn_seats);
+  RepaintTruth truth(t.hg);
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  set_draw_log(nullptr);
+  bool waited = false;
+  for (const DrawCall& c : log)
+    waited |= c.kind == DrawCall::Text && c.what == "WAIT COUPLE SECONDS !";
+  ASSERT_TRUE(waited) << "a player moved at the hand's end";
+  auto winnings = [](const std::string& picture) {
+    return picture.find("winner.bmp") != std::string::npos || picture.rfind("text \"$", 0) == 0;
+  };
+  for (const RepaintDiff& d : truth.faults())
+    EXPECT_FALSE(d.at_pause && (winnings(d.table_picture) || winnings(d.repaint_picture)))
+        << d.describe();
+}
+
 // A shootout round closes while other tables still play: the time accelerator and the new
 // round's message show for their pauses and are gone when the round is regrouped.
 TEST(TournamentTableLook, TheNewRoundsMessagesLeaveNothingBehind) {
