@@ -187,9 +187,18 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "river", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "river", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
-  add(e, GAME_HOLDEM, kLarge, "text", kAtPause, kKnown, kWhy17, {{189, 120, 541, 562}});
-  add(e, GAME_HOLDEM, kSmall, "text", kAtPause, kKnown, kWhy17, {{0, 176, 583, 527}});
-  add(e, GAME_OMAHA, kLarge, "text", kAtPause, kKnown, kWhy17, {{189, 120, 541, 562}});
+  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
+    for (bool large : {kLarge, kSmall}) {
+      if (game_id == GAME_OMAHA && !large) continue;
+      RepaintException panel = large ? known_exception(game_id, kWhy17, 189, 120, 541, 562, "text")
+                                     : known_exception(game_id, kWhy17, 0, 176, 583, 527, "text");
+      panel.pause_only = true;
+      panel.when = [large](const GameState& g) {
+        return (large ? large_table(g) : small_table(g)) && g.hand_over == 0;
+      };
+      e.repaint.push_back(panel);
+    }
+  }
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
