@@ -256,3 +256,27 @@ TEST_P(HoldemRaisePanel, ComesBackAfterTheMinimumBetNoticeFromTheEntrysOk) {
 INSTANTIATE_TEST_SUITE_P(Layouts, HoldemRaisePanel, ::testing::Values(960, 1280));
 
 } // namespace
+
+namespace {
+
+class HoldemSliderDrag : public HoldemPanel, public ::testing::WithParamInterface<int> {};
+
+// The human drags the slider, which opens the raise entry and then changes its amount: after
+// every move the panel shows the entry's own OK, and the amount box and his cell show the
+// amount the slider stands for, as a repaint of the table does.
+TEST_P(HoldemSliderDrag, ThePanelShowsTheEntryAndTheSlidersAmount) {
+  launch(GetParam());
+  ASSERT_EQ(g.to_act[9], 1);
+  RepaintTruth truth(hg);
+  for (int position : {1234, 2377, 3001}) {
+    ASSERT_LT(position, slider().max());
+    slider().user_set_position(position);
+    truth.check("dragged to " + std::to_string(position));
+  }
+  ASSERT_EQ(g.entry_amount, 3000);
+  EXPECT_EQ(truth.report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HoldemSliderDrag, ::testing::Values(960, 1280));
+
+} // namespace

@@ -481,12 +481,11 @@ void holdem_human_action(GameState& game, int x, int y) {
   }
 }
 
-namespace {
-
-// The raise entry stays open after a refused amount: its panel comes back over the notice,
-// also where the click that confirmed had put the betting widgets away, and the amounts
-// composed so far stay as they were.
-void redraw_entry_panel(GameState& game) {
+// The raise entry stays open after a refused amount or a move of the slider: its panel comes
+// back over whatever stood there (a notice, the strip's Raise), also where the click that
+// confirmed had put the betting widgets away, and the amounts composed so far stay as they
+// were.
+void holdem_redraw_entry_panel(GameState& game) {
   const int widgets_off = game.bet_widgets_off;
   const int early = game.planned_bet[9], late = game.planned_bet_late[9];
   char text[sizeof game.bet_texts[9]];
@@ -499,8 +498,6 @@ void redraw_entry_panel(GameState& game) {
   game.planned_bet_late[9] = late;
   std::memcpy(game.bet_texts[9], text, sizeof text);
 }
-
-} // namespace
 
 int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   const int top = top_bet(game);
@@ -519,7 +516,7 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     set_number(buf, least);
     draw_text(game, 336, 176, buf, 5, 3, 2);
     for (int units : {30, 30, 10}) pause(game, units, 0);
-    redraw_entry_panel(game);
+    holdem_redraw_entry_panel(game);
     return amount;
   }
   const int room = game.cash[9] - game.round_bets[9];
@@ -711,6 +708,12 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     if (!limit && inside(y, 202, 344) && t.position() < composed && !slider_point) {
       game.entry_amount = composed;
       holdem_set_bet_slider(game, composed);
+    }
+    // The amount came from the slider after the cell and the box showed the one composed.
+    if (game.entry_amount != composed && game.entry_amount >= bb && (phase == 10 || phase == 11)) {
+      draw_human_box(game);
+      draw_picture(game, 734, 337, 324, 0);
+      draw_human_amount(game, game.entry_amount, raising(game), slider_visible(game));
     }
   }
   if (on_confirm(x, y)) {
