@@ -95,7 +95,8 @@ TEST(TournamentLeftPartWay, ReadsBackOnAWideScreenAndANarrowOneRefusesIt) {
     GameState& n = narrow.game();
     EXPECT_EQ(n.table_closed, 0);
     EXPECT_FALSE(holdem_needs_large_table(n)) << "a seat lies past the window's edge";
-    EXPECT_EQ(file_text(narrow.work_dir() + "/" + name), saved);
+    EXPECT_EQ(file_text(narrow.work_dir() + "/" + name + ".kept"), saved)
+        << "the refused file is kept aside from the new game's automatic save";
 
     // Chosen by name from the Restore panel of that table, it leaves the table as it was.
     std::filesystem::copy_file(played.work_dir() + "/" + name, narrow.work_dir() + "/left.mmr");
