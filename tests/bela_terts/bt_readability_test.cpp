@@ -3,8 +3,10 @@
 // row; the words that mark the trump's chooser stand out from the felt.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bela_test_util.h"
@@ -83,6 +85,35 @@ double contrast(plat::Canvas& canvas, int colour, int x, int y) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
+// The contrast of a text against what lies under it: the commonest colour inside its box.
+double contrast_under(plat::Canvas& canvas, const DrawCall& c) {
+  const Box b = text_box(canvas, c);
+  std::map<std::tuple<int, int, int>, int> seen;
+  for (int y = b.y1; y < b.y2; ++y)
+    for (int x = b.x1; x < b.x2; ++x) {
+      const plat::Color p = canvas.pixel(x, y);
+      ++seen[{p.r, p.g, p.b}];
+    }
+  const auto most = std::max_element(
+      seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (most == seen.end()) return 0;
+  const TextColour t = text_colour(c.colour);
+  const auto [r, g, bl] = most->first;
+  const double x = luminance(t.r, t.g, t.b), y = luminance(r, g, bl);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// Every text in the log reads at 7:1 against what lies under it.
+void expect_texts_contrast(plat::Canvas& canvas, const std::vector<DrawCall>& log) {
+  int texts = 0;
+  for (const DrawCall& c : log)
+    if (c.kind == DrawCall::Text) {
+      EXPECT_GE(contrast_under(canvas, c), 7.0) << c.what;
+      ++texts;
+    }
+  EXPECT_GT(texts, 0);
+}
+
 class BelaReadability : public belatest::BelaTable {};
 
 TEST_F(BelaReadability, IconsLieInTheirRowsAndLabelsStandApart) {
@@ -157,7 +188,36 @@ TEST_F(BelaReadability, WordsOnTheFeltStandOut) {
   EXPECT_EQ(seen.size(), 4u);
 }
 
+// The words on the cream plate of the computer's seven exchange in a red trump.
+TEST_F(BelaReadability, WordsOnThePlatesRead) {
+  start(1);
+  g.trump_suit = 3;
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  bela_draw_exchange_notice(g, 0, 130);
+  set_draw_log(nullptr);
+  expect_texts_contrast(hg.canvas(), log);
+}
+
 class TertsReadability : public tertstest::TertsTable {};
+
+// The offers on their buttons in a red trump: the exchange, the set, and the computer's
+// exchange notice.
+TEST_F(TertsReadability, WordsOnTheButtonsRead) {
+  start(5);
+  clean_deal();
+  g.seven_exchange = 1;
+  g.bt_stock_list[13] = tertstest::card("Th");
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  terts_announce(g, 1);
+  terts_announce(g, 0);
+  g.seven_exchange = 0;
+  g.terts_quartet_offer = 1;
+  terts_announce(g, 3);
+  set_draw_log(nullptr);
+  expect_texts_contrast(hg.canvas(), log);
+}
 
 // A whole suit: the list ends with the seven- and eight-card runs, the longest rows there are.
 TEST_F(TertsReadability, IconFitsItsColumnAndLongRunsStayReadable) {

@@ -1,8 +1,10 @@
 // The rules of Thousand on fixed hands: the evaluation, the auction, the contract, marriages,
 // the computer's choices and the deal scoring.
+#include <cmath>
 #include <random>
 #include <set>
 
+#include "table/draw.h"
 #include "thou_test_util.h"
 
 using namespace thoutest;
@@ -204,6 +206,39 @@ TEST_F(ThouRules, ControlClicksDoTheirOwnJobOnly) {
     EXPECT_EQ(g.thou_passes, 0);
     EXPECT_EQ(g.thou_bids[2], bid);
   }
+}
+
+// A computer taking the talon says so on a cream plate, in words that read at 7:1 there.
+TEST_F(ThouRules, TakeMyCardReadsOnItsPlate) {
+  start(5);
+  g.deal_phase = 3;
+  g.advance_flag = 0;
+  g.thou_bids[0] = 120;
+  g.thou_bids[1] = g.thou_bids[2] = 100;
+  g.thou_passed[0] = 0;
+  g.thou_passed[1] = g.thou_passed[2] = 1;
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  thou_end_auction(g);
+  set_draw_log(nullptr);
+  auto lum = [](int r, int gr, int b) {
+    auto c = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * c(r) + 0.7152 * c(gr) + 0.0722 * c(b);
+  };
+  int words = 0;
+  for (const DrawCall& c : log)
+    if (c.kind == DrawCall::Text && (c.what == "Take my" || c.what == "card")) {
+      // The plate just left of the words.
+      const plat::Color under = hg.canvas().pixel(c.x - 2, c.y + 6);
+      const TextColour t = text_colour(c.colour);
+      const double a = lum(t.r, t.g, t.b), b = lum(under.r, under.g, under.b);
+      EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 7.0) << c.what;
+      ++words;
+    }
+  EXPECT_EQ(words, 2);
 }
 
 TEST_F(ThouRules, ComputerContract) {
