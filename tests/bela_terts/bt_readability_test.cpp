@@ -2,14 +2,13 @@
 // lies whole inside its place and the rank labels of a row stand apart, readable, within the
 // row; the words that mark the trump's chooser stand out from the felt.
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "bela_test_util.h"
+#include "contrast.h"
 #include "platform/canvas.h"
 #include "table/draw.h"
 #include "terts_test_util.h"
@@ -69,38 +68,27 @@ size_t expect_labels_readable(plat::Canvas& canvas, const std::vector<DrawCall>&
   return labels.size();
 }
 
-double luminance(int r, int g, int b) {
-  auto channel = [](int v) {
-    const double c = v / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-}
-
 // The contrast of a text's colour against the canvas colour at (x, y).
 double contrast(plat::Canvas& canvas, int colour, int x, int y) {
-  const TextColour t = text_colour(colour);
-  const plat::Color p = canvas.pixel(x, y);
-  const double a = luminance(t.r, t.g, t.b), b = luminance(p.r, p.g, p.b);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  return contrast_ratio(text_colour(colour), canvas.pixel(x, y));
 }
 
 // The contrast of a text against what lies under it: the commonest colour inside its box.
 double contrast_under(plat::Canvas& canvas, const DrawCall& c) {
-  const Box b = text_box(canvas, c);
-  std::map<std::tuple<int, int, int>, int> seen;
-  for (int y = b.y1; y < b.y2; ++y)
-    for (int x = b.x1; x < b.x2; ++x) {
+  const Box box = text_box(canvas, c);
+  std::map<int, int> seen; // packed colour, pixels
+  for (int y = box.y1; y < box.y2; ++y)
+    for (int x = box.x1; x < box.x2; ++x) {
       const plat::Color p = canvas.pixel(x, y);
-      ++seen[{p.r, p.g, p.b}];
+      ++seen[p.r << 16 | p.g << 8 | p.b];
     }
-  const auto most = std::max_element(
-      seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-  if (most == seen.end()) return 0;
-  const TextColour t = text_colour(c.colour);
-  const auto [r, g, bl] = most->first;
-  const double x = luminance(t.r, t.g, t.b), y = luminance(r, g, bl);
-  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+  if (seen.empty()) return 0;
+  const int most = std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
+                     return a.second < b.second;
+                   })->first;
+  const plat::Color under{static_cast<uint8_t>(most >> 16), static_cast<uint8_t>(most >> 8),
+                          static_cast<uint8_t>(most)};
+  return contrast_ratio(text_colour(c.colour), under);
 }
 
 // Every text in the log reads at 7:1 against what lies under it.

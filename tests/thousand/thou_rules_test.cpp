@@ -1,9 +1,9 @@
 // The rules of Thousand on fixed hands: the evaluation, the auction, the contract, marriages,
 // the computer's choices and the deal scoring.
-#include <cmath>
 #include <random>
 #include <set>
 
+#include "contrast.h"
 #include "table/draw.h"
 #include "thou_test_util.h"
 
@@ -221,21 +221,12 @@ TEST_F(ThouRules, TakeMyCardReadsOnItsPlate) {
   set_draw_log(&log);
   thou_end_auction(g);
   set_draw_log(nullptr);
-  auto lum = [](int r, int gr, int b) {
-    auto c = [](int v) {
-      const double s = v / 255.0;
-      return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * c(r) + 0.7152 * c(gr) + 0.0722 * c(b);
-  };
   int words = 0;
   for (const DrawCall& c : log)
     if (c.kind == DrawCall::Text && (c.what == "Take my" || c.what == "card")) {
       // The plate just left of the words.
       const plat::Color under = hg.canvas().pixel(c.x - 2, c.y + 6);
-      const TextColour t = text_colour(c.colour);
-      const double a = lum(t.r, t.g, t.b), b = lum(under.r, under.g, under.b);
-      EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 7.0) << c.what;
+      EXPECT_GE(contrast_ratio(text_colour(c.colour), under), 7.0) << c.what;
       ++words;
     }
   EXPECT_EQ(words, 2);
