@@ -2,12 +2,13 @@
 // lies whole inside its place and the rank labels of a row stand apart, readable, within the
 // row; the words that mark the trump's chooser stand out from the felt.
 #include <algorithm>
-#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "bela_test_util.h"
+#include "contrast.h"
 #include "platform/canvas.h"
 #include "table/draw.h"
 #include "terts_test_util.h"
@@ -67,20 +68,38 @@ size_t expect_labels_readable(plat::Canvas& canvas, const std::vector<DrawCall>&
   return labels.size();
 }
 
-double luminance(int r, int g, int b) {
-  auto channel = [](int v) {
-    const double c = v / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-}
-
 // The contrast of a text's colour against the canvas colour at (x, y).
 double contrast(plat::Canvas& canvas, int colour, int x, int y) {
-  const TextColour t = text_colour(colour);
-  const plat::Color p = canvas.pixel(x, y);
-  const double a = luminance(t.r, t.g, t.b), b = luminance(p.r, p.g, p.b);
-  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  return contrast_ratio(text_colour(colour), canvas.pixel(x, y));
+}
+
+// The contrast of a text against what lies under it: the commonest colour inside its box.
+double contrast_under(plat::Canvas& canvas, const DrawCall& c) {
+  const Box box = text_box(canvas, c);
+  std::map<int, int> seen; // packed colour, pixels
+  for (int y = box.y1; y < box.y2; ++y)
+    for (int x = box.x1; x < box.x2; ++x) {
+      const plat::Color p = canvas.pixel(x, y);
+      ++seen[p.r << 16 | p.g << 8 | p.b];
+    }
+  if (seen.empty()) return 0;
+  const int most = std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
+                     return a.second < b.second;
+                   })->first;
+  const plat::Color under{static_cast<uint8_t>(most >> 16), static_cast<uint8_t>(most >> 8),
+                          static_cast<uint8_t>(most)};
+  return contrast_ratio(text_colour(c.colour), under);
+}
+
+// Every text in the log reads at 7:1 against what lies under it.
+void expect_texts_contrast(plat::Canvas& canvas, const std::vector<DrawCall>& log) {
+  int texts = 0;
+  for (const DrawCall& c : log)
+    if (c.kind == DrawCall::Text) {
+      EXPECT_GE(contrast_under(canvas, c), 7.0) << c.what;
+      ++texts;
+    }
+  EXPECT_GT(texts, 0);
 }
 
 class BelaReadability : public belatest::BelaTable {};
@@ -157,7 +176,36 @@ TEST_F(BelaReadability, WordsOnTheFeltStandOut) {
   EXPECT_EQ(seen.size(), 4u);
 }
 
+// The words on the cream plate of the computer's seven exchange in a red trump.
+TEST_F(BelaReadability, WordsOnThePlatesRead) {
+  start(1);
+  g.trump_suit = 3;
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  bela_draw_exchange_notice(g, 0, 130);
+  set_draw_log(nullptr);
+  expect_texts_contrast(hg.canvas(), log);
+}
+
 class TertsReadability : public tertstest::TertsTable {};
+
+// The offers on their buttons in a red trump: the exchange, the set, and the computer's
+// exchange notice.
+TEST_F(TertsReadability, WordsOnTheButtonsRead) {
+  start(5);
+  clean_deal();
+  g.seven_exchange = 1;
+  g.bt_stock_list[13] = tertstest::card("Th");
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  terts_announce(g, 1);
+  terts_announce(g, 0);
+  g.seven_exchange = 0;
+  g.terts_quartet_offer = 1;
+  terts_announce(g, 3);
+  set_draw_log(nullptr);
+  expect_texts_contrast(hg.canvas(), log);
+}
 
 // A whole suit: the list ends with the seven- and eight-card runs, the longest rows there are.
 TEST_F(TertsReadability, IconFitsItsColumnAndLongRunsStayReadable) {

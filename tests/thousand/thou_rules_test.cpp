@@ -3,6 +3,8 @@
 #include <random>
 #include <set>
 
+#include "contrast.h"
+#include "table/draw.h"
 #include "thou_test_util.h"
 
 using namespace thoutest;
@@ -204,6 +206,30 @@ TEST_F(ThouRules, ControlClicksDoTheirOwnJobOnly) {
     EXPECT_EQ(g.thou_passes, 0);
     EXPECT_EQ(g.thou_bids[2], bid);
   }
+}
+
+// A computer taking the talon says so on a cream plate, in words that read at 7:1 there.
+TEST_F(ThouRules, TakeMyCardReadsOnItsPlate) {
+  start(5);
+  g.deal_phase = 3;
+  g.advance_flag = 0;
+  g.thou_bids[0] = 120;
+  g.thou_bids[1] = g.thou_bids[2] = 100;
+  g.thou_passed[0] = 0;
+  g.thou_passed[1] = g.thou_passed[2] = 1;
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  thou_end_auction(g);
+  set_draw_log(nullptr);
+  int words = 0;
+  for (const DrawCall& c : log)
+    if (c.kind == DrawCall::Text && (c.what == "Take my" || c.what == "card")) {
+      // The plate just left of the words.
+      const plat::Color under = hg.canvas().pixel(c.x - 2, c.y + 6);
+      EXPECT_GE(contrast_ratio(text_colour(c.colour), under), 7.0) << c.what;
+      ++words;
+    }
+  EXPECT_EQ(words, 2);
 }
 
 TEST_F(ThouRules, ComputerContract) {
