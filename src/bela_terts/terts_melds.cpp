@@ -466,11 +466,11 @@ void draw_meld_row(GameState& game, int colour, int frame_colour, int row, int d
   int start[2], len[2];
   runs_of_key(key, start, len);
   const int l = len[0];
-  for (int k = 0; k < l; ++k) {
+  for (int k = 1; k < l; ++k) {
     const int x = 370 + k * 120 / l;
-    if (k > 0) draw_line(game, x, y + 127, x, y + 145);
-    draw_rank_label(game, x + 3, y + 126, start[0] + k, colour == 14 ? 1 : 0);
+    draw_line(game, x, y + 127, x, y + 145);
   }
+  draw_rank_row(game, 370, 490, y + 126, start[0], l, colour == 14 ? 1 : 0);
 }
 
 // The computer's announcement that waits for the human's answer, kept as cell x 10 + code.
@@ -687,7 +687,8 @@ void terts_draw_meld_list(GameState& game) {
   const int dy = (9 - rows) * 19;
   set_pen(game, 7);
   for (int x = 345; x <= 369; ++x) draw_line(game, x, dy + 124, x, 300);
-  draw_suit_icon(game, (game.terts_list_suit & 3) + 1, 347, (dy + 423) / 2 - 10);
+  // The icon sits in the middle of the suit column, clear of the rows beside it.
+  draw_small_suit_icon(game, (game.terts_list_suit & 3) + 1, 349, (dy + 424) / 2 - 8);
   for (int r = 0; r < rows; ++r)
     draw_meld_row(game, r == 0 ? 14 : 6, r == 0 ? 5 : 15, r, dy, game.terts_list_code[r]);
 }

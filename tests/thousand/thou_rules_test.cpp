@@ -167,6 +167,45 @@ TEST_F(ThouRules, HumanWithoutMarriagePassesAnywhere) {
   EXPECT_EQ(g.thou_passes, 2);
 }
 
+// The sound marker and the speed gauge do their own job only: on a fresh sheet they do not
+// deal, in the auction they neither bid nor pass for the human.
+TEST_F(ThouRules, ControlClicksDoTheirOwnJobOnly) {
+  struct Control {
+    const char* name;
+    int x, y;
+  };
+  for (const Control c :
+       {Control{"sound", 505, 540}, Control{"slower", 560, 505}, Control{"faster", 560, 360}}) {
+    SCOPED_TRACE(c.name);
+    start(5);
+    thou_restart_match(g);
+    ASSERT_TRUE(thou_sheet_up(g));
+    const int phase = g.deal_phase, advance = g.advance_flag, sound = g.sound_on,
+              speed = g.game_speed;
+    click(c.x, c.y);
+    EXPECT_TRUE(g.sound_on != sound || g.game_speed != speed);
+    EXPECT_EQ(g.deal_phase, phase);
+    EXPECT_EQ(g.advance_flag, advance);
+    EXPECT_TRUE(thou_sheet_up(g));
+    click_deal();
+    EXPECT_FALSE(thou_sheet_up(g));
+    EXPECT_EQ(held(g, 2).size(), 7u);
+
+    g.deal_phase = 3;
+    g.advance_flag = 0;
+    g.thou_passes = 0;
+    for (int& p : g.thou_passed) p = 0;
+    g.thou_bids[0] = 120;
+    g.thou_bids[1] = 100;
+    const int bid = g.thou_bids[2];
+    click(c.x, c.y);
+    EXPECT_EQ(g.deal_phase, 3);
+    EXPECT_EQ(g.thou_passed[2], 0);
+    EXPECT_EQ(g.thou_passes, 0);
+    EXPECT_EQ(g.thou_bids[2], bid);
+  }
+}
+
 TEST_F(ThouRules, ComputerContract) {
   g.thou_barrel_point = 880;
   g.thou_declared[0] = 120;

@@ -351,6 +351,8 @@ void holdem_finish_without_human(GameState& game, int reason) {
   game.aux_code = 1;
 
   const int hx = 2 * game.seat_step;
+  // All in, the human's last chips go to his bet row before the others play the hand out.
+  if (reason == 0 && human_allin) poker_draw_seat_chips(game, hx + 2, 391, kHumanSeat);
   draw_picture(game, 745, hx + 1, 391, 0);
   if (reason == 0 && !human_allin) {
     draw_number(game, 4, 776, hx + 27, 394, 0);
