@@ -560,6 +560,8 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     draw_picture(game, 745, base + 1, 391, 0);
     game.bet_made = 1;
     if (amount >= game.big_blind) draw_human_amount(game, amount, rise, slider_visible(game));
+    // His chips go in and his Total: follows before the raise is heard.
+    holdem_show_seat_bet(game, kHumanSeat);
     if (game.sound_on == 0)
       pause(game, 30, 0);
     else
@@ -673,11 +675,14 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       const bool rise = raising(game);
       set_text(game.text_buf, rise ? "Rise " : "Open ");
       game.last_raiser = 9;
-      draw_human_box(game);
+      // At the Limit table the raise is booked at once, and its word drawn with it: the status
+      // below still shows the bets before it.
+      const bool booked_now = limit && game.bet_structures_on != 0;
+      if (!booked_now) draw_human_box(game);
       draw_picture(game, 734, 337, 324, 0);
       set_number(game.bet_texts[9], game.entry_amount);
       game.bet_made = 1;
-      if (game.entry_amount >= bb)
+      if (game.entry_amount >= bb && !booked_now)
         draw_human_amount(game, game.entry_amount, rise, slider_visible(game));
       if (game.table_request != 1 && !limit) holdem_set_bet_slider(game, game.entry_amount);
       status_in_play(game);

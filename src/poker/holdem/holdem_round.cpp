@@ -252,7 +252,8 @@ void holdem_start_round(GameState& game) {
     draw_picture(game, 745, holdem_seat_column(s) * game.seat_step + 2,
                  holdem_top_row(s) ? 127 : 391, 0);
   }
-  draw_picture(game, 745, 2 * game.seat_step + 1, 391, 0);
+  // The human's cell from the state: bare for his next move, or "All-in" when he has no more.
+  holdem_draw_human_cell(game);
   // The street's banner took the betting panel away; it stands again while the seats ahead
   // of the human bet, as the table's repaint shows it in the betting phase.
   if (game.bet_structure != 1 && game.hand_over == 0) draw_picture(game, 770, 151, 176, 0);

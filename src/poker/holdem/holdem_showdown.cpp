@@ -251,6 +251,8 @@ void poker_showdown(GameState& game) {
       // Back among the seats in the hand, the human's name gives way to his hand as it does
       // for a player who never went all in.
       if (s == 9 && was_out && !redraw) poker_draw_nameplate(game, 9);
+      // His all-in now counts as a call: his cell says so at once.
+      if (s == 9 && all_ins > 1 && !redraw) holdem_draw_human_cell(game);
     }
   }
 
