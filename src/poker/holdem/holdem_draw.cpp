@@ -111,7 +111,7 @@ void draw_label_amount(GameState& game, int seat, int code, int x, int y, long a
 void draw_action_cell(GameState& game, int seat, int x, int y) {
   const int cy = y - 4;
   // The word the move was played with, where it was recorded.
-  if (seat < 9 && game.cell_words[seat] >= 0) {
+  if (game.cell_words[seat] >= 0) {
     const int word = game.cell_words[seat];
     if (word == kNoWord) return;
     const long a = parse_long(game.bet_texts[seat]);
@@ -369,7 +369,10 @@ void poker_draw_nameplate(GameState& game, int seat) {
               y0 + 4, 7);
   if (seat == 9) {
     const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
-    draw_human_name(game, x0 + 35, y0 + 22, name, game.folded[9] != 0 || game.poker_street < 3);
+    // All in he is out of the betting as one who folded, also once the showdown has taken
+    // his fold mark away.
+    const bool out = game.folded[9] != 0 || all_in(game, 9);
+    draw_human_name(game, x0 + 35, y0 + 22, name, out || game.poker_street < 3);
   }
   if (seat == game.dealer) holdem_draw_dealer_button(game);
 }
