@@ -244,7 +244,9 @@ void holdem_start_round(GameState& game) {
     draw_picture(game, 745, holdem_seat_column(s) * game.seat_step + 2,
                  holdem_top_row(s) ? 127 : 391, 0);
   }
-  draw_picture(game, 745, 2 * game.seat_step + 1, 391, 0);
+  // The human's cell starts the street bare, unless he is all in: that stays on it.
+  if (!holdem_all_in(game, kHumanSeat)) game.cell_words[9] = -1;
+  holdem_draw_human_cell(game);
   // The street's banner took the betting panel away; it stands again while the seats ahead
   // of the human bet, as the table's repaint shows it in the betting phase.
   if (game.bet_structure != 1 && game.hand_over == 0) draw_picture(game, 770, 151, 176, 0);
@@ -343,6 +345,7 @@ void holdem_finish_without_human(GameState& game, int reason) {
 
   const int hx = 2 * game.seat_step;
   draw_picture(game, 745, hx + 1, 391, 0);
+  game.cell_words[9] = reason == 0 && !human_allin ? 4 : 6;
   if (reason == 0 && !human_allin) {
     draw_number(game, 4, 776, hx + 27, 394, 0);
     // The cards go whole (the second Texas card ends on the stack box's first column); the
