@@ -79,6 +79,19 @@ TEST_P(HoldemStepTruth, TheHumansPlatesShowWhatARepaintShows) {
     if (on_humans_plates(d) && plate_picture(d)) ADD_FAILURE() << d.describe();
 }
 
+// The amount a raise entry previews on the human's cell goes when the entry is cleared.
+TEST_P(HoldemStepTruth, ClearingTheRaiseEntryTakesItsAmountOffTheCell) {
+  open_from_start(GetParam().game_id, GetParam().screen_w);
+  RepaintTruth truth(hg);
+  click(300, 290); // Raise: the entry opens with a first amount
+  ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11);
+  ASSERT_GT(g.entry_amount, 0);
+  click(400, 362); // Clear
+  EXPECT_EQ(g.entry_amount, 0);
+  for (const RepaintDiff& d : truth.faults())
+    if (!d.at_pause && on_humans_plates(d)) ADD_FAILURE() << d.describe();
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, HoldemStepTruth,
                          ::testing::Values(StepCase{GAME_HOLDEM, 960}, StepCase{GAME_HOLDEM, 1280},
                                            StepCase{GAME_OMAHA, 960}));

@@ -683,6 +683,8 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     game.bet_made = 1;
     poker_play_raise_sound(game, 5);
     poker_draw_amount_box(game);
+    // The amount previewed on his cell goes with it.
+    redraw_human_cell(game);
   }
   if (limit && game.bet_structures_on != 0) {
     reopen_computers(game);
@@ -765,7 +767,10 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       slider_to_minimum(game);
       // A refused raise leaves the panel up: its amount box follows the entry back to the
       // slider's start.
-      if (game.round_bets[9] == bet_before && slider_visible(game)) poker_draw_amount_box(game);
+      if (game.round_bets[9] == bet_before && slider_visible(game)) {
+        poker_draw_amount_box(game);
+        redraw_human_cell(game);
+      }
     }
   }
   return game.table_phase;
