@@ -458,10 +458,10 @@ void draw_structure_selector(GameState& game) {
 
 // The Limit table's blinds line, above its Check/Call button. Every painter of the button writes
 // it again: anti-aliased letters written over themselves grow bolder where a repaint writes them
-// once, so the line goes on a fresh piece of felt, short of the Tactic captions to its right and
-// of the button below.
+// once, so the line goes on a fresh piece of felt, down to its descenders' last row, short of
+// the Tactic captions to its right and of the button below.
 void holdem_draw_blinds_line(GameState& game) {
-  constexpr int kTop = 185, kHeight = 14, kLeft = 235, kRight = 445;
+  constexpr int kTop = 185, kHeight = 15, kLeft = 235, kRight = 445;
   if (game.bet_structure != 1 || game.bet_structures_on == 0 || game.folded[9] != 0) return;
   erase_rect(game, kTop, kTop + kHeight, kLeft, kRight);
   char buf[16];
