@@ -92,6 +92,21 @@ TEST_P(HoldemStepTruth, ClearingTheRaiseEntryTakesItsAmountOffTheCell) {
     if (!d.at_pause && on_humans_plates(d)) ADD_FAILURE() << d.describe();
 }
 
+// The Limit table's blinds line is written on fresh felt down to its descenders' last row,
+// however often a step writes it (letters written over themselves grow bolder).
+TEST_F(HoldemTable, TheLimitBlindsLineKeepsItsDescendersAsARepaintDrawsThem) {
+  open_from_start(GAME_HOLDEM, 1280);
+  RepaintTruth truth(hg);
+  hg.form().mouse_down(700 + 2 * g.layout_dx, 216 + g.layout_dy - 10); // Limit
+  ASSERT_EQ(g.bet_structure, 1);
+  click(300, 250); // check or call
+  for (const RepaintDiff& d : truth.faults()) {
+    const bool in_line = d.x1 >= 335 && d.x2 <= 546 && d.y1 >= 255 && d.y2 <= 271;
+    if (in_line && d.table_picture.find("Small Blind") != std::string::npos)
+      ADD_FAILURE() << d.describe();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, HoldemStepTruth,
                          ::testing::Values(StepCase{GAME_HOLDEM, 960}, StepCase{GAME_HOLDEM, 1280},
                                            StepCase{GAME_OMAHA, 960}));
