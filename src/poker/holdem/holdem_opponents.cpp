@@ -262,6 +262,10 @@ void holdem_reduce_players(GameState& game, int n) {
   game.players_in = n;
   // The seats that left take their cards, chips and plates with them: the table is painted
   // afresh, as a repaint paints it.
+  // Painted at once, as a repaint is: no pause shows it half done.
+  const int kept = game.skip_delays;
+  game.skip_delays = 1;
   erase_rect(game, 0, 581, 0, 796);
   holdem_repaint(game);
+  game.skip_delays = kept;
 }
