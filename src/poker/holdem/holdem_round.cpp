@@ -244,8 +244,9 @@ void holdem_start_round(GameState& game) {
     draw_picture(game, 745, holdem_seat_column(s) * game.seat_step + 2,
                  holdem_top_row(s) ? 127 : 391, 0);
   }
-  // The human's cell starts the street bare, unless he is all in: that stays on it.
-  if (!holdem_all_in(game, kHumanSeat)) game.cell_words[9] = -1;
+  // The human's cell starts the street bare while he bets; once he is out (folded, or all in)
+  // it keeps the word he went out with, as a computer seat's does.
+  if (game.folded[kHumanSeat] == 0) game.cell_words[9] = -1;
   holdem_draw_human_cell(game);
   // The street's banner took the betting panel away; it stands again while the seats ahead
   // of the human bet, as the table's repaint shows it in the betting phase.
