@@ -358,6 +358,29 @@ void update_bet_widgets(GameState& game, int id) {
 
 } // namespace
 
+int poker_slider_amount(int min, int max, int position, int big_blind) {
+  const long long m = min, top = max, p = position;
+  long long a = 0;
+  if (top < 8 * m) {
+    a = top - p < 10 ? top : p / 10 * 10;
+  } else if (top - p < big_blind) {
+    a = top;
+  } else {
+    const long long step = (top - m) / 10;
+    long long unit = 1000;
+    if (step < 301 || p <= m + step || p >= top - step)
+      unit = m;
+    else if (step < 800)
+      unit = 100;
+    else if (step < 1500)
+      unit = 200;
+    else if (step < 5000)
+      unit = 500;
+    a = unit > 0 ? p / unit * unit : p;
+  }
+  return static_cast<int>(a);
+}
+
 void poker_draw_amount_box(GameState& game) {
   plat::TrackBar* slider = bet_slider(game);
   if (!slider) return;
@@ -365,12 +388,13 @@ void poker_draw_amount_box(GameState& game) {
   if (!slider->visible()) return;
   const int bb = game.big_blind;
   // In the raise entry the box shows the amount entered, which may lie beyond the slider's
-  // end; otherwise where the slider stands.
+  // end; otherwise the amount where the slider stands, as a move of the slider shows it.
   const bool entered =
       (game.table_phase == 10 || game.table_phase == 11) && game.entry_amount >= bb && bb > 0;
-  const int shown = entered                    ? game.entry_amount
-                    : slider->position() >= 50 ? slider->position()
-                                               : bb;
+  const int shown = entered ? game.entry_amount
+                    : slider->position() >= 50
+                        ? poker_slider_amount(slider->min(), slider->max(), slider->position(), bb)
+                        : bb;
   char buf[24];
   std::snprintf(buf, sizeof buf, "%d", shown);
   if (shown > 99999)

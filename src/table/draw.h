@@ -12,6 +12,9 @@ int poker_bet_strip(GameState& game);
 // The Hold'em and Omaha amount box beside the bet slider: the raise being entered, or where
 // the slider stands.
 void poker_draw_amount_box(GameState& game);
+// The amount the bet slider stands for between its ends: the position rounded to a step that
+// grows with the slider's span, its end within a big blind of it.
+int poker_slider_amount(int min, int max, int position, int big_blind);
 void draw_picture(GameState& game, int id, int x, int y, int extra);
 // The shell's full redraw, which the bet bar's first drawing in a betting round asks for.
 void set_redraw_handler(void (*redraw)(GameState& game));

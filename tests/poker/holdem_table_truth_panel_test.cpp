@@ -2,6 +2,7 @@
 // them: a step leaves the panel as a full repaint draws it, and a repaint changes nothing.
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "holdem_table_util.h"
@@ -192,5 +193,90 @@ TEST_F(HoldemPanel, ClearingTheEntryShowsTheSlidersStart) {
   EXPECT_EQ(g.entry_amount, 0);
   EXPECT_EQ(step_faults_in(truth, g, 393, 325, 441, 342), "");
 }
+
+} // namespace
+
+namespace {
+
+// What a pause showed of the betting panel (its pictures and the texts written on it) that a
+// repaint draws otherwise; the chips and banners of the step's animation are another matter.
+std::string panel_pause_faults(const RepaintTruth& truth, const GameState& g) {
+  const int dx = g.layout_dx, dy = g.layout_dy;
+  std::string out;
+  for (const RepaintDiff& d : truth.faults()) {
+    const std::string both = d.table_picture + " / " + d.repaint_picture;
+    const bool panel_picture =
+        both.find("bet4_") != std::string::npos || both.find("bet44") != std::string::npos ||
+        both.find("bet_2") != std::string::npos || both.find("text") != std::string::npos;
+    if (d.at_pause && panel_picture && d.x1 < 441 + dx && d.x2 > 151 + dx && d.y1 < 368 + dy &&
+        d.y2 > 176 + dy)
+      out += d.describe() + "\n";
+  }
+  return out;
+}
+
+class HoldemRaisePanel : public HoldemPanel, public ::testing::WithParamInterface<int> {
+protected:
+  // A raise below the least the round allows: the minimum-bet notice shows and goes, the
+  // entry stays open and its panel stands whole again, as a repaint draws it.
+  void refuse_small_raise(std::initializer_list<std::pair<int, int>> clicks) {
+    launch(GetParam());
+    ASSERT_EQ(g.to_act[9], 1);
+    g.last_full_raise = 3000;
+    RepaintTruth truth(hg);
+    for (auto [x, y] : clicks) click(x, y);
+    ASSERT_EQ(g.shown_button, 770) << "the notice was not shown and taken away";
+    ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11);
+    EXPECT_TRUE(slider().visible());
+    EXPECT_EQ(step_faults_in(truth, g, 151, 176, 441, 372), "");
+  }
+};
+
+// The human opens and confirms on OK's upper edge, where the click itself erases nothing:
+// while the others answer his raise the betting panel is gone, as a repaint of the table
+// shows it, not left standing with his amount.
+TEST_P(HoldemRaisePanel, GoesWhileTheOthersAnswerARaise) {
+  launch(GetParam());
+  ASSERT_EQ(g.to_act[9], 1);
+  RepaintTruth truth(hg);
+  click(295, 290); // +500 opens the raise entry
+  click(300, 330); // OK
+  ASSERT_TRUE(g.table_phase != 10 && g.table_phase != 11) << "the raise was not booked";
+  EXPECT_EQ(panel_pause_faults(truth, g), "");
+}
+
+TEST_P(HoldemRaisePanel, ComesBackAfterTheMinimumBetNoticeFromTheStripsRaise) {
+  refuse_small_raise({{290, 345}});
+}
+
+TEST_P(HoldemRaisePanel, ComesBackAfterTheMinimumBetNoticeFromTheEntrysOk) {
+  refuse_small_raise({{190, 250}, {290, 350}}); // +10, OK
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HoldemRaisePanel, ::testing::Values(960, 1280));
+
+} // namespace
+
+namespace {
+
+class HoldemSliderDrag : public HoldemPanel, public ::testing::WithParamInterface<int> {};
+
+// The human drags the slider, which opens the raise entry and then changes its amount: after
+// every move the panel shows the entry's own OK, and the amount box and his cell show the
+// amount the slider stands for, as a repaint of the table does.
+TEST_P(HoldemSliderDrag, ThePanelShowsTheEntryAndTheSlidersAmount) {
+  launch(GetParam());
+  ASSERT_EQ(g.to_act[9], 1);
+  RepaintTruth truth(hg);
+  for (int position : {1234, 2377, 3001}) {
+    ASSERT_LT(position, slider().max());
+    slider().user_set_position(position);
+    truth.check("dragged to " + std::to_string(position));
+  }
+  ASSERT_EQ(g.entry_amount, 3000);
+  EXPECT_EQ(truth.report(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HoldemSliderDrag, ::testing::Values(960, 1280));
 
 } // namespace

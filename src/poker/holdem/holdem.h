@@ -43,6 +43,9 @@ void holdem_table_click(GameState& game, int x, int y);
 void holdem_human_action(GameState& game, int x, int y);
 int poker_enter_bet(GameState& game, int phase, int x, int y);
 int holdem_apply_human_bet(GameState& game, int phase, int amount, int max);
+// The raise entry's panel drawn again over whatever stands in its place, keeping the amounts
+// composed so far.
+void holdem_redraw_entry_panel(GameState& game);
 
 // --- sliders and stake buttons -------------------------------------------------------------
 // The amount the bet slider shows for a position in min..max.

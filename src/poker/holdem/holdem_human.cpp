@@ -498,6 +498,24 @@ void holdem_human_action(GameState& game, int x, int y) {
   }
 }
 
+// The raise entry stays open after a refused amount or a move of the slider: its panel comes
+// back over whatever stood there (a notice, the strip's Raise), also where the click that
+// confirmed had put the betting widgets away, and the amounts composed so far stay as they
+// were.
+void holdem_redraw_entry_panel(GameState& game) {
+  const int widgets_off = game.bet_widgets_off;
+  const int early = game.planned_bet[9], late = game.planned_bet_late[9];
+  char text[sizeof game.bet_texts[9]];
+  std::memcpy(text, game.bet_texts[9], sizeof text);
+  game.bet_widgets_off = 0;
+  game.bar_redraw_mark = 77;
+  draw_picture(game, 770, 151, 176, 0);
+  game.bet_widgets_off = widgets_off;
+  game.planned_bet[9] = early;
+  game.planned_bet_late[9] = late;
+  std::memcpy(game.bet_texts[9], text, sizeof text);
+}
+
 int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   const int top = top_bet(game);
   const int base = 2 * game.seat_step;
@@ -515,7 +533,7 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     set_number(buf, least);
     draw_text(game, 336, 176, buf, 5, 3, 2);
     for (int units : {30, 30, 10}) pause(game, units, 0);
-    draw_picture(game, 770, 151, 176, 0);
+    holdem_redraw_entry_panel(game);
     return amount;
   }
   const int room = game.cash[9] - game.round_bets[9];
@@ -528,7 +546,17 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   }
   game.table_phase = phase == 10 ? 1 : 4;
   game.to_act[9] = 0;
-  erase_rect(game, 175, 372, 151, 442);
+  // The raise is booked: the panel goes while the others answer it, also where the click that
+  // confirmed left it up, and stands again when the human is next to act. Taking it away here
+  // asks for no repaint of the table: the marks of the slider stay as the click left them.
+  {
+    const int mark = game.bar_redraw_mark, slider_on = game.bet_slider_on;
+    game.aux_code = 21;
+    erase_rect(game, 175, 372, 151, 442);
+    game.aux_code = 1;
+    game.bar_redraw_mark = mark;
+    game.bet_slider_on = slider_on;
+  }
   game.round_bets[9] = top + amount;
   holdem_note_raise(game, amount);
   if (game.round_bets[9] < game.cash[9]) {
@@ -699,6 +727,12 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     if (!limit && inside(y, 202, 344) && t.position() < composed && !slider_point) {
       game.entry_amount = composed;
       holdem_set_bet_slider(game, composed);
+    }
+    // The amount came from the slider after the cell and the box showed the one composed.
+    if (game.entry_amount != composed && game.entry_amount >= bb && (phase == 10 || phase == 11)) {
+      draw_human_box(game);
+      draw_picture(game, 734, 337, 324, 0);
+      draw_human_amount(game, game.entry_amount, raising(game), slider_visible(game));
     }
   }
   if (on_confirm(x, y)) {

@@ -40,26 +40,7 @@ void fill_from_column(GameState& game, int seat, int column, int position) {
 } // namespace
 
 int holdem_slider_amount(int min, int max, int position, int big_blind) {
-  const long long m = min, top = max, p = position;
-  long long a = 0;
-  if (top < 8 * m) {
-    a = top - p < 10 ? top : p / 10 * 10;
-  } else if (top - p < big_blind) {
-    a = top;
-  } else {
-    const long long step = (top - m) / 10;
-    long long unit = 1000;
-    if (step < 301 || p <= m + step || p >= top - step)
-      unit = m;
-    else if (step < 800)
-      unit = 100;
-    else if (step < 1500)
-      unit = 200;
-    else if (step < 5000)
-      unit = 500;
-    a = unit > 0 ? p / unit * unit : p;
-  }
-  return static_cast<int>(a);
+  return poker_slider_amount(min, max, position, big_blind);
 }
 
 void holdem_set_bet_slider(GameState& game, int position) {
@@ -94,6 +75,10 @@ void holdem_bet_slider_changed(GameState& game) {
     holdem_human_action(game, 180, 270);
   else
     poker_enter_bet(game, game.table_phase, 180, 270);
+  // The entry the move opened or changed: the panel shows it as a repaint of the table does,
+  // its own OK in place of the strip and the amount taken from the slider in the box.
+  if ((game.table_phase == 10 || game.table_phase == 11) && game.form->TrackBar1->visible())
+    holdem_redraw_entry_panel(game);
 }
 
 void holdem_tactic_changed(GameState& game) {
