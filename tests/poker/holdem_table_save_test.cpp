@@ -158,12 +158,14 @@ TEST_F(HoldemSave, SeatWordsComeBack) {
   int seat = 0;
   while (g.seat_out[seat] != 0) ++seat;
   holdem_draw_action_label(g, seat, 3);
+  g.cell_words[9] = 6; // the human's own call, played all in
   const std::string text = save("words.mmr");
   const std::vector<int> words(std::begin(g.cell_words), std::end(g.cell_words));
   for (int& w : g.cell_words) w = 5;
   ASSERT_TRUE(holdem_read_save(g, "words.mmr").ok);
   EXPECT_EQ(std::vector<int>(std::begin(g.cell_words), std::end(g.cell_words)), words);
   EXPECT_EQ(g.cell_words[seat], 3);
+  EXPECT_EQ(g.cell_words[9], 6);
 
   // A file written before the amount being entered was kept: the words, and no amount.
   std::vector<std::string> older = split(text);

@@ -140,7 +140,7 @@ void poker_reset_hand(GameState& game) {
     game.to_act[s] = seated ? 1 : 0;
     game.folded[s] = seated ? 0 : 1;
     game.last_action[s] = seated ? -1 : 0;
-    if (s < 9) game.cell_words[s] = -1;
+    game.cell_words[s] = -1;
     game.round_bets[s] = 0;
   }
 

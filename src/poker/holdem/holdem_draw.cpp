@@ -111,7 +111,7 @@ void draw_label_amount(GameState& game, int seat, int code, int x, int y, long a
 void draw_action_cell(GameState& game, int seat, int x, int y) {
   const int cy = y - 4;
   // The word the move was played with, where it was recorded.
-  if (seat < 9 && game.cell_words[seat] >= 0) {
+  if (game.cell_words[seat] >= 0) {
     const int word = game.cell_words[seat];
     if (word == kNoWord) return;
     const long a = parse_long(game.bet_texts[seat]);
@@ -380,7 +380,10 @@ void poker_draw_nameplate(GameState& game, int seat) {
               y0 + 4, 7);
   if (seat == 9) {
     const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
-    draw_human_name(game, x0 + 35, y0 + 22, name, game.folded[9] != 0 || game.poker_street < 3);
+    // All in he is out of the betting as one who folded, also once the showdown has taken
+    // his fold mark away.
+    const bool out = game.folded[9] != 0 || all_in(game, 9);
+    draw_human_name(game, x0 + 35, y0 + 22, name, out || game.poker_street < 3);
   }
   if (seat == game.dealer) holdem_draw_dealer_button(game);
 }
@@ -466,10 +469,10 @@ void draw_structure_selector(GameState& game) {
 
 // The Limit table's blinds line, above its Check/Call button. Every painter of the button writes
 // it again: anti-aliased letters written over themselves grow bolder where a repaint writes them
-// once, so the line goes on a fresh piece of felt, short of the Tactic captions to its right and
-// of the button below.
+// once, so the line goes on a fresh piece of felt, down to its descenders' last row, short of
+// the Tactic captions to its right and of the button below.
 void holdem_draw_blinds_line(GameState& game) {
-  constexpr int kTop = 185, kHeight = 14, kLeft = 235, kRight = 445;
+  constexpr int kTop = 185, kHeight = 15, kLeft = 235, kRight = 445;
   if (game.bet_structure != 1 || game.bet_structures_on == 0 || game.folded[9] != 0) return;
   erase_rect(game, kTop, kTop + kHeight, kLeft, kRight);
   char buf[16];

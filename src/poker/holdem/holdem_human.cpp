@@ -81,22 +81,31 @@ void status_in_play(GameState& game) {
   poker_draw_status(game, 0);
 }
 
+// His chips, his cell and, with them, the Total: on his nameplate (the large table's chip
+// stack redraws the plate itself; the small table has no stack to do it).
 void draw_human_chips(GameState& game) {
   poker_draw_seat_chips(game, 2 * game.seat_step + 2, 391, 9);
+  if (!large_layout(game)) poker_draw_nameplate(game, 9);
 }
 
 void draw_human_box(GameState& game) {
   draw_picture(game, 745, 2 * game.seat_step + 1, 391, 0);
 }
 
-// The human's cell after a betting button: on the small table his move, as the table painter
-// draws it; the large table keeps its plate alone (its painter draws that cell together with
-// the chip stack, which a button leaves as it is).
+// What drawing his chips notes besides (the chips of the round, the pot they were drawn
+// for), where the table is left as it stands.
+void note_human_chips(GameState& game) {
+  int m = 0;
+  for (int b : game.bets_this_round) m += b;
+  game.chips_level[9] = m;
+  game.chips_pot_mark = game.pot;
+}
+
+// The human's cell after a betting button: his move, as the table painter draws it. Once the
+// hand is over the showdown has the table: its cards and marks stand over the cell.
 void redraw_human_cell(GameState& game) {
-  if (large_layout(game))
-    draw_human_box(game);
-  else
-    holdem_draw_human_cell(game);
+  if (game.table_phase == 5 || game.hand_over != 0) return;
+  holdem_draw_human_cell(game);
 }
 
 void draw_check_or_call(GameState& game) {
@@ -403,9 +412,11 @@ void holdem_human_action(GameState& game, int x, int y) {
       const int top = top_bet(game);
       if (game.round_bets[9] == top || game.shown_button == 769) {
         game.last_action[9] = 1;
+        game.cell_words[9] = 3;
         draw_number(game, 3, 776, base + 21, 394, 0);
         if (game.sound_on) play_sound(game, "ping.wav", false);
       } else {
+        game.cell_words[9] = 2;
         draw_number(game, 2, 776, base + 23, 394, 0);
         if (game.sound_on) play_sound(game, "drop.wav", false);
         if (game.last_action[9] < 5) game.raises += 1;
@@ -422,8 +433,14 @@ void holdem_human_action(GameState& game, int x, int y) {
         for (int s = 0; s < 10; ++s) out += game.folded[s] != 0 ? 1 : 0;
         if (out > 7) return;
       }
-      draw_human_chips(game);
-      poker_draw_nameplate(game, 9);
+      // A call that played the hand out leaves the showdown on the table: its cards lie over
+      // his plates.
+      if (game.hand_over == 0) {
+        draw_human_chips(game);
+        poker_draw_nameplate(game, 9);
+      } else {
+        note_human_chips(game);
+      }
       poker_betting_round(game, game.table_phase);
       game.turn_seat = holdem_last_raiser(game);
       int raisers = 0, checkers = 0;
@@ -699,6 +716,8 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     game.bet_made = 1;
     poker_play_raise_sound(game, 5);
     poker_draw_amount_box(game);
+    // The amount previewed on his cell goes with it.
+    redraw_human_cell(game);
   }
   if (limit && game.bet_structures_on != 0) {
     reopen_computers(game);
@@ -787,7 +806,10 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       slider_to_minimum(game);
       // A refused raise leaves the panel up: its amount box follows the entry back to the
       // slider's start.
-      if (game.round_bets[9] == bet_before && slider_visible(game)) poker_draw_amount_box(game);
+      if (game.round_bets[9] == bet_before && slider_visible(game)) {
+        poker_draw_amount_box(game);
+        redraw_human_cell(game);
+      }
     }
   }
   return game.table_phase;

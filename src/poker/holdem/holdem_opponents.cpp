@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "poker/holdem/holdem.h"
 #include "poker/holdem/holdem_engine.h"
 #include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
+#include "table/draw.h"
 
 namespace {
 
@@ -258,5 +260,12 @@ void holdem_reduce_players(GameState& game, int n) {
   }
   game.players = n;
   game.players_in = n;
-  holdem_draw_table(game);
+  // The seats that left take their cards, chips and plates with them: the table is painted
+  // afresh, as a repaint paints it.
+  // Painted at once, as a repaint is: no pause shows it half done.
+  const int kept = game.skip_delays;
+  game.skip_delays = 1;
+  erase_rect(game, 0, 581, 0, 796);
+  holdem_repaint(game);
+  game.skip_delays = kept;
 }

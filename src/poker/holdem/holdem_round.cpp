@@ -252,7 +252,9 @@ void holdem_start_round(GameState& game) {
     draw_picture(game, 745, holdem_seat_column(s) * game.seat_step + 2,
                  holdem_top_row(s) ? 127 : 391, 0);
   }
-  // The human's cell from the state: bare for his next move, or "All-in" when he has no more.
+  // The human's cell starts the street bare while he bets; once he is out (folded, or all in)
+  // it keeps the word he went out with, as a computer seat's does.
+  if (game.folded[kHumanSeat] == 0) game.cell_words[9] = -1;
   holdem_draw_human_cell(game);
   // The street's banner took the betting panel away; it stands again while the seats ahead
   // of the human bet, as the table's repaint shows it in the betting phase.
@@ -354,6 +356,7 @@ void holdem_finish_without_human(GameState& game, int reason) {
   // All in, the human's last chips go to his bet row before the others play the hand out.
   if (reason == 0 && human_allin) poker_draw_seat_chips(game, hx + 2, 391, kHumanSeat);
   draw_picture(game, 745, hx + 1, 391, 0);
+  game.cell_words[9] = reason == 0 && !human_allin ? 4 : 6;
   if (reason == 0 && !human_allin) {
     draw_number(game, 4, 776, hx + 27, 394, 0);
     // The cards go whole (the second Texas card ends on the stack box's first column); the

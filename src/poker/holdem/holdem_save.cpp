@@ -304,8 +304,7 @@ constexpr int kSeatingTailTokens = 7;
 // they were kept show the words derived from the seats' last actions).
 constexpr auto kWithWords = [](GameState& g, auto&& num, auto&& text) {
   kSeatingAndSlider(g, num, text);
-  for (int s = 0; s < 9; ++s) num(g.cell_words[s], -1, kNoWord);
-  num(g.cell_words[9], -1, -1);
+  for (int& w : g.cell_words) num(w, -1, kNoWord);
 };
 constexpr int kWordsTailTokens = 17;
 
