@@ -611,8 +611,8 @@ void holdem_draw_table(GameState& game) {
       const int x = texas ? 2 * game.seat_step + 10 + 40 * k : 2 * game.seat_step + 1 + 22 * k;
       if (gone)
         holdem_draw_card_text(game, c.suit, c.rank, 2 * game.seat_step, 430, k);
-      else
-        draw_picture(game, c.suit * 13 + c.rank, x, 431, 0);
+      else // his own, face up for him however many seats have folded
+        draw_picture(game, c.suit * 13 + c.rank, x, 431 + game.layout_dy_low, 40);
     }
   }
 
