@@ -403,6 +403,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   int m = 0;
   if (seat < 100) {
     for (int b : game.bets_this_round) m += b;
+    // What the seat's bet row shows, as a repaint lays it again (the human's too).
+    if (seat >= 0 && seat < 10) game.chips_level[seat] = m;
     // In play the seat's plate is laid bare below; its word follows when the move is shown.
     if (seat >= 0 && seat < 9) game.cell_words[seat] = kNoWord;
   } else {
