@@ -36,8 +36,6 @@ void add(TruthExceptions& e, int game_id, bool large, const char* picture, bool 
   }
 }
 
-constexpr const char* kWhy1 =
-    "at a pause: the human's card row while a step plays on, where the repaint draws it otherwise";
 constexpr const char* kWhy2 =
     "at a pause: the panel's Check/Call/Raise strip, or the Limit table's Check/Call button, as "
     "drawn before the step's move (chips laid down a pause at a time, a raise entry opened) "
@@ -65,20 +63,17 @@ constexpr const char* kWhy18 =
 constexpr const char* kWhy21 =
     "after a step: a seat's action label shows the word of the move as played (check, call, "
     "all-in) where the table painter derives another from the state";
-constexpr const char* kWhy22 = "after a step: a seat's stacks or plates beside the showdown's "
-                               "cards, where the repaint draws others";
-constexpr const char* kWhy23 = "after a step: chips are laid down one a pause, to the stacks and "
-                               "the pot, while the state holds where they end";
+constexpr const char* kWhy23 = "after a step, the hand on: a bet row's chips laid out from "
+                               "another amount than the repaint's";
 constexpr const char* kWhy28 =
     "after a step: a seat's bet figure follows its chips as they are laid down";
 constexpr const char* kWhy29 = "after a step: a text (amount, name, Total:) drawn where the table "
                                "painter draws something else";
 constexpr const char* kWhy31 =
     "the minimum-bet notice shows over the panel's top while the game waits";
-constexpr const char* kWhy30 = "after a step: the winner's mark shows while the pot is paid out";
-constexpr const char* kWhy32 = "after a step: a lower seat's chip stack under the winner's mark "
-                               "once the pot is paid, laid out from another amount than the "
-                               "repaint's";
+constexpr const char* kWhy32 = "after a step, the hand over: the human's name shown or cleared "
+                               "over his chip stack's bottom rows, where the repaint has it "
+                               "otherwise";
 
 // While a seat's chips are laid down one a pause (the pot is ahead of the chips shown), its
 // plate still shows the move before: its word and Total: change once the last chip is down.
@@ -202,31 +197,24 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
-  add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1, {{370, 570, 510, 680}});
-  add(e, GAME_HOLDEM, kLarge, "f_hand2", kAtPause, kKnown, kWhy1, {{370, 570, 510, 680}});
-  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAtPause, kKnown, kWhy1, {{370, 425, 495, 530}});
-  add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1, {{365, 570, 515, 680}});
-  add(e, GAME_HOLDEM, kLarge, "card", kAfterStep, kKnown, kWhy22, {{200, 505, 280, 560}});
-  add(e, GAME_OMAHA, kLarge, "card", kAfterStep, kKnown, kWhy22, {{5, 118, 100, 181}});
-  add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy23,
-      {{2, 179, 468, 241}, {2, 244, 644, 538}, {477, 552, 506, 561}});
-  add(e, GAME_OMAHA, kLarge, "chips", kAfterStep, kKnown, kWhy23,
-      {{2, 179, 848, 538}, {372, 552, 503, 561}});
+  // The bet rows' chips while the hand is on, and the human's name over his stack once it is
+  // over: known faults, narrowed to the rows and the phase where they are seen.
+  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
+    for (const Band& b : {Band{0, 180, 904, 241}, Band{0, 439, 904, 500}}) {
+      RepaintException x = known_exception(game_id, kWhy23, b.x1, b.y1, b.x2, b.y2, "chips");
+      x.when = [](const GameState& g) { return large_table(g) && g.hand_over == 0; };
+      e.repaint.push_back(x);
+    }
+    RepaintException name = known_exception(game_id, kWhy32, 372, 556, 560, 561, "chips");
+    name.when = [](const GameState& g) { return large_table(g) && g.hand_over != 0; };
+    e.repaint.push_back(name);
+  }
   add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
       {{185, 100, 772, 111}, {251, 260, 541, 290}, {0, 399, 665, 579}});
   add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29,
       {{185, 100, 587, 111}, {151, 190, 441, 220}, {0, 408, 587, 434}});
   add(e, GAME_OMAHA, kLarge, "text", kAfterStep, kKnown, kWhy29,
       {{185, 100, 767, 111}, {251, 260, 541, 290}, {279, 399, 767, 579}});
-  add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy30,
-      {{249, 244, 597, 500}, {466, 498, 508, 560}});
-  add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy30,
-      {{249, 179, 543, 500}, {466, 498, 508, 560}});
-  add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy23, {{466, 552, 508, 560}});
-  add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
-  add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
-  add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
-  add(e, GAME_OMAHA, kLarge, "chips", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{0, 120, 904, 446}, {0, 439, 904, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
   add_laying(e, GAME_HOLDEM, kLarge, "names1", {{0, 100, 904, 239}});
@@ -264,7 +252,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 508, 438, 557}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
-  add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAfterStep, kKnown, kWhy23, {{370, 370, 430, 390}});
   // Omaha at the narrow table: the same animations at a pause as Hold'em's narrow table,
   // where Omaha's four cards and stack boxes put them.
   {

@@ -417,6 +417,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   int m = 0;
   if (seat < 100) {
     for (int b : game.bets_this_round) m += b;
+    // What the seat's bet row shows, as a repaint lays it again (the human's too).
+    if (seat >= 0 && seat < 10) game.chips_level[seat] = m;
     // In play the seat's plate is laid bare below; its word follows when the move is shown.
     if (seat >= 0 && seat < 9) game.cell_words[seat] = kNoWord;
   } else {
@@ -625,8 +627,8 @@ void holdem_draw_table(GameState& game) {
       const int x = texas ? 2 * game.seat_step + 10 + 40 * k : 2 * game.seat_step + 1 + 22 * k;
       if (gone)
         holdem_draw_card_text(game, c.suit, c.rank, 2 * game.seat_step, 430, k);
-      else
-        draw_picture(game, c.suit * 13 + c.rank, x, 431, 0);
+      else // his own, face up for him however many seats have folded
+        draw_picture(game, c.suit * 13 + c.rank, x, 431 + game.layout_dy_low, 40);
     }
   }
 

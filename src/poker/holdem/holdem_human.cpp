@@ -269,7 +269,7 @@ void raise_entry_click(GameState& game, int x, int y) {
   if (game.poker_street == 3 && (game.to_act[9] == 0 || game.folded[9] != 0) &&
       game.table_phase < 5)
     game.table_phase = 5;
-  if (game.round_bets[9] < top_bet(game) && game.form &&
+  if (game.hand_over == 0 && game.round_bets[9] < top_bet(game) && game.form &&
       game.form->TrackBar1->position() <= game.big_blind && game.to_act[9] == 0) {
     draw_picture(game, 728, 151, 326, 0);
     redraw_human_cell(game);
@@ -298,7 +298,7 @@ void betting_buttons_click(GameState& game, int x, int y) {
   if ((phase == 3 || phase == 4) && game.poker_street == 3 &&
       (game.to_act[9] == 0 || game.folded[9] != 0) && game.table_phase < 5)
     game.table_phase = 5;
-  if (game.round_bets[9] < top_bet(game) && game.form &&
+  if (game.hand_over == 0 && game.round_bets[9] < top_bet(game) && game.form &&
       game.form->TrackBar1->position() <= game.big_blind) {
     draw_picture(game, 728, 151, 326, 0);
     redraw_human_cell(game);
@@ -431,7 +431,8 @@ void holdem_human_action(GameState& game, int x, int y) {
         holdem_finish_without_human(game, 0);
         int out = 0;
         for (int s = 0; s < 10; ++s) out += game.folded[s] != 0 ? 1 : 0;
-        if (out > 7) return;
+        // The others played the hand out: his chips went down with his call.
+        if (out > 7 || game.hand_over != 0) return;
       }
       // A call that played the hand out leaves the showdown on the table: its cards lie over
       // his plates.
