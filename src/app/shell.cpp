@@ -160,7 +160,11 @@ bool restore_path(GameState& game, const GameEntry& e, const std::string& file) 
   if (!r.ok) {
     std::memcpy(game.opponent_name, old_name, sizeof old_name);
     std::memcpy(game.opponent_name2, old_name2, sizeof old_name2);
+    // The new game's automatic save would take the refused file's place: a file refused here
+    // (one from a wider screen, say) may still read elsewhere, so it is moved aside first.
+    const std::string kept = keep_refused_save(file);
     notice("The saved game " + file + " could not be restored.\n" + r.message +
+               (kept.empty() ? "" : "\nIt is kept as " + kept + ".") +
                "\nA new game starts instead.",
            "Error");
     return false;

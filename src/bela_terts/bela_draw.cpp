@@ -120,13 +120,15 @@ void bela_draw_score(GameState& game) {
 }
 
 void bela_draw_risk(GameState& game, int side) {
+  // Yellow: the felt leaves no darker colour readable.
+  constexpr int kRiskColour = 14;
   // Written again over itself the words' edges would thicken: their strip is laid bare first.
   if (side == 0) {
     erase_rect(game, 90, 107, 289, 350);
-    draw_text(game, 287, 93, "I RISK", 5, -1, 2);
+    draw_text(game, 287, 93, "I RISK", kRiskColour, -1, 2);
   } else {
     erase_rect(game, 387, 404, 292, 353);
-    draw_text(game, 290, 390, "I RISK", 5, -1, 2);
+    draw_text(game, 290, 390, "I RISK", kRiskColour, -1, 2);
   }
 }
 

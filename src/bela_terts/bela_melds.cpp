@@ -230,7 +230,8 @@ void announce(GameState& game, int side, int suit, int key, int stage, bool cont
       else
         draw_text(game, 11, 126, "Good", 7, -6, 2);
       pause(game, 18, 0);
-      draw_text(game, side == 0 ? 12 : 38, ty, "Mine is higher", 5, -6, 2);
+      // Yellow, as the taker's mark: purple would sink into the felt.
+      draw_text(game, side == 0 ? 12 : 38, ty, "Mine is higher", 14, -6, 2);
     }
     write_prompt(game, (fifty ? 15 : 13) + side);
     pause_long(game);
@@ -485,21 +486,21 @@ void bela_draw_meld_list(GameState& game) {
       break;
     }
     const int key = rows[r].key;
-    draw_suit_icon(game, rows[r].suit + 1, 347, y + 1);
+    draw_small_suit_icon(game, rows[r].suit + 1, 347, y + 2);
     const char* label = in(key, 7, 9)     ? "TWO TERZ"
                         : key == 19       ? "TWO 50"
                         : in(key, 16, 17) ? "50, TERZ"
                                           : nullptr;
     if (label) {
-      draw_text(game, 378, y, label, first ? 5 : 0, -1, 2);
+      // Light on the dark rows, and small enough to end inside the band.
+      draw_text(game, 378, y + 2, label, first ? 5 : 7, -3, 2);
       continue;
     }
     Run run[1];
     runs_of(key, run);
     const int cells = run[0].len;
-    const int w = 84 / cells;
-    for (int i = 0; i < cells; ++i)
-      draw_rank_label(game, 378 + w * i, y - 2, run[0].top - cells + 1 + i, first ? 1 : 0);
+    // The cards share the band right of the icon.
+    draw_rank_row(game, 366, 462, y - 2, run[0].top - cells + 1, cells, first ? 1 : 0);
   }
 }
 

@@ -109,7 +109,7 @@ void bela_draw_bela_offer(GameState& game) {
 
 void bela_draw_exchange_notice(GameState& game, int side, int y0) {
   const int t = game.trump_suit;
-  const int colour = (t / 2) * 4;
+  const int colour = t >= 2 ? kRedOnLight : 0;
   const int dy = 60 * side;
   draw_game_picture(game, 735, 261, y0 + dy);
   draw_text(game, 415, y0 + 36 + dy, "7", colour, -1, 2);
@@ -396,7 +396,7 @@ namespace {
 void draw_victory(GameState& game, int side) {
   const int y = side == 1 ? 230 : 130;
   draw_game_picture(game, 738, 260, y);
-  draw_text(game, 293, y + 28, "VICTORY", 4, -5, 2);
+  draw_text(game, 293, y + 28, "VICTORY", kRedOnLight, -5, 2);
 }
 } // namespace
 

@@ -1,7 +1,10 @@
 #include "bela_terts/bt_cards.h"
 
+#include "platform/canvas.h"
 #include "state/game_state.h"
 #include "table/draw.h"
+#include "table/form.h"
+#include "table/game_table.h"
 
 namespace {
 
@@ -184,9 +187,40 @@ int terts_card_points(int value) {
 void draw_suit_icon(GameState& game, int suit1, int x, int y) {
   draw_picture(game, 100 + suit1, x, y, 0);
 }
+void draw_small_suit_icon(GameState& game, int suit1, int x, int y) {
+  draw_picture(game, 120 + suit1, x, y, 0);
+}
 
-void draw_rank_label(GameState& game, int x, int y, int n, int highlight) {
-  static const char* const kLabels[8] = {"7", "8", "9", "10", "J", "Q", "K", "A"};
-  if (!in_range(n, 0, 7)) return;
-  draw_text(game, x, y + 2, kLabels[n], highlight ? 5 : 7, -1, 2);
+namespace {
+const char* const kRankLabels[8] = {"7", "8", "9", "10", "J", "Q", "K", "A"};
+}
+
+void draw_rank_row(GameState& game, int x1, int x2, int y, int first, int count, int highlight) {
+  if (count <= 0 || !game.form || !in_range(first, 0, 8 - count)) return;
+  auto cell = [&](int k) { return x1 + k * (x2 - x1) / count + (k > 0 ? 1 : 0); };
+  // Size steps -1 (19 pixels) down to -7 (11 pixels), Times New Roman as draw_text sets it:
+  // the largest in which every label and a space beside it fill no more than its cell.
+  plat::Canvas& canvas = game.form->canvas();
+  canvas.set_font_face("Times New Roman");
+  int step = -1;
+  for (; step > -7; --step) {
+    canvas.set_font_points(15 + step);
+    const int space = canvas.text_width(" ");
+    bool fits = true;
+    for (int k = 0; k < count && fits; ++k)
+      fits = canvas.text_width(kRankLabels[first + k]) + space <= cell(k + 1) - cell(k);
+    if (fits) break;
+  }
+  // A smaller label keeps its middle where the full-size one has it.
+  auto pixels = [](int s) { return ((15 + s) * 96 + 36) / 72; };
+  const int drop = (pixels(-1) - pixels(step)) / 2;
+  // draw_text moves every text of the game by the game's offset; the middle is the cell's.
+  const GameEntry* entry = game_info(game.game_id);
+  const int dx = entry ? entry->text_dx : 0;
+  for (int k = 0; k < count; ++k) {
+    canvas.set_font_points(15 + step);
+    const int width = canvas.text_width(kRankLabels[first + k]);
+    const int x = cell(k) + (cell(k + 1) - cell(k) - width) / 2 - dx;
+    draw_text(game, x, y + 2 + drop, kRankLabels[first + k], highlight ? 5 : 7, step, 2);
+  }
 }

@@ -71,7 +71,16 @@ int bt_trick_value(const GameState& game, int suit, int pos);
 int bela_card_points(int value);
 int terts_card_points(int value);
 
+// The text colour of red words on the cream plates and white patches: maroon, since pure red
+// reads poorly on them.
+inline constexpr int kRedOnLight = 1;
+
 // Suit icon picture 100 + suit1 (1 spades .. 4 hearts).
 void draw_suit_icon(GameState& game, int suit1, int x, int y);
-// "7" .. "A" of natural position n, for meld rows.
-void draw_rank_label(GameState& game, int x, int y, int n, int highlight);
+// The 16-pixel suit icon (picture 120 + suit1) that fits a meld list's 19-pixel row.
+void draw_small_suit_icon(GameState& game, int suit1, int x, int y);
+// The labels "7" .. "A" of count cards from natural position first, for a meld row whose top
+// is y, each centred in its share of [x1, x2) (a share after the first starts a pixel in, clear
+// of a dividing line), all in the largest size, down to the smallest readable one, in which
+// every label fits its share with a space to spare.
+void draw_rank_row(GameState& game, int x1, int x2, int y, int first, int count, int highlight);

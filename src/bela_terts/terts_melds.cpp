@@ -305,7 +305,7 @@ void draw_announced(GameState& game, int side, int key) {
   for (int i = 0; i < n; ++i) {
     const int x = x0 + step * i, w = nat[i] == 3 ? 21 : 14;
     for (int y = y0 + 8; y <= y0 + 24; ++y) draw_line(game, x, y, x + w, y);
-    draw_text(game, x + 1, y0 + 8, kLabels[nat[i]], 4, -1, 2);
+    draw_text(game, x + 1, y0 + 8, kLabels[nat[i]], kRedOnLight, -1, 2);
   }
 }
 
@@ -466,11 +466,11 @@ void draw_meld_row(GameState& game, int colour, int frame_colour, int row, int d
   int start[2], len[2];
   runs_of_key(key, start, len);
   const int l = len[0];
-  for (int k = 0; k < l; ++k) {
+  for (int k = 1; k < l; ++k) {
     const int x = 370 + k * 120 / l;
-    if (k > 0) draw_line(game, x, y + 127, x, y + 145);
-    draw_rank_label(game, x + 3, y + 126, start[0] + k, colour == 14 ? 1 : 0);
+    draw_line(game, x, y + 127, x, y + 145);
   }
+  draw_rank_row(game, 370, 490, y + 126, start[0], l, colour == 14 ? 1 : 0);
 }
 
 // The computer's announcement that waits for the human's answer, kept as cell x 10 + code.
@@ -687,7 +687,8 @@ void terts_draw_meld_list(GameState& game) {
   const int dy = (9 - rows) * 19;
   set_pen(game, 7);
   for (int x = 345; x <= 369; ++x) draw_line(game, x, dy + 124, x, 300);
-  draw_suit_icon(game, (game.terts_list_suit & 3) + 1, 347, (dy + 423) / 2 - 10);
+  // The icon sits in the middle of the suit column, clear of the rows beside it.
+  draw_small_suit_icon(game, (game.terts_list_suit & 3) + 1, 349, (dy + 424) / 2 - 8);
   for (int r = 0; r < rows; ++r)
     draw_meld_row(game, r == 0 ? 14 : 6, r == 0 ? 5 : 15, r, dy, game.terts_list_code[r]);
 }
@@ -744,7 +745,7 @@ void terts_announce(GameState& game, int kind) {
     static const char* const kWord[4] = {"JACKS", "Queens", "KINGS", "ACES"};
     const int r = (game.terts_quartet_offer - 1) & 3;
     draw_game_picture(game, 738, 217, 282);
-    draw_text(game, r == 3 ? 257 : 255, 309, kWord[r], 4, -3, 2);
+    draw_text(game, r == 3 ? 257 : 255, 309, kWord[r], kRedOnLight, -3, 2);
     set_drawn = true;
   }
   if ((kind == 0 || kind == 1 || kind == 4) && game.seven_exchange > 0 && !set_drawn &&
@@ -756,7 +757,7 @@ void terts_announce(GameState& game, int kind) {
     if (kind != 0) {
       // The trump sign and "7 for" the turned card above the word, all inside the button's
       // click area (x 241..319, rows 283..341).
-      const int colour = game.trump_suit >= 2 ? 4 : 0;
+      const int colour = game.trump_suit >= 2 ? kRedOnLight : 0;
       draw_game_picture(game, 738, 217, 282);
       draw_suit_icon(game, (game.trump_suit & 3) + 1, 244, 286);
       draw_text(game, 278, 291, (std::string("7 for ") + label).c_str(), colour, -5, 2);
@@ -764,8 +765,8 @@ void terts_announce(GameState& game, int kind) {
     } else {
       draw_game_picture(game, 735, 118, 125);
       draw_suit_icon(game, (game.trump_suit & 3) + 1, 144, 136);
-      draw_text(game, 132, 162, "7", 4, -1, 2);
-      draw_text(game, lx - 150, 162, label, 4, -1, 2);
+      draw_text(game, 132, 162, "7", kRedOnLight, -1, 2);
+      draw_text(game, lx - 150, 162, label, kRedOnLight, -1, 2);
     }
   }
   if ((kind == 2 || kind == 4) && game.terts_bela_offer) {

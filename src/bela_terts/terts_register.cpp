@@ -54,17 +54,22 @@ void terts_click(GameState& game, int x, int y) {
   const StepGuard step(game.bt_step_running);
   if (game.sound_on) stop_sound(game);
   if (game.advance_flag == -1 && game.overlay_page == 0) return;
-  if (game.advance_flag == 1) {
+  // The sound marker and the speed gauge do their own job only: a click on them neither moves
+  // the deal on nor plays, in Demo and Test, for the human.
+  const bool sound_marker = x >= 526 && x <= 566 && y >= 413 && y <= 444;
+  const bool gauge = x >= 601 && x <= 639 && y >= 356 && y <= 528;
+  if (game.advance_flag == 1 && !(game.overlay_page == 0 && (sound_marker || gauge))) {
     game.deal_phase += 1;
     game.advance_flag = 0;
   }
   if (game.overlay_page != 0) return;
-  if (x >= 526 && x <= 566 && y >= 413 && y <= 444) {
+  if (sound_marker) {
     const int on = game.sound_on ? 0 : 1;
     game.sound_on = game.sound_result = on;
     draw_game_picture(game, on ? 10 : 11, 524, 372);
+    return;
   }
-  if (x >= 601 && x <= 639 && y >= 356 && y <= 528) {
+  if (gauge) {
     speed_click(game, y);
     return;
   }

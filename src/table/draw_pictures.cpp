@@ -42,6 +42,8 @@ constexpr Entry kTable[] = {
     {101, "Spad1.bmp", nullptr},      {102, "Club1.bmp", nullptr},
     {103, "Diam1.bmp", nullptr},      {104, "Hear1.bmp", nullptr},
     {105, "Lead.bmp", nullptr},       {110, "matiuk.bmp", nullptr},
+    {121, "Spad2.bmp", nullptr},      {122, "Club2.bmp", nullptr},
+    {123, "Diam2.bmp", nullptr},      {124, "Hear2.bmp", nullptr},
     {111, "matiukof.bmp", nullptr},   {302, "trsuit.bmp", nullptr},
     {333, "knp23.bmp", nullptr},      {334, "knp35.bmp", nullptr},
     {335, "knp36.bmp", nullptr},      {362, "knp33b.bmp", nullptr},

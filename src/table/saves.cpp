@@ -123,6 +123,17 @@ SaveResult read_game_file(GameState& game, const GameEntry& entry, const std::st
   return r;
 }
 
+std::string keep_refused_save(const std::string& file) {
+  std::error_code ec;
+  for (int n = 1; n < 100; ++n) {
+    const std::string kept = file + ".kept" + (n > 1 ? std::to_string(n) : std::string());
+    if (std::filesystem::exists(kept, ec) || ec) continue;
+    std::filesystem::rename(file, kept, ec);
+    return ec ? std::string() : kept;
+  }
+  return std::string();
+}
+
 SaveResult write_save_text(const std::string& path, const std::string& text) {
   FILE* f = std::fopen(path.c_str(), "w+");
   if (!f) return SaveResult::failure("The game could not be saved to " + path + ".");

@@ -40,3 +40,8 @@ SaveResult write_save_text(const std::string& path, const std::string& text);
 
 // Reads `file` through the game's reader.
 SaveResult read_game_file(GameState& game, const GameEntry& entry, const std::string& file);
+
+// Moves an automatic save the reader refused out of the way of the next automatic save, to
+// the first free of `file`.kept, `file`.kept2 ...; returns the name it now has, or "" when it
+// could not be moved (it then stays where it was).
+std::string keep_refused_save(const std::string& file);

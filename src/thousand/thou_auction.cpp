@@ -240,8 +240,9 @@ void thou_end_auction(GameState& game) {
   if (d == 0 || d == 1) {
     const int px = d == 0 ? 0 : 164, py = d == 0 ? 135 : 187;
     draw_game_picture(game, 738, px, py);
-    draw_text(game, d == 0 ? 38 : 203, d == 0 ? 156 : 208, "Take my", 4, -3, 2);
-    draw_text(game, d == 0 ? 47 : 212, d == 0 ? 168 : 220, "card", 4, -3, 2);
+    // Maroon: pure red reads poorly on the cream plate.
+    draw_text(game, d == 0 ? 38 : 203, d == 0 ? 156 : 208, "Take my", 1, -3, 2);
+    draw_text(game, d == 0 ? 47 : 212, d == 0 ? 168 : 220, "card", 1, -3, 2);
     if (d == 0) {
       thou_draw_fan(game, 9, 110, 190, 180, 260);
       thou_draw_fan(game, 9, 250, 140, 345, 180);

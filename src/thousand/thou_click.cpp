@@ -16,19 +16,25 @@ void thou_click(GameState& game, int x, int y) {
   // that step it would bid, pass or play on the state half way through the step.
   if (game.thou_step_running) return;
   const StepGuard step(game.thou_step_running);
-  if (game.advance_flag && game.overlay_page == 0) {
+  // The sound marker and the speed gauge do their own job only: a click on them neither moves
+  // the deal on nor reaches the bid, card or sheet underneath.
+  const bool sound_marker = x >= 491 && x <= 524 && y + 30 >= 522 && y + 30 <= 554;
+  const bool gauge = x >= 551 && x <= 589 && y + 30 >= 346 && y + 30 <= 516;
+  const bool control = game.overlay_page == 0 && (sound_marker || gauge);
+  if (game.advance_flag && game.overlay_page == 0 && !control) {
     game.deal_phase += 1;
     game.advance_flag = 0;
   }
   if (game.sound_on && !(game.deal_phase == 4 && !game.thou_deal_settled)) stop_sound(game);
   if (game.overlay_page != 0) return;
   y += 30;
-  if (x >= 491 && x <= 524 && y >= 522 && y <= 554) {
+  if (sound_marker) {
     game.sound_on = game.sound_on ? 0 : 1;
     // The score sheet shows no sound marker.
     if (!thou_sheet_up(game)) draw_game_picture(game, game.sound_on ? 10 : 11, 491, 481);
+    return;
   }
-  if (x >= 551 && x <= 589 && y >= 346 && y <= 516) {
+  if (gauge) {
     if (y >= 496 || y <= 378) {
       game.game_speed = y >= 496 ? slower_speed(game.game_speed) : faster_speed(game.game_speed);
       // The gauge is laid whole, in the order a repaint lays it: its frame, the marks the frame

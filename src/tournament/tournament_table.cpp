@@ -1,6 +1,7 @@
 #include "tournament/tournament_table.h"
 
 #include "platform/controls.h"
+#include "poker/holdem/holdem.h"
 #include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -17,7 +18,18 @@ constexpr int kNameWidth = 96;
 // The rows below a text's top that its letters take, descenders included.
 constexpr int kNameHeight = 14;
 
+// On felt of its own, or the letters written again thicken.
+void write_info_line(GameState& game) {
+  erase_rect(game, 534, 546, 30, 262);
+  draw_text(game, 31, 533, "Click INS to take a look at tournament info", 14, -5, 2);
+}
+
 } // namespace
+
+void trn_draw_over_notes(GameState& game) {
+  holdem_draw_winnings(game);
+  write_info_line(game);
+}
 
 // A narrow screen's window has four columns of seats, eight in all: a tournament whose tables
 // seat nine or ten would put a player outside it.
@@ -59,12 +71,15 @@ void trn_wire_menu(TForm1& form) {
 
 void trn_hand_paid(GameState& game, int able, bool first_call) {
   if (game.tournament_on != 1) return;
-  // Written again by every repaint of the finished hand, so on felt of its own (or the letters
-  // thicken), and before the other tables play: a repaint while a player moves to or from this
-  // table shows it already.
-  erase_rect(game, 534, 546, 30, 262);
-  draw_text(game, 31, 533, "Click INS to take a look at tournament info", 14, -5, 2);
-  if (first_call) trn_play_other_tables(game, able);
+  // Written again by every repaint of the finished hand, and before the other tables play: a
+  // repaint while a player moves to or from this table shows it already.
+  write_info_line(game);
+  // The moves and messages that follow pause over the table: it shows the hand's end whole
+  // first, its winnings with the rest, as a repaint in those pauses draws it.
+  if (first_call) {
+    holdem_draw_winnings(game);
+    trn_play_other_tables(game, able);
+  }
   if (game.form && game.form->ShowTournamentLobby1) {
     game.form->ShowTournamentLobby1->enabled = true;
     game.form->changed();
@@ -92,8 +107,13 @@ bool trn_draw_seat_name(GameState& game, int seat, int x, int y) {
 void trn_draw_transfer_notes(GameState& game) {
   if (game.tournament_on != 1) return;
   // A player who left is out of the seat, but the note stays until the next deal.
+  bool noted = false;
   for (int s = 0; s < 9; ++s)
-    if (game.trn_transfer_marks[s] != 0) trn_draw_transfer_note(game, s);
+    if (game.trn_transfer_marks[s] != 0) {
+      trn_draw_transfer_note(game, s);
+      noted = true;
+    }
+  if (noted) trn_draw_over_notes(game);
 }
 
 void trn_after_click(GameState& game) {

@@ -21,5 +21,9 @@ void trn_restore_button(GameState& game);
 // that reaches past x 808, and seats on a narrow screen stand close to that edge.
 int trn_erase_right(const GameState& game, int x2);
 
+// What a repaint of the hand's end draws over the transfer notes, which run into the seats
+// beside theirs: the winnings and the info line.
+void trn_draw_over_notes(GameState& game);
+
 // The balancing and break-up step of the simulated tables, on the current counts.
 void trn_balance(GameState& game);

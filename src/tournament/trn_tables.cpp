@@ -415,6 +415,9 @@ bool trn_move_player(GameState& game, int from, int to) {
     else
       seat_departure(game, r);
     trn_draw_transfer_note(game, r);
+    // The note runs into its neighbours' places: what a repaint lays over the notes goes back
+    // on, so that the table waits for the next move, or the next hand, as a repaint shows it.
+    trn_draw_over_notes(game);
   }
   return true;
 }

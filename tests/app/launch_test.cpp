@@ -140,7 +140,7 @@ TEST_F(LaunchTest, UnreadableSaveIsReportedAndAFreshGameStarts) {
   EXPECT_EQ(g_test_game.enters, 1);
   EXPECT_EQ(game().game_speed, g_test_game.start_speed);
   EXPECT_STREQ(game().opponent_name, "Old");
-  EXPECT_EQ(read_file("cAnn.lft"), "garbage");
+  EXPECT_EQ(read_file("cAnn.lft.kept"), "garbage");
 }
 
 TEST_F(LaunchTest, FreshStartsSetTheShellFieldsOfEachGame) {

@@ -168,6 +168,22 @@ TEST_F(LeaveTest, FailedAutomaticSaveIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(read_file("cAnn.lft"), "7 1 ");
 }
 
+// An automatic save the reader refuses is kept aside: the new game's own save on leaving does
+// not take its place, and a second refusal keeps both.
+TEST_F(LeaveTest, ARefusedAutomaticSaveIsKeptAsideFromTheNewGamesSave) {
+  for (const char* text : {"garbage", "more garbage"}) {
+    write_file("cAnn.lft", text);
+    play_as("Ann");
+    ASSERT_GE(platform().boxes.size(), 2u);
+    EXPECT_NE(platform().boxes.back().text.find("kept as cAnn.lft.kept"), std::string::npos)
+        << platform().boxes.back().text;
+    leave(Way::Exit);
+    EXPECT_NE(read_file("cAnn.lft"), text) << "the new game is saved in its place";
+  }
+  EXPECT_EQ(read_file("cAnn.lft.kept"), "garbage");
+  EXPECT_EQ(read_file("cAnn.lft.kept2"), "more garbage");
+}
+
 // A file saved by another player, restored and then left, goes to the file of the player who
 // is playing; the other player's automatic save is untouched.
 TEST_F(LeaveTest, RestoringAnotherPlayersFileKeepsWhoIsPlaying) {

@@ -156,7 +156,7 @@ protected:
 TEST_F(TertsAnswer, AnnouncementWaitsForTheAnswerOnTheList) {
   EXPECT_TRUE(drawn("Diro has a terts. Terts values in 20 points."));
   for (const char* rank : {"7", "8", "9"})
-    EXPECT_TRUE(drawn(rank, 4)) << "rank " << rank << " written on the announced backs";
+    EXPECT_TRUE(drawn(rank, kRedOnLight)) << "rank " << rank << " written on the announced backs";
   EXPECT_TRUE(drawn("of Jacks: 200. You may declare a combination by clicking left mouse button."));
   EXPECT_EQ(row(0), 0) << "held back while the human may answer";
   // Only the forms that beat the announcement are offered: the Q-K-A alone.
@@ -177,7 +177,7 @@ TEST_F(TertsAnswer, AnnouncementWaitsForTheAnswerOnTheList) {
   terts_repaint(g);
   set_draw_log(nullptr);
   EXPECT_EQ(saved(), held);
-  EXPECT_TRUE(drawn("9", 4));
+  EXPECT_TRUE(drawn("9", kRedOnLight));
   EXPECT_TRUE(drawn("Q", 5)) << "the list's first row";
   hg.snapshot("terts_meld_announcement");
 

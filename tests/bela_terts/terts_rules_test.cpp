@@ -470,3 +470,24 @@ TEST_F(TertsRules, ClickDuringAPauseIsDropped) {
 }
 
 } // namespace
+
+namespace {
+
+// In Demo a click on the table plays for the human; a click on the sound marker only switches
+// the sound.
+TEST_F(TertsRules, SoundClickOnlySwitchesTheSound) {
+  start(31, MODE_DEMO);
+  const std::string before = saved();
+  const int sound = g.sound_on, trick = g.trick_no, played = g.trick_values[1];
+  click(540, 430);
+  EXPECT_NE(g.sound_on, sound);
+  EXPECT_EQ(g.trick_no, trick);
+  EXPECT_EQ(g.trick_values[1], played);
+  click(540, 430);
+  EXPECT_EQ(saved(), before);
+  // Elsewhere the same click plays on.
+  click(400, 300);
+  EXPECT_NE(saved(), before);
+}
+
+} // namespace

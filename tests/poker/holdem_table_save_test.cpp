@@ -31,6 +31,8 @@ protected:
     hg.platform().screen_h = 600;
     g.table_seats = 8;
     g.table_request = 0;
+    // Only the narrow screen's seats sit: its window has no room for the fifth column.
+    for (int& out : g.seat_out) out = 1;
     holdem_reset_session(g);
     holdem_new_session(g);
   }

@@ -1,10 +1,12 @@
 // A seat's action cell and its nameplate stand side by side on one row: whichever of the two a
 // step draws last, the table shows the same picture, so a repaint shows what play left.
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "holdem_table_util.h"
 #include "poker/holdem/holdem_seat.h"
+#include "repaint_truth.h"
 
 using namespace holdemtest;
 
@@ -219,5 +221,116 @@ TEST_F(HoldemPlates, NoSliverOfOkAboveTheStrip) {
     EXPECT_EQ(red, 0) << "red pixels of the OK button above the strip";
   }
 }
+
+} // namespace
+
+namespace {
+
+struct PauseTable {
+  const char* name;
+  int game_id;
+  int screen_w;
+};
+
+// A seat's bet changed outside its move's own painting: whatever the table shows at the pauses
+// that follow, and once the step is over, is what a repaint of the same state shows. While its
+// chips are laid down one a pause its plate may still show the move before.
+class HoldemPauseTruth : public HoldemTable, public ::testing::WithParamInterface<PauseTable> {
+protected:
+  void open_table() { open_from_start(GetParam().game_id, GetParam().screen_w); }
+  static void allow_laying(RepaintTruth& truth) {
+    RepaintException laying;
+    laying.why = "chips laid one a pause";
+    laying.pause_only = true;
+    laying.when = [](const GameState& s) { return s.pot != s.chips_pot_mark; };
+    truth.allow(laying);
+    // The pot and the stack boxes follow once the turn is over, with the status.
+    for (const char* figures : {"big_dig_", "digits"}) {
+      RepaintException status;
+      status.why = "the status follows the turn";
+      status.pause_only = true;
+      status.picture = figures;
+      truth.allow(status);
+    }
+  }
+  int computer_in_hand() const {
+    for (int s = 0; s < 9; ++s)
+      if (g.seat_out[s] == 0 && g.folded[s] == 0 && g.allin_info[s][0] == 0) return s;
+    return -1;
+  }
+  void expect_true_table(const RepaintTruth& truth) {
+    for (const RepaintDiff& d : truth.faults()) ADD_FAILURE() << d.describe();
+  }
+};
+
+TEST_P(HoldemPauseTruth, ASeatTheStatusPutsAllInShowsItsBet) {
+  open_table();
+  const int s = computer_in_hand();
+  ASSERT_GE(s, 0);
+  g.hand_over = 0;
+  g.allin_count = 0;
+  g.cash[s] = g.round_bets[s] + g.big_blind / 2;
+  hg.form().paint();
+  RepaintTruth truth(hg);
+  allow_laying(truth);
+  truth.set_step("status");
+  holdem_status_update(g);
+  poker_draw_status(g, 0);
+  truth.check("after the status");
+  ASSERT_NE(g.allin_info[s][0], 0) << "the short seat was not put all-in";
+  expect_true_table(truth);
+}
+
+TEST_P(HoldemPauseTruth, TheSmallBlindCompletingShowsItsChips) {
+  open_table();
+  const int s = 3, bb = g.big_blind;
+  g.seat_out[s] = g.folded[s] = 0;
+  g.allin_info[s][0] = 0;
+  g.dealer = s;
+  g.poker_street = 0;
+  g.bet_made = 0;
+  g.allin_count = 0;
+  for (int k = 0; k < 10; ++k) {
+    g.allin_info[k][0] = g.allin_info[k][1] = 0;
+    if (g.seat_out[k] == 0) g.round_bets[k] = g.prev_bets[k] = bb;
+  }
+  g.round_bets[s] = g.prev_bets[s] = bb / 2;
+  g.last_action[s] = 10;
+  g.pairs.score[s] = 150;
+  hg.form().paint();
+  RepaintTruth truth(hg);
+  allow_laying(truth);
+  truth.set_step("blind");
+  ASSERT_EQ(holdem_blind_preflop(g, s, holdem_anchor_x(g, s), holdem_anchor_y(s)), 1);
+  holdem_status_update(g);
+  poker_draw_status(g, 0);
+  truth.check("after the blind");
+  ASSERT_EQ(g.round_bets[s], bb);
+  expect_true_table(truth);
+}
+
+// A computer seat that raises thinks it over first: the pause shows its bet before, as the
+// state still holds it.
+TEST_P(HoldemPauseTruth, ARaiseIsThoughtOverBeforeTheBetChanges) {
+  open_table();
+  const int s = computer_in_hand();
+  ASSERT_GE(s, 0);
+  const int bet_before = g.round_bets[s];
+  g.planned_bet[s] = g.planned_bet_late[s] = 8 * g.big_blind;
+  hg.form().paint();
+  RepaintTruth truth(hg);
+  allow_laying(truth);
+  truth.set_step("raise");
+  holdem_choose_raise(g, s, holdem_anchor_y(s), holdem_anchor_x(g, s), g.table_phase, 0);
+  ASSERT_GT(g.round_bets[s], bet_before) << "the seat did not raise";
+  for (const RepaintDiff& d : truth.faults())
+    if (d.at_pause) ADD_FAILURE() << d.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, HoldemPauseTruth,
+                         ::testing::Values(PauseTable{"holdem_small", GAME_HOLDEM, 960},
+                                           PauseTable{"holdem_large", GAME_HOLDEM, 1280},
+                                           PauseTable{"omaha", GAME_OMAHA, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

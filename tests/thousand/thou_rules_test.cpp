@@ -3,6 +3,8 @@
 #include <random>
 #include <set>
 
+#include "contrast.h"
+#include "table/draw.h"
 #include "thou_test_util.h"
 
 using namespace thoutest;
@@ -165,6 +167,69 @@ TEST_F(ThouRules, HumanWithoutMarriagePassesAnywhere) {
   EXPECT_TRUE(rise);
   // The human passed first: the computers settle the rest in the same click.
   EXPECT_EQ(g.thou_passes, 2);
+}
+
+// The sound marker and the speed gauge do their own job only: on a fresh sheet they do not
+// deal, in the auction they neither bid nor pass for the human.
+TEST_F(ThouRules, ControlClicksDoTheirOwnJobOnly) {
+  struct Control {
+    const char* name;
+    int x, y;
+  };
+  for (const Control c :
+       {Control{"sound", 505, 540}, Control{"slower", 560, 505}, Control{"faster", 560, 360}}) {
+    SCOPED_TRACE(c.name);
+    start(5);
+    thou_restart_match(g);
+    ASSERT_TRUE(thou_sheet_up(g));
+    const int phase = g.deal_phase, advance = g.advance_flag, sound = g.sound_on,
+              speed = g.game_speed;
+    click(c.x, c.y);
+    EXPECT_TRUE(g.sound_on != sound || g.game_speed != speed);
+    EXPECT_EQ(g.deal_phase, phase);
+    EXPECT_EQ(g.advance_flag, advance);
+    EXPECT_TRUE(thou_sheet_up(g));
+    click_deal();
+    EXPECT_FALSE(thou_sheet_up(g));
+    EXPECT_EQ(held(g, 2).size(), 7u);
+
+    g.deal_phase = 3;
+    g.advance_flag = 0;
+    g.thou_passes = 0;
+    for (int& p : g.thou_passed) p = 0;
+    g.thou_bids[0] = 120;
+    g.thou_bids[1] = 100;
+    const int bid = g.thou_bids[2];
+    click(c.x, c.y);
+    EXPECT_EQ(g.deal_phase, 3);
+    EXPECT_EQ(g.thou_passed[2], 0);
+    EXPECT_EQ(g.thou_passes, 0);
+    EXPECT_EQ(g.thou_bids[2], bid);
+  }
+}
+
+// A computer taking the talon says so on a cream plate, in words that read at 7:1 there.
+TEST_F(ThouRules, TakeMyCardReadsOnItsPlate) {
+  start(5);
+  g.deal_phase = 3;
+  g.advance_flag = 0;
+  g.thou_bids[0] = 120;
+  g.thou_bids[1] = g.thou_bids[2] = 100;
+  g.thou_passed[0] = 0;
+  g.thou_passed[1] = g.thou_passed[2] = 1;
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  thou_end_auction(g);
+  set_draw_log(nullptr);
+  int words = 0;
+  for (const DrawCall& c : log)
+    if (c.kind == DrawCall::Text && (c.what == "Take my" || c.what == "card")) {
+      // The plate just left of the words.
+      const plat::Color under = hg.canvas().pixel(c.x - 2, c.y + 6);
+      EXPECT_GE(contrast_ratio(text_colour(c.colour), under), 7.0) << c.what;
+      ++words;
+    }
+  EXPECT_EQ(words, 2);
 }
 
 TEST_F(ThouRules, ComputerContract) {

@@ -233,6 +233,59 @@ TEST(TournamentTableLook, WhileThePlayersMoveARepaintWritesWhatTheTableShows) {
         << d.describe();
 }
 
+// A player leaves the human's table as the hand ends: while "WAIT COUPLE SECONDS !" shows, the
+// hand's winnings (the winner's mark, its chips and the amount) are on the table already, as a
+// repaint in the wait draws them, and the next-hand button has not cut them.
+TEST(TournamentTableLook, WhilePlayersMoveAtTheHandsEndItsWinningsShow) {
+  TableFromStart t("N81_9");
+  GameState& g = t.g;
+  // Every other table one short: the human's is the largest and gives up a player.
+  for (int table = 1; table < g.trn_tables; ++table) trn_vacate(g, table * g.trn_seats);
+  RepaintTruth truth(t.hg);
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  set_draw_log(nullptr);
+  bool waited = false;
+  for (const DrawCall& c : log)
+    waited |= c.kind == DrawCall::Text && c.what == "WAIT COUPLE SECONDS !";
+  ASSERT_TRUE(waited) << "a player moved at the hand's end";
+  auto winnings = [](const std::string& picture) {
+    return picture.find("winner.bmp") != std::string::npos || picture.rfind("text \"$", 0) == 0;
+  };
+  for (const RepaintDiff& d : truth.faults())
+    EXPECT_FALSE(d.at_pause && (winnings(d.table_picture) || winnings(d.repaint_picture)))
+        << d.describe();
+}
+
+// The notes are wider than a seat's place: the winnings beside a note, and the info line under
+// the lower row's, lie over it on the table as in a repaint.
+TEST(TournamentTableLook, ANoteLeavesTheWinningsBesideItWhole) {
+  TableFromStart t("N81_9");
+  GameState& g = t.g;
+  ASSERT_NO_FATAL_FAILURE(t.finish_hand());
+  // Seat 0 holds the only player who can leave; the human beside him won the hand.
+  for (int e = 1; e < g.trn_seats - 1; ++e) {
+    trn_vacate(g, e);
+    g.seat_out[trn_poker_seat(g, e)] = 1;
+    g.cash[trn_poker_seat(g, e)] = 0;
+  }
+  ASSERT_EQ(trn_poker_seat(g, 0), 0);
+  g.pot_table[9].seat_won = 6805;
+  t.f.paint();
+  trn_vacate(g, g.trn_seats);
+  ASSERT_TRUE(trn_move_player(g, 0, 1));
+  ASSERT_EQ(g.trn_transfer_marks[0], 2);
+  const QImage table = t.f.canvas().impl().image.copy().convertToFormat(QImage::Format_RGB32);
+  const QImage repaint = full_repaint(t.hg);
+  ASSERT_EQ(table.size(), repaint.size());
+  int differ = 0;
+  for (int y = 0; y < table.height(); ++y)
+    for (int x = 0; x < table.width(); ++x) differ += table.pixel(x, y) != repaint.pixel(x, y);
+  if (differ != 0) t.hg.snapshot("trn_note_beside_winnings");
+  EXPECT_EQ(differ, 0) << "snapshot trn_note_beside_winnings";
+}
+
 // A shootout round closes while other tables still play: the time accelerator and the new
 // round's message show for their pauses and are gone when the round is regrouped.
 TEST(TournamentTableLook, TheNewRoundsMessagesLeaveNothingBehind) {

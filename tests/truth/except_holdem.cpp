@@ -37,12 +37,8 @@ void add(TruthExceptions& e, int game_id, bool large, const char* picture, bool 
   }
 }
 
-constexpr const char* kWhy0 = "at a pause: a seat's plate (action cell, nameplate, the human's "
-                              "cell) drawn before its bet and total are settled";
 constexpr const char* kWhy1 =
     "at a pause: the human's card row while a step plays on, where the repaint draws it otherwise";
-constexpr const char* kWhy3 = "at a pause: a seat's action label shows the word of the move as "
-                              "played where the table painter derives another from the state";
 constexpr const char* kWhy4 = "the pot figure counts up as the chips reach the pot";
 constexpr const char* kWhy5 = "at the showdown the cards are turned one seat a pause";
 constexpr const char* kWhy6 = "chips are laid down one a pause, to the stacks and the pot, while "
@@ -53,14 +49,13 @@ constexpr const char* kWhy7 =
 constexpr const char* kWhy8 = "a seat's stack figure follows its chips as they are laid down";
 constexpr const char* kWhy10 = "at the showdown the hands' frames are drawn one seat a pause";
 constexpr const char* kWhy11 = "the street's banner shows while the cards are dealt";
-constexpr const char* kWhy13 =
-    "at a pause: an opponent's name plate is erased short of its bottom rows";
 constexpr const char* kWhy14 = "a seat's bet figure follows its chips as they are laid down";
 constexpr const char* kWhy15 = "the street's banner shows while the card is dealt";
 constexpr const char* kWhy16 =
     "the broke notice shows over the next-hand button while the game waits";
 constexpr const char* kWhy17 =
-    "at a pause: a text (amount, name, Total:) drawn where the table painter draws something else";
+    "at a pause: the betting panel (its amount box and strip) stays up while the seats play on, "
+    "where the repaint draws the table without it; a seat's plates beside it merge with it";
 constexpr const char* kWhy18 =
     "after a step: the human's action cell, drawn by the betting buttons one column left of where "
     "the table painter puts it, or a seat's plate not yet redrawn";
@@ -221,9 +216,18 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "river", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "river", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
-  add(e, GAME_HOLDEM, kLarge, "text", kAtPause, kKnown, kWhy17, {{4, 120, 874, 568}});
-  add(e, GAME_HOLDEM, kSmall, "text", kAtPause, kKnown, kWhy17, {{0, 172, 583, 527}});
-  add(e, GAME_OMAHA, kLarge, "text", kAtPause, kKnown, kWhy17, {{4, 120, 862, 559}});
+  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
+    for (bool large : {kLarge, kSmall}) {
+      if (game_id == GAME_OMAHA && !large) continue;
+      RepaintException panel = large ? known_exception(game_id, kWhy17, 189, 120, 541, 562, "text")
+                                     : known_exception(game_id, kWhy17, 0, 176, 583, 527, "text");
+      panel.pause_only = true;
+      panel.when = [large](const GameState& g) {
+        return (large ? large_table(g) : small_table(g)) && g.hand_over == 0;
+      };
+      e.repaint.push_back(panel);
+    }
+  }
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
@@ -252,55 +256,41 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
   add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
   add(e, GAME_OMAHA, kLarge, "chips", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
-  add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{4, 120, 816, 446}, {4, 439, 902, 562}});
+  add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{0, 120, 904, 446}, {0, 439, 904, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
-  add_laying(e, GAME_HOLDEM, kLarge, "names1", {{6, 120, 832, 239}});
+  add_laying(e, GAME_HOLDEM, kLarge, "names1", {{0, 100, 904, 239}});
   add_laying(e, GAME_HOLDEM, kSmall, "alm.bmp", {{0, 144, 560, 392}, {4, 371, 700, 405}});
   add_laying(e, GAME_HOLDEM, kSmall, "bets.bmp", {{4, 132, 606, 152}, {585, 397, 610, 405}});
-  add_laying(e, GAME_OMAHA, kLarge, "alm.bmp", {{4, 120, 796, 239}, {6, 439, 832, 559}});
+  add_laying(e, GAME_OMAHA, kLarge, "alm.bmp", {{0, 120, 904, 239}, {0, 439, 904, 562}});
   add_laying(e, GAME_OMAHA, kLarge, "bets.bmp", {{28, 120, 823, 239}, {28, 439, 797, 559}});
-  add_laying(e, GAME_OMAHA, kLarge, "names1", {{4, 120, 829, 239}});
+  add_laying(e, GAME_OMAHA, kLarge, "names1", {{0, 100, 904, 239}});
+  add_laying(e, GAME_HOLDEM, kLarge, "text", {{0, 120, 904, 239}, {0, 439, 904, 562}});
+  add_laying(e, GAME_HOLDEM, kSmall, "text", {{0, 120, 712, 152}, {0, 369, 712, 410}});
+  add_laying(e, GAME_OMAHA, kLarge, "text", {{0, 120, 904, 239}, {0, 439, 904, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   add_laying(e, GAME_HOLDEM, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
-      {{744, 120, 778, 239}, {4, 439, 42, 559}});
   add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
       {{231, 439, 489, 559}, {816, 508, 838, 559}});
-  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{753, 120, 833, 239}});
-  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{22, 120, 53, 127}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 541, 446, 552}});
   add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18, {{4, 144, 560, 427}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{215, 109, 739, 145}});
   add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28,
       {{321, 132, 326, 139}, {374, 376, 532, 407}});
-  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
-      {{189, 144, 541, 536}, {559, 439, 581, 559}});
   add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
       {{73, 123, 498, 559}, {772, 439, 838, 559}});
-  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{217, 541, 242, 550}});
-  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13, {{25, 120, 832, 127}});
   add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 439, 877, 559}});
   // Seen at the Limit table and in longer runs.
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
-      {{4, 120, 862, 239}, {550, 387, 710, 559}});
   add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{768, 144, 835, 172}});
   add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 541, 427, 550}});
-  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{4, 120, 829, 239}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0,
-      {{20, 120, 853, 239}, {68, 439, 96, 559}});
-  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAtPause, kKnown, kWhy3, {{388, 541, 427, 550}});
   add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{789, 120, 874, 179}});
-  add(e, GAME_HOLDEM, kLarge, "names1", kAtPause, kKnown, kWhy13, {{20, 120, 853, 128}});
   add(e, GAME_HOLDEM, kLarge, "names1", kAfterStep, kKnown, kWhy18, {{246, 120, 799, 127}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{22, 120, 525, 239}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 397, 427, 405}});
   add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28, {{374, 372, 710, 405}});
-  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAtPause, kKnown, kWhy0, {{4, 439, 32, 559}});
   add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{449, 120, 498, 179}});
   add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 508, 438, 557}});
-  add(e, GAME_OMAHA, kLarge, "names1", kAtPause, kKnown, kWhy13, {{16, 120, 57, 239}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAfterStep, kKnown, kWhy23, {{370, 370, 430, 390}});

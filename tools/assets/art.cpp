@@ -365,14 +365,14 @@ QFont fit(QFont base, const QString& text, double w, double max_px) {
   return base;
 }
 
-void suit_tile(QPainter& p, int suit, const QRectF& r) {
+void suit_tile(QPainter& p, int suit, const QRectF& r, double margin) {
   p.setPen(QPen(kBrassDark, 1));
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, QColor(255, 255, 255));
   g.setColorAt(1, QColor(232, 228, 216));
   p.setBrush(g);
   p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-  const double m = r.width() * 0.18;
+  const double m = r.width() * margin;
   suit_glyph(p, suit, r.adjusted(m, m, -m, -m), suit_colour(suit));
 }
 

@@ -61,8 +61,9 @@ void caption(QPainter& p, const QRectF& r, const QString& text, const QFont& fon
 void suit_glyph(QPainter& p, int suit, const QRectF& r, const QColor& colour);
 // The largest font of `base` (at most max_px) whose text fits in width w.
 QFont fit(QFont base, const QString& text, double w, double max_px);
-// A small white tile with a suit sign, as on the suit icons.
-void suit_tile(QPainter& p, int suit, const QRectF& r);
+// A small white tile with a suit sign, as on the suit icons; the sign keeps a margin of
+// `margin` times the tile's width.
+void suit_tile(QPainter& p, int suit, const QRectF& r, double margin = 0.18);
 QColor suit_colour(int suit);
 
 // Writers.

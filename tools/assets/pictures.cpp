@@ -252,9 +252,9 @@ void paint_dot(QPainter& p, const QImage& img, bool on) {
   p.drawEllipse(r);
 }
 
-Painter suit_icon(int suit) {
-  return [suit](QPainter& p, const QImage& img, const std::vector<QImage>&) {
-    suit_tile(p, suit, full(img));
+Painter suit_icon(int suit, double margin = 0.18) {
+  return [suit, margin](QPainter& p, const QImage& img, const std::vector<QImage>&) {
+    suit_tile(p, suit, full(img), margin);
   };
 }
 
@@ -888,6 +888,12 @@ const std::map<std::string, Painter>& painters() {
     t["Club1.bmp"] = suit_icon(1);
     t["Diam1.bmp"] = suit_icon(2);
     t["Hear1.bmp"] = suit_icon(3);
+    // The small icons fit the 19-pixel rows of the trick games' meld lists; their narrower
+    // margin keeps the sign as large as the row allows.
+    t["Spad2.bmp"] = suit_icon(0, 0.15);
+    t["Club2.bmp"] = suit_icon(1, 0.15);
+    t["Diam2.bmp"] = suit_icon(2, 0.15);
+    t["Hear2.bmp"] = suit_icon(3, 0.15);
     t["Lead.bmp"] = [](QPainter& p, const QImage& i, const std::vector<QImage>&) {
       plate(p, full(i), QString(), 14);
       suit_glyph(p, 0, QRectF(8, 6, 14, 14), kBrassLight);

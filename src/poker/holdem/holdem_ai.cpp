@@ -403,17 +403,18 @@ int holdem_blind_preflop(GameState& game, int s, int x, int y) {
   if (mine == bb / 2 && P < 100 && L < 6) {
     record_fold(game, s, x, y, true);
   } else {
+    const int before = game.round_bets[s];
     if (game.round_bets[s] < L) {
       game.bet_made = 1;
       game.round_bets[s] = L;
     }
     const int cell = game.allin_info[s][1] != 0 ? 6 : (game.bet_made != 0 ? 2 : 3);
-    holdem_draw_action_label(game, s, cell);
     game.last_action[s] = game.bet_made != 0 ? 5 : 1;
-    if (small_blind) {
-      if (game.bet_made == 0) game.round_bets[s] = bb;
-      poker_draw_nameplate(game, s);
-    }
+    if (small_blind && game.bet_made == 0) game.round_bets[s] = bb;
+    // What the seat puts in goes down before its word, as with any call.
+    if (game.round_bets[s] != before) holdem_seat_chips(game, x - 12, y - 7, s);
+    if (small_blind || game.round_bets[s] != before) poker_draw_nameplate(game, s);
+    holdem_draw_action_label(game, s, cell);
   }
   game.action_sound = 1;
   finish_turn(game, s, 10);

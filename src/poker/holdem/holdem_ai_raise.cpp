@@ -193,6 +193,8 @@ void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
   if (nerve || stack_push(game, s, false)) push(game, s, Q, base, small);
 
   draw_picture(game, 763, 250, 200, 0);
+  // The seat thinks before it bets: the table still shows its bet before.
+  holdem_quiet_pause(game, 7);
   const int top = holdem_top_bet(game);
   game.round_bets[s] = top;
   display_rounding(game, s, Q, base, cap);
@@ -201,7 +203,6 @@ void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
   game.round_bets[s] = static_cast<int>(top + a < POKER_NO_STACK ? top + a : POKER_NO_STACK);
   game.street_raise_size = static_cast<int>(a);
   holdem_note_raise(game, static_cast<int>(a));
-  holdem_quiet_pause(game, 7);
   const int64_t left = rest_of(game, s);
   if (left > 0 && left < 2 * bb && no_limit(game)) {
     Q += left;

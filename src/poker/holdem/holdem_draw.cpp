@@ -276,6 +276,17 @@ void holdem_draw_human_cell(GameState& game) {
   draw_human_cell(game);
 }
 
+void holdem_show_seat_bet(GameState& game, int seat) {
+  const int x = holdem_seat_column(seat) * game.seat_step + 2;
+  if (seat == kHumanSeat) {
+    poker_draw_seat_chips(game, x, 391, seat);
+  } else {
+    game.chips_level[seat] = holdem_sum_bets_this_round(game);
+    poker_draw_seat_chips(game, x, holdem_anchor_y(seat) - 7, seat);
+  }
+  poker_draw_nameplate(game, seat);
+}
+
 void holdem_draw_action_label(GameState& game, int seat, int code, long amount) {
   if (seat >= 0 && seat < 9) game.cell_words[seat] = code;
   const int x = holdem_seat_column(seat) * game.seat_step + 10;

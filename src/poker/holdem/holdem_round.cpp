@@ -196,6 +196,7 @@ void holdem_set_all_in(GameState& game, int seat) {
 
 void holdem_status_update(GameState& game) {
   const int bb = game.big_blind;
+  bool pushed[kAllSeats] = {};
   for (int s = 0; s < kAllSeats; ++s) {
     if (game.seat_out[s] != 0 || game.folded[s] != 0) continue;
     const int64_t rest = int64_t{game.cash[s]} - game.round_bets[s];
@@ -205,6 +206,7 @@ void holdem_status_update(GameState& game) {
       game.round_bets[s] = game.cash[s];
       holdem_set_all_in(game, s);
       ++game.allin_count;
+      pushed[s] = true;
       // The chips pushed in may lift the top bet over seats that had already called: each
       // of them owes the rest and answers it, calling or folding.
       for (int k = 0; k < kAllSeats; ++k)
@@ -220,6 +222,12 @@ void holdem_status_update(GameState& game) {
     b += game.round_bets[s];
   }
   if ((b > 0 || game.table_phase == 5) && game.pot < t) game.pot = static_cast<int>(t);
+  // A seat put all-in here shows it at once: its chips go in, its Total: and its word follow.
+  for (int s = 0; s < kAllSeats; ++s) {
+    if (!pushed[s]) continue;
+    holdem_show_seat_bet(game, s);
+    if (s != kHumanSeat) holdem_draw_action_label(game, s, 6);
+  }
 }
 
 void holdem_start_round(GameState& game) {
@@ -342,6 +350,8 @@ void holdem_finish_without_human(GameState& game, int reason) {
   game.aux_code = 1;
 
   const int hx = 2 * game.seat_step;
+  // All in, the human's last chips go to his bet row before the others play the hand out.
+  if (reason == 0 && human_allin) poker_draw_seat_chips(game, hx + 2, 391, kHumanSeat);
   draw_picture(game, 745, hx + 1, 391, 0);
   if (reason == 0 && !human_allin) {
     draw_number(game, 4, 776, hx + 27, 394, 0);

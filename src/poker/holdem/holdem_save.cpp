@@ -363,6 +363,7 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
       if (!read) read = read_save_tokens(path, size, kName, 512 * 1024, tokens, older);
     if (!read) return SaveResult::failure(why);
   }
+  bool too_wide = false;
   const SaveResult r = load_checked(game, kName, [&](GameState& trial) {
     const size_t n = tokens.size();
     // Without the whole tail nothing waits for the next hand.
@@ -382,8 +383,17 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
     if (n == kHoldemSaveTokens) derive_tail(trial);
     // A finished hand comes back with its calls, opens and raises on the table, as it was
     // saved; the next deal clears them.
-    return check_table(trial);
+    const std::string table = check_table(trial);
+    if (!table.empty()) return table;
+    // A table played on a wide screen may seat a fifth column, which a narrow screen's window
+    // has no room for: the file is sound, but not shown here past the window's edge.
+    too_wide = !holdem_wide_screen() && holdem_needs_large_table(trial);
+    return too_wide ? std::string("too wide") : std::string();
   });
+  if (too_wide)
+    return SaveResult::failure("This " + kName +
+                               " game was played at a table larger than a screen narrower than "
+                               "1000 pixels shows. It can be restored on a wider screen.");
   // The slider is placed and shown again by the repaint that follows, from where it stood.
   if (r.ok && game.bet_slider_saved > 0 && game.form && game.form->TrackBar1->visible()) {
     game.form->TrackBar1->hide();

@@ -43,6 +43,9 @@ void holdem_set_bet_text(GameState& game, int seat, long long amount);
 void holdem_draw_action_label(GameState& game, int seat, int code, long amount = 0);
 // The human's action cell as the state has it: his move, or the raise he is entering.
 void holdem_draw_human_cell(GameState& game);
+// A seat's round bet as a repaint shows it, after the bet changed outside a move's own
+// painting: its chips laid down (one a pause), its plate laid bare and its nameplate's Total:.
+void holdem_show_seat_bet(GameState& game, int seat);
 // A computer seat's recorded word (`cell_words`) while its plate shows none.
 inline constexpr int kNoWord = 7;
 

@@ -25,6 +25,18 @@ bool redraw_mode(const GameState& game) {
   return game.driver_pass_mark == 8 || game.driver_pass_mark == 9;
 }
 
+// A seat's chip stack, laid again once chips went back to it: the stack a finished hand shows is
+// what the seat holds before its winnings. The human's stack painter leaves the felt as it is
+// once the hand is over, so his rows are cleared here.
+void draw_stack_again(GameState& game, int s) {
+  if (!large_layout(game)) return;
+  const bool top = holdem_top_row(s);
+  const int x = holdem_seat_column(s) * game.seat_step + 2, y = top ? 127 : 391;
+  if (s == 9) erase_rect(game, y - 36, y + 25, x, x + 180);
+  poker_draw_chip_stack(game, s, x, y);
+  if (s != 9) draw_picture(game, 745, x, y, 0);
+}
+
 void give_back_uncalled(GameState& game) {
   int top = 0, at_top = 0, second = 0, seat = -1;
   for (int s = 0; s < 10; ++s) top = std::max(top, game.round_bets[s]);
@@ -42,6 +54,7 @@ void give_back_uncalled(GameState& game) {
   game.round_bets[seat] = second;
   game.prev_bets[seat] = second;
   if (all_in(game, seat)) game.allin_info[seat][0] = kExcessReturned;
+  draw_stack_again(game, seat);
   poker_draw_nameplate(game, seat);
 }
 
@@ -233,7 +246,11 @@ void poker_showdown(GameState& game) {
         game.allin_info[s][0] = game.allin_info[s][1] = 0;
         game.last_action[s] = 5;
       }
+      const bool was_out = game.folded[s] != 0;
       game.folded[s] = 0;
+      // Back among the seats in the hand, the human's name gives way to his hand as it does
+      // for a player who never went all in.
+      if (s == 9 && was_out && !redraw) poker_draw_nameplate(game, 9);
     }
   }
 
@@ -348,7 +365,6 @@ void poker_showdown(GameState& game) {
   }
 
   if (game.shown_button != 762 && !was_over) draw_picture(game, 762, 151, 176, 0);
-  trn_hand_paid(game, able, !was_over && !redraw);
   game.hand_over = 1;
 
   for (int s = 0; s < 10; ++s) {
@@ -358,6 +374,9 @@ void poker_showdown(GameState& game) {
   }
   game.raise_seen = 0;
   poker_draw_status(game, 0);
+  // A tournament's other tables play now: the moves to and from this table pause over it, and
+  // it shows the hand's end whole while they do.
+  trn_hand_paid(game, able, !was_over && !redraw);
 
   if (redraw) return;
   if (game.sound_on) play_sound(game, "st2.wav", false);
