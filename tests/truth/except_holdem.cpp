@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <utility>
 
 #include "state/game_state.h"
 #include "table/game_table.h"
@@ -36,10 +37,6 @@ void add(TruthExceptions& e, int game_id, bool large, const char* picture, bool 
   }
 }
 
-constexpr const char* kWhy2 =
-    "at a pause: the panel's Check/Call/Raise strip, or the Limit table's Check/Call button, as "
-    "drawn before the step's move (chips laid down a pause at a time, a raise entry opened) "
-    "changed what the state asks for";
 constexpr const char* kWhy4 = "the pot figure counts up as the chips reach the pot";
 constexpr const char* kWhy5 = "at the showdown the cards are turned one seat a pause";
 constexpr const char* kWhy6 = "chips are laid down one a pause, to the stacks and the pot, while "
@@ -69,8 +66,8 @@ constexpr const char* kWhy28 =
     "after a step: a seat's bet figure follows its chips as they are laid down";
 constexpr const char* kWhy29 = "after a step: a text (amount, name, Total:) drawn where the table "
                                "painter draws something else";
-constexpr const char* kWhy31 =
-    "the minimum-bet notice shows over the panel's top while the game waits";
+constexpr const char* kWhy31 = "the minimum-bet notice shows over the panel's top while the game "
+                               "waits, and the entry's panel stands again once it goes";
 constexpr const char* kWhy32 = "after a step, the hand over: the human's name shown or cleared "
                                "over his chip stack's bottom rows, where the repaint has it "
                                "otherwise";
@@ -93,6 +90,37 @@ void add_laying(TruthExceptions& e, int game_id, bool large, const char* picture
   }
 }
 
+// While a seat's chips are laid one a pause after its move, the betting panel stands as the
+// human last saw it: the Check/Call strip and the slider's scale follow the move's new top bet
+// once its chips are down and the human is next to act.
+constexpr const char* kWhyPanelLaying =
+    "the betting panel's Check/Call strip and the slider's scale (the Limit table's Check/Call "
+    "button) change with a seat's move once its chips are down: while they are laid one a pause "
+    "they show the bet before";
+
+void add_panel_laying(TruthExceptions& e, int game_id) {
+  for (bool large : {kLarge, kSmall}) {
+    const int dx = large ? 100 : 0, dy = large ? 70 : 0;
+    // The strip over the panel's foot, and the scale's five figures over its top.
+    for (const auto& [picture, b] : {std::pair<const char*, Band>{"bet", {151, 316, 336, 371}},
+                                     std::pair<const char*, Band>{"text", {151, 176, 441, 204}}}) {
+      RepaintException x =
+          pause_exception(game_id, kWhyPanelLaying, b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy);
+      x.picture = picture;
+      x.when = [large](const GameState& g) {
+        return (large ? large_table(g) : small_table(g)) && g.pot != g.chips_pot_mark &&
+               g.shown_button != 743;
+      };
+      e.repaint.push_back(x);
+    }
+  }
+  // The Limit table's Check/Call button, by the same rule.
+  RepaintException limit = pause_exception(game_id, kWhyPanelLaying, 380, 315, 435, 335);
+  limit.picture = "knp36";
+  limit.when = [](const GameState& g) { return g.bet_structure == 1 && g.pot != g.chips_pot_mark; };
+  e.repaint.push_back(limit);
+}
+
 } // namespace
 
 TruthExceptions holdem_truth_exceptions() {
@@ -100,6 +128,7 @@ TruthExceptions holdem_truth_exceptions() {
   // A new hand paints the whole table seat by seat, a pause a card: what is still to come
   // shows only in the repaint, wherever it stands.
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
+    add_panel_laying(e, game_id);
     RepaintException dealing =
         pause_exception(game_id, "the hand is dealt: the table is painted a seat a pause");
     dealing.when = [](const GameState& g) { return g.action_sound == -10; };
@@ -137,16 +166,16 @@ TruthExceptions holdem_truth_exceptions() {
         };
         e.repaint.push_back(least);
       }
+      // The strip's Raise that opened the entry stays under the notice: the entry's own panel
+      // stands once the notice goes.
+      RepaintException strip =
+          pause_exception(game_id, kWhy31, 151 + dx, 316 + dy, 336 + dx, 371 + dy);
+      strip.picture = "bet";
+      strip.when = [large](const GameState& g) {
+        return (g.layout_dx != 0) == large && g.shown_button == 743;
+      };
+      e.repaint.push_back(strip);
     }
-  }
-  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 386, 436, 439}});
-  add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{151, 316, 336, 371}});
-  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 386, 436, 439}});
-  {
-    RepaintException limit = known_exception(GAME_HOLDEM, kWhy2, 380, 315, 435, 335, "knp36");
-    limit.pause_only = true;
-    limit.when = [](const GameState& g) { return g.bet_structure == 1; };
-    e.repaint.push_back(limit);
   }
   add(e, GAME_HOLDEM, kLarge, "big_dig_", kAtPause, kIntent, kWhy4, {{0, 273, 168, 438}});
   add(e, GAME_HOLDEM, kSmall, "big_dig_", kAtPause, kIntent, kWhy4,
