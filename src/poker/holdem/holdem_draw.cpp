@@ -276,6 +276,16 @@ void holdem_draw_human_cell(GameState& game) {
   draw_human_cell(game);
 }
 
+void holdem_draw_seat_cell(GameState& game, int seat) {
+  if (seat == kHumanSeat) {
+    draw_human_cell(game);
+    return;
+  }
+  const int x = holdem_seat_column(seat) * game.seat_step + 10, y = holdem_anchor_y(seat);
+  draw_picture(game, 745, x - 8, y - 7, 0);
+  draw_action_cell(game, seat, x, y);
+}
+
 void holdem_show_seat_bet(GameState& game, int seat) {
   const int x = holdem_seat_column(seat) * game.seat_step + 2;
   if (seat == kHumanSeat) {

@@ -105,6 +105,9 @@ void poker_draw_nameplate(GameState& game, int seat);
 // The seat beside which the dealer button stands, and the button itself.
 int holdem_dealer_button_seat(const GameState& game);
 void holdem_draw_dealer_button(GameState& game);
+// A computer seat's action cell, its plate and the word of its move, as the table's repaint
+// lays it.
+void holdem_draw_seat_cell(GameState& game, int seat);
 // Takes the button away from where it stood for `seat`, before the seats change under it.
 void holdem_erase_dealer_button(GameState& game, int seat);
 // A seat's stack box with the chips it has left.

@@ -34,7 +34,7 @@ void draw_stack_again(GameState& game, int s) {
   const int x = holdem_seat_column(s) * game.seat_step + 2, y = top ? 127 : 391;
   if (s == 9) erase_rect(game, y - 36, y + 25, x, x + 180);
   poker_draw_chip_stack(game, s, x, y);
-  if (s != 9) draw_picture(game, 745, x, y, 0);
+  if (s != 9) holdem_draw_seat_cell(game, s);
 }
 
 void give_back_uncalled(GameState& game) {
