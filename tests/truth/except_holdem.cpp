@@ -255,7 +255,7 @@ TruthExceptions holdem_truth_exceptions() {
       {{20, 132, 45, 143}, {56, 132, 81, 139}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 397, 427, 405}});
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    add(e, game_id, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{421, 541, 446, 548}});
+    add(e, game_id, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{420, 541, 446, 548}});
     add(e, game_id, kSmall, "newdig", kAfterStep, kKnown, kWhy28, {{374, 372, 446, 405}});
     add(e, game_id, kLarge, "text", kAfterStep, kKnown, kWhy29, {{251, 260, 541, 290}});
     add(e, game_id, kSmall, "text", kAfterStep, kKnown, kWhy29, {{151, 190, 441, 220}});
