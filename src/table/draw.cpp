@@ -387,10 +387,10 @@ void poker_draw_amount_box(GameState& game) {
   draw_picture(game, 734, 337, 324, 0);
   if (!slider->visible()) return;
   const int bb = game.big_blind;
-  // In the raise entry the box shows the amount entered, which may lie beyond the slider's
-  // end; otherwise the amount where the slider stands, as a move of the slider shows it.
-  const bool entered =
-      (game.table_phase == 10 || game.table_phase == 11) && game.entry_amount >= bb && bb > 0;
+  // In the raise entry, and while the raise entered is booked and answered, the box shows the
+  // amount entered, which may lie beyond the slider's end; otherwise the amount where the
+  // slider stands, as a move of the slider shows it.
+  const bool entered = game.entry_amount >= bb && bb > 0;
   const int shown = entered ? game.entry_amount
                     : slider->position() >= 50
                         ? poker_slider_amount(slider->min(), slider->max(), slider->position(), bb)

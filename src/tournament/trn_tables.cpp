@@ -400,6 +400,9 @@ bool trn_move_player(GameState& game, int from, int to) {
   // changes after it, or a repaint in the wait would show him gone before the move.
   const bool here = from == 0 || to == 0;
   if (here) wait_for_move(game);
+  // The dealer's button stands by the first seat still in before the dealer: a seat emptied
+  // or filled there moves it.
+  const int button = holdem_dealer_button_seat(game);
 
   game.trn_chips[dst] = game.trn_chips[src];
   trn_set_name(game, dst, game.trn_name_buf[src]);
@@ -414,6 +417,12 @@ bool trn_move_player(GameState& game, int from, int to) {
       seat_arrival(game, r, game.trn_chips[dst]);
     else
       seat_departure(game, r);
+    const bool button_moved = holdem_dealer_button_seat(game) != button;
+    // Under the notes, as a repaint lays them.
+    if (button_moved) {
+      holdem_erase_dealer_button(game, button);
+      holdem_draw_dealer_button(game);
+    }
     trn_draw_transfer_note(game, r);
     // The note runs into its neighbours' places: what a repaint lays over the notes goes back
     // on, so that the table waits for the next move, or the next hand, as a repaint shows it.

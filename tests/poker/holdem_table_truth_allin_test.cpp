@@ -39,13 +39,29 @@ TEST_P(HoldemAllInTruth, AnAllInSeatKeepsItsCardBacks) {
       ADD_FAILURE() << d.describe();
 }
 
-// The human's stack once the pot is paid, under the winner's mark: his all-in chips laid before
-// the others play the hand out, an uncalled bet or all-in excess back on his stack, his name
-// gone for his hand as a repaint leaves it.
-class HoldemPaidStackTruth : public HoldemTable, public ::testing::WithParamInterface<unsigned> {};
+// The human's seat once the pot is paid: his all-in chips laid before the others play the hand
+// out, an uncalled bet or all-in excess back on his stack, his name gone for his hand, and no
+// cell of his laid over the winner's mark or his hand: what a repaint leaves.
+struct PaidHand {
+  const char* name;
+  int game_id;
+  int screen_w;
+  unsigned seed;
+};
 
-TEST_P(HoldemPaidStackTruth, TheHumansStackAfterTheHandIsWhatARepaintDraws) {
-  open_from_start(GAME_HOLDEM, 1280);
+class HoldemPaidStackTruth : public HoldemTable, public ::testing::WithParamInterface<PaidHand> {};
+
+bool paid_hand_picture(const RepaintDiff& d) {
+  auto has = [](const std::string& s, const char* p) { return s.find(p) != std::string::npos; };
+  const std::string& t = d.table_picture;
+  const std::string& r = d.repaint_picture;
+  return has(t, "chips") || has(t, "winner") || has(t, "\"Guest\"") ||
+         (has(t, "alm.bmp") && (has(r, "card_") || has(r, "winner") || has(r, "combin")));
+}
+
+TEST_P(HoldemPaidStackTruth, TheHumansSeatAfterTheHandIsWhatARepaintDraws) {
+  const PaidHand& p = GetParam();
+  open_from_start(p.game_id, p.screen_w);
   RepaintTruth truth(hg);
   RepaintException dealing;
   dealing.why = "the hand is dealt";
@@ -54,30 +70,42 @@ TEST_P(HoldemPaidStackTruth, TheHumansStackAfterTheHandIsWhatARepaintDraws) {
   truth.allow(dealing);
   int ended = 0;
   size_t seen = 0;
-  {
-    const unsigned seed = GetParam();
-    std::mt19937 rng(seed);
-    for (int i = 0; i < 12; ++i) {
-      truth.set_step("seed " + std::to_string(seed) + " click " + std::to_string(i));
-      const unsigned r = rng() % 6;
-      click(300, r == 0 ? 330 : r == 1 ? 270 : 290); // fold, raise or call; the next hand
-      ended += g.hand_over != 0;
-      const auto faults = truth.faults();
-      for (size_t k = seen; k < faults.size(); ++k) {
-        const RepaintDiff& d = faults[k];
-        const bool pictures = d.table_picture.find("chips") != std::string::npos ||
-                              d.table_picture.find("winner") != std::string::npos ||
-                              d.table_picture.find("\"Guest\"") != std::string::npos;
-        if (!d.at_pause && g.hand_over != 0 && pictures) ADD_FAILURE() << d.describe();
-      }
-      seen = faults.size();
+  std::mt19937 rng(p.seed);
+  for (int i = 0; i < 12; ++i) {
+    truth.set_step("click " + std::to_string(i));
+    const unsigned r = rng() % 6;
+    click(300, r == 0 ? 330 : r == 1 ? 270 : 290); // fold, raise or call; the next hand
+    ended += g.hand_over != 0;
+    const auto faults = truth.faults();
+    for (size_t k = seen; k < faults.size(); ++k) {
+      const RepaintDiff& d = faults[k];
+      if (!d.at_pause && g.hand_over != 0 && paid_hand_picture(d)) ADD_FAILURE() << d.describe();
     }
+    seen = faults.size();
   }
   EXPECT_GT(ended, 0);
 }
 
-// Seed 2 gives an all-in's excess back, seed 3 has the human call all in.
-INSTANTIATE_TEST_SUITE_P(Seeds, HoldemPaidStackTruth, ::testing::Values(2u, 3u));
+// Large table: seed 2 gives an all-in's excess back, seed 3 has the human call all in. Small
+// table, seed 2: the human's call ends the hand, then his cell was laid over his hand.
+INSTANTIATE_TEST_SUITE_P(Hands, HoldemPaidStackTruth,
+                         ::testing::Values(PaidHand{"large_excess_back", GAME_HOLDEM, 1280, 2},
+                                           PaidHand{"large_call_all_in", GAME_HOLDEM, 1280, 3},
+                                           PaidHand{"small_call_ends_hand", GAME_HOLDEM, 960, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Once every other seat has folded the table hides the cards' faces, but the human's own stay
+// face up for him, at every pause until the hand is paid as after it.
+TEST_P(HoldemAllInTruth, TheHumansCardsStayFaceUpWhenTheOthersHaveFolded) {
+  open_from_start(GetParam().game_id, GetParam().screen_w);
+  RepaintTruth truth(hg);
+  truth.check("dealt");
+  for (int s = 0; s < 9; ++s) g.folded[s] = 1;
+  truth.check("the others folded");
+  const int row = 431 + g.layout_dy_low, left = 2 * g.seat_step;
+  for (const RepaintDiff& d : truth.faults())
+    if (d.y1 >= row - 1 && d.x1 >= left && d.x2 <= left + 165) ADD_FAILURE() << d.describe();
+}
 
 INSTANTIATE_TEST_SUITE_P(Tables, HoldemAllInTruth,
                          ::testing::Values(AllInTable{"holdem_small", GAME_HOLDEM, 960},

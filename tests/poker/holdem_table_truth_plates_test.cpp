@@ -327,6 +327,29 @@ TEST_P(HoldemPauseTruth, ARaiseIsThoughtOverBeforeTheBetChanges) {
     if (d.at_pause) ADD_FAILURE() << d.describe();
 }
 
+// A new street lays every seat's plate bare for its next move; the human who went all-in keeps
+// "All-in" on his cell while the others bet on, as a repaint shows it.
+TEST_P(HoldemPauseTruth, TheHumansAllInStaysOnHisCellOnANewStreet) {
+  open_table();
+  g.round_bets[9] = g.cash[9];
+  g.allin_info[9][0] = 1;
+  g.folded[9] = 1;
+  g.to_act[9] = 0;
+  g.poker_street = 1;
+  g.table_phase = 3;
+  hg.form().paint();
+  RepaintTruth truth(hg);
+  allow_laying(truth);
+  truth.set_step("street");
+  holdem_start_round(g);
+  // His cell, one column left of the computer seats' cells.
+  const int x = 2 * g.seat_step + g.layout_dx, y = 391 + g.layout_dy_low;
+  for (const RepaintDiff& d : truth.faults())
+    if (d.at_pause && d.x1 < x + 88 && d.x2 > x && d.y1 < y + 18 && d.y2 > y)
+      ADD_FAILURE() << d.describe();
+  EXPECT_GT(truth.checks(), 0) << "no pause looked at";
+}
+
 INSTANTIATE_TEST_SUITE_P(Tables, HoldemPauseTruth,
                          ::testing::Values(PauseTable{"holdem_small", GAME_HOLDEM, 960},
                                            PauseTable{"holdem_large", GAME_HOLDEM, 1280},

@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <utility>
 
 #include "state/game_state.h"
 #include "table/game_table.h"
@@ -36,12 +37,6 @@ void add(TruthExceptions& e, int game_id, bool large, const char* picture, bool 
   }
 }
 
-constexpr const char* kWhy1 =
-    "at a pause: the human's card row while a step plays on, where the repaint draws it otherwise";
-constexpr const char* kWhy2 =
-    "at a pause: the panel's Check/Call/Raise strip, or the Limit table's Check/Call button, as "
-    "drawn before the step's move (chips laid down a pause at a time, a raise entry opened) "
-    "changed what the state asks for";
 constexpr const char* kWhy4 = "the pot figure counts up as the chips reach the pot";
 constexpr const char* kWhy5 = "at the showdown the cards are turned one seat a pause";
 constexpr const char* kWhy6 = "chips are laid down one a pause, to the stacks and the pot, while "
@@ -65,22 +60,19 @@ constexpr const char* kWhy18 =
 constexpr const char* kWhy21 =
     "after a step: the human's small blind shows as Blind where the betting round's close has "
     "filed it as a call he never made";
-constexpr const char* kWhy22 = "after a step: a seat's stacks or plates beside the showdown's "
-                               "cards, where the repaint draws others";
-constexpr const char* kWhy23 = "after a step: chips are laid down one a pause, to the stacks and "
-                               "the pot, while the state holds where they end";
+constexpr const char* kWhy23 = "after a step, the hand on: a bet row's chips laid out from "
+                               "another amount than the repaint's";
 constexpr const char* kWhy28 =
     "after a step: the figures of the human's raise stay on his cell when the hand ends within "
     "the raise's own click";
 constexpr const char* kWhy29 =
     "after a step: a text the table painter draws otherwise: the slider's scale labels and the "
     "amount box's figure left from the panel, the human's name beside his chip stack at the river";
-constexpr const char* kWhy31 =
-    "the minimum-bet notice shows over the panel's top while the game waits";
-constexpr const char* kWhy30 = "after a step: the winner's mark shows while the pot is paid out";
-constexpr const char* kWhy32 = "after a step: a lower seat's chip stack under the winner's mark "
-                               "once the pot is paid, laid out from another amount than the "
-                               "repaint's";
+constexpr const char* kWhy31 = "the minimum-bet notice shows over the panel's top while the game "
+                               "waits, and the entry's panel stands again once it goes";
+constexpr const char* kWhy32 = "after a step, the hand over: the human's name shown or cleared "
+                               "over his chip stack's bottom rows, where the repaint has it "
+                               "otherwise";
 
 // While a seat's chips are laid down one a pause (the pot is ahead of the chips shown), its
 // plate still shows the move before: its word and Total: change once the last chip is down.
@@ -100,6 +92,37 @@ void add_laying(TruthExceptions& e, int game_id, bool large, const char* picture
   }
 }
 
+// While a seat's chips are laid one a pause after its move, the betting panel stands as the
+// human last saw it: the Check/Call strip and the slider's scale follow the move's new top bet
+// once its chips are down and the human is next to act.
+constexpr const char* kWhyPanelLaying =
+    "the betting panel's Check/Call strip and the slider's scale (the Limit table's Check/Call "
+    "button) change with a seat's move once its chips are down: while they are laid one a pause "
+    "they show the bet before";
+
+void add_panel_laying(TruthExceptions& e, int game_id) {
+  for (bool large : {kLarge, kSmall}) {
+    const int dx = large ? 100 : 0, dy = large ? 70 : 0;
+    // The strip over the panel's foot, and the scale's five figures over its top.
+    for (const auto& [picture, b] : {std::pair<const char*, Band>{"bet", {151, 316, 336, 371}},
+                                     std::pair<const char*, Band>{"text", {151, 176, 441, 204}}}) {
+      RepaintException x =
+          pause_exception(game_id, kWhyPanelLaying, b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy);
+      x.picture = picture;
+      x.when = [large](const GameState& g) {
+        return (large ? large_table(g) : small_table(g)) && g.pot != g.chips_pot_mark &&
+               g.shown_button != 743;
+      };
+      e.repaint.push_back(x);
+    }
+  }
+  // The Limit table's Check/Call button, by the same rule.
+  RepaintException limit = pause_exception(game_id, kWhyPanelLaying, 380, 315, 435, 335);
+  limit.picture = "knp36";
+  limit.when = [](const GameState& g) { return g.bet_structure == 1 && g.pot != g.chips_pot_mark; };
+  e.repaint.push_back(limit);
+}
+
 } // namespace
 
 TruthExceptions holdem_truth_exceptions() {
@@ -107,6 +130,7 @@ TruthExceptions holdem_truth_exceptions() {
   // A new hand paints the whole table seat by seat, a pause a card: what is still to come
   // shows only in the repaint, wherever it stands.
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
+    add_panel_laying(e, game_id);
     RepaintException dealing =
         pause_exception(game_id, "the hand is dealt: the table is painted a seat a pause");
     dealing.when = [](const GameState& g) { return g.action_sound == -10; };
@@ -144,16 +168,16 @@ TruthExceptions holdem_truth_exceptions() {
         };
         e.repaint.push_back(least);
       }
+      // The strip's Raise that opened the entry stays under the notice: the entry's own panel
+      // stands once the notice goes.
+      RepaintException strip =
+          pause_exception(game_id, kWhy31, 151 + dx, 316 + dy, 336 + dx, 371 + dy);
+      strip.picture = "bet";
+      strip.when = [large](const GameState& g) {
+        return (g.layout_dx != 0) == large && g.shown_button == 743;
+      };
+      e.repaint.push_back(strip);
     }
-  }
-  add(e, GAME_HOLDEM, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 386, 436, 439}});
-  add(e, GAME_HOLDEM, kSmall, "bet", kAtPause, kKnown, kWhy2, {{151, 316, 336, 371}});
-  add(e, GAME_OMAHA, kLarge, "bet", kAtPause, kKnown, kWhy2, {{251, 386, 436, 439}});
-  {
-    RepaintException limit = known_exception(GAME_HOLDEM, kWhy2, 380, 315, 435, 335, "knp36");
-    limit.pause_only = true;
-    limit.when = [](const GameState& g) { return g.bet_structure == 1; };
-    e.repaint.push_back(limit);
   }
   add(e, GAME_HOLDEM, kLarge, "big_dig_", kAtPause, kIntent, kWhy4, {{0, 273, 168, 438}});
   add(e, GAME_HOLDEM, kSmall, "big_dig_", kAtPause, kIntent, kWhy4,
@@ -204,25 +228,18 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
-  add(e, GAME_HOLDEM, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1, {{370, 570, 510, 680}});
-  add(e, GAME_HOLDEM, kLarge, "f_hand2", kAtPause, kKnown, kWhy1, {{370, 570, 510, 680}});
-  add(e, GAME_HOLDEM, kSmall, "alum_tr1", kAtPause, kKnown, kWhy1, {{370, 425, 495, 530}});
-  add(e, GAME_OMAHA, kLarge, "alum_tr1", kAtPause, kKnown, kWhy1, {{365, 570, 515, 680}});
-  add(e, GAME_HOLDEM, kLarge, "card", kAfterStep, kKnown, kWhy22, {{200, 505, 280, 560}});
-  add(e, GAME_OMAHA, kLarge, "card", kAfterStep, kKnown, kWhy22, {{5, 118, 100, 181}});
-  add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy23,
-      {{2, 179, 468, 241}, {2, 244, 644, 538}, {477, 552, 506, 561}});
-  add(e, GAME_OMAHA, kLarge, "chips", kAfterStep, kKnown, kWhy23,
-      {{2, 179, 848, 538}, {372, 552, 503, 561}});
-  add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy30,
-      {{249, 244, 597, 500}, {466, 498, 508, 560}});
-  add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy30,
-      {{249, 179, 543, 500}, {466, 498, 508, 560}});
-  add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy23, {{466, 552, 508, 560}});
-  add(e, GAME_HOLDEM, kLarge, "winner", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
-  add(e, GAME_HOLDEM, kLarge, "chips", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
-  add(e, GAME_OMAHA, kLarge, "winner", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
-  add(e, GAME_OMAHA, kLarge, "chips", kAfterStep, kKnown, kWhy32, {{2, 498, 904, 562}});
+  // The bet rows' chips while the hand is on, and the human's name over his stack once it is
+  // over: known faults, narrowed to the rows and the phase where they are seen.
+  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
+    for (const Band& b : {Band{0, 180, 904, 241}, Band{0, 439, 904, 500}}) {
+      RepaintException x = known_exception(game_id, kWhy23, b.x1, b.y1, b.x2, b.y2, "chips");
+      x.when = [](const GameState& g) { return large_table(g) && g.hand_over == 0; };
+      e.repaint.push_back(x);
+    }
+    RepaintException name = known_exception(game_id, kWhy32, 372, 556, 560, 561, "chips");
+    name.when = [](const GameState& g) { return large_table(g) && g.hand_over != 0; };
+    e.repaint.push_back(name);
+  }
   add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{0, 120, 904, 446}, {0, 439, 904, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
   add_laying(e, GAME_HOLDEM, kLarge, "names1", {{0, 100, 904, 239}});
@@ -268,7 +285,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{22, 120, 525, 239}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
-  add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAfterStep, kKnown, kWhy23, {{370, 370, 430, 390}});
   // Omaha at the narrow table: the same animations at a pause as Hold'em's narrow table,
   // where Omaha's four cards and stack boxes put them.
   {

@@ -63,6 +63,14 @@ TEST_P(RepaintTruthTest, TableEqualsARepaintAfterEveryStep) {
       }
       truth.set_step("click " + std::to_string(i));
       random_click(hg, d, rng);
+      // Now and then a look at the lobby, and back: the table must come back as it was.
+      plat::MenuItem* lobby = form.ShowTournamentLobby1;
+      if (d.tournament && g.tournament_on && lobby && lobby->enabled && rng() % 4 == 0) {
+        lobby->trigger();
+        truth.check("lobby " + std::to_string(i));
+        form.Button4->click();
+        truth.check("lobby closed " + std::to_string(i));
+      }
     }
     if (!ended) {
       EXPECT_GT(truth.checks(), per_mode);

@@ -324,10 +324,24 @@ int holdem_dealer_button_seat(const GameState& game) {
   return d;
 }
 
+namespace {
+int dealer_button_x(const GameState& game, int seat) {
+  return holdem_seat_column(seat) * game.seat_step + 160 - 40 * (2 - game.game_id);
+}
+int dealer_button_y(int seat) {
+  return holdem_top_row(seat) ? 33 : 416;
+}
+} // namespace
+
 void holdem_draw_dealer_button(GameState& game) {
   const int d = holdem_dealer_button_seat(game);
-  const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
-  draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
+  draw_picture(game, 756, dealer_button_x(game, d), dealer_button_y(d), 0);
+}
+
+void holdem_erase_dealer_button(GameState& game, int seat) {
+  constexpr int kButtonSize = 24;
+  const int x = dealer_button_x(game, seat), y = dealer_button_y(seat);
+  erase_rect(game, y, y + kButtonSize, x, x + kButtonSize);
 }
 
 void holdem_erase_bet_rows(GameState& game, bool large, bool pot_column) {
@@ -417,6 +431,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   int m = 0;
   if (seat < 100) {
     for (int b : game.bets_this_round) m += b;
+    // What the seat's bet row shows, as a repaint lays it again (the human's too).
+    if (seat >= 0 && seat < 10) game.chips_level[seat] = m;
     // In play the seat's plate is laid bare below; its word follows when the move is shown.
     if (seat >= 0 && seat < 9) game.cell_words[seat] = kNoWord;
   } else {
@@ -625,8 +641,8 @@ void holdem_draw_table(GameState& game) {
       const int x = texas ? 2 * game.seat_step + 10 + 40 * k : 2 * game.seat_step + 1 + 22 * k;
       if (gone)
         holdem_draw_card_text(game, c.suit, c.rank, 2 * game.seat_step, 430, k);
-      else
-        draw_picture(game, c.suit * 13 + c.rank, x, 431, 0);
+      else // his own, face up for him however many seats have folded
+        draw_picture(game, c.suit * 13 + c.rank, x, 431 + game.layout_dy_low, 40);
     }
   }
 

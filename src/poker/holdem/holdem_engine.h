@@ -105,6 +105,8 @@ void poker_draw_nameplate(GameState& game, int seat);
 // The seat beside which the dealer button stands, and the button itself.
 int holdem_dealer_button_seat(const GameState& game);
 void holdem_draw_dealer_button(GameState& game);
+// Takes the button away from where it stood for `seat`, before the seats change under it.
+void holdem_erase_dealer_button(GameState& game, int seat);
 // A seat's stack box with the chips it has left.
 void holdem_draw_stack_box(GameState& game, int s);
 // The bet rows erased, on the large table or the small one, and the pot's column if asked. On

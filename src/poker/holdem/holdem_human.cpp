@@ -128,6 +128,8 @@ void draw_human_amount(GameState& game, int amount, bool rise, bool with_figures
                  : amount < 100000 ? base + 48
                                    : base + 45;
   draw_number(game, amount, rise ? 7720 : 772, ax, 394, 7);
+  // The figure goes into a fresh box: written over the one there it would thicken.
+  draw_picture(game, 734, 337, 324, 0);
   char buf[24];
   set_number(buf, amount);
   if (amount >= 100000)
@@ -136,8 +138,11 @@ void draw_human_amount(GameState& game, int amount, bool rise, bool with_figures
     draw_text(game, 393, 325, buf, 14, -1, 2);
 }
 
+// The slider back at its start; where the panel stands, its amount box follows.
 void slider_to_minimum(GameState& game) {
-  if (game.form) holdem_set_bet_slider(game, game.form->TrackBar1->min());
+  if (!game.form) return;
+  holdem_set_bet_slider(game, game.form->TrackBar1->min());
+  if (game.form->TrackBar1->visible()) poker_draw_amount_box(game);
 }
 
 int& planned_total(GameState& game, int phase) {
@@ -269,7 +274,7 @@ void raise_entry_click(GameState& game, int x, int y) {
   if (game.poker_street == 3 && (game.to_act[9] == 0 || game.folded[9] != 0) &&
       game.table_phase < 5)
     game.table_phase = 5;
-  if (game.round_bets[9] < top_bet(game) && game.form &&
+  if (game.hand_over == 0 && game.round_bets[9] < top_bet(game) && game.form &&
       game.form->TrackBar1->position() <= game.big_blind && game.to_act[9] == 0) {
     draw_picture(game, 728, 151, 326, 0);
     redraw_human_cell(game);
@@ -298,7 +303,7 @@ void betting_buttons_click(GameState& game, int x, int y) {
   if ((phase == 3 || phase == 4) && game.poker_street == 3 &&
       (game.to_act[9] == 0 || game.folded[9] != 0) && game.table_phase < 5)
     game.table_phase = 5;
-  if (game.round_bets[9] < top_bet(game) && game.form &&
+  if (game.hand_over == 0 && game.round_bets[9] < top_bet(game) && game.form &&
       game.form->TrackBar1->position() <= game.big_blind) {
     draw_picture(game, 728, 151, 326, 0);
     redraw_human_cell(game);
@@ -431,7 +436,8 @@ void holdem_human_action(GameState& game, int x, int y) {
         holdem_finish_without_human(game, 0);
         int out = 0;
         for (int s = 0; s < 10; ++s) out += game.folded[s] != 0 ? 1 : 0;
-        if (out > 7) return;
+        // The others played the hand out: his chips went down with his call.
+        if (out > 7 || game.hand_over != 0) return;
       }
       // A call that played the hand out leaves the showdown on the table: its cards lie over
       // his plates.
@@ -516,6 +522,27 @@ void holdem_redraw_entry_panel(GameState& game) {
   std::memcpy(game.bet_texts[9], text, sizeof text);
 }
 
+namespace {
+
+// A raise is being booked. While the click keeps the betting widgets off, the table painter
+// shows no panel: it goes now, also where the click that confirmed left it up, and stands
+// again with the widgets. Taking it away asks for no repaint of the table: the marks of the
+// slider stay as the click left them.
+void take_panel_away(GameState& game) {
+  if (game.bet_widgets_off == 0) {
+    erase_rect(game, 175, 372, 151, 442);
+    return;
+  }
+  const int mark = game.bar_redraw_mark, slider_on = game.bet_slider_on;
+  game.aux_code = 21;
+  erase_rect(game, 175, 372, 151, 442);
+  game.aux_code = 1;
+  game.bar_redraw_mark = mark;
+  game.bet_slider_on = slider_on;
+}
+
+} // namespace
+
 int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   const int top = top_bet(game);
   const int base = 2 * game.seat_step;
@@ -526,7 +553,10 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   if (structured && game.bet_structure == 1) amount = least;
   if (amount < least && top < game.cash[9] - least - game.round_bets[9]) {
     if (game.sound_on) play_sound(game, "rise.wav", true);
-    erase_rect(game, 175, 209, 151, 442);
+    if (game.bet_widgets_off != 0)
+      take_panel_away(game);
+    else
+      erase_rect(game, 175, 209, 151, 442);
     draw_picture(game, 743, 212, 176, 0);
     game.shown_button = 743;
     char buf[24];
@@ -538,6 +568,8 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   }
   const int room = game.cash[9] - game.round_bets[9];
   if ((amount > max && game.bet_structure != 1) || amount > room) {
+    // The raise is cut down to what it may be and booked after the pauses.
+    take_panel_away(game);
     if (game.sound_on) play_sound(game, "rise.wav", true);
     max = std::min(max, room);
     for (int units : {30, 30, 10}) pause(game, units, 0);
@@ -546,17 +578,7 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   }
   game.table_phase = phase == 10 ? 1 : 4;
   game.to_act[9] = 0;
-  // The raise is booked: the panel goes while the others answer it, also where the click that
-  // confirmed left it up, and stands again when the human is next to act. Taking it away here
-  // asks for no repaint of the table: the marks of the slider stay as the click left them.
-  {
-    const int mark = game.bar_redraw_mark, slider_on = game.bet_slider_on;
-    game.aux_code = 21;
-    erase_rect(game, 175, 372, 151, 442);
-    game.aux_code = 1;
-    game.bar_redraw_mark = mark;
-    game.bet_slider_on = slider_on;
-  }
+  take_panel_away(game);
   game.round_bets[9] = top + amount;
   holdem_note_raise(game, amount);
   if (game.round_bets[9] < game.cash[9]) {
@@ -579,6 +601,8 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     draw_picture(game, 745, base + 1, 391, 0);
     game.bet_made = 1;
     if (amount >= game.big_blind) draw_human_amount(game, amount, rise, slider_visible(game));
+    // His chips go in and his Total: follows before the raise is heard.
+    holdem_show_seat_bet(game, kHumanSeat);
     if (game.sound_on == 0)
       pause(game, 30, 0);
     else
@@ -692,11 +716,14 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       const bool rise = raising(game);
       set_text(game.text_buf, rise ? "Rise " : "Open ");
       game.last_raiser = 9;
-      draw_human_box(game);
+      // At the Limit table the raise is booked at once, and its word drawn with it: the status
+      // below still shows the bets before it.
+      const bool booked_now = limit && game.bet_structures_on != 0;
+      if (!booked_now) draw_human_box(game);
       draw_picture(game, 734, 337, 324, 0);
       set_number(game.bet_texts[9], game.entry_amount);
       game.bet_made = 1;
-      if (game.entry_amount >= bb)
+      if (game.entry_amount >= bb && !booked_now)
         draw_human_amount(game, game.entry_amount, rise, slider_visible(game));
       if (game.table_request != 1 && !limit) holdem_set_bet_slider(game, game.entry_amount);
       status_in_play(game);
@@ -733,7 +760,6 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     // The amount came from the slider after the cell and the box showed the one composed.
     if (game.entry_amount != composed && game.entry_amount >= bb && (phase == 10 || phase == 11)) {
       draw_human_box(game);
-      draw_picture(game, 734, 337, 324, 0);
       draw_human_amount(game, game.entry_amount, raising(game), slider_visible(game));
     }
   }

@@ -251,6 +251,8 @@ void poker_showdown(GameState& game) {
       // Back among the seats in the hand, the human's name gives way to his hand as it does
       // for a player who never went all in.
       if (s == 9 && was_out && !redraw) poker_draw_nameplate(game, 9);
+      // His all-in now counts as a call: his cell says so at once.
+      if (s == 9 && all_ins > 1 && !redraw) holdem_draw_human_cell(game);
     }
   }
 
@@ -291,11 +293,13 @@ void poker_showdown(GameState& game) {
       holdem_draw_dealer_button(game);
       continue;
     }
-    // Turned where the deal laid them, so no edge of a back shows beside them.
+    // Turned where the deal laid them, so no edge of a back shows beside them. The last card
+    // reaches the first column of the seat's stack box, which stays on top as a repaint lays it.
     for (int i = 0; i < n_cards; ++i) {
       const int x = texas ? x0 + 40 * i : x0 - 5 + 21 * i;
       draw_hole_card(game, game.pocket_cards[s][i], !sole, x, 1);
     }
+    holdem_draw_stack_box(game, s);
   }
 
   if (real) {
@@ -321,7 +325,8 @@ void poker_showdown(GameState& game) {
   for (int j = 0; j < 5; ++j) {
     const int s = low_order[j];
     const int x0 = (4 - j) * game.seat_step + 10;
-    if (game.folded[s] != 0 && !all_in(game, s)) {
+    const bool gone = game.folded[s] != 0 && !all_in(game, s);
+    if (gone) {
       if (texas)
         erase_rect(game, 430, 539, x0, x0 + 40 + kCardWidth);
       else
@@ -333,9 +338,15 @@ void poker_showdown(GameState& game) {
         const SuitRank c = game.human_cards[11 + i];
         holdem_draw_card_text(game, c.suit, c.rank, 2 * game.seat_step, 430, i);
       }
-      continue;
+    } else if (in_hand(game, s)) {
+      draw_lower_hole_cards(game, s, !sole);
     }
-    if (in_hand(game, s)) draw_lower_hole_cards(game, s, !sole);
+    // The cards and their erase reach the stack box's first column: the box stays on top, as
+    // the repaint lays it, through the pauses still to come.
+    if (gone || in_hand(game, s)) {
+      holdem_draw_stack_box(game, s);
+      holdem_draw_dealer_button(game);
+    }
   }
 
   if (!redraw) holdem_settle_pots(game);
