@@ -269,7 +269,7 @@ TruthExceptions holdem_truth_exceptions() {
        {760, 132, 819, 143},
        {760, 541, 809, 552}});
   add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{20, 132, 45, 143}, {56, 132, 81, 139}});
+      {{20, 132, 45, 143}, {56, 132, 81, 139}, {20, 541, 76, 552}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 397, 427, 405}});
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
     add(e, game_id, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{420, 541, 446, 548}});
