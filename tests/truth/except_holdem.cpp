@@ -55,17 +55,19 @@ constexpr const char* kWhy17 =
     "at a pause: the betting panel (its amount box and strip) stays up while the seats play on, "
     "where the repaint draws the table without it";
 constexpr const char* kWhy18 =
-    "after a step: the human's action cell, drawn by the betting buttons one column left of where "
-    "the table painter puts it, or a seat's plate not yet redrawn";
+    "after a step: a computer seat's plate laid bare, its word and figure not drawn again, where "
+    "the repaint draws the seat's move";
 constexpr const char* kWhy21 =
-    "after a step: a seat's action label shows the word of the move as played (check, call, "
-    "all-in) where the table painter derives another from the state";
+    "after a step: the human's small blind shows as Blind where the betting round's close has "
+    "filed it as a call he never made";
 constexpr const char* kWhy23 = "after a step, the hand on: a bet row's chips laid out from "
                                "another amount than the repaint's";
 constexpr const char* kWhy28 =
-    "after a step: a seat's bet figure follows its chips as they are laid down";
-constexpr const char* kWhy29 = "after a step: a text (amount, name, Total:) drawn where the table "
-                               "painter draws something else";
+    "after a step: the figures of the human's raise stay on his cell when the hand ends within "
+    "the raise's own click";
+constexpr const char* kWhy29 =
+    "after a step: a text the table painter draws otherwise: the slider's scale labels and the "
+    "amount box's figure left from the panel, the human's name beside his chip stack at the river";
 constexpr const char* kWhy31 = "the minimum-bet notice shows over the panel's top while the game "
                                "waits, and the entry's panel stands again once it goes";
 constexpr const char* kWhy32 = "after a step, the hand over: the human's name shown or cleared "
@@ -226,12 +228,6 @@ TruthExceptions holdem_truth_exceptions() {
     name.when = [](const GameState& g) { return large_table(g) && g.hand_over != 0; };
     e.repaint.push_back(name);
   }
-  add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
-      {{185, 100, 772, 111}, {251, 260, 541, 290}, {0, 399, 665, 579}});
-  add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29,
-      {{185, 100, 587, 111}, {151, 190, 441, 220}, {0, 408, 587, 434}});
-  add(e, GAME_OMAHA, kLarge, "text", kAfterStep, kKnown, kWhy29,
-      {{185, 100, 767, 111}, {251, 260, 541, 290}, {279, 399, 767, 579}});
   add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{0, 120, 904, 446}, {0, 439, 904, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
   add_laying(e, GAME_HOLDEM, kLarge, "names1", {{0, 100, 904, 239}});
@@ -246,27 +242,35 @@ TruthExceptions holdem_truth_exceptions() {
   add_laying(e, GAME_HOLDEM, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   add_laying(e, GAME_HOLDEM, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
+  // After a step, still to be fixed.
   add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{231, 439, 489, 559}, {816, 508, 838, 559}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 541, 446, 552}});
-  add(e, GAME_HOLDEM, kSmall, "alm.bmp", kAfterStep, kKnown, kWhy18, {{4, 144, 560, 427}});
-  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{215, 109, 739, 145}});
-  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28,
-      {{321, 132, 326, 139}, {374, 376, 532, 407}});
+      {{20, 541, 76, 552},
+       {205, 132, 230, 143},
+       {205, 541, 230, 552},
+       {240, 132, 254, 139},
+       {240, 541, 254, 548},
+       {390, 132, 415, 143},
+       {427, 132, 439, 139},
+       {575, 132, 600, 143},
+       {585, 541, 610, 550},
+       {612, 132, 624, 139},
+       {760, 132, 819, 143},
+       {760, 541, 809, 552}});
   add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{73, 123, 498, 559}, {772, 439, 838, 559}});
-  add(e, GAME_OMAHA, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{386, 439, 877, 559}});
-  // Seen at the Limit table and in longer runs.
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{768, 144, 835, 172}});
-  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 541, 427, 550}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
-  add(e, GAME_HOLDEM, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{789, 120, 874, 179}});
-  add(e, GAME_HOLDEM, kLarge, "names1", kAfterStep, kKnown, kWhy18, {{246, 120, 799, 127}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{22, 120, 525, 239}});
+      {{20, 132, 45, 143}, {56, 132, 81, 139}, {20, 541, 76, 552}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 397, 427, 405}});
-  add(e, GAME_HOLDEM, kSmall, "newdig", kAfterStep, kKnown, kWhy28, {{374, 372, 710, 405}});
-  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18, {{449, 120, 498, 179}});
-  add(e, GAME_OMAHA, kLarge, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 508, 438, 557}});
+  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
+    add(e, game_id, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{420, 541, 446, 548}});
+    add(e, game_id, kSmall, "newdig", kAfterStep, kKnown, kWhy28, {{374, 372, 446, 405}});
+    add(e, game_id, kLarge, "text", kAfterStep, kKnown, kWhy29, {{251, 260, 541, 290}});
+    add(e, game_id, kSmall, "text", kAfterStep, kKnown, kWhy29, {{151, 190, 441, 220}});
+  }
+  add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
+      {{405, 557, 482, 568}, {537, 399, 540, 412}});
+  add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29, {{405, 415, 433, 423}});
+  // Seen at the Limit table and in longer runs.
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{22, 120, 525, 239}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
   // Omaha at the narrow table: the same animations at a pause as Hold'em's narrow table,

@@ -593,6 +593,8 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     }
     if (game.last_action[9] < 5) game.raises += 1;
     game.last_action[9] = rise ? 20 : 10;
+    // His cell shows the raise from now on, whatever word his earlier move this street had.
+    game.cell_words[9] = -1;
     game.last_raiser = 9;
     std::snprintf(game.text_buf, sizeof game.text_buf, "%s%d", rise ? "Rise " : "Open ", amount);
     set_number(game.bet_texts[9], amount);
