@@ -72,63 +72,65 @@ int letter_height(plat::Canvas& canvas, const DrawCall& c) {
   return QFontMetrics(canvas.impl().font).tightBoundingRect("Hg").height();
 }
 
-// The text's contrast against the most common other colour under its box, or 0 when hardly
-// any of its ink is left there (written over or erased since).
+// The text's contrast against the most common colour around its letters inside its box, or 0
+// when the table no longer shows its letters as they were written there (written over or
+// erased since).
 double measure(plat::Canvas& canvas, const DrawCall& c, plat::Color& behind) {
   canvas.set_font_face(c.face);
   canvas.set_font_points(c.points);
   const QFontMetrics fm(canvas.impl().font);
-  const int x1 = std::max(c.x, 0), y1 = std::max(c.y, 0);
-  const int x2 = std::min(c.x + canvas.text_width(c.what), canvas.width());
-  const int y2 = std::min(c.y + fm.ascent() + fm.descent(), canvas.height());
-  const TextColour tc = text_colour(c.colour);
-  const plat::Color ink{static_cast<uint8_t>(tc.r), static_cast<uint8_t>(tc.g),
-                        static_cast<uint8_t>(tc.b)};
-  struct Shade {
-    int n = 0;
-    long r = 0, g = 0, b = 0;
-  };
-  std::map<int, Shade> seen;
-  int inked = 0, all = 0;
-  for (int y = y1; y < y2; ++y)
-    for (int x = x1; x < x2; ++x, ++all) {
-      const plat::Color p = canvas.pixel(x, y);
-      if (p.r == ink.r && p.g == ink.g && p.b == ink.b)
-        ++inked;
-      else {
-        // The felt is woven of near shades: they count as one colour, their average.
-        Shade& s = seen[(p.r >> 4 << 8) | (p.g >> 4 << 4) | p.b >> 4];
-        ++s.n;
-        s.r += p.r;
-        s.g += p.g;
-        s.b += p.b;
-      }
-    }
-  // The ink the text puts down whole, written alone: where much of it is missing on the table,
-  // something has been drawn over the text since.
-  QImage alone(std::max(x2 - x1, 1), std::max(y2 - y1, 1), QImage::Format_ARGB32);
+  const int w = canvas.text_width(c.what), h = fm.ascent() + fm.descent();
+  if (c.x < 0 || c.y < 0 || c.x + w > canvas.width() || c.y + h > canvas.height()) return 0;
+  // The letters written alone: how much of each pixel they cover.
+  QImage alone(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32);
   alone.fill(Qt::transparent);
   {
     QPainter p(&alone);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setFont(canvas.impl().font);
     p.setPen(Qt::black);
-    p.drawText(c.x - x1, c.y - y1 + fm.ascent(), QString::fromUtf8(c.what.c_str()));
+    p.drawText(0, fm.ascent(), QString::fromUtf8(c.what.c_str()));
   }
-  int whole = 0;
-  for (int y = 0; y < alone.height(); ++y)
-    for (int x = 0; x < alone.width(); ++x) whole += qAlpha(alone.pixel(x, y)) == 255;
-  if (inked < 4 || inked * 10 < whole * 9) return 0;
-  // Ink over most of the box: the text is written in the colour of what is behind it.
-  if (seen.empty() || inked * 2 > all) {
-    behind = ink;
-    return 1;
-  }
+  // The felt is woven of near shades: they count as one colour, their average.
+  struct Shade {
+    int n = 0;
+    long r = 0, g = 0, b = 0;
+  };
+  std::map<int, Shade> seen;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (qAlpha(alone.pixel(x, y)) != 0) continue;
+      const plat::Color p = canvas.pixel(c.x + x, c.y + y);
+      Shade& s = seen[(p.r >> 4 << 8) | (p.g >> 4 << 4) | p.b >> 4];
+      ++s.n;
+      s.r += p.r;
+      s.g += p.g;
+      s.b += p.b;
+    }
+  if (seen.empty()) return 0;
   const Shade& most = std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
                         return a.second.n < b.second.n;
                       })->second;
   behind = {static_cast<uint8_t>(most.r / most.n), static_cast<uint8_t>(most.g / most.n),
             static_cast<uint8_t>(most.b / most.n)};
+  const TextColour tc = text_colour(c.colour);
+  const plat::Color ink{static_cast<uint8_t>(tc.r), static_cast<uint8_t>(tc.g),
+                        static_cast<uint8_t>(tc.b)};
+  // Each letter pixel should be the ink blended over that colour as far as the letter covers it.
+  int letters = 0, kept = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int a = qAlpha(alone.pixel(x, y));
+      if (a == 0) continue;
+      ++letters;
+      const plat::Color p = canvas.pixel(c.x + x, c.y + y);
+      auto near = [a](int got, int fg, int bg) {
+        return std::abs(got - (fg * a + bg * (255 - a)) / 255) <= 40;
+      };
+      kept +=
+          near(p.r, ink.r, behind.r) && near(p.g, ink.g, behind.g) && near(p.b, ink.b, behind.b);
+    }
+  if (letters == 0 || kept * 10 < letters * 9) return 0;
   return contrast_ratio(ink, behind);
 }
 
