@@ -97,10 +97,10 @@ void bela_draw_hand(GameState& game, int side, int n) {
 void bela_draw_name(GameState& game, int side) {
   if (side == 0) {
     erase_rect(game, 16, 34, 334, 402);
-    draw_text(game, 337, 20, game.bela_opponent, 7, -3, 2);
+    draw_text(game, 337, 20, game.bela_opponent, kTextOnFelt, -3, 2);
   } else {
     erase_rect(game, 500, 518, 332, 400);
-    draw_text(game, 335, 504, game.seat_name, 7, -3, 2);
+    draw_text(game, 335, 504, game.seat_name, kTextOnFelt, -3, 2);
   }
 }
 

@@ -217,8 +217,8 @@ void announce(GameState& game, int side, int suit, int key, int stage, bool cont
   }
   const int ty = side == 0 ? 235 : 297;
   if (stage < 2) {
-    draw_text(game, side == 0 ? 12 : 38, ty, fifty ? "I have a fifty" : "I have a twenty", 7, -6,
-              2);
+    draw_text(game, side == 0 ? 12 : 38, ty, fifty ? "I have a fifty" : "I have a twenty",
+              kTextOnFelt, -6, 2);
     write_prompt(game, (fifty ? 15 : 13) + side);
     pause(game, 28, 0);
     pause(game, 18, 0);
@@ -226,9 +226,9 @@ void announce(GameState& game, int side, int suit, int key, int stage, bool cont
     if (game.sound_on) play_sound(game, "drop.wav", false);
     if (contested) {
       if (side == 0)
-        draw_text(game, 44, 340, "Good", 7, -6, 2);
+        draw_text(game, 44, 340, "Good", kTextOnFelt, -6, 2);
       else
-        draw_text(game, 11, 126, "Good", 7, -6, 2);
+        draw_text(game, 11, 126, "Good", kTextOnFelt, -6, 2);
       pause(game, 18, 0);
       // Yellow, as the taker's mark: purple would sink into the felt.
       draw_text(game, side == 0 ? 12 : 38, ty, "Mine is higher", 14, -6, 2);

@@ -410,23 +410,23 @@ void bela_victory(GameState& game, int side) {
 void bela_draw_score_sheet(GameState& game, bool repaint) {
   // A repaint comes after the deal's row was counted in.
   const int rows = repaint ? game.deal_no : game.deal_no + 1;
-  draw_text(game, 15, 26, game.bela_opponent, 7, -1, 2);
-  draw_text(game, 113, 26, game.player_name, 7, -1, 2);
+  draw_text(game, 15, 26, game.bela_opponent, kTextOnFelt, -1, 2);
+  draw_text(game, 113, 26, game.player_name, kTextOnFelt, -1, 2);
   // The grid holds 13 deal rows above the totals: later rows scroll the earliest away.
   const int first = rows > 13 ? rows - 13 : 0;
   for (int r = first; r < rows && r < 19; ++r) {
     const int y = 53 + 25 * (r - first);
     const int a = game.bela_score_sheet[2 * r], b = game.bela_score_sheet[2 * r + 1];
     if (a == 0 && b == 0) {
-      draw_text(game, 3, y, "GAME", 7, -1, 2);
-      draw_text(game, 113, y, "HANGS", 7, -1, 2);
+      draw_text(game, 3, y, "GAME", kTextOnFelt, -1, 2);
+      draw_text(game, 113, y, "HANGS", kTextOnFelt, -1, 2);
     } else {
-      draw_text(game, 3, y, std::to_string(a).c_str(), 7, -1, 2);
-      draw_text(game, 113, y, std::to_string(b).c_str(), 7, -1, 2);
+      draw_text(game, 3, y, std::to_string(a).c_str(), kTextOnFelt, -1, 2);
+      draw_text(game, 113, y, std::to_string(b).c_str(), kTextOnFelt, -1, 2);
     }
   }
-  draw_text(game, 3, 375, std::to_string(total(game, 0)).c_str(), 7, -1, 2);
-  draw_text(game, 113, 375, std::to_string(total(game, 1)).c_str(), 7, -1, 2);
+  draw_text(game, 3, 375, std::to_string(total(game, 0)).c_str(), kTextOnFelt, -1, 2);
+  draw_text(game, 113, 375, std::to_string(total(game, 1)).c_str(), kTextOnFelt, -1, 2);
   game.form->setcolor(13);
   for (int x : {1, 111, 221}) game.form->line_(x, 20, x, 395);
   for (int k = 0; k <= 15; ++k) game.form->line_(1, 20 + 25 * k, 220, 20 + 25 * k);

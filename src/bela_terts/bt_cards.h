@@ -71,10 +71,6 @@ int bt_trick_value(const GameState& game, int suit, int pos);
 int bela_card_points(int value);
 int terts_card_points(int value);
 
-// The text colour of red words on the cream plates and white patches: maroon, since pure red
-// reads poorly on them.
-inline constexpr int kRedOnLight = 1;
-
 // Suit icon picture 100 + suit1 (1 spades .. 4 hearts).
 void draw_suit_icon(GameState& game, int suit1, int x, int y);
 // The 16-pixel suit icon (picture 120 + suit1) that fits a meld list's 19-pixel row.

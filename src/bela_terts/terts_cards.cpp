@@ -78,9 +78,9 @@ void terts_draw_name(GameState& game, int side) {
   // Written again over itself the name's edges would thicken: its strip is laid bare first.
   if (side == 1) {
     erase_rect(game, 399, 419, 330, 412);
-    draw_text(game, 335, 404, game.seat_name, 7, -3, 2);
+    draw_text(game, 335, 404, game.seat_name, kTextOnFelt, -3, 2);
   } else {
     erase_rect(game, 15, 42, 330, 412);
-    draw_text(game, 337, 20, game.opponent_name, 7, -3, 2);
+    draw_text(game, 337, 20, game.opponent_name, kTextOnFelt, -3, 2);
   }
 }

@@ -416,15 +416,16 @@ void terts_draw_sheet(GameState& game) {
   erase_rect(game, 367, 394, 354, 461);
   terts_draw_name(game, 0);
   terts_draw_name(game, 1);
-  draw_text(game, 113, 10, game.player_name, 7, -1, 2);
-  draw_text(game, 15, 10, game.opponent_name, 7, -1, 2);
+  draw_text(game, 113, 10, game.player_name, kTextOnFelt, -1, 2);
+  draw_text(game, 15, 10, game.opponent_name, kTextOnFelt, -1, 2);
   for (int r = 0; r <= game.deal_no && r < 9; ++r) {
-    draw_text(game, 33, 25 * r + 32, std::to_string(game.terts_sheet[r * 2]).c_str(), 7, -1, 2);
-    draw_text(game, 143, 25 * r + 32, std::to_string(game.terts_sheet[r * 2 + 1]).c_str(), 7, -1,
-              2);
+    draw_text(game, 33, 25 * r + 32, std::to_string(game.terts_sheet[r * 2]).c_str(), kTextOnFelt,
+              -1, 2);
+    draw_text(game, 143, 25 * r + 32, std::to_string(game.terts_sheet[r * 2 + 1]).c_str(),
+              kTextOnFelt, -1, 2);
   }
-  draw_text(game, 33, 358, std::to_string(total(game, 0)).c_str(), 7, -1, 2);
-  draw_text(game, 143, 358, std::to_string(total(game, 1)).c_str(), 7, -1, 2);
+  draw_text(game, 33, 358, std::to_string(total(game, 0)).c_str(), kTextOnFelt, -1, 2);
+  draw_text(game, 143, 358, std::to_string(total(game, 1)).c_str(), kTextOnFelt, -1, 2);
   set_pen(game, 15);
   for (int x : {1, 111, 221}) draw_line(game, x, 2, x, 377);
   for (int k = 0; k <= 15; ++k) draw_line(game, 1, 2 + 25 * k, 221, 2 + 25 * k);

@@ -298,7 +298,7 @@ int bez_draw_meld_menu(GameState& game, int w, int cell) {
     return cell - 3 < n ? options[cell - 3] : 0;
   }
   // The way out, under the options and clear of the seven panel.
-  draw_text(game, kBezPassX, kBezPassY, "pass", 4, -4, 2);
+  draw_text(game, kBezPassX, kBezPassY, "pass", kRedOnLight, -4, 2);
   for (int i = 0; i < n; ++i) {
     const int col = i % 2, row = i / 2, code = options[i];
     const int dx = 110 * col, y = 190 + 42 * row;
@@ -320,7 +320,7 @@ int bez_draw_meld_menu(GameState& game, int w, int cell) {
       const bool dbl = code >= 16;
       int s = 0;
       while ((code >> s) != (dbl ? 16 : 1)) ++s;
-      const int colour = s >= 2 ? 4 : 0;
+      const int colour = s >= 2 ? kRedOnLight : 0;
       const bool trumps = s == game.trump_suit;
       const int value = bez_meld_value(dbl ? 2 : 1, trumps);
       draw_text(game, 172 + dx, 180 + 42 * row, "MARRIAGE", colour, -6, 2);

@@ -53,14 +53,14 @@ void bez_draw_hand(GameState& game, int side, int count) {
 void bez_draw_names(GameState& game) {
   // Each name on clean felt: written again over itself its letters would thicken.
   erase_rect(game, 58, 76, 336, 384);
-  draw_text(game, 340, 60, game.opponent_name, 7, -5, 2);
+  draw_text(game, 340, 60, game.opponent_name, kTextOnFelt, -5, 2);
   erase_rect(game, 518, 536, 322, 430);
-  draw_text(game, 330, 520, game.seat_name, 7, -5, 2);
+  draw_text(game, 330, 520, game.seat_name, kTextOnFelt, -5, 2);
 }
 
 void bez_draw_trump_label(GameState& game, int side) {
   if (game.bez_seven_offer == 0) return;
-  const int colour = game.trump_suit == 2 || game.trump_suit == 3 ? 4 : 0;
+  const int colour = game.trump_suit == 2 || game.trump_suit == 3 ? kRedOnLight : 0;
   draw_game_picture(game, game.trump_suit + 1, 486 - 59 * side, 169 + 140 * side);
   const int y = 196 + 140 * side;
   text(game, 338 - 30 * side, y, "7", colour, -3);
@@ -103,24 +103,24 @@ int bez_draw_score_panel(GameState& game) {
       draw_number(game, tricks, 773, side == 0 ? 434 : 358, y, 12);
     } else {
       if (game.form) game.form->setcolor(6);
-      text(game, side == 0 ? 427 : 349, side == 0 ? 40 : 458, ">3", 4, -1);
+      text(game, side == 0 ? 427 : 349, side == 0 ? 40 : 458, ">3", kRedOnDark, -1);
     }
   }
   return result;
 }
 
 void bez_draw_score_sheet(GameState& game, int name_x) {
-  draw_text(game, name_x, 7, game.player_name, 7, -3, 2);
-  draw_text(game, 7, 7, game.opponent_name, 7, -3, 2);
+  draw_text(game, name_x, 7, game.player_name, kTextOnFelt, -3, 2);
+  draw_text(game, 7, 7, game.opponent_name, kTextOnFelt, -3, 2);
   const int last = std::clamp(game.deal_no, 0, kBezSheetRows - 1);
   const int first = std::max(0, last - (kSheetRowsShown - 1));
   for (int r = first; r <= last; ++r) {
     const int y = 33 + 25 * (r - first);
-    text(game, 9, y, std::to_string(game.bez_sheet[r][0]), 7, -3);
-    text(game, 119, y, std::to_string(game.bez_sheet[r][1]), 7, -3);
+    text(game, 9, y, std::to_string(game.bez_sheet[r][0]), kTextOnFelt, -3);
+    text(game, 119, y, std::to_string(game.bez_sheet[r][1]), kTextOnFelt, -3);
   }
-  text(game, 9, 356, std::to_string(game.bez_totals[0]), 7, -3);
-  text(game, 119, 356, std::to_string(game.bez_totals[1]), 7, -3);
+  text(game, 9, 356, std::to_string(game.bez_totals[0]), kTextOnFelt, -3);
+  text(game, 119, 356, std::to_string(game.bez_totals[1]), kTextOnFelt, -3);
   if (!game.form) return;
   game.form->setcolor(15);
   for (int x : {1, 111, 221}) game.form->line_(x, 2, x, 377);

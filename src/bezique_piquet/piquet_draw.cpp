@@ -16,10 +16,10 @@ constexpr int kNameX = 353; // the computer's name, right of its row
 void write_name(GameState& game, int side) {
   if (side == 0) {
     erase_rect(game, 5, 24, kNameX, 414);
-    draw_text(game, kNameX, 5, game.opponent_name, 7, -3, 2);
+    draw_text(game, kNameX, 5, game.opponent_name, kTextOnFelt, -3, 2);
   } else {
     erase_rect(game, 496, 515, 352, 416);
-    draw_text(game, 355, 496, game.seat_name, 7, -3, 2);
+    draw_text(game, 355, 496, game.seat_name, kTextOnFelt, -3, 2);
   }
 }
 
@@ -113,10 +113,10 @@ void piq_draw_trick_markers(GameState& game) {
   erase_rect(game, 96, 119, 470, 616);
   erase_rect(game, 497, 533, 418, 570);
   for (int j = 0; j < game.piq_tricks_won[1]; ++j) draw_picture(game, 53, 433 + 11 * j, 499, 0);
-  draw_text(game, 423, 504, "won", 1, -3, 2);
-  draw_text(game, 420, 516, "tricks", 1, -3, 2);
+  draw_text(game, 423, 504, "won", kTextOnFelt, -3, 2);
+  draw_text(game, 420, 516, "tricks", kTextOnFelt, -3, 2);
   for (int j = 0; j < game.piq_tricks_won[0]; ++j) draw_picture(game, 53, 480 + 11 * j, 97, 0);
-  draw_text(game, 473, 103, "won tricks", 1, -3, 2);
+  draw_text(game, 473, 103, "won tricks", kTextOnFelt, -3, 2);
 }
 
 void piq_draw_lead_marker(GameState& game) {
@@ -255,9 +255,9 @@ void piq_draw_score_sheet(GameState& game) {
   for (int r = 0; r <= last / 2; ++r) {
     const int d = 2 * r;
     draw_text_number(game, 63, 48 + 50 * r, points(d, 0), kSheetElder, -1);
-    draw_text_number(game, 183, 48 + 50 * r, points(d, 1), 7, -1);
+    draw_text_number(game, 183, 48 + 50 * r, points(d, 1), kTextOnFelt, -1);
     if (d == last) continue;
-    draw_text_number(game, 63, 73 + 50 * r, points(d + 1, 0), 7, -1);
+    draw_text_number(game, 63, 73 + 50 * r, points(d + 1, 0), kTextOnFelt, -1);
     draw_text_number(game, 183, 73 + 50 * r, points(d + 1, 1), kSheetElder, -1);
   }
   const int total[2] = {game.piq_partie_totals[0], game.piq_partie_totals[1]};
@@ -268,26 +268,26 @@ void piq_draw_score_sheet(GameState& game) {
   std::string name = game.player_name;
   if (over)
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  draw_text(game, 125, 25, name.c_str(), 7, -1, 2);
-  draw_text(game, 3, 25, game.opponent_name, 7, -1, 2);
-  draw_text(game, 261, 60, "1", 7, -1, 2);
-  draw_text(game, 261, 110, "2", 7, -1, 2);
-  draw_text(game, 261, 160, "3", 7, -1, 2);
-  draw_text(game, 261, 200, "Additional", 3, -5, 2);
-  draw_text(game, 261, 230, "   games", 3, -5, 2);
-  draw_text_number(game, 63, 301, total[0], 7, -1);
-  draw_text_number(game, 183, 301, total[1], 7, -1);
+  draw_text(game, 125, 25, name.c_str(), kTextOnFelt, -1, 2);
+  draw_text(game, 3, 25, game.opponent_name, kTextOnFelt, -1, 2);
+  draw_text(game, 261, 60, "1", kTextOnFelt, -1, 2);
+  draw_text(game, 261, 110, "2", kTextOnFelt, -1, 2);
+  draw_text(game, 261, 160, "3", kTextOnFelt, -1, 2);
+  draw_text(game, 261, 200, "Additional", kTextOnFelt, -5, 2);
+  draw_text(game, 261, 230, "   games", kTextOnFelt, -5, 2);
+  draw_text_number(game, 63, 301, total[0], kTextOnFelt, -1);
+  draw_text_number(game, 183, 301, total[1], kTextOnFelt, -1);
 
   if (over) {
     // A dark fill, so that the totals written on it stay readable.
     piq_setcolor(game, 9);
     for (int x = 61; x <= 120; ++x) piq_line(game, x, 296, x, 322);
     for (int x = 181; x <= 240; ++x) piq_line(game, x, 296, x, 322);
-    draw_text_number(game, 63, 301, total[0], 3, -1);
-    draw_text_number(game, 183, 301, total[1], 3, -1);
+    draw_text_number(game, 63, 301, total[0], kTextOnFelt, -1);
+    draw_text_number(game, 183, 301, total[1], kTextOnFelt, -1);
     const bool human_won = total[1] > total[0];
     const int pay = human_won ? piq_payment(total[1], total[0]) : piq_payment(total[0], total[1]);
-    draw_text_number(game, human_won ? 183 : 63, 324, pay, 6, -1);
+    draw_text_number(game, human_won ? 183 : 63, 324, pay, kTextOnFelt, -1);
   }
   piq_setcolor(game, 15);
   for (int x : {1, 121, 241}) piq_line(game, x, 45, x, 295);

@@ -89,7 +89,7 @@ void draw_from(GameState& game, bool from_stock) {
     draw_picture(game, 55, 30, 320, 0);
   else
     draw_picture(game, 56, 15, 180, 0);
-  draw_text(game, 175, 370, "Please discard one card.", 7, -5, 2);
+  draw_text(game, 175, 370, "Please discard one card.", kTextOnFelt, -5, 2);
   gin_draw_stock(game);
   draw_pile_under_drawn(game);
   game.gin_upcard_offer = 0;

@@ -76,7 +76,7 @@ void draw_computer_backs(GameState& game) {
 // and the stock again.
 void show_exchange(GameState& game, int x, const char* text, int tx, int ty, int size) {
   SuitRank* hand = game.seat_cards[0];
-  draw_text(game, tx, ty, text, 7, size, 2);
+  draw_text(game, tx, ty, text, kTextOnFelt, size, 2);
   pause(game, 30, 0);
   pause(game, 20, 0);
   erase_rect(game, 132, 162, 0, 301);

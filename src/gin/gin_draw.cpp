@@ -65,8 +65,9 @@ void gin_redraw(GameState& game) {
   draw_picture(game, 763, 443, 420, 0);
   gin_draw_scores(game);
 
-  draw_text(game, 350, 508, game.seat_name[0] ? game.seat_name : game.player_name, 7, -3, 2);
-  draw_text(game, 384, 120, game.opponent_name, 7, -3, 2);
+  draw_text(game, 350, 508, game.seat_name[0] ? game.seat_name : game.player_name, kTextOnFelt, -3,
+            2);
+  draw_text(game, 384, 120, game.opponent_name, kTextOnFelt, -3, 2);
   gin_write_prompt(game);
 }
 
@@ -77,15 +78,15 @@ void gin_erase_prompt(GameState& game) {
 void gin_write_prompt(GameState& game) {
   if (game.gin_phase == 5) return;
   if (game.gin_draw_source != 0) {
-    draw_text(game, 175, 370, "Please discard one card.", 7, -5, 2);
+    draw_text(game, 175, 370, "Please discard one card.", kTextOnFelt, -5, 2);
   } else if (game.gin_phase == 0 && game.gin_upcard_offer == 1) {
     // Without it a new player does not know that the first move is his.
-    draw_text(game, 220, 355, "Take the upcard or pass:", 7, -6, 2);
-    draw_text(game, 175, 370, "click the upcard or the pass button", 7, -6, 2);
+    draw_text(game, 220, 355, "Take the upcard or pass:", kTextOnFelt, -6, 2);
+    draw_text(game, 175, 370, "click the upcard or the pass button", kTextOnFelt, -6, 2);
   } else if (game.gin_phase == 2) {
-    draw_text(game, 220, 355, "Take a card to exchange:", 7, -6, 2);
+    draw_text(game, 220, 355, "Take a card to exchange:", kTextOnFelt, -6, 2);
     // One place whichever card the computer took: the file does not say, and a restored table
     // shows the prompt where the play left it.
-    draw_text(game, 180, 370, "top card of the stock or current upcard", 7, -6, 2);
+    draw_text(game, 180, 370, "top card of the stock or current upcard", kTextOnFelt, -6, 2);
   }
 }

@@ -163,8 +163,8 @@ void draw_score_table(GameState& game) {
   const int xs[2] = {610, 500}; // computer, human
   draw_value(game, 470, 282, deadwood(game, 1), 5);
   draw_value(game, 582, 282, deadwood(game, 0), 5);
-  draw_value(game, 521, 282, points(game, 1), 4);
-  draw_value(game, 634, 282, points(game, 0), 4);
+  draw_value(game, 521, 282, points(game, 1), kRedOnLight);
+  draw_value(game, 634, 282, points(game, 0), kRedOnLight);
   for (int side = 0; side < 2; ++side) {
     draw_value(game, xs[side], 316, end.total[side], 5);
     draw_value(game, xs[side], 334, game.gin_wins[side == 0 ? 0 : 5], 5);

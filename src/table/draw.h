@@ -44,6 +44,12 @@ struct TextColour {
   int r, g, b;
 };
 TextColour text_colour(int code);
+// Red words on the cream plates and white patches: maroon, since pure red reads poorly on them.
+inline constexpr int kRedOnLight = 1;
+// Red words on a dark panel: a light red.
+inline constexpr int kRedOnDark = 16;
+// Words written straight on the card games' felt: white, which stands out from it the most.
+inline constexpr int kTextOnFelt = 17;
 
 // What the drawing layer put on the canvas, one entry per picture drawn whole, per rectangle
 // copied from a picture (strip cells, felt pieces, the speed gauge) and per text. Entries are

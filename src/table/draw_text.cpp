@@ -116,6 +116,8 @@ TextColour text_colour(int code) {
     return {255, 250, 205};
   case 16: // a poker seat's "Total:", on its dark nameplate
     return {255, 150, 150};
+  case 17:
+    return {255, 255, 255};
   default:
     return {192, 220, 192};
   }

@@ -93,7 +93,7 @@ void thou_draw_name(GameState& game, int player) {
   // The name lies outside the hand's erase: its own band is cleared first, or each redraw of
   // the hand writes it over itself.
   erase_rect(game, h.name_y, h.name_y + 20, h.name_x, h.name_x + 100);
-  draw_text(game, h.name_x, h.name_y, name_of(game, player), 7, -1, 2);
+  draw_text(game, h.name_x, h.name_y, name_of(game, player), kTextOnFelt, -1, 2);
 }
 
 void thou_draw_bids(GameState& game) {
@@ -182,7 +182,7 @@ void thou_draw_sheet(GameState& game, int rows, bool scoring) {
   const char* names[3] = {game.opponent_name2, game.opponent_name, game.player_name};
   for (int b = 0; b < blocks; ++b)
     for (int p = 0; p < 3; ++p)
-      draw_text(game, 15 + 90 * p + 300 * b, 24, names[p], p == w ? 14 : 7, -1, 2);
+      draw_text(game, 15 + 90 * p + 300 * b, 24, names[p], p == w ? 14 : kTextOnFelt, -1, 2);
   if (w >= 0) {
     set_pen(game, 4);
     for (int b = 0; b < blocks; ++b)
@@ -195,7 +195,7 @@ void thou_draw_sheet(GameState& game, int rows, bool scoring) {
     const int b = j / 14, y = 47 + 23 * (j % 14);
     for (int p = 0; p < 3; ++p) {
       const std::string text = std::to_string(row[p] / 5 * 5);
-      draw_text(game, kCellX[p] + 300 * b, y, text.c_str(), 7, -1, 2);
+      draw_text(game, kCellX[p] + 300 * b, y, text.c_str(), kTextOnFelt, -1, 2);
     }
   }
   const int* totals = thou_totals(game);
@@ -207,7 +207,7 @@ void thou_draw_sheet(GameState& game, int rows, bool scoring) {
       else if (total > game.thou_barrel_point)
         total = game.thou_barrel_point;
       const std::string text = std::to_string(total);
-      draw_text(game, 45 + 90 * p + 300 * b, 367, text.c_str(), 7, -1, 2);
+      draw_text(game, 45 + 90 * p + 300 * b, 367, text.c_str(), kTextOnFelt, -1, 2);
     }
   if (scoring) play_sound(game, "rise.wav", true);
   static const int kWonX[3] = {12, 102, 195}, kWonTextX[3] = {32, 122, 205};
@@ -239,8 +239,8 @@ void thou_draw_sheet_notes(GameState& game) {
   if (notes & kThouNoteFailed) {
     // In the face of the sheet's figures: a face left as the last text set it would differ
     // between the scoring and a repaint.
-    draw_text(game, 218, 403, "player didn't score obligatory", 3, -1, 2);
-    draw_text(game, 262, 420, "number of points", 3, -1, 2);
+    draw_text(game, 218, 403, "player didn't score obligatory", kTextOnFelt, -1, 2);
+    draw_text(game, 262, 420, "number of points", kTextOnFelt, -1, 2);
   }
   if (notes & kThouNoteEmpty)
     draw_text(game, 205, 450, "player scores nothing 3 times running", 14, -1, 2);
@@ -282,8 +282,8 @@ void thou_redraw(GameState& game) {
       bool failed = false;
       for (int p = 0; p < 3; ++p) failed = failed || (row[p] < 0 && row[p] % 120 != 0);
       if (failed) {
-        draw_text(game, 218, 403, "player didn't score obligatory", 3, -1, 2);
-        draw_text(game, 262, 420, "number of points", 3, -1, 2);
+        draw_text(game, 218, 403, "player didn't score obligatory", kTextOnFelt, -1, 2);
+        draw_text(game, 262, 420, "number of points", kTextOnFelt, -1, 2);
       } else {
         draw_text(game, 205, 450, "player scores nothing 3 times running", 14, -1, 2);
       }
