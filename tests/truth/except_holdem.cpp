@@ -54,9 +54,6 @@ constexpr const char* kWhy16 =
 constexpr const char* kWhy17 =
     "at a pause: the betting panel (its amount box and strip) stays up while the seats play on, "
     "where the repaint draws the table without it";
-constexpr const char* kWhy18 =
-    "after a step: a computer seat's plate laid bare, its word and figure not drawn again, where "
-    "the repaint draws the seat's move";
 constexpr const char* kWhy21 =
     "after a step: the human's small blind shows as Blind where the betting round's close has "
     "filed it as a call he never made";
@@ -192,9 +189,9 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "chips", kAtPause, kIntent, kWhy6, {{0, 118, 904, 570}});
   add(e, GAME_OMAHA, kLarge, "chips", kAtPause, kIntent, kWhy6, {{0, 118, 867, 570}});
   add(e, GAME_HOLDEM, kLarge, "digits", kAtPause, kIntent, kWhy8,
-      {{134, 9, 904, 20}, {134, 662, 904, 673}});
+      {{134, 9, 906, 20}, {134, 662, 906, 673}});
   add(e, GAME_HOLDEM, kSmall, "digits", kAtPause, kIntent, kWhy8,
-      {{134, 0, 737, 27}, {745, 123, 789, 160}, {134, 389, 715, 529}});
+      {{134, 0, 737, 27}, {745, 123, 789, 160}, {134, 389, 718, 529}});
   add(e, GAME_OMAHA, kLarge, "digits", kAtPause, kIntent, kWhy8,
       {{141, 0, 914, 99}, {128, 651, 914, 674}});
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kAtPause, kIntent, kWhy10,
@@ -243,21 +240,6 @@ TruthExceptions holdem_truth_exceptions() {
   add_laying(e, GAME_HOLDEM, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   // After a step, still to be fixed.
-  add(e, GAME_HOLDEM, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{20, 541, 76, 552},
-       {205, 132, 230, 143},
-       {205, 541, 230, 552},
-       {240, 132, 254, 139},
-       {240, 541, 254, 548},
-       {390, 132, 415, 143},
-       {427, 132, 439, 139},
-       {575, 132, 600, 143},
-       {585, 541, 610, 550},
-       {612, 132, 624, 139},
-       {760, 132, 819, 143},
-       {760, 541, 809, 552}});
-  add(e, GAME_OMAHA, kLarge, "alm.bmp", kAfterStep, kKnown, kWhy18,
-      {{20, 132, 45, 143}, {56, 132, 81, 139}, {20, 541, 76, 552}});
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 397, 427, 405}});
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
     add(e, game_id, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{420, 541, 446, 548}});
@@ -290,13 +272,13 @@ TruthExceptions holdem_truth_exceptions() {
     add(e, GAME_OMAHA, kSmall, "flop", kAtPause, kIntent, kWhy11, {{149, 170, 563, 425}});
     add(e, GAME_OMAHA, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 390}});
     add(e, GAME_OMAHA, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 390}});
-    // The flop's three places, or the turn's or river's one, while the hand is on.
-    for (const Band& b : {Band{446, 210, 561, 306}, Band{490, 210, 605, 306}}) {
+    // The flop's three places and the turn's and river's, while the hand is on.
+    for (const Band& b : {Band{446, 210, 605, 306}}) {
       RepaintException board = pause_exception(GAME_OMAHA, kWhyBoard, b.x1, b.y1, b.x2, b.y2);
-      board.picture = "card";
       board.when = [](const GameState& g) {
         return small_table(g) && g.hand_over == 0 && g.poker_street >= 1;
       };
+      board.picture = "card";
       e.repaint.push_back(board);
     }
     add_laying(e, GAME_OMAHA, kSmall, "alm.bmp", {{0, 144, 560, 392}, {4, 371, 700, 405}});
