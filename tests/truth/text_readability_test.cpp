@@ -36,19 +36,7 @@ struct Exception {
   double floor;
   const char* why;
 };
-// No ink reaches 7:1 on the felt's own shades (rgb 24, 104, 58 and lighter): white, the most
-// any reaches, stands at 6.8 to 6.9:1 there. Meeting the rule needs a darker felt or plates
-// under these texts.
-constexpr const char* kFeltWhy = "white on the felt: the most any ink reaches there";
-// The taker's and the winner's yellow keeps its meaning beside the white: 6.3:1 on the felt.
-constexpr const char* kYellowWhy = "the marking yellow on the felt";
-const std::vector<Exception> kExceptions = {
-    {"gin", kTextOnFelt, "", 6.7, kFeltWhy},    {"bezique", kTextOnFelt, "", 6.7, kFeltWhy},
-    {"piquet", kTextOnFelt, "", 6.7, kFeltWhy}, {"bela", kTextOnFelt, "", 6.7, kFeltWhy},
-    {"terts", kTextOnFelt, "", 6.7, kFeltWhy},  {"thousand", kTextOnFelt, "", 6.7, kFeltWhy},
-    {"piquet", 14, "", 6.1, kYellowWhy},        {"bela", 14, "", 6.1, kYellowWhy},
-    {"thousand", 14, "", 6.1, kYellowWhy},
-};
+const std::vector<Exception> kExceptions = {};
 
 // The least contrast a text must keep: the rule's, or its exception's.
 double least_contrast(const std::string& game, int colour, const std::string& text) {

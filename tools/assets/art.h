@@ -15,7 +15,7 @@
 namespace art {
 
 // Palette: a dark green card room with brass trim, burgundy buttons and parchment notes.
-inline const QColor kFelt(24, 104, 58);
+inline const QColor kFelt(20, 90, 50);
 inline const QColor kFeltDark(14, 74, 40);
 inline const QColor kBrassLight(250, 226, 150);
 inline const QColor kBrass(214, 170, 72);
