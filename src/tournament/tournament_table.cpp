@@ -31,6 +31,15 @@ void trn_draw_over_notes(GameState& game) {
   write_info_line(game);
 }
 
+void trn_redraw_table(GameState& game) {
+  // The small table ends at the window's right edge; the erase is cut to what the canvas holds.
+  constexpr int kWholeCanvas = 4000, kSmallTableRight = 808;
+  erase_rect(game, 0, kWholeCanvas, 0, game.layout_dx == 0 ? kSmallTableRight : kWholeCanvas);
+  const int pass = game.driver_pass_mark;
+  holdem_repaint(game);
+  game.driver_pass_mark = pass;
+}
+
 // A narrow screen's window has four columns of seats, eight in all: a tournament whose tables
 // seat nine or ten would put a player outside it.
 bool trn_seats_fit(int kind) {

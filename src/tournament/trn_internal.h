@@ -24,6 +24,9 @@ int trn_erase_right(const GameState& game, int x2);
 // What a repaint of the hand's end draws over the transfer notes, which run into the seats
 // beside theirs: the winnings and the info line.
 void trn_draw_over_notes(GameState& game);
+// The human's table drawn whole from the state, over bare felt, as a repaint draws it: for a
+// change of seats that moves more than its notes show (the dealer's button, a new round).
+void trn_redraw_table(GameState& game);
 
 // The balancing and break-up step of the simulated tables, on the current counts.
 void trn_balance(GameState& game);

@@ -119,6 +119,10 @@ int trn_shootout_regroup(GameState& game) {
     return found;
   }
 
+  // The human's table is left to him alone: the players who went out this hand leave it,
+  // cards, labels and all, and his stack starts again, before the qualifiers arrive.
+  trn_redraw_table(game);
+
   // The qualifiers fill the first tables, in order, from the tables after them; too few to
   // fill one all join the human's.
   const int full = std::max(q / seats, 1);

@@ -417,11 +417,11 @@ bool trn_move_player(GameState& game, int from, int to) {
       seat_arrival(game, r, game.trn_chips[dst]);
     else
       seat_departure(game, r);
-    const bool button_moved = holdem_dealer_button_seat(game) != button;
-    // Under the notes, as a repaint lays them.
-    if (button_moved) {
-      holdem_erase_dealer_button(game, button);
-      holdem_draw_dealer_button(game);
+    // The button's erase would take the cards and chips under it along: the table is drawn
+    // again whole, with the notes as a repaint lays them.
+    if (holdem_dealer_button_seat(game) != button) {
+      trn_redraw_table(game);
+      return true;
     }
     trn_draw_transfer_note(game, r);
     // The note runs into its neighbours' places: what a repaint lays over the notes goes back

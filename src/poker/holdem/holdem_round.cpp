@@ -86,6 +86,9 @@ int count_betters(GameState& game, int* checkers) {
 }
 
 void show_next_street(GameState& game, bool first_round) {
+  // The last call went in without the status panel: its pot, its stack and what is owed
+  // stand as the call left them before the street's banner.
+  if (game.table_phase != 5 && game.hand_over == 0) poker_draw_status(game, 0);
   holdem_erase_bet_rows(game, large_layout(game), first_round || large_layout(game));
   // The bets the rows showed are cleared with them, so the street's banner shows a table
   // without them.
