@@ -334,24 +334,10 @@ int holdem_dealer_button_seat(const GameState& game) {
   return d;
 }
 
-namespace {
-int dealer_button_x(const GameState& game, int seat) {
-  return holdem_seat_column(seat) * game.seat_step + 160 - 40 * (2 - game.game_id);
-}
-int dealer_button_y(int seat) {
-  return holdem_top_row(seat) ? 33 : 416;
-}
-} // namespace
-
 void holdem_draw_dealer_button(GameState& game) {
   const int d = holdem_dealer_button_seat(game);
-  draw_picture(game, 756, dealer_button_x(game, d), dealer_button_y(d), 0);
-}
-
-void holdem_erase_dealer_button(GameState& game, int seat) {
-  constexpr int kButtonSize = 24;
-  const int x = dealer_button_x(game, seat), y = dealer_button_y(seat);
-  erase_rect(game, y, y + kButtonSize, x, x + kButtonSize);
+  const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
+  draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
 }
 
 void holdem_erase_bet_rows(GameState& game, bool large, bool pot_column) {

@@ -108,8 +108,6 @@ void holdem_draw_dealer_button(GameState& game);
 // A computer seat's action cell, its plate and the word of its move, as the table's repaint
 // lays it.
 void holdem_draw_seat_cell(GameState& game, int seat);
-// Takes the button away from where it stood for `seat`, before the seats change under it.
-void holdem_erase_dealer_button(GameState& game, int seat);
 // A seat's stack box with the chips it has left.
 void holdem_draw_stack_box(GameState& game, int s);
 // The bet rows erased, on the large table or the small one, and the pot's column if asked. On
