@@ -358,6 +358,25 @@ void update_bet_widgets(GameState& game, int id) {
 
 } // namespace
 
+bool poker_refresh_bet_panel(GameState& game) {
+  if (!game.form || !poker_cash_game(game) || game.bet_structure == 1 || !slider_shown(game))
+    return false;
+  const int ph = game.table_phase;
+  if (ph == 2 || ph == 5 || ph == 10 || ph == 11) return false;
+  int id = 770, x = 151, y = 176;
+  if (!pass_widget_gates(game, id, x, y)) return false;
+  place_holdem(game, id, 0, x, y);
+  const std::string file = picture_file(game, id, 0);
+  if (file.empty()) return false;
+  game.shown_button = id;
+  if (int w = 0, rows = bet_panel_rows(game, id, y, file, w); rows > 0)
+    copy_part(game, file, 0, 0, w, rows, x, y);
+  else
+    blit(game, file, x, y);
+  update_bet_widgets(game, id);
+  return true;
+}
+
 int poker_slider_amount(int min, int max, int position, int big_blind) {
   const long long m = min, top = max, p = position;
   long long a = 0;
