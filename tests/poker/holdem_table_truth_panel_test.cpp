@@ -317,3 +317,23 @@ INSTANTIATE_TEST_SUITE_P(Tables, HoldemPanelFollowsBets,
                                            std::pair{GAME_HOLDEM, 1280}));
 
 } // namespace
+
+namespace {
+
+// Nobody is left to raise against: the panel, laid while its slider is still hidden, shows
+// the "no more raises" banner over its scale, as a repaint of the table does.
+TEST_F(HoldemPanel, ShowsNoMoreRaisesWhenNobodyIsLeftToRaise) {
+  launch(960);
+  ASSERT_EQ(g.to_act[9], 1);
+  for (int s = 0; s < 9; ++s) {
+    g.folded[s] = 1;
+    g.allin_info[s][0] = s == 0 ? 1 : 0;
+  }
+  RepaintTruth truth(hg);
+  slider().hide();
+  draw_picture(g, 770, 151, 176, 0);
+  truth.check("panel laid");
+  EXPECT_EQ(step_faults_in(truth, g, 151, 176, 441, 372), "");
+}
+
+} // namespace
