@@ -54,6 +54,9 @@ constexpr const char* kWhy16 =
 constexpr const char* kWhy17 =
     "at a pause: the slider's scale figures still show the raise range before a seat's move "
     "while the seats play on";
+constexpr const char* kWhy17b =
+    "at a pause at the Limit table: the human's plate and name below the Check/Call button "
+    "while his chips are laid, where the repaint draws them otherwise";
 constexpr const char* kWhy18 =
     "after a step: the human's action cell, drawn by the betting buttons one column left of where "
     "the table painter puts it, or a seat's plate not yet redrawn";
@@ -306,6 +309,14 @@ TruthExceptions holdem_truth_exceptions() {
     scale.when = [](const GameState& g) { return large_table(g) && g.hand_over == 0; };
     e.repaint.push_back(scale);
   }
+  // At the Limit table, while the human's chips are laid, the difference runs from the
+  // Check/Call button down to his plate and name (54 pauses of one click at 600 clicks).
+  RepaintException limit_laying = known_exception(GAME_HOLDEM, kWhy17b, 251, 181, 541, 562, "text");
+  limit_laying.pause_only = true;
+  limit_laying.when = [](const GameState& g) {
+    return large_table(g) && g.bet_structure == 1 && g.hand_over == 0 && g.pot != g.chips_pot_mark;
+  };
+  e.repaint.push_back(limit_laying);
   e.fit = {
       {"holdem_large", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},
