@@ -306,6 +306,7 @@ void update_bet_widgets(GameState& game, int id) {
       if (seat_in_play(game, i)) wide_cap = std::max<long long>(wide_cap, game.cash[i] - top);
     wide_cap = std::min<long long>(pot_limited(game, wide_cap, top), game.cash[9] - top);
     const int cap = static_cast<int>(wide_cap);
+    bool no_raise = false;
     auto label = [&](long long v, int x, int y) {
       std::snprintf(buf, sizeof buf, "%lld", v);
       draw_text(game, x, y, buf, 0, -6, 1);
@@ -324,7 +325,7 @@ void update_bet_widgets(GameState& game, int id) {
       // it was last given.
       slider->set_min(std::max(cap, 0));
       slider->set_max(std::max(cap, 0));
-      if (cap == 0 || bb < 1 || game.cash[9] - top < 1) draw_picture(game, 751, 151, 190, 0);
+      no_raise = cap == 0 || bb < 1 || game.cash[9] - top < 1;
       label(cap, 160, 178);
       label(cap, 405, 178);
       label(cap, 235, 192);
@@ -341,6 +342,8 @@ void update_bet_widgets(GameState& game, int id) {
       slider->set_left(game.layout_dx + 193);
       slider->show();
     }
+    // Laid over the scale, and once the slider shows: the banner is one of the slider's.
+    if (no_raise) draw_picture(game, 751, 151, 190, 0);
     const int v = slider->position() >= 50 ? slider->position() : bb;
     std::snprintf(game.text_buf, sizeof game.text_buf, "%d", v);
     poker_draw_amount_box(game);
@@ -357,6 +360,25 @@ void update_bet_widgets(GameState& game, int id) {
 }
 
 } // namespace
+
+bool poker_refresh_bet_panel(GameState& game) {
+  if (!game.form || !poker_cash_game(game) || game.bet_structure == 1 || !slider_shown(game))
+    return false;
+  const int ph = game.table_phase;
+  if (ph == 2 || ph == 5 || ph == 10 || ph == 11) return false;
+  int id = 770, x = 151, y = 176;
+  if (!pass_widget_gates(game, id, x, y)) return false;
+  place_holdem(game, id, 0, x, y);
+  const std::string file = picture_file(game, id, 0);
+  if (file.empty()) return false;
+  game.shown_button = id;
+  if (int w = 0, rows = bet_panel_rows(game, id, y, file, w); rows > 0)
+    copy_part(game, file, 0, 0, w, rows, x, y);
+  else
+    blit(game, file, x, y);
+  update_bet_widgets(game, id);
+  return true;
+}
 
 int poker_slider_amount(int min, int max, int position, int big_blind) {
   const long long m = min, top = max, p = position;

@@ -12,6 +12,10 @@ int poker_bet_strip(GameState& game);
 // The Hold'em and Omaha amount box beside the bet slider: the raise being entered, or where
 // the slider stands.
 void poker_draw_amount_box(GameState& game);
+// The Hold'em and Omaha betting panel laid again from the state where it stands (its scale,
+// amount box and strip), without planning the human's bet as its first laying does; false
+// when no panel stands.
+bool poker_refresh_bet_panel(GameState& game);
 // The amount the bet slider stands for between its ends: the position rounded to a step that
 // grows with the slider's span, its end within a big blind of it.
 int poker_slider_amount(int min, int max, int position, int big_blind);

@@ -280,3 +280,60 @@ TEST_P(HoldemSliderDrag, ThePanelShowsTheEntryAndTheSlidersAmount) {
 INSTANTIATE_TEST_SUITE_P(Layouts, HoldemSliderDrag, ::testing::Values(960, 1280));
 
 } // namespace
+
+namespace {
+
+class HoldemPanelFollowsBets : public HoldemPanel,
+                               public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// The human raises on OK's upper edge whenever it is his turn, the others answer: at every
+// pause while the panel stands (his raise heard, the seats' moves laid) its strip, scale and
+// amount box show what the bets booked leave him, as a repaint of the table draws them.
+TEST_P(HoldemPanelFollowsBets, WhileTheSeatsBetRoundTheHumansRaises) {
+  const auto [game_id, width] = GetParam();
+  open_from_start(game_id, width);
+  RepaintTruth truth(hg);
+  // While a move's chips are laid one a pause the panel still shows the bet before.
+  RepaintException laying;
+  laying.why = "chips laid";
+  laying.pause_only = true;
+  laying.when = [](const GameState& s) { return s.pot != s.chips_pot_mark; };
+  truth.allow(laying);
+  for (int clicks = 0; clicks < 60; ++clicks) {
+    if (g.table_phase == 5) {
+      click(300, 290); // next hand
+    } else if (g.to_act[9] == 1) {
+      click(295, 290); // +500 opens the raise entry
+      click(300, 330); // OK
+    } else {
+      click(250, 345); // check or call
+    }
+  }
+  EXPECT_EQ(panel_pause_faults(truth, g), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, HoldemPanelFollowsBets,
+                         ::testing::Values(std::pair{GAME_HOLDEM, 960},
+                                           std::pair{GAME_HOLDEM, 1280}));
+
+} // namespace
+
+namespace {
+
+// Nobody is left to raise against: the panel, laid while its slider is still hidden, shows
+// the "no more raises" banner over its scale, as a repaint of the table does.
+TEST_F(HoldemPanel, ShowsNoMoreRaisesWhenNobodyIsLeftToRaise) {
+  launch(960);
+  ASSERT_EQ(g.to_act[9], 1);
+  for (int s = 0; s < 9; ++s) {
+    g.folded[s] = 1;
+    g.allin_info[s][0] = s == 0 ? 1 : 0;
+  }
+  RepaintTruth truth(hg);
+  slider().hide();
+  draw_picture(g, 770, 151, 176, 0);
+  truth.check("panel laid");
+  EXPECT_EQ(step_faults_in(truth, g, 151, 176, 441, 372), "");
+}
+
+} // namespace

@@ -52,8 +52,11 @@ constexpr const char* kWhy15 = "the street's banner shows while the card is deal
 constexpr const char* kWhy16 =
     "the broke notice shows over the next-hand button while the game waits";
 constexpr const char* kWhy17 =
-    "at a pause: the betting panel (its amount box and strip) stays up while the seats play on, "
-    "where the repaint draws the table without it";
+    "at a pause: the slider's scale figures still show the raise range before a seat's move "
+    "while the seats play on";
+constexpr const char* kWhy17b =
+    "at a pause at the Limit table: the human's plate and name below the Check/Call button "
+    "while his chips are laid, where the repaint draws them otherwise";
 constexpr const char* kWhy21 =
     "after a step: the human's small blind shows as Blind where the betting round's close has "
     "filed it as a call he never made";
@@ -209,10 +212,10 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{14, 118, 904, 570}});
   add(e, GAME_HOLDEM, kLarge, "river", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
-  add(e, GAME_OMAHA, kLarge, "river", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
+  add(e, GAME_OMAHA, kLarge, "river", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
-  add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{358, 318, 534, 405}});
+  add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   // The bet rows' chips while the hand is on, and the human's name over his stack once it is
   // over: known faults, narrowed to the rows and the phase where they are seen.
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
@@ -285,30 +288,21 @@ TruthExceptions holdem_truth_exceptions() {
     add_laying(e, GAME_OMAHA, kSmall, "bets.bmp", {{4, 132, 606, 152}, {585, 397, 610, 405}});
     add_laying(e, GAME_OMAHA, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   }
-  // Listed after the seats' own animations, which the panel's rows may share.
+  // Seen once at the large table (4 pauses of one click at 600 clicks); its pause not found.
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    for (bool large : {kLarge, kSmall}) {
-      if (game_id == GAME_OMAHA && !large) continue;
-      RepaintException panel = large ? known_exception(game_id, kWhy17, 251, 246, 541, 439, "text")
-                                     : known_exception(game_id, kWhy17, 151, 176, 441, 372, "text");
-      panel.pause_only = true;
-      panel.when = [large](const GameState& g) {
-        return (large ? large_table(g) : small_table(g)) && g.hand_over == 0;
-      };
-      e.repaint.push_back(panel);
-      // While his chips are laid one a pause the panel's difference runs on into the human's
-      // plate and name below it.
-      RepaintException laying = large
-                                    ? known_exception(game_id, kWhy17, 251, 181, 541, 562, "text")
-                                    : known_exception(game_id, kWhy17, 151, 176, 441, 527, "text");
-      laying.pause_only = true;
-      laying.when = [large](const GameState& g) {
-        return (large ? large_table(g) : small_table(g)) && g.hand_over == 0 &&
-               g.pot != g.chips_pot_mark;
-      };
-      e.repaint.push_back(laying);
-    }
+    RepaintException scale = known_exception(game_id, kWhy17, 251, 246, 541, 290, "text");
+    scale.pause_only = true;
+    scale.when = [](const GameState& g) { return large_table(g) && g.hand_over == 0; };
+    e.repaint.push_back(scale);
   }
+  // At the Limit table, while the human's chips are laid, the difference runs from the
+  // Check/Call button down to his plate and name (54 pauses of one click at 600 clicks).
+  RepaintException limit_laying = known_exception(GAME_HOLDEM, kWhy17b, 251, 181, 541, 562, "text");
+  limit_laying.pause_only = true;
+  limit_laying.when = [](const GameState& g) {
+    return large_table(g) && g.bet_structure == 1 && g.hand_over == 0 && g.pot != g.chips_pot_mark;
+  };
+  e.repaint.push_back(limit_laying);
   e.fit = {
       {"holdem_large", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},

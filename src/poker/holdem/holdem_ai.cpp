@@ -83,6 +83,8 @@ void record_call(GameState& game, int s, int x, int y) {
 
 void finish_turn(GameState& game, int s, int units) {
   game.to_act[s] = 0;
+  // A fold can narrow the raise the human may make, a bet turns his Check into Call.
+  holdem_refresh_panel(game);
   holdem_quiet_pause(game, units);
 }
 

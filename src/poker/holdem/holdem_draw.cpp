@@ -425,6 +425,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   int out = 0;
   for (int s = 0; s < 10; ++s) out += (all_in(game, s) ? 1 : 0) + (game.folded[s] != 0 ? 1 : 0);
   int m = 0;
+  // Seats numbered from 100 are laid by the table's repaint, which lays the panel itself.
+  const bool repaint = seat >= 100;
   if (seat < 100) {
     for (int b : game.bets_this_round) m += b;
     // What the seat's bet row shows, as a repaint lays it again (the human's too).
@@ -462,6 +464,7 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   else if (seat != 9)
     draw_picture(game, 745, x, y, 0);
   game.chips_pot_mark = game.pot;
+  if (!repaint) holdem_refresh_panel(game);
 }
 
 namespace {

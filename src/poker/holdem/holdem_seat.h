@@ -51,3 +51,6 @@ inline constexpr int kNoWord = 7;
 
 // Quiet pause: taken only when no sound just played in its place.
 void holdem_quiet_pause(GameState& game, int units);
+// After a seat's move is laid: the betting panel (the Limit table's Check/Call button) shows
+// what the move left the human to do, as the status lays it, without planning his bet.
+void holdem_refresh_panel(GameState& game);

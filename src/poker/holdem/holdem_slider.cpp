@@ -102,3 +102,18 @@ void holdem_stake_clicked(GameState& game, int stake) {
   holdem_draw_stake_selector(game, 13);
   if (t.visible()) draw_picture(game, 770, 151, 176, 0);
 }
+
+void holdem_refresh_panel(GameState& game) {
+  if (game.folded[kHumanSeat] != 0 || game.hand_over != 0) return;
+  if (game.bet_structure == 1) {
+    // The Limit table's Check/Call button, where it stands, as the status lays it.
+    const int ph = game.table_phase;
+    if (ph == 2 || ph == 5 || ph == 10 || ph == 11) return;
+    if (game.shown_button != 763 && game.shown_button != 769) return;
+    draw_picture(game, 763, 250, 200, 0);
+    holdem_draw_blinds_line(game);
+    return;
+  }
+  if (poker_refresh_bet_panel(game) && game.bet_structures_on != 0)
+    draw_text(game, 235, 185, " ", 7, -5, 2);
+}
