@@ -403,6 +403,17 @@ int poker_slider_amount(int min, int max, int position, int big_blind) {
   return static_cast<int>(a);
 }
 
+namespace {
+void write_amount_figure(GameState& game, int amount) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%d", amount);
+  if (amount > 99999)
+    draw_text(game, 391, 322, buf, 14, -3, 2);
+  else
+    draw_text(game, 393, 325, buf, 14, -1, 2);
+}
+} // namespace
+
 void poker_draw_amount_box(GameState& game) {
   plat::TrackBar* slider = bet_slider(game);
   if (!slider) return;
@@ -417,12 +428,12 @@ void poker_draw_amount_box(GameState& game) {
                     : slider->position() >= 50
                         ? poker_slider_amount(slider->min(), slider->max(), slider->position(), bb)
                         : bb;
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%d", shown);
-  if (shown > 99999)
-    draw_text(game, 391, 322, buf, 14, -3, 2);
-  else
-    draw_text(game, 393, 325, buf, 14, -1, 2);
+  write_amount_figure(game, shown);
+}
+
+void poker_draw_amount_figure(GameState& game, int amount) {
+  draw_picture(game, 734, 337, 324, 0);
+  write_amount_figure(game, amount);
 }
 
 DrawCall DrawCall::picture(std::string file, int x, int y) {

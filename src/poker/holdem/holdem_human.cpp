@@ -70,11 +70,6 @@ bool computer_raised(const GameState& game) {
   return false;
 }
 
-// "Rise" when the human answers somebody's bet (or re-raises his own blind), else "Open".
-bool raising(const GameState& game) {
-  return human_raising(game);
-}
-
 // The status panel as play redraws it, with the bookkeeping that goes with it.
 void status_in_play(GameState& game) {
   holdem_status_update(game);
@@ -129,13 +124,7 @@ void draw_human_amount(GameState& game, int amount, bool rise, bool with_figures
                                    : base + 45;
   draw_number(game, amount, rise ? 7720 : 772, ax, 394, 7);
   // The figure goes into a fresh box: written over the one there it would thicken.
-  draw_picture(game, 734, 337, 324, 0);
-  char buf[24];
-  set_number(buf, amount);
-  if (amount >= 100000)
-    draw_text(game, 391, 322, buf, 14, -3, 2);
-  else
-    draw_text(game, 393, 325, buf, 14, -1, 2);
+  poker_draw_amount_figure(game, amount);
 }
 
 // The slider back at its start; where the panel stands, its amount box follows.
@@ -713,7 +702,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
         else
           game.entry_amount += game.bet_step;
       }
-      const bool rise = raising(game);
+      const bool rise = human_raising(game);
       set_text(game.text_buf, rise ? "Rise " : "Open ");
       game.last_raiser = 9;
       // At the Limit table the raise is booked at once, and its word drawn with it: the status
@@ -735,7 +724,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
   if (inside(x, 337, 440) && inside(y, 365, 386)) {
     game.entry_amount = 0;
     slider_to_minimum(game);
-    set_text(game.text_buf, raising(game) ? "Rise " : "Open ");
+    set_text(game.text_buf, human_raising(game) ? "Rise " : "Open ");
     game.last_raiser = 9;
     game.bet_made = 1;
     poker_play_raise_sound(game, 5);
@@ -760,7 +749,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     // The amount came from the slider after the cell and the box showed the one composed.
     if (game.entry_amount != composed && game.entry_amount >= bb && (phase == 10 || phase == 11)) {
       draw_human_box(game);
-      draw_human_amount(game, game.entry_amount, raising(game), slider_visible(game));
+      draw_human_amount(game, game.entry_amount, human_raising(game), slider_visible(game));
     }
   }
   if (on_confirm(x, y)) {
