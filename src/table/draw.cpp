@@ -540,7 +540,7 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
         game.planned_bet[9] = game.big_blind;
       else
         game.planned_bet_late[9] = game.big_blind;
-      std::snprintf(game.bet_texts[9], sizeof game.bet_texts[9], "%d", game.big_blind);
+      game.entry_figure = game.big_blind;
     }
   }
 

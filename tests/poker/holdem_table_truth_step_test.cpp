@@ -27,17 +27,6 @@ protected:
   std::vector<RepaintDiff> play(int clicks) {
     open_from_start(GetParam().game_id, GetParam().screen_w);
     RepaintTruth truth(hg);
-    // Still open: a raise the hand ended on within its own click keeps its figures on the cell.
-    RepaintException preview;
-    preview.why = "a raise's figures left on the cell by a hand that ended in the raise's click";
-    preview.picture = "newdig";
-    preview.x1 = 2 * g.seat_step + g.layout_dx + 15;
-    preview.x2 = preview.x1 + 75;
-    preview.y1 = 391 + g.layout_dy_low;
-    preview.y2 = preview.y1 + 18;
-    preview.when = [](const GameState& gs) { return gs.table_phase == 5; };
-    preview.known = true;
-    truth.allow(preview);
     truth.keep_snapshots("truth_step_" + ::testing::PrintToString(GetParam()));
     std::mt19937 rng(11);
     // Call, raise, fold, the next hand, the entry's amount bar and its OK.
@@ -90,6 +79,21 @@ TEST_P(HoldemStepTruth, ClearingTheRaiseEntryTakesItsAmountOffTheCell) {
   EXPECT_EQ(g.entry_amount, 0);
   for (const RepaintDiff& d : truth.faults())
     if (!d.at_pause && on_humans_plates(d)) ADD_FAILURE() << d.describe();
+}
+
+// A raise entered above what the human holds is cut down and booked after a pause without the
+// betting panel: the amount previewed beside the panel goes with it, at the pause as after.
+TEST_P(HoldemStepTruth, ARaiseCutDownToTheStackShowsNoPreviewFigureWhileThePanelIsAway) {
+  open_from_start(GetParam().game_id, GetParam().screen_w);
+  RepaintTruth truth(hg);
+  click(300, 290); // Raise: the entry opens with a first amount
+  ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11);
+  for (int i = 0; i < 2; ++i) click(380, 320); // 2000 more each
+  ASSERT_GT(g.entry_amount, g.cash[9] - g.round_bets[9]);
+  click(285, 345); // OK
+  EXPECT_EQ(g.entry_amount, 0);
+  for (const RepaintDiff& d : truth.faults())
+    if (on_humans_plates(d)) ADD_FAILURE() << d.describe();
 }
 
 // The Limit table's blinds line is written on fresh felt down to its descenders' last row,

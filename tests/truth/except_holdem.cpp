@@ -62,9 +62,6 @@ constexpr const char* kWhy21 =
     "filed it as a call he never made";
 constexpr const char* kWhy23 = "after a step, the hand on: a bet row's chips laid out from "
                                "another amount than the repaint's";
-constexpr const char* kWhy28 =
-    "after a step: the figures of the human's raise stay on his cell when the hand ends within "
-    "the raise's own click";
 constexpr const char* kWhy29 =
     "after a step: a text the table painter draws otherwise: the slider's scale labels and the "
     "amount box's figure left from the panel, the human's name beside his chip stack at the river";
@@ -245,8 +242,6 @@ TruthExceptions holdem_truth_exceptions() {
   // After a step, still to be fixed.
   add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 397, 427, 405}});
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    add(e, game_id, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{420, 541, 446, 548}});
-    add(e, game_id, kSmall, "newdig", kAfterStep, kKnown, kWhy28, {{374, 372, 446, 405}});
     add(e, game_id, kLarge, "text", kAfterStep, kKnown, kWhy29, {{251, 260, 541, 290}});
     add(e, game_id, kSmall, "text", kAfterStep, kKnown, kWhy29, {{151, 190, 441, 220}});
   }

@@ -1,7 +1,6 @@
 // The human's clicks at the Hold'em and Omaha table: the gauges, the player count, the next
 // hand, the betting structure, Check, Call, Raise and Fold, and the raise-amount entry.
 #include <algorithm>
-#include <cstring>
 
 #include "table/form.h"
 #include "platform/platform.h"
@@ -500,15 +499,14 @@ void holdem_human_action(GameState& game, int x, int y) {
 void holdem_redraw_entry_panel(GameState& game) {
   const int widgets_off = game.bet_widgets_off;
   const int early = game.planned_bet[9], late = game.planned_bet_late[9];
-  char text[sizeof game.bet_texts[9]];
-  std::memcpy(text, game.bet_texts[9], sizeof text);
+  const int figure = game.entry_figure;
   game.bet_widgets_off = 0;
   game.bar_redraw_mark = 77;
   draw_picture(game, 770, 151, 176, 0);
   game.bet_widgets_off = widgets_off;
   game.planned_bet[9] = early;
   game.planned_bet_late[9] = late;
-  std::memcpy(game.bet_texts[9], text, sizeof text);
+  game.entry_figure = figure;
 }
 
 namespace {
@@ -516,25 +514,26 @@ namespace {
 // A raise is being booked. While the click keeps the betting widgets off, the table painter
 // shows no panel: it goes now, also where the click that confirmed left it up, and stands
 // again with the widgets. Taking it away asks for no repaint of the table: the marks of the
-// slider stay as the click left them.
+// slider stay as the click left them. The amount previewed on his cell shows beside the
+// slider only: it goes with it.
 void take_panel_away(GameState& game) {
   if (game.bet_widgets_off == 0) {
     erase_rect(game, 175, 372, 151, 442);
-    return;
+  } else {
+    const int mark = game.bar_redraw_mark, slider_on = game.bet_slider_on;
+    game.aux_code = 21;
+    erase_rect(game, 175, 372, 151, 442);
+    game.aux_code = 1;
+    game.bar_redraw_mark = mark;
+    game.bet_slider_on = slider_on;
   }
-  const int mark = game.bar_redraw_mark, slider_on = game.bet_slider_on;
-  game.aux_code = 21;
-  erase_rect(game, 175, 372, 151, 442);
-  game.aux_code = 1;
-  game.bar_redraw_mark = mark;
-  game.bet_slider_on = slider_on;
+  redraw_human_cell(game);
 }
 
 } // namespace
 
 int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   const int top = top_bet(game);
-  const int base = 2 * game.seat_step;
   const bool structured = game.bet_structures_on != 0 || game.bet_structure == 1;
   // Under Limit every bet and raise is the street's fixed step; elsewhere a raise is at least
   // the last full bet or raise of the round. Only an all-in may be short of it.
@@ -542,17 +541,21 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   if (structured && game.bet_structure == 1) amount = least;
   if (amount < least && top < game.cash[9] - least - game.round_bets[9]) {
     if (game.sound_on) play_sound(game, "rise.wav", true);
-    if (game.bet_widgets_off != 0)
+    if (game.bet_widgets_off != 0) {
       take_panel_away(game);
-    else
+    } else {
       erase_rect(game, 175, 209, 151, 442);
+      redraw_human_cell(game);
+    }
     draw_picture(game, 743, 212, 176, 0);
     game.shown_button = 743;
     char buf[24];
     set_number(buf, least);
     draw_text(game, 336, 176, buf, 5, 3, 2);
     for (int units : {30, 30, 10}) pause(game, units, 0);
+    // The entry stands again, its amount beside the slider with it.
     holdem_redraw_entry_panel(game);
+    redraw_human_cell(game);
     return amount;
   }
   const int room = game.cash[9] - game.round_bets[9];
@@ -587,9 +590,12 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     game.last_raiser = 9;
     std::snprintf(game.text_buf, sizeof game.text_buf, "%s%d", rise ? "Rise " : "Open ", amount);
     set_number(game.bet_texts[9], amount);
-    draw_picture(game, 745, base + 1, 391, 0);
+    game.entry_figure = amount;
     game.bet_made = 1;
-    if (amount >= game.big_blind) draw_human_amount(game, amount, rise, slider_visible(game));
+    // His cell as a repaint draws it, the figure with the raise whether or not the slider
+    // still stands; the amount box beside the slider shows it too.
+    redraw_human_cell(game);
+    if (amount >= game.big_blind && slider_visible(game)) poker_draw_amount_figure(game, amount);
     // His chips go in and his Total: follows before the raise is heard.
     holdem_show_seat_bet(game, kHumanSeat);
     if (game.sound_on == 0)
@@ -613,7 +619,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
   const bool limit = game.bet_structure == 1;
   const int bb = game.big_blind;
   auto on_confirm = [](int cx, int cy) { return inside(cx, 256, 318) && inside(cy, 335, 384); };
-  if (parse_long(game.bet_texts[9]) == bb && on_confirm(x, y)) {
+  if (game.entry_figure == bb && on_confirm(x, y)) {
     game.entry_amount = bb;
     if (phase == 10) {
       game.planned_bet[9] = bb;
@@ -710,7 +716,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       const bool booked_now = limit && game.bet_structures_on != 0;
       if (!booked_now) draw_human_box(game);
       draw_picture(game, 734, 337, 324, 0);
-      set_number(game.bet_texts[9], game.entry_amount);
+      game.entry_figure = game.entry_amount;
       game.bet_made = 1;
       if (game.entry_amount >= bb && !booked_now)
         draw_human_amount(game, game.entry_amount, rise, slider_visible(game));

@@ -380,6 +380,8 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
                                               : poker_decode_fields(trial, tokens, kFields);
     if (!bad.empty()) return bad;
     if (n == kHoldemSaveTokens) derive_tail(trial);
+    // The raise entry's OK goes by the human's bet text until the panel is drawn again.
+    trial.entry_figure = static_cast<int>(parse_long(trial.bet_texts[9]));
     // A finished hand comes back with its calls, opens and raises on the table, as it was
     // saved; the next deal clears them.
     const std::string table = check_table(trial);

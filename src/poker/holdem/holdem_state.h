@@ -17,4 +17,8 @@ struct HoldemState {
   // was played (a call that cost nothing shows as a check, a seat that put in its last chips
   // as all-in); -1: none recorded, the painters derive it from the seat's last action.
   int cell_words[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  // The amount the raise entry's OK goes by: the big blind whenever the betting panel is
+  // drawn, then what the human composes or books. His cell's figure is his `bet_texts` entry,
+  // which only his own bets (and the deal's resets) write.
+  int entry_figure = 0;
 };
