@@ -143,6 +143,7 @@ void poker_reset_hand(GameState& game) {
     game.cell_words[s] = -1;
     game.round_bets[s] = 0;
   }
+  game.entry_figure = 0;
 
   game.pot_chips_shown = 0;
   game.raises = 0;
@@ -234,6 +235,7 @@ void poker_new_deal(GameState& game) {
   const int small = blind_of(game, walk[0], bb / 2);
   game.round_bets[walk[0]] = game.planned_bet[walk[0]] = small;
   holdem_set_bet_text(game, walk[0], small);
+  if (walk[0] == kHumanSeat) game.entry_figure = small;
   game.last_action[walk[0]] = 10;
   game.to_act[walk[0]] = 1;
   game.round_bets[walk[1]] = game.planned_bet[walk[1]] = blind_of(game, walk[1], bb);
