@@ -137,6 +137,7 @@ void show_next_street(GameState& game, bool first_round) {
     game.raise_marks[s] = 0;
     std::strcpy(game.bet_texts[s], "_");
   }
+  game.entry_figure = 0;
   game.bar_redraw_mark = 77;
   holdem_start_round(game);
   if (game.bet_structure == 2 && game.hand_over == 0) {
@@ -249,6 +250,7 @@ void holdem_start_round(GameState& game) {
     game.best_scores[s][0] = game.best_scores[s][1] = game.best_scores[s][2] = 0;
     std::strcpy(game.bet_texts[s], "_");
   }
+  game.entry_figure = 0;
   for (int s = 0; s < kComputerSeats; ++s) {
     if (game.folded[s] != 0) continue;
     game.cell_words[s] = -1;
