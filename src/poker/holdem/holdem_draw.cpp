@@ -106,53 +106,34 @@ void draw_label_amount(GameState& game, int seat, int code, int x, int y, long a
   draw_number(game, static_cast<int>(amount), code == 0 ? 772 : 7720, at, y, 7);
 }
 
-// A seat's action cell and its amount, as the table painter draws it. A bet nobody can answer
-// any more shows as a call.
-void draw_action_cell(GameState& game, int seat, int x, int y) {
-  const int cy = y - 4;
-  // The word the move was played with, where it was recorded.
-  if (game.cell_words[seat] >= 0) {
-    const int word = game.cell_words[seat];
-    if (word == kNoWord) return;
-    const long a = parse_long(game.bet_texts[seat]);
-    draw_label(game, seat, word, x, cy, a);
-    if (word == 0 || word == 1) {
-      game.deal_no = seat;
-      draw_label_amount(game, seat, word, x, cy, a);
-    }
-    return;
-  }
+// The big blind's Rise with a bet text beside the blind: the word shows without its figure.
+constexpr int kRiseWithoutFigure = -2;
+
+// The word a seat's cell shows when none was recorded, from the seat's last action: a strip
+// cell, kNoWord for a bare plate, or kRiseWithoutFigure. A bet nobody can answer any more
+// shows as a call.
+int derived_cell_word(GameState& game, int seat) {
   const bool fits = !all_in(game, seat) &&
                     (game.hand_over != 0 ||
                      (game.prev_bets[seat] <= game.cash[seat] && game.raise_marks[seat] == 0) ||
                      (game.prev_bets[seat] < game.cash[seat] && game.raise_marks[seat] != 0));
-  if (!fits) {
-    draw_label(game, seat, 6, x, cy, 0);
-    return;
-  }
+  if (!fits) return 6;
   const bool preflop = game.poker_street == 0;
   const long a = parse_long(game.bet_texts[seat]);
   int action = game.last_action[seat];
   if (seat < 9 && action > 5 && holdem_others_can_act(game, seat) == 0) action = 5;
   switch (action) {
   case 0:
-    draw_label(game, seat, 4, x, cy, 0);
-    break;
+    return 4;
   case 1:
-    draw_label(game, seat, 3, x, cy, 0);
-    break;
+    return 3;
   case 5:
-    draw_label(game, seat, 2, x, cy, 0);
-    break;
+    return 2;
   case 10:
-    if (preflop && seat == game.dealer % 10 && game.round_bets[seat] == game.big_blind / 2) {
-      draw_label(game, seat, 5, x, cy, 0);
-      break;
-    }
+    if (preflop && seat == game.dealer % 10 && game.round_bets[seat] == game.big_blind / 2)
+      return 5;
     game.deal_no = seat;
-    if (a > 0) draw_label(game, seat, 0, x, cy, a);
-    draw_label_amount(game, seat, 0, x, cy, a);
-    break;
+    return a > 0 ? 0 : kNoWord;
   case 20: {
     game.deal_no = seat;
     const bool big_blind_post = preflop && game.round_bets[seat] == game.big_blind;
@@ -161,15 +142,27 @@ void draw_action_cell(GameState& game, int seat, int x, int y) {
       const int s = (game.dealer + k) % 10;
       if (game.seat_out[s] == 0) first_after_dealer = s;
     }
-    if (big_blind_post && seat == first_after_dealer)
-      draw_label(game, seat, 5, x, cy, 0);
-    else if (a > 0)
-      draw_label(game, seat, 1, x, cy, a);
-    if (!big_blind_post) draw_label_amount(game, seat, 1, x, cy, a);
-    break;
+    if (big_blind_post && seat == first_after_dealer) return 5;
+    if (a <= 0) return kNoWord;
+    return big_blind_post ? kRiseWithoutFigure : 1;
   }
   default:
-    break;
+    return kNoWord;
+  }
+}
+
+// A seat's action cell and its amount, as the table painter draws it: the word the move was
+// played with where it was recorded, else the one its last action stands for.
+void draw_action_cell(GameState& game, int seat, int x, int y) {
+  const int cy = y - 4;
+  const int word =
+      game.cell_words[seat] >= 0 ? game.cell_words[seat] : derived_cell_word(game, seat);
+  if (word == kNoWord) return;
+  const long a = parse_long(game.bet_texts[seat]);
+  draw_label(game, seat, word == kRiseWithoutFigure ? 1 : word, x, cy, a);
+  if (word == 0 || word == 1) {
+    game.deal_no = seat;
+    draw_label_amount(game, seat, word, x, cy, a);
   }
 }
 
@@ -274,6 +267,14 @@ void poker_play_raise_sound(GameState& game, int seat) {
 
 void holdem_draw_human_cell(GameState& game) {
   draw_human_cell(game);
+}
+
+void holdem_keep_cell_word(GameState& game, int seat) {
+  if (game.cell_words[seat] >= 0) return;
+  const int deal_no = game.deal_no;
+  const int word = derived_cell_word(game, seat);
+  game.deal_no = deal_no;
+  if (word != kRiseWithoutFigure) game.cell_words[seat] = word;
 }
 
 void holdem_draw_seat_cell(GameState& game, int seat) {

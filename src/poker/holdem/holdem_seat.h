@@ -43,6 +43,9 @@ void holdem_set_bet_text(GameState& game, int seat, long long amount);
 void holdem_draw_action_label(GameState& game, int seat, int code, long amount = 0);
 // The human's action cell as the state has it: his move, or the raise he is entering.
 void holdem_draw_human_cell(GameState& game);
+// Where none was recorded, records the word the seat's cell shows now, before its last action
+// changes without the cell being drawn again.
+void holdem_keep_cell_word(GameState& game, int seat);
 // A seat's round bet as a repaint shows it, after the bet changed outside a move's own
 // painting: its chips laid down (one a pause), its plate laid bare and its nameplate's Total:.
 void holdem_show_seat_bet(GameState& game, int seat);
