@@ -1,9 +1,11 @@
 // What a finished step leaves on the seats' plates (the action cells, their words and bet
 // figures, the nameplates' Total: and names) is what a full repaint of the same state draws.
 #include <random>
+#include <utility>
 #include <string>
 
 #include "holdem_table_util.h"
+#include "poker/holdem/holdem_seat.h"
 #include "repaint_truth.h"
 #include "sanitizer_scale.h"
 
@@ -94,6 +96,30 @@ TEST_P(HoldemStepTruth, ARaiseCutDownToTheStackShowsNoPreviewFigureWhileThePanel
   EXPECT_EQ(g.entry_amount, 0);
   for (const RepaintDiff& d : truth.faults())
     if (on_humans_plates(d)) ADD_FAILURE() << d.describe();
+}
+
+// The betting closing round him, with the others out, files the human's small blind as a
+// call; his cell is not drawn again, and a repaint shows the word it shows.
+TEST_F(HoldemTable, TheHumansBlindKeepsItsWordWhenTheBettingClosesRoundHim) {
+  open_from_start(GAME_HOLDEM, 960);
+  g.dealer = 9;
+  g.poker_street = 0;
+  g.hand_over = 0;
+  g.round_bets[9] = g.big_blind / 2;
+  g.last_action[9] = 10;
+  g.cell_words[9] = -1;
+  g.to_act[9] = 1;
+  auto word_drawn = [this] {
+    log.clear();
+    holdem_draw_human_cell(g);
+    std::vector<std::pair<int, int>> at;
+    for (const DrawCall& c : drawn("bets.bmp")) at.emplace_back(c.x, c.sy);
+    return at;
+  };
+  const auto blind = word_drawn();
+  ASSERT_FALSE(blind.empty());
+  holdem_close_betting(g);
+  EXPECT_EQ(word_drawn(), blind);
 }
 
 // The Limit table's blinds line is written on fresh felt down to its descenders' last row,

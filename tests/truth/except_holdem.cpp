@@ -57,9 +57,6 @@ constexpr const char* kWhy17 =
 constexpr const char* kWhy17b =
     "at a pause at the Limit table: the human's plate and name below the Check/Call button "
     "while his chips are laid, where the repaint draws them otherwise";
-constexpr const char* kWhy21 =
-    "after a step: the human's small blind shows as Blind where the betting round's close has "
-    "filed it as a call he never made";
 constexpr const char* kWhy23 = "after a step, the hand on: a bet row's chips laid out from "
                                "another amount than the repaint's";
 constexpr const char* kWhy29 =
@@ -240,7 +237,6 @@ TruthExceptions holdem_truth_exceptions() {
   add_laying(e, GAME_HOLDEM, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   // After a step, still to be fixed.
-  add(e, GAME_HOLDEM, kSmall, "bets.bmp", kAfterStep, kKnown, kWhy21, {{402, 397, 427, 405}});
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
     add(e, game_id, kLarge, "text", kAfterStep, kKnown, kWhy29, {{251, 260, 541, 290}});
     add(e, game_id, kSmall, "text", kAfterStep, kKnown, kWhy29, {{151, 190, 441, 220}});
