@@ -111,19 +111,13 @@ void draw_check_or_call(GameState& game) {
   holdem_draw_blinds_line(game);
 }
 
-// The human's open or raise on his action cell, with its amount.
-void draw_human_amount(GameState& game, int amount, bool rise, bool with_figures) {
-  const int base = 2 * game.seat_step;
-  game.deal_no = 9;
-  draw_number(game, rise ? 1 : 0, 776, amount >= 10000 ? base + 6 : base + 10, 394, 0);
-  if (!with_figures) return;
-  const int ax = amount < 1000     ? base + 52
-                 : amount < 10000  ? base + 50
-                 : amount < 100000 ? base + 48
-                                   : base + 45;
-  draw_number(game, amount, rise ? 7720 : 772, ax, 394, 7);
-  // The figure goes into a fresh box: written over the one there it would thicken.
-  poker_draw_amount_figure(game, amount);
+// The amount the human enters or books: his cell as a repaint draws it (the figure of a
+// booked raise always, of one being entered beside the slider only), and the amount box
+// beside the slider. The figure goes into a fresh box: written over the one there it would
+// thicken.
+void show_human_amount(GameState& game, int amount) {
+  redraw_human_cell(game);
+  if (amount >= game.big_blind && slider_visible(game)) poker_draw_amount_figure(game, amount);
 }
 
 // The slider back at its start; where the panel stands, its amount box follows.
@@ -592,10 +586,7 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     set_number(game.bet_texts[9], amount);
     game.entry_figure = amount;
     game.bet_made = 1;
-    // His cell as a repaint draws it, the figure with the raise whether or not the slider
-    // still stands; the amount box beside the slider shows it too.
-    redraw_human_cell(game);
-    if (amount >= game.big_blind && slider_visible(game)) poker_draw_amount_figure(game, amount);
+    show_human_amount(game, amount);
     // His chips go in and his Total: follows before the raise is heard.
     holdem_show_seat_bet(game, kHumanSeat);
     if (game.sound_on == 0)
@@ -714,12 +705,10 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       // At the Limit table the raise is booked at once, and its word drawn with it: the status
       // below still shows the bets before it.
       const bool booked_now = limit && game.bet_structures_on != 0;
-      if (!booked_now) draw_human_box(game);
       draw_picture(game, 734, 337, 324, 0);
       game.entry_figure = game.entry_amount;
       game.bet_made = 1;
-      if (game.entry_amount >= bb && !booked_now)
-        draw_human_amount(game, game.entry_amount, rise, slider_visible(game));
+      if (!booked_now) show_human_amount(game, game.entry_amount);
       if (game.table_request != 1 && !limit) holdem_set_bet_slider(game, game.entry_amount);
       status_in_play(game);
       if (game.bet_slider_on == 0) reopen_computers(game);
@@ -754,8 +743,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     }
     // The amount came from the slider after the cell and the box showed the one composed.
     if (game.entry_amount != composed && game.entry_amount >= bb && (phase == 10 || phase == 11)) {
-      draw_human_box(game);
-      draw_human_amount(game, game.entry_amount, human_raising(game), slider_visible(game));
+      show_human_amount(game, game.entry_amount);
     }
   }
   if (on_confirm(x, y)) {
