@@ -1,5 +1,6 @@
 // What a finished step leaves on the seats' plates (the action cells, their words and bet
 // figures, the nameplates' Total: and names) is what a full repaint of the same state draws.
+#include <algorithm>
 #include <random>
 #include <utility>
 #include <string>
@@ -120,6 +121,23 @@ TEST_F(HoldemTable, TheHumansBlindKeepsItsWordWhenTheBettingClosesRoundHim) {
   ASSERT_FALSE(blind.empty());
   holdem_close_betting(g);
   EXPECT_EQ(word_drawn(), blind);
+}
+
+// Painting the window again while the human enters a raise leaves his amount as it stands:
+// the OK books what he entered.
+TEST_P(HoldemStepTruth, ARepaintDuringTheRaiseEntryKeepsTheAmountEntered) {
+  open_from_start(GetParam().game_id, GetParam().screen_w);
+  click(300, 290); // Raise: the entry opens with a first amount
+  click(345, 320); // 1000 more
+  ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11);
+  const int entered = g.entry_amount;
+  int top = 0;
+  for (int b : g.round_bets) top = std::max(top, b);
+  ASSERT_GT(entered, g.big_blind);
+  ASSERT_LT(top + entered, g.cash[9]);
+  hg.form().paint();
+  click(285, 345); // OK
+  EXPECT_EQ(g.round_bets[9], top + entered);
 }
 
 // The Limit table's blinds line is written on fresh felt down to its descenders' last row,
