@@ -1,10 +1,12 @@
 // The human's name below his plates, and on the large table the foot of his chip stack beside
 // it: after every step they show what a repaint of the same state shows. The name goes from the
 // river on while he plays, and comes back once he folds.
+#include <random>
 #include <string>
 
 #include "holdem_table_util.h"
 #include "repaint_truth.h"
+#include "sanitizer_scale.h"
 
 using namespace holdemtest;
 
@@ -35,6 +37,28 @@ protected:
     return d.x1 >= x0 && d.x2 <= x0 + g.seat_step && d.y1 >= y - 3 && d.y2 <= y + 15;
   }
 };
+
+// He checks or calls to the river and folds there (now and then earlier): his name goes at the
+// river and comes back with his fold.
+TEST_P(HoldemNameTruth, TheNameGoesAtTheRiverAndComesBackWithHisFold) {
+  open_limit_table(GetParam().screen_w);
+  RepaintTruth truth(hg);
+  std::mt19937 rng(GetParam().seed);
+  int river_folds = 0;
+  for (int i = 0; i < sanitizer_scaled(40, 20); ++i) {
+    truth.set_step("click " + std::to_string(i));
+    if (g.table_phase == 5) {
+      click(300, 290); // the next hand
+      continue;
+    }
+    const bool river = g.poker_street == 3;
+    const bool fold = river || rng() % 100 < 8;
+    click(300, fold ? 320 : 250);
+    river_folds += fold && river;
+  }
+  EXPECT_GT(river_folds, 0);
+  expect_name_line_true(truth);
+}
 
 // The others all give up before the flop: the hand he wins ends as from the river on, his name
 // gone where a repaint of the finished hand has it gone.
