@@ -73,6 +73,7 @@ TEST_P(HoldemChipsTruth, BetsAboveTheStreetsLevelStayInFrontOfTheSeatsOnTheFlop)
   truth.set_step("flop");
   poker_end_first_round(g);
   truth.check("after the flop");
+  hg.snapshot(std::string("holdem_chips_flop_") + GetParam().name);
   ASSERT_GE(g.poker_street, 1) << "the flop was not shown";
   ASSERT_EQ(g.street_base_bet, g.big_blind / 2);
   expect_bet_rows_true(truth);
