@@ -1,5 +1,6 @@
 // The betting panel, its slider and the raise panel show what the state says, whoever draws
 // them: a step leaves the panel as a full repaint draws it, and a repaint changes nothing.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -101,14 +102,14 @@ namespace {
 // What a step leaves in a rectangle of the 800 x 592 table (placed on the window as the
 // table's clicks are) that a repaint draws otherwise.
 std::string step_faults_in(const RepaintTruth& truth, const GameState& g, int x1, int y1, int x2,
-                           int y2) {
+                           int y2, bool at_pause = false) {
   auto wx = [&](int x) { return x > 90 ? x + g.layout_dx : x; };
   auto wy = [&](int y) {
     return g.layout_dy == 0 ? y : y > 355 ? y + g.layout_dy_low : y > 120 ? y + g.layout_dy : y;
   };
   std::string out;
   for (const RepaintDiff& d : truth.faults())
-    if (!d.at_pause && d.x1 < wx(x2) && d.x2 > wx(x1) && d.y1 < wy(y2) && d.y2 > wy(y1))
+    if (d.at_pause == at_pause && d.x1 < wx(x2) && d.x2 > wx(x1) && d.y1 < wy(y2) && d.y2 > wy(y1))
       out += d.describe() + "\n";
   return out;
 }
@@ -243,6 +244,36 @@ TEST_P(HoldemRaisePanel, GoesWhileTheOthersAnswerARaise) {
   click(300, 330); // OK
   ASSERT_TRUE(g.table_phase != 10 && g.table_phase != 11) << "the raise was not booked";
   EXPECT_EQ(panel_pause_faults(truth, g), "");
+}
+
+// The human raises more than the others hold between them, on the strip's foot where the
+// click books it at once: the raise is cut down to what they can meet, and at every pause
+// while it is booked and answered the amount box shows the raise booked, not the one entered
+// (a repaint of the table draws the box from the entry).
+TEST_P(HoldemRaisePanel, ShowsTheRaiseCutDownToWhatTheOthersHold) {
+  launch(GetParam());
+  ASSERT_EQ(g.to_act[9], 1);
+  for (int s = 0; s < 9; ++s) g.cash[s] = std::min(g.cash[s], 600);
+  hg.form().paint();
+  g.entry_amount = 2000;
+  int top = 0;
+  for (int b : g.round_bets) top = std::max(top, b);
+  const int box_x = 393 + g.layout_dx, box_y = 325 + g.layout_dy;
+  std::vector<std::string> wrong;
+  int pauses = 0;
+  hg.platform().on_wait = [&](uint32_t) {
+    if (g.entry_amount == 0 || g.round_bets[9] <= top) return; // not booked, or answered
+    ++pauses;
+    std::string box;
+    for (const DrawCall& c : log)
+      if (c.kind == DrawCall::Text && c.x == box_x && c.y == box_y) box = c.what;
+    const std::string booked = std::to_string(g.round_bets[9] - top);
+    if (box != booked) wrong.push_back(box + " where " + booked + " was booked");
+  };
+  click(300, 330); // raise
+  hg.platform().on_wait = nullptr;
+  ASSERT_GT(pauses, 0) << "the raise was not booked";
+  EXPECT_TRUE(wrong.empty()) << wrong.front();
 }
 
 TEST_P(HoldemRaisePanel, ComesBackAfterTheMinimumBetNoticeFromTheStripsRaise) {

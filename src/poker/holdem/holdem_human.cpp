@@ -564,6 +564,8 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     for (int units : {30, 30, 10}) pause(game, units, 0);
     draw_picture(game, 728, 151, 326, 0);
     amount = max;
+    // The raise booked is the one cut down: the box and his cell show it, not the one entered.
+    game.entry_amount = amount;
   }
   game.table_phase = phase == 10 ? 1 : 4;
   game.to_act[9] = 0;
