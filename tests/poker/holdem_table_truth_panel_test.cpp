@@ -1,6 +1,7 @@
 // The betting panel, its slider and the raise panel show what the state says, whoever draws
 // them: a step leaves the panel as a full repaint draws it, and a repaint changes nothing.
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -315,11 +316,26 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HoldemSliderDrag, ::testing::Values(960, 1280)
 namespace {
 
 class HoldemPanelFollowsBets : public HoldemPanel,
-                               public ::testing::WithParamInterface<std::pair<int, int>> {};
+                               public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+  // The human raises on OK's upper edge whenever it is his turn, the others answer.
+  void raise_round_the_table() {
+    for (int clicks = 0; clicks < 60; ++clicks) {
+      if (g.table_phase == 5) {
+        click(300, 290); // next hand
+      } else if (g.to_act[9] == 1) {
+        click(295, 290); // +500 opens the raise entry
+        click(300, 330); // OK
+      } else {
+        click(250, 345); // check or call
+      }
+    }
+  }
+};
 
-// The human raises on OK's upper edge whenever it is his turn, the others answer: at every
-// pause while the panel stands (his raise heard, the seats' moves laid) its strip, scale and
-// amount box show what the bets booked leave him, as a repaint of the table draws them.
+// At every pause while the panel stands (his raise heard, the seats' moves laid) its strip,
+// scale and amount box show what the bets booked leave him, as a repaint of the table draws
+// them.
 TEST_P(HoldemPanelFollowsBets, WhileTheSeatsBetRoundTheHumansRaises) {
   const auto [game_id, width] = GetParam();
   open_from_start(game_id, width);
@@ -330,22 +346,40 @@ TEST_P(HoldemPanelFollowsBets, WhileTheSeatsBetRoundTheHumansRaises) {
   laying.pause_only = true;
   laying.when = [](const GameState& s) { return s.pot != s.chips_pot_mark; };
   truth.allow(laying);
-  for (int clicks = 0; clicks < 60; ++clicks) {
-    if (g.table_phase == 5) {
-      click(300, 290); // next hand
-    } else if (g.to_act[9] == 1) {
-      click(295, 290); // +500 opens the raise entry
-      click(300, 330); // OK
-    } else {
-      click(250, 345); // check or call
-    }
-  }
+  raise_round_the_table();
   EXPECT_EQ(panel_pause_faults(truth, g), "");
+}
+
+class HoldemPanelWhileLaid : public HoldemPanelFollowsBets {};
+
+// A move is booked before its chips are laid one a pause: the panel shows what it leaves the
+// human from the first chip on, as a repaint of the table draws it.
+TEST_P(HoldemPanelWhileLaid, ShowsWhatTheMoveLeavesFromTheFirstChip) {
+  const auto [game_id, width] = GetParam();
+  open_from_start(game_id, width);
+  g.game_speed = 24;
+  RepaintTruth truth(hg);
+  raise_round_the_table();
+  // Within the panel: the showdown's own pauses change the whole table round it.
+  const int dx = g.layout_dx, dy = g.layout_dy;
+  std::string faults;
+  for (const std::string& line : split_lines(panel_pause_faults(truth, g))) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (std::sscanf(line.c_str() + line.find("rect"), "rect (%d, %d)-(%d, %d)", &x1, &y1, &x2,
+                    &y2) == 4 &&
+        x1 >= 151 + dx && x2 <= 441 + dx && y1 >= 176 + dy && y2 <= 372 + dy)
+      faults += line + "\n";
+  }
+  EXPECT_EQ(faults, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, HoldemPanelFollowsBets,
                          ::testing::Values(std::pair{GAME_HOLDEM, 960},
                                            std::pair{GAME_HOLDEM, 1280}));
+// The large table shows the chips laid one a pause at the game's speed.
+INSTANTIATE_TEST_SUITE_P(Tables, HoldemPanelWhileLaid,
+                         ::testing::Values(std::pair{GAME_HOLDEM, 1280},
+                                           std::pair{GAME_OMAHA, 1280}));
 
 } // namespace
 
