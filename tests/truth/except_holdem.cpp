@@ -51,12 +51,6 @@ constexpr const char* kWhy14 = "a seat's bet figure follows its chips as they ar
 constexpr const char* kWhy15 = "the street's banner shows while the card is dealt";
 constexpr const char* kWhy16 =
     "the broke notice shows over the next-hand button while the game waits";
-constexpr const char* kWhy17 =
-    "at a pause: the slider's scale figures still show the raise range before a seat's move "
-    "while the seats play on";
-constexpr const char* kWhy17b =
-    "at a pause at the Limit table: the human's plate and name below the Check/Call button "
-    "while his chips are laid, where the repaint draws them otherwise";
 constexpr const char* kWhy21 =
     "after a step: the human's small blind shows as Blind where the betting round's close has "
     "filed it as a call he never made";
@@ -247,8 +241,6 @@ TruthExceptions holdem_truth_exceptions() {
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
     add(e, game_id, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{420, 541, 446, 548}});
     add(e, game_id, kSmall, "newdig", kAfterStep, kKnown, kWhy28, {{374, 372, 446, 405}});
-    add(e, game_id, kLarge, "text", kAfterStep, kKnown, kWhy29, {{251, 260, 541, 290}});
-    add(e, game_id, kSmall, "text", kAfterStep, kKnown, kWhy29, {{151, 190, 441, 220}});
   }
   add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
       {{405, 557, 482, 568}, {537, 399, 540, 412}});
@@ -288,21 +280,6 @@ TruthExceptions holdem_truth_exceptions() {
     add_laying(e, GAME_OMAHA, kSmall, "bets.bmp", {{4, 132, 606, 152}, {585, 397, 610, 405}});
     add_laying(e, GAME_OMAHA, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   }
-  // Seen once at the large table (4 pauses of one click at 600 clicks); its pause not found.
-  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    RepaintException scale = known_exception(game_id, kWhy17, 251, 246, 541, 290, "text");
-    scale.pause_only = true;
-    scale.when = [](const GameState& g) { return large_table(g) && g.hand_over == 0; };
-    e.repaint.push_back(scale);
-  }
-  // At the Limit table, while the human's chips are laid, the difference runs from the
-  // Check/Call button down to his plate and name (54 pauses of one click at 600 clicks).
-  RepaintException limit_laying = known_exception(GAME_HOLDEM, kWhy17b, 251, 181, 541, 562, "text");
-  limit_laying.pause_only = true;
-  limit_laying.when = [](const GameState& g) {
-    return large_table(g) && g.bet_structure == 1 && g.hand_over == 0 && g.pot != g.chips_pot_mark;
-  };
-  e.repaint.push_back(limit_laying);
   e.fit = {
       {"holdem_large", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},
