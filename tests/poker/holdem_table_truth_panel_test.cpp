@@ -232,6 +232,14 @@ protected:
     EXPECT_TRUE(slider().visible());
     EXPECT_EQ(step_faults_in(truth, g, 151, 176, 441, 372), "");
   }
+  // The others hold far less than the human is about to raise.
+  void raise_more_than_the_others_hold() {
+    launch(GetParam());
+    ASSERT_EQ(g.to_act[9], 1);
+    for (int s = 0; s < 9; ++s) g.cash[s] = std::min(g.cash[s], 600);
+    hg.form().paint();
+    g.entry_amount = 2000;
+  }
 };
 
 // The human opens and confirms on OK's upper edge, where the click itself erases nothing:
@@ -252,11 +260,7 @@ TEST_P(HoldemRaisePanel, GoesWhileTheOthersAnswerARaise) {
 // while it is booked and answered the amount box shows the raise booked, not the one entered
 // (a repaint of the table draws the box from the entry).
 TEST_P(HoldemRaisePanel, ShowsTheRaiseCutDownToWhatTheOthersHold) {
-  launch(GetParam());
-  ASSERT_EQ(g.to_act[9], 1);
-  for (int s = 0; s < 9; ++s) g.cash[s] = std::min(g.cash[s], 600);
-  hg.form().paint();
-  g.entry_amount = 2000;
+  raise_more_than_the_others_hold();
   int top = 0;
   for (int b : g.round_bets) top = std::max(top, b);
   const int box_x = 393 + g.layout_dx, box_y = 325 + g.layout_dy;
@@ -275,6 +279,15 @@ TEST_P(HoldemRaisePanel, ShowsTheRaiseCutDownToWhatTheOthersHold) {
   hg.platform().on_wait = nullptr;
   ASSERT_GT(pauses, 0) << "the raise was not booked";
   EXPECT_TRUE(wrong.empty()) << wrong.front();
+}
+
+// The same raise: while it is cut down, before it is booked, the panel shows the entry it
+// opened with the amount asked, as a repaint of the table does, not the strip clicked.
+TEST_P(HoldemRaisePanel, ShowsTheEntryWhileARaiseIsCutDown) {
+  raise_more_than_the_others_hold();
+  RepaintTruth truth(hg);
+  click(300, 330); // raise
+  EXPECT_EQ(panel_pause_faults(truth, g), "");
 }
 
 TEST_P(HoldemRaisePanel, ComesBackAfterTheMinimumBetNoticeFromTheStripsRaise) {
