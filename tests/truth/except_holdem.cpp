@@ -86,37 +86,6 @@ void add_laying(TruthExceptions& e, int game_id, bool large, const char* picture
   }
 }
 
-// While a seat's chips are laid one a pause after its move, the betting panel stands as the
-// human last saw it: the Check/Call strip and the slider's scale follow the move's new top bet
-// once its chips are down and the human is next to act.
-constexpr const char* kWhyPanelLaying =
-    "the betting panel's Check/Call strip and the slider's scale (the Limit table's Check/Call "
-    "button) change with a seat's move once its chips are down: while they are laid one a pause "
-    "they show the bet before";
-
-void add_panel_laying(TruthExceptions& e, int game_id) {
-  for (bool large : {kLarge, kSmall}) {
-    const int dx = large ? 100 : 0, dy = large ? 70 : 0;
-    // The strip over the panel's foot, and the scale's five figures over its top.
-    for (const auto& [picture, b] : {std::pair<const char*, Band>{"bet", {151, 316, 336, 371}},
-                                     std::pair<const char*, Band>{"text", {151, 176, 441, 204}}}) {
-      RepaintException x =
-          pause_exception(game_id, kWhyPanelLaying, b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy);
-      x.picture = picture;
-      x.when = [large](const GameState& g) {
-        return (large ? large_table(g) : small_table(g)) && g.pot != g.chips_pot_mark &&
-               g.shown_button != 743;
-      };
-      e.repaint.push_back(x);
-    }
-  }
-  // The Limit table's Check/Call button, by the same rule.
-  RepaintException limit = pause_exception(game_id, kWhyPanelLaying, 380, 315, 435, 335);
-  limit.picture = "knp36";
-  limit.when = [](const GameState& g) { return g.bet_structure == 1 && g.pot != g.chips_pot_mark; };
-  e.repaint.push_back(limit);
-}
-
 } // namespace
 
 TruthExceptions holdem_truth_exceptions() {
@@ -124,7 +93,6 @@ TruthExceptions holdem_truth_exceptions() {
   // A new hand paints the whole table seat by seat, a pause a card: what is still to come
   // shows only in the repaint, wherever it stands.
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    add_panel_laying(e, game_id);
     RepaintException dealing =
         pause_exception(game_id, "the hand is dealt: the table is painted a seat a pause");
     dealing.when = [](const GameState& g) { return g.action_sound == -10; };
