@@ -54,8 +54,6 @@ constexpr const char* kWhy16 =
 constexpr const char* kWhy21 =
     "after a step: the human's small blind shows as Blind where the betting round's close has "
     "filed it as a call he never made";
-constexpr const char* kWhy23 = "after a step, the hand on: a bet row's chips laid out from "
-                               "another amount than the repaint's";
 constexpr const char* kWhy28 =
     "after a step: the figures of the human's raise stay on his cell when the hand ends within "
     "the raise's own click";
@@ -178,14 +176,9 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
-  // The bet rows' chips while the hand is on, and the human's name over his stack once it is
-  // over: known faults, narrowed to the rows and the phase where they are seen.
+  // The human's name over his stack once the hand is over: a known fault, narrowed to the rows
+  // and the phase where it is seen.
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    for (const Band& b : {Band{0, 180, 904, 241}, Band{0, 439, 904, 500}}) {
-      RepaintException x = known_exception(game_id, kWhy23, b.x1, b.y1, b.x2, b.y2, "chips");
-      x.when = [](const GameState& g) { return large_table(g) && g.hand_over == 0; };
-      e.repaint.push_back(x);
-    }
     RepaintException name = known_exception(game_id, kWhy32, 372, 556, 560, 561, "chips");
     name.when = [](const GameState& g) { return large_table(g) && g.hand_over != 0; };
     e.repaint.push_back(name);

@@ -420,6 +420,13 @@ void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
   poker_draw_nameplate(game, 9);
 }
 
+long long holdem_bet_row_amount(const GameState& game, int seat) {
+  const long long base = game.street_base_bet;
+  long long a = shown_contribution(game, seat) - base;
+  if (game.table_phase < 5) a = std::min<long long>(a, game.cash[seat] - base);
+  return a;
+}
+
 void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   if (game.driver_pass_mark == 8) return;
   int out = 0;
@@ -453,12 +460,10 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   } else {
     const bool top = y < 301;
     const int yc = top ? y + 53 : y - 97;
-    long long a = static_cast<long long>(shown_contribution(game, seat)) - game.street_base_bet;
-    if (game.table_phase < 5)
-      a = std::min<long long>(a, static_cast<long long>(game.cash[seat]) - game.street_base_bet);
     if (game.hand_over == 0) erase_rect(game, yc, yc + 61, x + 2, x + 182);
     // Once the hand is over the bets have gone to the pot: the showdown cleared their rows.
-    if (game.table_phase != 5) draw_chip_row(game, a, x, yc, 16, top, true);
+    if (game.table_phase != 5)
+      draw_chip_row(game, holdem_bet_row_amount(game, seat), x, yc, 16, top, true);
   }
   poker_draw_chip_stack(game, seat, x, y);
   if (seat == 9 && !large_layout(game))
@@ -571,6 +576,19 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     draw_picture(game, 770, 151, 176, 0);
 }
 
+void holdem_lay_seat(GameState& game, int s) {
+  const int x = holdem_seat_column(s) * game.seat_step + 10;
+  const int y = holdem_top_row(s) ? 134 : 398;
+  poker_draw_seat_chips(game, x - 8, y - 7, s + 100);
+  set_text(game.text_buf, "     ");
+  if (s == 9) {
+    draw_human_cell(game);
+  } else {
+    draw_picture(game, 745, x - 8, y - 7, 0);
+    draw_action_cell(game, s, x, y);
+  }
+}
+
 void holdem_draw_table(GameState& game) {
   int lone = 0, left = 0;
   for (int s = 0; s < 10; ++s)
@@ -604,15 +622,7 @@ void holdem_draw_table(GameState& game) {
         }
       }
     }
-    const int y = top ? 134 : 398;
-    poker_draw_seat_chips(game, x - 8, y - 7, s + 100);
-    set_text(game.text_buf, "     ");
-    if (s == 9) {
-      draw_human_cell(game);
-    } else {
-      draw_picture(game, 745, x - 8, y - 7, 0);
-      draw_action_cell(game, s, x, y);
-    }
+    holdem_lay_seat(game, s);
   }
 
   // The lower row's cards lie under the stack boxes, nameplates and dealer button drawn next,
