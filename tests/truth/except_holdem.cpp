@@ -57,9 +57,8 @@ constexpr const char* kWhy21 =
 constexpr const char* kWhy28 =
     "after a step: the figures of the human's raise stay on his cell when the hand ends within "
     "the raise's own click";
-constexpr const char* kWhy29 =
-    "after a step: a text the table painter draws otherwise: the slider's scale labels and the "
-    "amount box's figure left from the panel, the human's name beside his chip stack at the river";
+constexpr const char* kWhy29 = "after a step: a text the table painter draws otherwise: the "
+                               "human's name beside his chip stack at the river";
 constexpr const char* kWhy31 = "the minimum-bet notice shows over the panel's top while the game "
                                "waits, and the entry's panel stands again once it goes";
 constexpr const char* kWhy32 = "after a step, the hand over: the human's name shown or cleared "
@@ -203,8 +202,7 @@ TruthExceptions holdem_truth_exceptions() {
     add(e, game_id, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{420, 541, 446, 548}});
     add(e, game_id, kSmall, "newdig", kAfterStep, kKnown, kWhy28, {{374, 372, 446, 405}});
   }
-  add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
-      {{405, 557, 482, 568}, {537, 399, 540, 412}});
+  add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29, {{405, 557, 482, 568}});
   add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29, {{405, 415, 433, 423}});
   // Seen at the Limit table and in longer runs.
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
