@@ -266,7 +266,11 @@ TEST_P(HoldemRaisePanel, ShowsTheRaiseCutDownToWhatTheOthersHold) {
   const int box_x = 393 + g.layout_dx, box_y = 325 + g.layout_dy;
   std::vector<std::string> wrong;
   int pauses = 0;
+  bool pictured = false;
   hg.platform().on_wait = [&](uint32_t) {
+    // The table while the raise is cut down, for a look.
+    if ((g.table_phase == 10 || g.table_phase == 11) && !std::exchange(pictured, true))
+      hg.snapshot("holdem_raise_cut_down_" + std::to_string(GetParam()));
     if (g.entry_amount == 0 || g.round_bets[9] <= top) return; // not booked, or answered
     ++pauses;
     std::string box;
