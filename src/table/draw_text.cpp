@@ -126,6 +126,7 @@ TextColour text_colour(int code) {
 void erase_rect(GameState& game, int y1, int y2, int x1, int x2) {
   if (!game.form) return;
   if (game.layout_dx == 0 && x2 > 808) return;
+  bool panel = false;
   if (poker_cash_game(game)) {
     if (game.hand_over != 0 &&
         ((y1 == 180 && y2 == 241) || (y1 == 169 && y2 == 372) || (y1 == 292 && y2 == 356)))
@@ -136,12 +137,16 @@ void erase_rect(GameState& game, int y1, int y2, int x1, int x2) {
     if (x1 > 149 && x2 < 444 && y1 > 158 && y2 < 374 && x2 - x1 > 250) {
       if (slider_area_kept(game)) return;
       put_slider_away(game);
+      panel = y1 < 290; // from the panel's top, not the lower bands' own erases
     }
   }
   const int form_w = game.form->width();
   if (x1 == 0 && y1 == 0 && form_w > 1020 && form_w < 1200) x2 += 70;
   clear_covered_markers(game, y1, y2, x1, x2);
   offset_rect(game, y1, y2, x1, x2);
+  // The betting panel's pictures stop above the large table's lower bet row, and so does
+  // their erase: the chips laid in that row keep their top rows.
+  if (panel && game.layout_dx != 0) y2 = std::min(y2, 294 + game.layout_dy_low);
 
   // The rectangle's bottom row is erased too: the callers give the height of the picture they
   // take away, and a row left behind shows as a stale line. One felt draw covers the whole

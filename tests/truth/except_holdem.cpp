@@ -51,22 +51,8 @@ constexpr const char* kWhy14 = "a seat's bet figure follows its chips as they ar
 constexpr const char* kWhy15 = "the street's banner shows while the card is dealt";
 constexpr const char* kWhy16 =
     "the broke notice shows over the next-hand button while the game waits";
-constexpr const char* kWhy17 =
-    "at a pause: the slider's scale figures still show the raise range before a seat's move "
-    "while the seats play on";
-constexpr const char* kWhy17b =
-    "at a pause at the Limit table: the human's plate and name below the Check/Call button "
-    "while his chips are laid, where the repaint draws them otherwise";
-constexpr const char* kWhy23 = "after a step, the hand on: a bet row's chips laid out from "
-                               "another amount than the repaint's";
-constexpr const char* kWhy29 =
-    "after a step: a text the table painter draws otherwise: the slider's scale labels and the "
-    "amount box's figure left from the panel, the human's name beside his chip stack at the river";
 constexpr const char* kWhy31 = "the minimum-bet notice shows over the panel's top while the game "
                                "waits, and the entry's panel stands again once it goes";
-constexpr const char* kWhy32 = "after a step, the hand over: the human's name shown or cleared "
-                               "over his chip stack's bottom rows, where the repaint has it "
-                               "otherwise";
 
 // While a seat's chips are laid down one a pause (the pot is ahead of the chips shown), its
 // plate still shows the move before: its word and Total: change once the last chip is down.
@@ -86,37 +72,6 @@ void add_laying(TruthExceptions& e, int game_id, bool large, const char* picture
   }
 }
 
-// While a seat's chips are laid one a pause after its move, the betting panel stands as the
-// human last saw it: the Check/Call strip and the slider's scale follow the move's new top bet
-// once its chips are down and the human is next to act.
-constexpr const char* kWhyPanelLaying =
-    "the betting panel's Check/Call strip and the slider's scale (the Limit table's Check/Call "
-    "button) change with a seat's move once its chips are down: while they are laid one a pause "
-    "they show the bet before";
-
-void add_panel_laying(TruthExceptions& e, int game_id) {
-  for (bool large : {kLarge, kSmall}) {
-    const int dx = large ? 100 : 0, dy = large ? 70 : 0;
-    // The strip over the panel's foot, and the scale's five figures over its top.
-    for (const auto& [picture, b] : {std::pair<const char*, Band>{"bet", {151, 316, 336, 371}},
-                                     std::pair<const char*, Band>{"text", {151, 176, 441, 204}}}) {
-      RepaintException x =
-          pause_exception(game_id, kWhyPanelLaying, b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy);
-      x.picture = picture;
-      x.when = [large](const GameState& g) {
-        return (large ? large_table(g) : small_table(g)) && g.pot != g.chips_pot_mark &&
-               g.shown_button != 743;
-      };
-      e.repaint.push_back(x);
-    }
-  }
-  // The Limit table's Check/Call button, by the same rule.
-  RepaintException limit = pause_exception(game_id, kWhyPanelLaying, 380, 315, 435, 335);
-  limit.picture = "knp36";
-  limit.when = [](const GameState& g) { return g.bet_structure == 1 && g.pot != g.chips_pot_mark; };
-  e.repaint.push_back(limit);
-}
-
 } // namespace
 
 TruthExceptions holdem_truth_exceptions() {
@@ -124,7 +79,6 @@ TruthExceptions holdem_truth_exceptions() {
   // A new hand paints the whole table seat by seat, a pause a card: what is still to come
   // shows only in the repaint, wherever it stands.
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    add_panel_laying(e, game_id);
     RepaintException dealing =
         pause_exception(game_id, "the hand is dealt: the table is painted a seat a pause");
     dealing.when = [](const GameState& g) { return g.action_sound == -10; };
@@ -210,18 +164,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
-  // The bet rows' chips while the hand is on, and the human's name over his stack once it is
-  // over: known faults, narrowed to the rows and the phase where they are seen.
-  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    for (const Band& b : {Band{0, 180, 904, 241}, Band{0, 439, 904, 500}}) {
-      RepaintException x = known_exception(game_id, kWhy23, b.x1, b.y1, b.x2, b.y2, "chips");
-      x.when = [](const GameState& g) { return large_table(g) && g.hand_over == 0; };
-      e.repaint.push_back(x);
-    }
-    RepaintException name = known_exception(game_id, kWhy32, 372, 556, 560, 561, "chips");
-    name.when = [](const GameState& g) { return large_table(g) && g.hand_over != 0; };
-    e.repaint.push_back(name);
-  }
   add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{0, 120, 904, 446}, {0, 439, 904, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
   add_laying(e, GAME_HOLDEM, kLarge, "names1", {{0, 100, 904, 239}});
@@ -236,14 +178,6 @@ TruthExceptions holdem_truth_exceptions() {
   add_laying(e, GAME_HOLDEM, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   add_laying(e, GAME_HOLDEM, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
-  // After a step, still to be fixed.
-  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    add(e, game_id, kLarge, "text", kAfterStep, kKnown, kWhy29, {{251, 260, 541, 290}});
-    add(e, game_id, kSmall, "text", kAfterStep, kKnown, kWhy29, {{151, 190, 441, 220}});
-  }
-  add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
-      {{405, 557, 482, 568}, {537, 399, 540, 412}});
-  add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29, {{405, 415, 433, 423}});
   // Seen at the Limit table and in longer runs.
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{22, 120, 525, 239}});
@@ -279,21 +213,6 @@ TruthExceptions holdem_truth_exceptions() {
     add_laying(e, GAME_OMAHA, kSmall, "bets.bmp", {{4, 132, 606, 152}, {585, 397, 610, 405}});
     add_laying(e, GAME_OMAHA, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   }
-  // Seen once at the large table (4 pauses of one click at 600 clicks); its pause not found.
-  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    RepaintException scale = known_exception(game_id, kWhy17, 251, 246, 541, 290, "text");
-    scale.pause_only = true;
-    scale.when = [](const GameState& g) { return large_table(g) && g.hand_over == 0; };
-    e.repaint.push_back(scale);
-  }
-  // At the Limit table, while the human's chips are laid, the difference runs from the
-  // Check/Call button down to his plate and name (54 pauses of one click at 600 clicks).
-  RepaintException limit_laying = known_exception(GAME_HOLDEM, kWhy17b, 251, 181, 541, 562, "text");
-  limit_laying.pause_only = true;
-  limit_laying.when = [](const GameState& g) {
-    return large_table(g) && g.bet_structure == 1 && g.hand_over == 0 && g.pot != g.chips_pot_mark;
-  };
-  e.repaint.push_back(limit_laying);
   e.fit = {
       {"holdem_large", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},

@@ -211,16 +211,20 @@ void draw_nameplate_plate(GameState& game, int x, int y) {
 // reaches its top rows: it is written on a fresh piece of felt, since anti-aliased letters
 // written over themselves grow bolder and a repaint writes them once. The piece stops short of
 // the dealer button's place in his column.
+// On the large table his chip stack ends on the name's first two rows (its chips' last painted
+// row is the line's second): the piece starts below them, where the letters' ascenders start,
+// so showing or hiding the name never cuts the stack, whichever of the two was laid last.
 // From the river on, while he plays, the name is not shown: its piece of felt is laid bare.
 void draw_human_name(GameState& game, int x, int y, const char* name, bool shown) {
-  constexpr int kLineHeight = 15;
+  constexpr int kLineHeight = 15, kUnderStack = 2;
   const int room = 160 - 40 * (2 - game.game_id) - 35 - 1;
   if (game.form) {
     plat::Canvas& canvas = game.form->canvas();
     canvas.set_font_face("Times New Roman");
     canvas.set_font_points(9);
     const int w = shown ? std::min(canvas.text_width(name) + 2, room) : room;
-    erase_rect(game, y, y + kLineHeight, x, x + w);
+    const int top = large_layout(game) ? y + kUnderStack : y;
+    erase_rect(game, top, y + kLineHeight, x, x + w);
   }
   if (shown) draw_text(game, x, y, name, 15, -6, 2);
 }
@@ -389,14 +393,17 @@ void poker_draw_nameplate(GameState& game, int seat) {
               : amount >= 10000 ? x0 + 132
                                 : x0 + 136,
               y0 + 4, 7);
-  if (seat == 9) {
-    const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
-    // All in he is out of the betting as one who folded, also once the showdown has taken
-    // his fold mark away.
-    const bool out = game.folded[9] != 0 || all_in(game, 9);
-    draw_human_name(game, x0 + 35, y0 + 22, name, out || game.poker_street < 3);
-  }
+  if (seat == 9) holdem_draw_human_name(game);
   if (seat == game.dealer) holdem_draw_dealer_button(game);
+}
+
+void holdem_draw_human_name(GameState& game) {
+  const int x0 = holdem_seat_column(9) * game.seat_step, y0 = 390;
+  const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
+  // All in he is out of the betting as one who folded, also once the showdown has taken
+  // his fold mark away.
+  const bool out = game.folded[9] != 0 || all_in(game, 9);
+  draw_human_name(game, x0 + 35, y0 + 22, name, out || game.poker_street < 3);
 }
 
 void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
@@ -421,6 +428,13 @@ void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
   poker_draw_nameplate(game, 9);
 }
 
+long long holdem_bet_row_amount(const GameState& game, int seat) {
+  const long long base = game.street_base_bet;
+  long long a = shown_contribution(game, seat) - base;
+  if (game.table_phase < 5) a = std::min<long long>(a, game.cash[seat] - base);
+  return a;
+}
+
 void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   if (game.driver_pass_mark == 8) return;
   int out = 0;
@@ -439,6 +453,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
     m = game.chips_level[seat];
   }
   if (seat < 0 || seat > 9) return;
+  // The move is booked: the panel shows what it leaves the human while its chips are laid.
+  if (!repaint) holdem_refresh_panel(game);
   if (game.folded[9] == 0 && !all_in(game, 9) &&
       ((game.raise_cap == 4 && m > 3) ||
        (game.raise_cap < 4 && game.bets_this_round[9] >= game.raise_cap)))
@@ -452,12 +468,10 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   } else {
     const bool top = y < 301;
     const int yc = top ? y + 53 : y - 97;
-    long long a = static_cast<long long>(shown_contribution(game, seat)) - game.street_base_bet;
-    if (game.table_phase < 5)
-      a = std::min<long long>(a, static_cast<long long>(game.cash[seat]) - game.street_base_bet);
     if (game.hand_over == 0) erase_rect(game, yc, yc + 61, x + 2, x + 182);
     // Once the hand is over the bets have gone to the pot: the showdown cleared their rows.
-    if (game.table_phase != 5) draw_chip_row(game, a, x, yc, 16, top, true);
+    if (game.table_phase != 5)
+      draw_chip_row(game, holdem_bet_row_amount(game, seat), x, yc, 16, top, true);
   }
   poker_draw_chip_stack(game, seat, x, y);
   if (seat == 9 && !large_layout(game))
@@ -570,6 +584,19 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     draw_picture(game, 770, 151, 176, 0);
 }
 
+void holdem_lay_seat(GameState& game, int s) {
+  const int x = holdem_seat_column(s) * game.seat_step + 10;
+  const int y = holdem_top_row(s) ? 134 : 398;
+  poker_draw_seat_chips(game, x - 8, y - 7, s + 100);
+  set_text(game.text_buf, "     ");
+  if (s == 9) {
+    draw_human_cell(game);
+  } else {
+    draw_picture(game, 745, x - 8, y - 7, 0);
+    draw_action_cell(game, s, x, y);
+  }
+}
+
 void holdem_draw_table(GameState& game) {
   int lone = 0, left = 0;
   for (int s = 0; s < 10; ++s)
@@ -603,15 +630,7 @@ void holdem_draw_table(GameState& game) {
         }
       }
     }
-    const int y = top ? 134 : 398;
-    poker_draw_seat_chips(game, x - 8, y - 7, s + 100);
-    set_text(game.text_buf, "     ");
-    if (s == 9) {
-      draw_human_cell(game);
-    } else {
-      draw_picture(game, 745, x - 8, y - 7, 0);
-      draw_action_cell(game, s, x, y);
-    }
+    holdem_lay_seat(game, s);
   }
 
   // The lower row's cards lie under the stack boxes, nameplates and dealer button drawn next,

@@ -85,6 +85,28 @@ int count_betters(GameState& game, int* checkers) {
   return betters;
 }
 
+// A seat still in may start a street above the level its bets count from (a small blind that
+// never completed leaves the others' bets over its own): what stands in front of the seats is
+// laid as a repaint lays it, all at once, and their nameplates and the dealer's button over
+// the stacks it lays again.
+void lay_bets_over_the_street_level(GameState& game) {
+  if (!large_layout(game) || game.hand_over != 0 || game.table_phase == 5) return;
+  bool laid[kAllSeats] = {};
+  bool any = false;
+  const int mark = game.chips_pot_mark;
+  game.chips_pot_mark = game.pot;
+  for (int s = 0; s < kAllSeats; ++s) {
+    if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
+    if (holdem_bet_row_amount(game, s) < 10) continue;
+    holdem_lay_seat(game, s);
+    laid[s] = any = true;
+  }
+  game.chips_pot_mark = mark;
+  if (!any) return;
+  for (int s = 0; s < kAllSeats; ++s)
+    if (laid[s] || s == game.dealer) poker_draw_nameplate(game, s);
+}
+
 void show_next_street(GameState& game, bool first_round) {
   // The last call went in without the status panel: its pot, its stack and what is owed
   // stand as the call left them before the street's banner.
@@ -109,6 +131,7 @@ void show_next_street(GameState& game, bool first_round) {
       break;
     }
   }
+  lay_bets_over_the_street_level(game);
   game.raise_seen = game.raises = game.bet_made = game.street_raise_size = 0;
   game.last_full_raise = 0;
 
@@ -346,6 +369,8 @@ void holdem_finish_without_human(GameState& game, int reason) {
   if (reason == 0) {
     game.folded[kHumanSeat] = 1;
     if (!human_allin) game.last_action[kHumanSeat] = 0;
+    // Out of the hand, his name shows again below his plates, from the river on too.
+    holdem_draw_human_name(game);
   }
   if (reason != 0 || human_allin) {
     game.last_action[kHumanSeat] = 10;

@@ -49,6 +49,11 @@ void holdem_keep_cell_word(GameState& game, int seat);
 // A seat's round bet as a repaint shows it, after the bet changed outside a move's own
 // painting: its chips laid down (one a pause), its plate laid bare and its nameplate's Total:.
 void holdem_show_seat_bet(GameState& game, int seat);
+// What a seat's bet row shows on the large table: its round bet above the street's level,
+// never more than its stack while the hand runs.
+long long holdem_bet_row_amount(const GameState& game, int seat);
+// A seat's bet row, chip stack, plate and word as a repaint lays them, from the state.
+void holdem_lay_seat(GameState& game, int seat);
 // A computer seat's recorded word (`cell_words`) while its plate shows none.
 inline constexpr int kNoWord = 7;
 
