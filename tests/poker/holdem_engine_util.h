@@ -114,15 +114,37 @@ inline std::string human_turn_fault(const GameState& g) {
   return "";
 }
 
+// A street's betting starts where the last round closed: every seat still in and not all-in
+// that has not acted on it yet stands at the same bet. Empty when so.
+inline std::string street_start_fault(const GameState& g) {
+  int level = -1;
+  for (int s = 0; s < 10; ++s) {
+    if (g.seat_out[s] != 0 || g.folded[s] != 0 || g.allin_info[s][0] != 0) continue;
+    if (g.last_action[s] != -1) continue;
+    if (level < 0) level = g.round_bets[s];
+    if (g.round_bets[s] != level)
+      return "street " + std::to_string(g.poker_street) + " starts with seat " + std::to_string(s) +
+             " at " + std::to_string(g.round_bets[s]) + " against " + std::to_string(level);
+  }
+  return "";
+}
+
 // Every computer turn, watched from inside the driver: a seat raises only where the betting
 // lets it (a short all-in does not reopen the raising to seats that have acted), and a raise
-// lifts the top bet. The first fault is kept.
+// lifts the top bet; the first turn of a street finds the last round closed. The first fault is
+// kept.
 struct TurnWatch {
   static inline std::string fault;
   static inline bool could_raise = false;
   static inline int bets_before = 0, top_before = 0;
+  static inline int street_seen = -1;
   static void watch(const GameState& g, int s, bool before) {
     if (before) {
+      if (g.poker_street != street_seen) {
+        if (g.poker_street > street_seen && g.poker_street > 0 && fault.empty())
+          fault = street_start_fault(g);
+        street_seen = g.poker_street;
+      }
       could_raise = holdem_may_raise(g, s);
       bets_before = g.bets_this_round[s];
       top_before = top_bet(g);
@@ -137,6 +159,7 @@ struct TurnWatch {
 };
 inline void watch_computer_turns() {
   TurnWatch::fault.clear();
+  TurnWatch::street_seen = -1;
   holdem_watch_turns(&TurnWatch::watch);
 }
 inline const std::string& computer_turn_fault() {
