@@ -14,21 +14,7 @@ namespace {
 
 // Seats 2 (the small blind), 5 (the big blind) and the human, blinds posted, nothing raised.
 void blinds_table(GameState& g) {
-  holdem_reset_session(g);
-  for (int s = 0; s < 9; ++s) {
-    g.seat_out[s] = s == 2 || s == 5 ? 0 : 1;
-    g.folded[s] = g.seat_out[s];
-    g.cash[s] = g.seat_out[s] == 0 ? 1000 : 0;
-    g.to_act[s] = 0;
-    g.last_action[s] = g.seat_out[s] == 0 ? -1 : 0;
-  }
-  g.cash[9] = 1000;
-  g.players_in = 3;
-  g.bet_structure = 3;
-  g.initial_cash = 1000;
-  g.average_stack = 1000;
-  g.dealer = 2;
-  for (int s : {2, 5}) poker_fill_opponent(g.profiles[s], 5, 5, 0, "Test");
+  two_computer_table(g);
   holdem_post_blinds(g);
   g.round_bets[9] = g.big_blind; // the human called
   g.last_action[9] = 5;

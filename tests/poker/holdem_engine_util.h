@@ -45,6 +45,25 @@ inline long long chips(const GameState& g) {
   return sum;
 }
 
+// Seats 2, 5 and the human in a pre-flop hand with nothing dealt to look at.
+inline void two_computer_table(GameState& g, int structure = 3) {
+  holdem_reset_session(g);
+  for (int s = 0; s < 9; ++s) {
+    g.seat_out[s] = s == 2 || s == 5 ? 0 : 1;
+    g.folded[s] = g.seat_out[s];
+    g.cash[s] = g.seat_out[s] == 0 ? 1000 : 0;
+    g.to_act[s] = 0;
+    g.last_action[s] = g.seat_out[s] == 0 ? -1 : 0;
+  }
+  g.cash[9] = 1000;
+  g.players_in = 3;
+  g.bet_structure = structure;
+  g.initial_cash = 1000;
+  g.average_stack = 1000;
+  g.dealer = 2;
+  for (int s : {2, 5}) poker_fill_opponent(g.profiles[s], 5, 5, 0, "Test");
+}
+
 // Empty when every dealt card of the hand is distinct; the duplicates otherwise.
 inline std::string card_check(const GameState& g) {
   std::set<int> seen;
