@@ -134,17 +134,22 @@ inline std::string human_turn_fault(const GameState& g) {
 }
 
 // A street's betting starts where the last round closed: every seat still in and not all-in
-// that has not acted on it yet stands at the same bet. Empty when so.
+// that has not acted on it yet stands at the top bet the round closed on (an all-in of an
+// earlier street included). Empty when so.
 inline std::string street_start_fault(const GameState& g) {
-  int level = -1;
-  for (int s = 0; s < 10; ++s) {
-    if (g.seat_out[s] != 0 || g.folded[s] != 0 || g.allin_info[s][0] != 0) continue;
-    if (g.last_action[s] != -1) continue;
-    if (level < 0) level = g.round_bets[s];
-    if (g.round_bets[s] != level)
+  auto waiting = [&g](int s) {
+    return g.seat_out[s] == 0 && g.folded[s] == 0 && g.allin_info[s][0] == 0 &&
+           g.last_action[s] == -1;
+  };
+  int level = 0;
+  for (int s = 0; s < 10; ++s)
+    if (waiting(s) ||
+        (g.seat_out[s] == 0 && g.allin_info[s][0] != 0 && g.allin_info[s][0] <= g.poker_street))
+      level = std::max(level, g.round_bets[s]);
+  for (int s = 0; s < 10; ++s)
+    if (waiting(s) && g.round_bets[s] != level)
       return "street " + std::to_string(g.poker_street) + " starts with seat " + std::to_string(s) +
              " at " + std::to_string(g.round_bets[s]) + " against " + std::to_string(level);
-  }
   return "";
 }
 
