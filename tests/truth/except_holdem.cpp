@@ -65,12 +65,9 @@ constexpr const char* kWhy28 =
     "the raise's own click";
 constexpr const char* kWhy29 =
     "after a step: a text the table painter draws otherwise: the slider's scale labels and the "
-    "amount box's figure left from the panel, the human's name beside his chip stack at the river";
+    "amount box's figure left from the panel";
 constexpr const char* kWhy31 = "the minimum-bet notice shows over the panel's top while the game "
                                "waits, and the entry's panel stands again once it goes";
-constexpr const char* kWhy32 = "after a step, the hand over: the human's name shown or cleared "
-                               "over his chip stack's bottom rows, where the repaint has it "
-                               "otherwise";
 
 // While a seat's chips are laid down one a pause (the pot is ahead of the chips shown), its
 // plate still shows the move before: its word and Total: change once the last chip is down.
@@ -214,13 +211,6 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
   add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
-  // The human's name over his stack once the hand is over: a known fault, narrowed to the rows
-  // and the phase where it is seen.
-  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    RepaintException name = known_exception(game_id, kWhy32, 372, 556, 560, 561, "chips");
-    name.when = [](const GameState& g) { return large_table(g) && g.hand_over != 0; };
-    e.repaint.push_back(name);
-  }
   add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{0, 120, 904, 446}, {0, 439, 904, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
   add_laying(e, GAME_HOLDEM, kLarge, "names1", {{0, 100, 904, 239}});
@@ -243,9 +233,6 @@ TruthExceptions holdem_truth_exceptions() {
     add(e, game_id, kLarge, "text", kAfterStep, kKnown, kWhy29, {{251, 260, 541, 290}});
     add(e, game_id, kSmall, "text", kAfterStep, kKnown, kWhy29, {{151, 190, 441, 220}});
   }
-  add(e, GAME_HOLDEM, kLarge, "text", kAfterStep, kKnown, kWhy29,
-      {{405, 557, 482, 568}, {537, 399, 540, 412}});
-  add(e, GAME_HOLDEM, kSmall, "text", kAfterStep, kKnown, kWhy29, {{405, 415, 433, 423}});
   // Seen at the Limit table and in longer runs.
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{22, 120, 525, 239}});

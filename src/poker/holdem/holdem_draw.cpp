@@ -218,16 +218,20 @@ void draw_nameplate_plate(GameState& game, int x, int y) {
 // reaches its top rows: it is written on a fresh piece of felt, since anti-aliased letters
 // written over themselves grow bolder and a repaint writes them once. The piece stops short of
 // the dealer button's place in his column.
+// On the large table his chip stack ends on the name's first two rows (its chips' last painted
+// row is the line's second): the piece starts below them, where the letters' ascenders start,
+// so showing or hiding the name never cuts the stack, whichever of the two was laid last.
 // From the river on, while he plays, the name is not shown: its piece of felt is laid bare.
 void draw_human_name(GameState& game, int x, int y, const char* name, bool shown) {
-  constexpr int kLineHeight = 15;
+  constexpr int kLineHeight = 15, kUnderStack = 2;
   const int room = 160 - 40 * (2 - game.game_id) - 35 - 1;
   if (game.form) {
     plat::Canvas& canvas = game.form->canvas();
     canvas.set_font_face("Times New Roman");
     canvas.set_font_points(9);
     const int w = shown ? std::min(canvas.text_width(name) + 2, room) : room;
-    erase_rect(game, y, y + kLineHeight, x, x + w);
+    const int top = large_layout(game) ? y + kUnderStack : y;
+    erase_rect(game, top, y + kLineHeight, x, x + w);
   }
   if (shown) draw_text(game, x, y, name, 15, -6, 2);
 }
@@ -388,14 +392,17 @@ void poker_draw_nameplate(GameState& game, int seat) {
               : amount >= 10000 ? x0 + 132
                                 : x0 + 136,
               y0 + 4, 7);
-  if (seat == 9) {
-    const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
-    // All in he is out of the betting as one who folded, also once the showdown has taken
-    // his fold mark away.
-    const bool out = game.folded[9] != 0 || all_in(game, 9);
-    draw_human_name(game, x0 + 35, y0 + 22, name, out || game.poker_street < 3);
-  }
+  if (seat == 9) holdem_draw_human_name(game);
   if (seat == game.dealer) holdem_draw_dealer_button(game);
+}
+
+void holdem_draw_human_name(GameState& game) {
+  const int x0 = holdem_seat_column(9) * game.seat_step, y0 = 390;
+  const char* name = std::strlen(game.seat_name) >= 7 ? game.seat_name : game.player_name;
+  // All in he is out of the betting as one who folded, also once the showdown has taken
+  // his fold mark away.
+  const bool out = game.folded[9] != 0 || all_in(game, 9);
+  draw_human_name(game, x0 + 35, y0 + 22, name, out || game.poker_street < 3);
 }
 
 void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {

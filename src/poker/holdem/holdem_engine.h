@@ -102,6 +102,9 @@ void poker_draw_status(GameState& game, int mode);
 // The Limit table's blinds line over its Check/Call button, while the human is in the hand.
 void holdem_draw_blinds_line(GameState& game);
 void poker_draw_nameplate(GameState& game, int seat);
+// The human's name below his plates, shown or laid bare by the state: a step that changes
+// what decides it (his fold, the river, the showdown) writes it again at once.
+void holdem_draw_human_name(GameState& game);
 // The seat beside which the dealer button stands, and the button itself.
 int holdem_dealer_button_seat(const GameState& game);
 void holdem_draw_dealer_button(GameState& game);

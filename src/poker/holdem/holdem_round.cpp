@@ -364,6 +364,8 @@ void holdem_finish_without_human(GameState& game, int reason) {
   if (reason == 0) {
     game.folded[kHumanSeat] = 1;
     if (!human_allin) game.last_action[kHumanSeat] = 0;
+    // Out of the hand, his name shows again below his plates, from the river on too.
+    holdem_draw_human_name(game);
   }
   if (reason != 0 || human_allin) {
     game.last_action[kHumanSeat] = 10;

@@ -216,6 +216,9 @@ void poker_showdown(GameState& game) {
   draw_picture(game, 762, 151, 176, 0);
   game.table_phase = 5;
   game.poker_street = 3;
+  // A hand won before the river has reached it now: the human's name gives way as from the
+  // river on, before his best five are laid where it stood.
+  if (!redraw) holdem_draw_human_name(game);
   holdem_erase_bet_rows(game, game.layout_dx != 0, game.layout_dx != 0);
 
   // What each seat put in, as its nameplate shows it once the contributions are cleared.
