@@ -1,5 +1,7 @@
 // The betting panel, its slider and the raise panel show what the state says, whoever draws
 // them: a step leaves the panel as a full repaint draws it, and a repaint changes nothing.
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -101,14 +103,14 @@ namespace {
 // What a step leaves in a rectangle of the 800 x 592 table (placed on the window as the
 // table's clicks are) that a repaint draws otherwise.
 std::string step_faults_in(const RepaintTruth& truth, const GameState& g, int x1, int y1, int x2,
-                           int y2) {
+                           int y2, bool at_pause = false) {
   auto wx = [&](int x) { return x > 90 ? x + g.layout_dx : x; };
   auto wy = [&](int y) {
     return g.layout_dy == 0 ? y : y > 355 ? y + g.layout_dy_low : y > 120 ? y + g.layout_dy : y;
   };
   std::string out;
   for (const RepaintDiff& d : truth.faults())
-    if (!d.at_pause && d.x1 < wx(x2) && d.x2 > wx(x1) && d.y1 < wy(y2) && d.y2 > wy(y1))
+    if (d.at_pause == at_pause && d.x1 < wx(x2) && d.x2 > wx(x1) && d.y1 < wy(y2) && d.y2 > wy(y1))
       out += d.describe() + "\n";
   return out;
 }
@@ -230,6 +232,14 @@ protected:
     EXPECT_TRUE(slider().visible());
     EXPECT_EQ(step_faults_in(truth, g, 151, 176, 441, 372), "");
   }
+  // The others hold far less than the human is about to raise.
+  void raise_more_than_the_others_hold() {
+    launch(GetParam());
+    ASSERT_EQ(g.to_act[9], 1);
+    for (int s = 0; s < 9; ++s) g.cash[s] = std::min(g.cash[s], 600);
+    hg.form().paint();
+    g.entry_amount = 2000;
+  }
 };
 
 // The human opens and confirms on OK's upper edge, where the click itself erases nothing:
@@ -242,6 +252,45 @@ TEST_P(HoldemRaisePanel, GoesWhileTheOthersAnswerARaise) {
   click(295, 290); // +500 opens the raise entry
   click(300, 330); // OK
   ASSERT_TRUE(g.table_phase != 10 && g.table_phase != 11) << "the raise was not booked";
+  EXPECT_EQ(panel_pause_faults(truth, g), "");
+}
+
+// The human raises more than the others hold between them, on the strip's foot where the
+// click books it at once: the raise is cut down to what they can meet, and at every pause
+// while it is booked and answered the amount box shows the raise booked, not the one entered
+// (a repaint of the table draws the box from the entry).
+TEST_P(HoldemRaisePanel, ShowsTheRaiseCutDownToWhatTheOthersHold) {
+  raise_more_than_the_others_hold();
+  int top = 0;
+  for (int b : g.round_bets) top = std::max(top, b);
+  const int box_x = 393 + g.layout_dx, box_y = 325 + g.layout_dy;
+  std::vector<std::string> wrong;
+  int pauses = 0;
+  bool pictured = false;
+  hg.platform().on_wait = [&](uint32_t) {
+    // The table while the raise is cut down, for a look.
+    if ((g.table_phase == 10 || g.table_phase == 11) && !std::exchange(pictured, true))
+      hg.snapshot("holdem_raise_cut_down_" + std::to_string(GetParam()));
+    if (g.entry_amount == 0 || g.round_bets[9] <= top) return; // not booked, or answered
+    ++pauses;
+    std::string box;
+    for (const DrawCall& c : log)
+      if (c.kind == DrawCall::Text && c.x == box_x && c.y == box_y) box = c.what;
+    const std::string booked = std::to_string(g.round_bets[9] - top);
+    if (box != booked) wrong.push_back(box + " where " + booked + " was booked");
+  };
+  click(300, 330); // raise
+  hg.platform().on_wait = nullptr;
+  ASSERT_GT(pauses, 0) << "the raise was not booked";
+  EXPECT_TRUE(wrong.empty()) << wrong.front();
+}
+
+// The same raise: while it is cut down, before it is booked, the panel shows the entry it
+// opened with the amount asked, as a repaint of the table does, not the strip clicked.
+TEST_P(HoldemRaisePanel, ShowsTheEntryWhileARaiseIsCutDown) {
+  raise_more_than_the_others_hold();
+  RepaintTruth truth(hg);
+  click(300, 330); // raise
   EXPECT_EQ(panel_pause_faults(truth, g), "");
 }
 
@@ -284,11 +333,26 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HoldemSliderDrag, ::testing::Values(960, 1280)
 namespace {
 
 class HoldemPanelFollowsBets : public HoldemPanel,
-                               public ::testing::WithParamInterface<std::pair<int, int>> {};
+                               public ::testing::WithParamInterface<std::pair<int, int>> {
+protected:
+  // The human raises on OK's upper edge whenever it is his turn, the others answer.
+  void raise_round_the_table() {
+    for (int clicks = 0; clicks < 60; ++clicks) {
+      if (g.table_phase == 5) {
+        click(300, 290); // next hand
+      } else if (g.to_act[9] == 1) {
+        click(295, 290); // +500 opens the raise entry
+        click(300, 330); // OK
+      } else {
+        click(250, 345); // check or call
+      }
+    }
+  }
+};
 
-// The human raises on OK's upper edge whenever it is his turn, the others answer: at every
-// pause while the panel stands (his raise heard, the seats' moves laid) its strip, scale and
-// amount box show what the bets booked leave him, as a repaint of the table draws them.
+// At every pause while the panel stands (his raise heard, the seats' moves laid) its strip,
+// scale and amount box show what the bets booked leave him, as a repaint of the table draws
+// them.
 TEST_P(HoldemPanelFollowsBets, WhileTheSeatsBetRoundTheHumansRaises) {
   const auto [game_id, width] = GetParam();
   open_from_start(game_id, width);
@@ -299,22 +363,40 @@ TEST_P(HoldemPanelFollowsBets, WhileTheSeatsBetRoundTheHumansRaises) {
   laying.pause_only = true;
   laying.when = [](const GameState& s) { return s.pot != s.chips_pot_mark; };
   truth.allow(laying);
-  for (int clicks = 0; clicks < 60; ++clicks) {
-    if (g.table_phase == 5) {
-      click(300, 290); // next hand
-    } else if (g.to_act[9] == 1) {
-      click(295, 290); // +500 opens the raise entry
-      click(300, 330); // OK
-    } else {
-      click(250, 345); // check or call
-    }
-  }
+  raise_round_the_table();
   EXPECT_EQ(panel_pause_faults(truth, g), "");
+}
+
+class HoldemPanelWhileLaid : public HoldemPanelFollowsBets {};
+
+// A move is booked before its chips are laid one a pause: the panel shows what it leaves the
+// human from the first chip on, as a repaint of the table draws it.
+TEST_P(HoldemPanelWhileLaid, ShowsWhatTheMoveLeavesFromTheFirstChip) {
+  const auto [game_id, width] = GetParam();
+  open_from_start(game_id, width);
+  g.game_speed = 24;
+  RepaintTruth truth(hg);
+  raise_round_the_table();
+  // Within the panel: the showdown's own pauses change the whole table round it.
+  const int dx = g.layout_dx, dy = g.layout_dy;
+  std::string faults;
+  for (const std::string& line : split_lines(panel_pause_faults(truth, g))) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (std::sscanf(line.c_str() + line.find("rect"), "rect (%d, %d)-(%d, %d)", &x1, &y1, &x2,
+                    &y2) == 4 &&
+        x1 >= 151 + dx && x2 <= 441 + dx && y1 >= 176 + dy && y2 <= 372 + dy)
+      faults += line + "\n";
+  }
+  EXPECT_EQ(faults, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, HoldemPanelFollowsBets,
                          ::testing::Values(std::pair{GAME_HOLDEM, 960},
                                            std::pair{GAME_HOLDEM, 1280}));
+// The large table shows the chips laid one a pause at the game's speed.
+INSTANTIATE_TEST_SUITE_P(Tables, HoldemPanelWhileLaid,
+                         ::testing::Values(std::pair{GAME_HOLDEM, 1280},
+                                           std::pair{GAME_OMAHA, 1280}));
 
 } // namespace
 

@@ -51,21 +51,12 @@ constexpr const char* kWhy14 = "a seat's bet figure follows its chips as they ar
 constexpr const char* kWhy15 = "the street's banner shows while the card is dealt";
 constexpr const char* kWhy16 =
     "the broke notice shows over the next-hand button while the game waits";
-constexpr const char* kWhy17 =
-    "at a pause: the slider's scale figures still show the raise range before a seat's move "
-    "while the seats play on";
-constexpr const char* kWhy17b =
-    "at a pause at the Limit table: the human's plate and name below the Check/Call button "
-    "while his chips are laid, where the repaint draws them otherwise";
 constexpr const char* kWhy21 =
     "after a step: the human's small blind shows as Blind where the betting round's close has "
     "filed it as a call he never made";
 constexpr const char* kWhy28 =
     "after a step: the figures of the human's raise stay on his cell when the hand ends within "
     "the raise's own click";
-constexpr const char* kWhy29 =
-    "after a step: a text the table painter draws otherwise: the slider's scale labels and the "
-    "amount box's figure left from the panel";
 constexpr const char* kWhy31 = "the minimum-bet notice shows over the panel's top while the game "
                                "waits, and the entry's panel stands again once it goes";
 
@@ -87,37 +78,6 @@ void add_laying(TruthExceptions& e, int game_id, bool large, const char* picture
   }
 }
 
-// While a seat's chips are laid one a pause after its move, the betting panel stands as the
-// human last saw it: the Check/Call strip and the slider's scale follow the move's new top bet
-// once its chips are down and the human is next to act.
-constexpr const char* kWhyPanelLaying =
-    "the betting panel's Check/Call strip and the slider's scale (the Limit table's Check/Call "
-    "button) change with a seat's move once its chips are down: while they are laid one a pause "
-    "they show the bet before";
-
-void add_panel_laying(TruthExceptions& e, int game_id) {
-  for (bool large : {kLarge, kSmall}) {
-    const int dx = large ? 100 : 0, dy = large ? 70 : 0;
-    // The strip over the panel's foot, and the scale's five figures over its top.
-    for (const auto& [picture, b] : {std::pair<const char*, Band>{"bet", {151, 316, 336, 371}},
-                                     std::pair<const char*, Band>{"text", {151, 176, 441, 204}}}) {
-      RepaintException x =
-          pause_exception(game_id, kWhyPanelLaying, b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy);
-      x.picture = picture;
-      x.when = [large](const GameState& g) {
-        return (large ? large_table(g) : small_table(g)) && g.pot != g.chips_pot_mark &&
-               g.shown_button != 743;
-      };
-      e.repaint.push_back(x);
-    }
-  }
-  // The Limit table's Check/Call button, by the same rule.
-  RepaintException limit = pause_exception(game_id, kWhyPanelLaying, 380, 315, 435, 335);
-  limit.picture = "knp36";
-  limit.when = [](const GameState& g) { return g.bet_structure == 1 && g.pot != g.chips_pot_mark; };
-  e.repaint.push_back(limit);
-}
-
 } // namespace
 
 TruthExceptions holdem_truth_exceptions() {
@@ -125,7 +85,6 @@ TruthExceptions holdem_truth_exceptions() {
   // A new hand paints the whole table seat by seat, a pause a card: what is still to come
   // shows only in the repaint, wherever it stands.
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    add_panel_laying(e, game_id);
     RepaintException dealing =
         pause_exception(game_id, "the hand is dealt: the table is painted a seat a pause");
     dealing.when = [](const GameState& g) { return g.action_sound == -10; };
@@ -230,8 +189,6 @@ TruthExceptions holdem_truth_exceptions() {
   for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
     add(e, game_id, kLarge, "newdig", kAfterStep, kKnown, kWhy28, {{420, 541, 446, 548}});
     add(e, game_id, kSmall, "newdig", kAfterStep, kKnown, kWhy28, {{374, 372, 446, 405}});
-    add(e, game_id, kLarge, "text", kAfterStep, kKnown, kWhy29, {{251, 260, 541, 290}});
-    add(e, game_id, kSmall, "text", kAfterStep, kKnown, kWhy29, {{151, 190, 441, 220}});
   }
   // Seen at the Limit table and in longer runs.
   add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
@@ -268,21 +225,6 @@ TruthExceptions holdem_truth_exceptions() {
     add_laying(e, GAME_OMAHA, kSmall, "bets.bmp", {{4, 132, 606, 152}, {585, 397, 610, 405}});
     add_laying(e, GAME_OMAHA, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   }
-  // Seen once at the large table (4 pauses of one click at 600 clicks); its pause not found.
-  for (int game_id : {GAME_HOLDEM, GAME_OMAHA}) {
-    RepaintException scale = known_exception(game_id, kWhy17, 251, 246, 541, 290, "text");
-    scale.pause_only = true;
-    scale.when = [](const GameState& g) { return large_table(g) && g.hand_over == 0; };
-    e.repaint.push_back(scale);
-  }
-  // At the Limit table, while the human's chips are laid, the difference runs from the
-  // Check/Call button down to his plate and name (54 pauses of one click at 600 clicks).
-  RepaintException limit_laying = known_exception(GAME_HOLDEM, kWhy17b, 251, 181, 541, 562, "text");
-  limit_laying.pause_only = true;
-  limit_laying.when = [](const GameState& g) {
-    return large_table(g) && g.bet_structure == 1 && g.hand_over == 0 && g.pot != g.chips_pot_mark;
-  };
-  e.repaint.push_back(limit_laying);
   e.fit = {
       {"holdem_large", "control over picture: control TrackBar1 / bet4_.bmp",
        "intended: the bet slider lies on its own panel"},

@@ -15,6 +15,13 @@ namespace {
 
 constexpr int kNoLimit = 3;
 
+// The human's Check/Call button, as the seat's raise leaves it; at the Limit table the blinds
+// line above it goes with it, as the table's repaint lays them.
+void draw_call_button(GameState& game) {
+  draw_picture(game, 763, 250, 200, 0);
+  holdem_draw_blinds_line(game);
+}
+
 // The seat holds the best hand still in play. `choose` is the opener's version: draws only
 // count there once made (above 1000).
 int strongest_hand(const GameState& game, int s, bool choose) {
@@ -192,7 +199,7 @@ void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
                      twentieth < small && rest - small < twentieth;
   if (nerve || stack_push(game, s, false)) push(game, s, Q, base, small);
 
-  draw_picture(game, 763, 250, 200, 0);
+  draw_call_button(game);
   // The seat thinks before it bets: the table still shows its bet before.
   holdem_quiet_pause(game, 7);
   const int top = holdem_top_bet(game);
@@ -217,7 +224,7 @@ void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
   store(game, s, Q);
   holdem_set_bet_text(game, s, a);
   ++game.bets_this_round[s];
-  draw_picture(game, 763, 250, 200, 0);
+  draw_call_button(game);
   holdem_seat_chips(game, x - 12, y - 7, s);
   poker_draw_nameplate(game, s);
   game.deal_no = s;
@@ -296,7 +303,7 @@ void holdem_computer_raise(GameState& game, int s, int, int, int kind, int base)
                      tenth < small && rest - small < tenth;
   if (nerve || stack_push(game, s, true)) push(game, s, Q, base, small);
 
-  draw_picture(game, 763, 250, 200, 0);
+  draw_call_button(game);
   holdem_quiet_pause(game, 10);
   display_rounding(game, s, Q, base, cap);
   const int top = holdem_top_bet(game);

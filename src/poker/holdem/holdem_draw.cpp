@@ -452,6 +452,8 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
     m = game.chips_level[seat];
   }
   if (seat < 0 || seat > 9) return;
+  // The move is booked: the panel shows what it leaves the human while its chips are laid.
+  if (!repaint) holdem_refresh_panel(game);
   if (game.folded[9] == 0 && !all_in(game, 9) &&
       ((game.raise_cap == 4 && m > 3) ||
        (game.raise_cap < 4 && game.bets_this_round[9] >= game.raise_cap)))

@@ -557,13 +557,17 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
   }
   const int room = game.cash[9] - game.round_bets[9];
   if ((amount > max && game.bet_structure != 1) || amount > room) {
-    // The raise is cut down to what it may be and booked after the pauses.
+    // The raise is cut down to what it may be and booked after the pauses. Where the click
+    // left the panel up, it shows the entry the raise came from, with the amount asked.
     take_panel_away(game);
+    if (game.bet_widgets_off == 0) holdem_redraw_entry_panel(game);
     if (game.sound_on) play_sound(game, "rise.wav", true);
     max = std::min(max, room);
     for (int units : {30, 30, 10}) pause(game, units, 0);
     draw_picture(game, 728, 151, 326, 0);
     amount = max;
+    // The raise booked is the one cut down: the box and his cell show it, not the one entered.
+    game.entry_amount = amount;
   }
   game.table_phase = phase == 10 ? 1 : 4;
   game.to_act[9] = 0;
