@@ -18,25 +18,6 @@ void script(std::vector<int> values) {
   holdem_script_random(values.data(), static_cast<int>(values.size()));
 }
 
-// Seats 2, 5 and the human in a pre-flop hand with nothing dealt to look at.
-void small_table(GameState& g, int structure = 3) {
-  holdem_reset_session(g);
-  for (int s = 0; s < 9; ++s) {
-    g.seat_out[s] = s == 2 || s == 5 ? 0 : 1;
-    g.folded[s] = g.seat_out[s];
-    g.cash[s] = g.seat_out[s] == 0 ? 1000 : 0;
-    g.to_act[s] = 0;
-    g.last_action[s] = g.seat_out[s] == 0 ? -1 : 0;
-  }
-  g.cash[9] = 1000;
-  g.players_in = 3;
-  g.bet_structure = structure;
-  g.initial_cash = 1000;
-  g.average_stack = 1000;
-  g.dealer = 2;
-  for (int s : {2, 5}) poker_fill_opponent(g.profiles[s], 5, 5, 0, "Test");
-}
-
 TEST(EngineBetSize, RoundBetTable) {
   const int cases[][2] = {{49, 50},   {50, 100},  {149, 100}, {150, 150}, {179, 150},
                           {180, 200}, {220, 200}, {221, 200}, {250, 250}, {280, 300},
@@ -47,7 +28,7 @@ TEST(EngineBetSize, RoundBetTable) {
 TEST(EngineDriver, HumanFoldedAndOneSeatLeftMarksItAsCalling) {
   Table t;
   GameState& g = t.g();
-  small_table(g);
+  two_computer_table(g);
   g.folded[2] = 1;
   g.to_act[5] = 1;
   g.folded[9] = 1;
@@ -62,7 +43,7 @@ TEST(EngineDriver, HumanFoldedAndOneSeatLeftMarksItAsCalling) {
 TEST(EngineDriver, PassAfterTheHumanDoesNothingWhileTheFirstPassStands) {
   Table t;
   GameState& g = t.g();
-  small_table(g);
+  two_computer_table(g);
   g.to_act[2] = g.to_act[5] = 1;
   g.driver_pass_mark = 1;
   poker_betting_round(g, 4);
@@ -73,7 +54,7 @@ TEST(EngineDriver, PassAfterTheHumanDoesNothingWhileTheFirstPassStands) {
 TEST(EngineDriver, FirstPassLeavesTheSeatsBeforeTheTurnSeatAlone) {
   Table t;
   GameState& g = t.g();
-  small_table(g);
+  two_computer_table(g);
   holdem_post_blinds(g); // seat 2 small blind, 5 big blind
   g.to_act[2] = g.to_act[5] = g.to_act[9] = 1;
   g.round_bets[9] = 40;
@@ -101,7 +82,7 @@ TEST(EngineDecision, TexasShouldPlayThresholds) {
   for (const Case& c : cases) {
     Table t;
     GameState& g = t.g();
-    small_table(g);
+    two_computer_table(g);
     g.poker_street = c.street;
     g.pairs.score[2] = c.P;
     g.straights.score[2] = c.S;
@@ -116,7 +97,7 @@ TEST(EngineDecision, TexasShouldPlayThresholds) {
 TEST(EngineDecision, OmahaShouldPlayStartsWithoutADraw) {
   Table t(GAME_OMAHA);
   GameState& g = t.g();
-  small_table(g);
+  two_computer_table(g);
   g.pairs.score[2] = 100; // weak, no draws: pre-flop the cell 9 halves to 4
   script({4});
   EXPECT_EQ(holdem_omaha_should_play(g, 2), 0);
@@ -127,7 +108,7 @@ TEST(EngineDecision, OmahaShouldPlayStartsWithoutADraw) {
 TEST(EngineDecision, ShouldRaiseOnTheTurnUsesTheTurnRuleAlone) {
   Table t;
   GameState& g = t.g();
-  small_table(g);
+  two_computer_table(g);
   g.poker_street = 2;
   g.pairs.score[2] = 650; // the river rule would want more than 799
   script({6});
@@ -142,7 +123,7 @@ TEST(EngineDecision, ShouldRaiseOnTheTurnUsesTheTurnRuleAlone) {
 TEST(EngineDecision, SmallBlindFoldsAWeakHandWithTheCheckSound) {
   Table t;
   GameState& g = t.g();
-  small_table(g);
+  two_computer_table(g);
   holdem_post_blinds(g);
   g.pairs.score[2] = 50;
   EXPECT_EQ(holdem_blind_preflop(g, 2, 200, 134), 1);
@@ -154,7 +135,7 @@ TEST(EngineDecision, SmallBlindFoldsAWeakHandWithTheCheckSound) {
 TEST(EngineDecision, BigBlindWithAStrongHandRaises) {
   Table t;
   GameState& g = t.g();
-  small_table(g);
+  two_computer_table(g);
   holdem_post_blinds(g);
   g.round_bets[2] = 40; // the small blind completed
   g.pairs.score[5] = 250;
@@ -172,7 +153,7 @@ TEST(EngineDecision, UnopenedSeatChecksUnlessARaiseMakesItGiveUp) {
   for (int raise_seen : {0, 1}) {
     Table t;
     GameState& g = t.g();
-    small_table(g);
+    two_computer_table(g);
     g.poker_street = 1;
     for (int s : {2, 5, 9}) g.round_bets[s] = 40;
     g.to_act[2] = 1;
@@ -191,7 +172,7 @@ TEST(EngineBetSize, LimitRaisesByOneBetBeforeTheTurnAndTwoAfter) {
   for (int street : {0, 2}) {
     Table t;
     GameState& g = t.g();
-    small_table(g, 1);
+    two_computer_table(g, 1);
     g.poker_street = street;
     g.round_bets[2] = 40;
     g.round_bets[5] = 80;
@@ -210,7 +191,7 @@ TEST(EngineBetSize, ASeatWithNothingBehindGoesAllInWithoutDividingByItsRest) {
   for (bool choose : {true, false}) {
     Table t;
     GameState& g = t.g();
-    small_table(g);
+    two_computer_table(g);
     g.poker_street = 1;
     g.allin_count = 1; // an earlier all-in of the hand
     g.cash[2] = 300;
@@ -230,7 +211,7 @@ TEST(EngineBetSize, ASeatWithNothingBehindGoesAllInWithoutDividingByItsRest) {
 // On the flop the human bet 200 and seat 2 called; seat 5 then went all in for 260, a raise
 // of 60 where a full raise is 200. Under Limit the same with a bet of 40 and an all-in of 60.
 void short_all_in(GameState& g, int structure) {
-  small_table(g, structure);
+  two_computer_table(g, structure);
   const bool limit = structure == 1;
   const int bet = limit ? 40 : 200, push = limit ? 60 : 260;
   g.big_blind = 40;
@@ -269,7 +250,7 @@ TEST(EngineShortAllIn, OnlySeatsThatHaveNotActedOrFaceAFullRaiseMayRaise) {
   // Before the flop the blinds have only posted: the big blind may raise a called pot.
   Table t;
   GameState& g = t.g();
-  small_table(g);
+  two_computer_table(g);
   holdem_post_blinds(g);
   g.round_bets[9] = 40;
   g.last_action[9] = 5;

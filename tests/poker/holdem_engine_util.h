@@ -45,6 +45,25 @@ inline long long chips(const GameState& g) {
   return sum;
 }
 
+// Seats 2, 5 and the human in a pre-flop hand with nothing dealt to look at.
+inline void two_computer_table(GameState& g, int structure = 3) {
+  holdem_reset_session(g);
+  for (int s = 0; s < 9; ++s) {
+    g.seat_out[s] = s == 2 || s == 5 ? 0 : 1;
+    g.folded[s] = g.seat_out[s];
+    g.cash[s] = g.seat_out[s] == 0 ? 1000 : 0;
+    g.to_act[s] = 0;
+    g.last_action[s] = g.seat_out[s] == 0 ? -1 : 0;
+  }
+  g.cash[9] = 1000;
+  g.players_in = 3;
+  g.bet_structure = structure;
+  g.initial_cash = 1000;
+  g.average_stack = 1000;
+  g.dealer = 2;
+  for (int s : {2, 5}) poker_fill_opponent(g.profiles[s], 5, 5, 0, "Test");
+}
+
 // Empty when every dealt card of the hand is distinct; the duplicates otherwise.
 inline std::string card_check(const GameState& g) {
   std::set<int> seen;
@@ -114,15 +133,42 @@ inline std::string human_turn_fault(const GameState& g) {
   return "";
 }
 
+// A street's betting starts where the last round closed: every seat still in and not all-in
+// that has not acted on it yet stands at the top bet the round closed on (an all-in of an
+// earlier street included). Empty when so.
+inline std::string street_start_fault(const GameState& g) {
+  auto waiting = [&g](int s) {
+    return g.seat_out[s] == 0 && g.folded[s] == 0 && g.allin_info[s][0] == 0 &&
+           g.last_action[s] == -1;
+  };
+  int level = 0;
+  for (int s = 0; s < 10; ++s)
+    if (waiting(s) ||
+        (g.seat_out[s] == 0 && g.allin_info[s][0] != 0 && g.allin_info[s][0] <= g.poker_street))
+      level = std::max(level, g.round_bets[s]);
+  for (int s = 0; s < 10; ++s)
+    if (waiting(s) && g.round_bets[s] != level)
+      return "street " + std::to_string(g.poker_street) + " starts with seat " + std::to_string(s) +
+             " at " + std::to_string(g.round_bets[s]) + " against " + std::to_string(level);
+  return "";
+}
+
 // Every computer turn, watched from inside the driver: a seat raises only where the betting
 // lets it (a short all-in does not reopen the raising to seats that have acted), and a raise
-// lifts the top bet. The first fault is kept.
+// lifts the top bet; the first turn of a street finds the last round closed. The first fault is
+// kept.
 struct TurnWatch {
   static inline std::string fault;
   static inline bool could_raise = false;
   static inline int bets_before = 0, top_before = 0;
+  static inline int street_seen = -1;
   static void watch(const GameState& g, int s, bool before) {
     if (before) {
+      if (g.poker_street != street_seen) {
+        if (g.poker_street > street_seen && g.poker_street > 0 && fault.empty())
+          fault = street_start_fault(g);
+        street_seen = g.poker_street;
+      }
       could_raise = holdem_may_raise(g, s);
       bets_before = g.bets_this_round[s];
       top_before = top_bet(g);
@@ -137,6 +183,7 @@ struct TurnWatch {
 };
 inline void watch_computer_turns() {
   TurnWatch::fault.clear();
+  TurnWatch::street_seen = -1;
   holdem_watch_turns(&TurnWatch::watch);
 }
 inline const std::string& computer_turn_fault() {

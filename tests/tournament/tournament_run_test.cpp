@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../poker/holdem_engine_util.h"
 #include "headless_fixture.h"
 #include "poker/holdem/holdem_seat.h"
 #include "trn_table_click.h"
@@ -49,8 +50,16 @@ public:
   int regroups = 0;
   std::vector<DrawCall> drawn;
 
-  TableRun() { set_draw_log(&drawn); }
-  ~TableRun() { set_draw_log(nullptr); }
+  // The computer seats' turns are watched as at the cash table: raises where the betting lets
+  // them, and every street starting from a closed round.
+  TableRun() {
+    set_draw_log(&drawn);
+    engine_test::watch_computer_turns();
+  }
+  ~TableRun() {
+    holdem_watch_turns(nullptr);
+    set_draw_log(nullptr);
+  }
 
   void click(int x, int y) { trn_table_click(g, f, x, y); }
 
@@ -224,6 +233,7 @@ void TableRun::play(const RunCase& run) {
     ++hands;
     ASSERT_EQ(g.table_phase, 5);
     check_record("after the hand");
+    ASSERT_EQ(engine_test::computer_turn_fault(), "");
 
     EXPECT_LE(g.trn_tables, tables) << "tables never grow in number";
     tables = g.trn_tables;

@@ -144,7 +144,7 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kSmall, "digits", kAtPause, kIntent, kWhy8,
       {{134, 0, 737, 27}, {745, 123, 789, 160}, {134, 389, 718, 529}});
   add(e, GAME_OMAHA, kLarge, "digits", kAtPause, kIntent, kWhy8,
-      {{141, 0, 914, 99}, {128, 651, 914, 674}});
+      {{141, 0, 914, 99}, {128, 651, 916, 674}});
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kAtPause, kIntent, kWhy10,
       {{303, 40, 863, 50}, {127, 559, 877, 564}});
   add(e, GAME_HOLDEM, kSmall, "f_hand2", kAtPause, kIntent, kWhy10, {{118, 40, 678, 50}});

@@ -412,7 +412,9 @@ int holdem_blind_preflop(GameState& game, int s, int x, int y) {
     }
     const int cell = game.allin_info[s][1] != 0 ? 6 : (game.bet_made != 0 ? 2 : 3);
     game.last_action[s] = game.bet_made != 0 ? 5 : 1;
-    if (small_blind && game.bet_made == 0) game.round_bets[s] = bb;
+    // Checking or calling, a blind ends at the top bet: the small blind completes also where a
+    // bet was made before it or an all-in fell short of the big blind.
+    if (game.round_bets[s] < top) game.round_bets[s] = top;
     // What the seat puts in goes down before its word, as with any call.
     if (game.round_bets[s] != before) holdem_seat_chips(game, x - 12, y - 7, s);
     if (small_blind || game.round_bets[s] != before) poker_draw_nameplate(game, s);
