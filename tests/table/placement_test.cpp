@@ -214,7 +214,8 @@ TEST_F(WidgetGateTest, AmountBarSetsUpTheSlider) {
   EXPECT_EQ(aux_during_change, 8);
   EXPECT_EQ(game().aux_code, 1);
   EXPECT_EQ(game().planned_bet[9], 40);
-  EXPECT_STREQ(game().bet_texts[9], "40");
+  // The raise entry starts at the big blind; the human's cell keeps the figure he booked.
+  EXPECT_EQ(game().entry_figure, 40);
   EXPECT_STREQ(game().text_buf, "40");
   EXPECT_EQ(texts(), (std::vector<std::string>{"40", "1960", "520", "1000", "1480", "40"}));
   std::vector<std::string> pictures;
