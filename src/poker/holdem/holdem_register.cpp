@@ -38,6 +38,9 @@ void holdem_repaint(GameState& game) {
   // it; painting the window again leaves the amount the human is entering as it stands.
   const int figure = game.entry_figure;
   const int early = game.planned_bet[9], late = game.planned_bet_late[9];
+  // Likewise the finished hand's picture marks the betting widgets off, and its showdown runs
+  // under a pass mark of its own: play set both already, and a later save holds them.
+  const int widgets_off = game.bet_widgets_off, pass = game.driver_pass_mark;
   // The captions lie on the felt: chips a hand pays out are laid over them, in play as here.
   draw_text(game, 450, 168, "Tactic", 7, -5, 2);
   draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
@@ -46,7 +49,7 @@ void holdem_repaint(GameState& game) {
   if (game.poker_street != 0 && game.table_phase == 5) {
     game.driver_pass_mark = 9;
     poker_showdown(game);
-    game.driver_pass_mark = 0;
+    game.driver_pass_mark = pass;
     draw_picture(game, 762, 151, 176, 0);
     holdem_draw_winnings(game);
   }
@@ -58,6 +61,8 @@ void holdem_repaint(GameState& game) {
   game.entry_figure = figure;
   game.planned_bet[9] = early;
   game.planned_bet_late[9] = late;
+  game.bet_widgets_off = widgets_off;
+  game.driver_pass_mark = pass;
 }
 
 namespace {
