@@ -3,14 +3,60 @@
 #include <QPainter>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
+#include <unistd.h>
 
 #include "platform/canvas_impl.h"
 #include "table/draw_log.h"
 #include "table/game_table.h"
 
 namespace {
+
+// What the game's own writer makes of the state: a repaint only draws, so this must read the
+// same before and after it.
+std::string saved_text(GameState& game) {
+  const GameEntry* entry = game_info(game.game_id);
+  if (!entry || !entry->save) return {};
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("kv_truth_state_" + std::to_string(getpid())))
+          .string();
+  // Without a form the writer only writes (some repaint the table after a save).
+  TForm1* form = game.form;
+  game.form = nullptr;
+  const bool ok = entry->save(game, path).ok;
+  game.form = form;
+  if (!ok) return {};
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  in.close();
+  std::filesystem::remove(path);
+  return text.str();
+}
+
+// Where the repaint changed the saved state: the first token that differs, with a few of its
+// neighbours, as a difference without a picture.
+RepaintDiff state_change(const std::string& before, const std::string& after) {
+  std::istringstream a(before), b(after);
+  std::vector<std::string> ta, tb;
+  for (std::string t; a >> t;) ta.push_back(t);
+  for (std::string t; b >> t;) tb.push_back(t);
+  size_t i = 0;
+  while (i < ta.size() && i < tb.size() && ta[i] == tb[i]) ++i;
+  auto around = [i](const std::vector<std::string>& t) {
+    std::string out;
+    for (size_t k = i; k < t.size() && k < i + 6; ++k) out += (out.empty() ? "" : " ") + t[k];
+    return out;
+  };
+  RepaintDiff d;
+  d.state_change = true;
+  d.table_picture = "saved state token " + std::to_string(i) + " of " + std::to_string(ta.size()) +
+                    ": " + around(ta);
+  d.repaint_picture = "changed by the repaint to: " + around(tb);
+  return d;
+}
 
 // Differences are gathered in cells of this size; touching cells make one difference.
 constexpr int kCell = 8;
@@ -128,6 +174,7 @@ void RepaintTruth::check(const std::string& step) {
 
   // The repaint runs on a copy of everything it could touch, put back afterwards.
   auto before = std::make_unique<GameState>(game);
+  const std::string saved_before = saved_text(game);
   plat::HeadlessPlatform& p = hg_.platform();
   const size_t boxes = p.boxes.size(), sounds = p.sounds.size();
   const auto answers = p.answers;
@@ -155,6 +202,7 @@ void RepaintTruth::check(const std::string& step) {
   ++d.generation;
   set_draw_watch(&watch_);
   set_draw_log(test_log);
+  const std::string saved_after = saved_text(game);
   game = *before;
   p.boxes.resize(boxes);
   p.sounds.resize(sounds);
@@ -182,6 +230,13 @@ void RepaintTruth::check(const std::string& step) {
     c.c->set_visible(c.visible);
   }
 
+  if (saved_before != saved_after) {
+    RepaintDiff diff = state_change(saved_before, saved_after);
+    diff.step = step_;
+    diff.game_id = game.game_id;
+    diff.at_pause = in_pause_;
+    record(std::move(diff));
+  }
   compare(table, repaint, in_pause_, repaint_log);
   if (watch_.size() > kWatchKeep) watch_.erase(watch_.begin(), watch_.end() - kWatchKeep / 2);
   step_ = saved_step;
@@ -269,6 +324,7 @@ void RepaintTruth::compare(const QImage& table_in, const QImage& repaint_in, boo
 void RepaintTruth::record(RepaintDiff d) {
   const GameState& game = hg_.game();
   for (const RepaintException& e : exceptions_) {
+    if (d.state_change) break;
     if (e.game_id != 0 && e.game_id != d.game_id) continue;
     if (e.pause_only && !d.at_pause) continue;
     if (e.x2 > e.x1 && (d.x1 < e.x1 || d.y1 < e.y1 || d.x2 > e.x2 || d.y2 > e.y2)) continue;

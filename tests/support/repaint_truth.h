@@ -41,6 +41,8 @@ struct RepaintDiff {
   std::string table_picture;   // the picture last drawn there on the table
   std::string repaint_picture; // what the repaint drew there last
   bool at_pause = false;
+  // The repaint changed what the game's writer saves (no picture, no exception excuses it).
+  bool state_change = false;
   int seen = 1; // how many checks showed it
   const RepaintException* excused = nullptr;
   std::string describe() const;
