@@ -10,14 +10,12 @@ namespace {
 // Where the drives met each family of pictures, band by band (rows of the table where the
 // seats' cells, chips and cards stand), for the large and the small table apart. At a pause
 // the table is caught mid-animation while the state already holds where the chips and figures
-// end. The known ones are faults of the poker table painters still to be fixed.
+// end. After a step nothing is excused: a finished step leaves what a full repaint draws.
 struct Band {
   int x1, y1, x2, y2;
 };
 
 constexpr bool kLarge = true, kSmall = false;
-constexpr bool kAtPause = true, kAfterStep = false;
-constexpr bool kKnown = true, kIntent = false;
 
 bool large_table(const GameState& g) {
   return g.layout_dx != 0;
@@ -26,12 +24,12 @@ bool small_table(const GameState& g) {
   return g.layout_dx == 0;
 }
 
-void add(TruthExceptions& e, int game_id, bool large, const char* picture, bool pause_only,
-         bool known, const char* why, std::initializer_list<Band> bands) {
+// The game's own animation at a pause: a picture within its bands, at one table size.
+void add(TruthExceptions& e, int game_id, bool large, const char* picture, const char* why,
+         std::initializer_list<Band> bands) {
   for (const Band& b : bands) {
-    RepaintException x = known_exception(game_id, why, b.x1, b.y1, b.x2, b.y2, picture);
-    x.pause_only = pause_only;
-    x.known = known;
+    RepaintException x = pause_exception(game_id, why, b.x1, b.y1, b.x2, b.y2);
+    x.picture = picture;
     x.when = large ? large_table : small_table;
     e.repaint.push_back(x);
   }
@@ -127,43 +125,37 @@ TruthExceptions holdem_truth_exceptions() {
       e.repaint.push_back(strip);
     }
   }
-  add(e, GAME_HOLDEM, kLarge, "big_dig_", kAtPause, kIntent, kWhy4, {{0, 273, 168, 438}});
-  add(e, GAME_HOLDEM, kSmall, "big_dig_", kAtPause, kIntent, kWhy4,
-      {{50, 220, 101, 236}, {0, 262, 338, 373}});
-  add(e, GAME_OMAHA, kLarge, "big_dig_", kAtPause, kIntent, kWhy4, {{0, 273, 168, 444}});
-  add(e, GAME_HOLDEM, kLarge, "card", kAtPause, kIntent, kWhy5,
+  add(e, GAME_HOLDEM, kLarge, "big_dig_", kWhy4, {{0, 273, 168, 438}});
+  add(e, GAME_HOLDEM, kSmall, "big_dig_", kWhy4, {{50, 220, 101, 236}, {0, 262, 338, 373}});
+  add(e, GAME_OMAHA, kLarge, "big_dig_", kWhy4, {{0, 273, 168, 444}});
+  add(e, GAME_HOLDEM, kLarge, "card", kWhy5,
       {{259, 118, 494, 129}, {644, 278, 807, 378}, {465, 552, 676, 561}, {488, 654, 537, 673}});
-  add(e, GAME_HOLDEM, kSmall, "card", kAtPause, kIntent, kWhy5,
+  add(e, GAME_HOLDEM, kSmall, "card", kWhy5,
       {{650, 26, 740, 82}, {667, 96, 740, 116}, {149, 174, 607, 529}});
-  add(e, GAME_OMAHA, kLarge, "card", kAtPause, kIntent, kWhy5,
+  add(e, GAME_OMAHA, kLarge, "card", kWhy5,
       {{321, 23, 696, 97}, {444, 118, 497, 129}, {644, 278, 807, 378}});
-  add(e, GAME_HOLDEM, kLarge, "chips", kAtPause, kIntent, kWhy6, {{0, 118, 904, 570}});
-  add(e, GAME_OMAHA, kLarge, "chips", kAtPause, kIntent, kWhy6, {{0, 118, 867, 570}});
-  add(e, GAME_HOLDEM, kLarge, "digits", kAtPause, kIntent, kWhy8,
-      {{134, 9, 906, 20}, {134, 662, 906, 673}});
-  add(e, GAME_HOLDEM, kSmall, "digits", kAtPause, kIntent, kWhy8,
+  add(e, GAME_HOLDEM, kLarge, "chips", kWhy6, {{0, 118, 904, 570}});
+  add(e, GAME_OMAHA, kLarge, "chips", kWhy6, {{0, 118, 867, 570}});
+  add(e, GAME_HOLDEM, kLarge, "digits", kWhy8, {{134, 9, 906, 20}, {134, 662, 906, 673}});
+  add(e, GAME_HOLDEM, kSmall, "digits", kWhy8,
       {{134, 0, 737, 27}, {745, 123, 789, 160}, {134, 389, 718, 529}});
-  add(e, GAME_OMAHA, kLarge, "digits", kAtPause, kIntent, kWhy8,
-      {{141, 0, 914, 99}, {128, 651, 916, 674}});
-  add(e, GAME_HOLDEM, kLarge, "f_hand2", kAtPause, kIntent, kWhy10,
-      {{303, 40, 863, 50}, {127, 559, 877, 564}});
-  add(e, GAME_HOLDEM, kSmall, "f_hand2", kAtPause, kIntent, kWhy10, {{118, 40, 678, 50}});
-  add(e, GAME_OMAHA, kLarge, "f_hand2", kAtPause, kIntent, kWhy10,
-      {{181, 40, 371, 50}, {181, 559, 917, 578}});
-  add(e, GAME_HOLDEM, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
-  add(e, GAME_HOLDEM, kSmall, "flop", kAtPause, kIntent, kWhy11, {{149, 170, 563, 425}});
-  add(e, GAME_OMAHA, kLarge, "flop", kAtPause, kIntent, kWhy11, {{249, 240, 603, 448}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14,
+  add(e, GAME_OMAHA, kLarge, "digits", kWhy8, {{141, 0, 914, 99}, {128, 651, 916, 674}});
+  add(e, GAME_HOLDEM, kLarge, "f_hand2", kWhy10, {{303, 40, 863, 50}, {127, 559, 877, 564}});
+  add(e, GAME_HOLDEM, kSmall, "f_hand2", kWhy10, {{118, 40, 678, 50}});
+  add(e, GAME_OMAHA, kLarge, "f_hand2", kWhy10, {{181, 40, 371, 50}, {181, 559, 917, 578}});
+  add(e, GAME_HOLDEM, kLarge, "flop", kWhy11, {{249, 240, 603, 448}});
+  add(e, GAME_HOLDEM, kSmall, "flop", kWhy11, {{149, 170, 563, 425}});
+  add(e, GAME_OMAHA, kLarge, "flop", kWhy11, {{249, 240, 603, 448}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14,
       {{134, 130, 904, 145}, {744, 120, 904, 240}, {18, 244, 904, 570}});
-  add(e, GAME_HOLDEM, kSmall, "newdig", kAtPause, kIntent, kWhy14,
-      {{134, 130, 712, 141}, {2, 369, 711, 425}});
-  add(e, GAME_OMAHA, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{14, 118, 904, 570}});
-  add(e, GAME_HOLDEM, kLarge, "river", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
-  add(e, GAME_HOLDEM, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
-  add(e, GAME_OMAHA, kLarge, "river", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
-  add(e, GAME_HOLDEM, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
-  add(e, GAME_HOLDEM, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 378}});
-  add(e, GAME_OMAHA, kLarge, "turn", kAtPause, kIntent, kWhy15, {{249, 240, 603, 448}});
+  add(e, GAME_HOLDEM, kSmall, "newdig", kWhy14, {{134, 130, 712, 141}, {2, 369, 711, 425}});
+  add(e, GAME_OMAHA, kLarge, "newdig", kWhy14, {{14, 118, 904, 570}});
+  add(e, GAME_HOLDEM, kLarge, "river", kWhy15, {{249, 240, 603, 448}});
+  add(e, GAME_HOLDEM, kSmall, "river", kWhy15, {{149, 174, 443, 378}});
+  add(e, GAME_OMAHA, kLarge, "river", kWhy15, {{249, 240, 603, 448}});
+  add(e, GAME_HOLDEM, kLarge, "turn", kWhy15, {{249, 240, 603, 448}});
+  add(e, GAME_HOLDEM, kSmall, "turn", kWhy15, {{149, 174, 443, 378}});
+  add(e, GAME_OMAHA, kLarge, "turn", kWhy15, {{249, 240, 603, 448}});
   add_laying(e, GAME_HOLDEM, kLarge, "alm.bmp", {{0, 120, 904, 446}, {0, 439, 904, 562}});
   add_laying(e, GAME_HOLDEM, kLarge, "bets.bmp", {{28, 120, 797, 239}, {559, 439, 797, 559}});
   add_laying(e, GAME_HOLDEM, kLarge, "names1", {{0, 100, 904, 239}});
@@ -179,9 +171,9 @@ TruthExceptions holdem_truth_exceptions() {
   add_laying(e, GAME_HOLDEM, kSmall, "newdig", {{0, 120, 704, 152}, {0, 384, 704, 410}});
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   // Seen at the Limit table and in longer runs.
-  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{858, 500, 905, 559}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kAtPause, kIntent, kWhy14, {{22, 120, 525, 239}});
-  add(e, GAME_HOLDEM, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
+  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{858, 500, 905, 559}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{22, 120, 525, 239}});
+  add(e, GAME_HOLDEM, kSmall, "coin.bmp", kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
   // Omaha at the narrow table: the same animations at a pause as Hold'em's narrow table,
   // where Omaha's four cards and stack boxes put them.
@@ -189,17 +181,13 @@ TruthExceptions holdem_truth_exceptions() {
     constexpr const char* kWhyBoard =
         "the street's banner shows while its cards are dealt: the board shows the new cards "
         "once the banner goes";
-    add(e, GAME_OMAHA, kSmall, "big_dig_", kAtPause, kIntent, kWhy4,
-        {{50, 220, 101, 236}, {0, 262, 338, 373}});
-    add(e, GAME_OMAHA, kSmall, "coin.bmp", kAtPause, kIntent, kWhy6,
-        {{2, 136, 640, 154}, {0, 370, 640, 390}});
-    add(e, GAME_OMAHA, kSmall, "digits", kAtPause, kIntent, kWhy8,
-        {{128, 0, 745, 27}, {128, 498, 745, 529}});
-    add(e, GAME_OMAHA, kSmall, "newdig", kAtPause, kIntent, kWhy14,
-        {{134, 130, 712, 141}, {2, 369, 711, 425}});
-    add(e, GAME_OMAHA, kSmall, "flop", kAtPause, kIntent, kWhy11, {{149, 170, 563, 425}});
-    add(e, GAME_OMAHA, kSmall, "turn", kAtPause, kIntent, kWhy15, {{149, 174, 443, 390}});
-    add(e, GAME_OMAHA, kSmall, "river", kAtPause, kIntent, kWhy15, {{149, 174, 443, 390}});
+    add(e, GAME_OMAHA, kSmall, "big_dig_", kWhy4, {{50, 220, 101, 236}, {0, 262, 338, 373}});
+    add(e, GAME_OMAHA, kSmall, "coin.bmp", kWhy6, {{2, 136, 640, 154}, {0, 370, 640, 390}});
+    add(e, GAME_OMAHA, kSmall, "digits", kWhy8, {{128, 0, 745, 27}, {128, 498, 745, 529}});
+    add(e, GAME_OMAHA, kSmall, "newdig", kWhy14, {{134, 130, 712, 141}, {2, 369, 711, 425}});
+    add(e, GAME_OMAHA, kSmall, "flop", kWhy11, {{149, 170, 563, 425}});
+    add(e, GAME_OMAHA, kSmall, "turn", kWhy15, {{149, 174, 443, 390}});
+    add(e, GAME_OMAHA, kSmall, "river", kWhy15, {{149, 174, 443, 390}});
     // The flop's three places and the turn's and river's, while the hand is on.
     for (const Band& b : {Band{446, 210, 605, 306}}) {
       RepaintException board = pause_exception(GAME_OMAHA, kWhyBoard, b.x1, b.y1, b.x2, b.y2);
