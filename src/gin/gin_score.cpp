@@ -253,6 +253,8 @@ void gin_show_hand_result(GameState& game, int kind) {
     for (const auto& line : e.lines)
       if (line.text) draw_text(game, line.x, line.y, line.text, 1, -4, 2);
   }
+  // Counted before the hand's sound pauses: a repaint then shows the counts the state holds.
+  gin_count_laid_off(game);
   if (fresh) {
     if (kind == 1 || kind == 2 || kind == 6)
       gin_play(game, "rise.wav", 27);
@@ -267,7 +269,6 @@ void gin_show_hand_result(GameState& game, int kind) {
         game.gin_wins[0] += 1;
     }
   }
-  gin_count_laid_off(game);
   draw_score_table(game);
   erase_rect(game, 0, 170, 0, 286);
   erase_rect(game, 400, 550, 0, 286);

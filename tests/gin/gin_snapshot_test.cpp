@@ -75,6 +75,22 @@ TEST_F(GinRepaint, MovesLeaveWhatARepaintShows) {
   }
 }
 
+// While the hand's result pauses on its sound, the state already holds the points laid off
+// that a repaint shows: painting the window then changes nothing a save would keep.
+TEST_F(GinRepaint, TheResultsPauseHoldsTheLaidOffPointsARepaintShows) {
+  g.sound_on = 1;
+  // The computer's Qh goes on the human's queens.
+  fixed_hand("9s 9c 9d 3d 4d 5d Jh 2h 6c Qh", "5h 6h 7h 8h Qs Qc Qd Ac 2c 7s", "2d", "Kc");
+  gin_redraw(g);
+  click_stock();
+  click_knock();
+  RepaintTruth truth(hg);
+  discard(card("Kc"));
+  ASSERT_EQ(g.gin_phase, 5);
+  ASSERT_GT(g.gin_tallies[0], 0);
+  for (const RepaintDiff& d : truth.faults()) EXPECT_FALSE(d.state_change) << d.describe();
+}
+
 // A click on the slower end of the speed gauge lays the panel again as a repaint does, with
 // the sound marker over the corner they share, the sound on or off.
 TEST_F(GinRepaint, SpeedClickLeavesTheSoundMarkerWhole) {
