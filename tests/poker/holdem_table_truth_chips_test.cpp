@@ -3,6 +3,7 @@
 #include <string>
 
 #include "holdem_table_util.h"
+#include "holdem_truth_util.h"
 #include "repaint_truth.h"
 
 using namespace holdemtest;
@@ -65,11 +66,7 @@ TEST_P(HoldemChipsTruth, BetsAboveTheStreetsLevelStayInFrontOfTheSeatsOnTheFlop)
   hg.form().paint();
   RepaintTruth truth(hg);
   // The seats that act on the flop lay their chips again, one a pause.
-  RepaintException laying;
-  laying.why = "chips laid one a pause";
-  laying.pause_only = true;
-  laying.when = [](const GameState& s) { return s.pot != s.chips_pot_mark; };
-  truth.allow(laying);
+  allow_chip_laying(truth);
   truth.set_step("flop");
   poker_end_first_round(g);
   truth.check("after the flop");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "holdem_table_util.h"
+#include "holdem_truth_util.h"
 #include "repaint_truth.h"
 
 using namespace holdemtest;
@@ -358,11 +359,7 @@ TEST_P(HoldemPanelFollowsBets, WhileTheSeatsBetRoundTheHumansRaises) {
   open_from_start(game_id, width);
   RepaintTruth truth(hg);
   // While a move's chips are laid one a pause the panel still shows the bet before.
-  RepaintException laying;
-  laying.why = "chips laid";
-  laying.pause_only = true;
-  laying.when = [](const GameState& s) { return s.pot != s.chips_pot_mark; };
-  truth.allow(laying);
+  allow_chip_laying(truth, "chips laid");
   raise_round_the_table();
   EXPECT_EQ(panel_pause_faults(truth, g), "");
 }

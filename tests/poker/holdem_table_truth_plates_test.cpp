@@ -6,6 +6,7 @@
 
 #include "holdem_table_util.h"
 #include "poker/holdem/holdem_seat.h"
+#include "holdem_truth_util.h"
 #include "repaint_truth.h"
 
 using namespace holdemtest;
@@ -239,11 +240,7 @@ class HoldemPauseTruth : public HoldemTable, public ::testing::WithParamInterfac
 protected:
   void open_table() { open_from_start(GetParam().game_id, GetParam().screen_w); }
   static void allow_laying(RepaintTruth& truth) {
-    RepaintException laying;
-    laying.why = "chips laid one a pause";
-    laying.pause_only = true;
-    laying.when = [](const GameState& s) { return s.pot != s.chips_pot_mark; };
-    truth.allow(laying);
+    allow_chip_laying(truth);
     // The pot and the stack boxes follow once the turn is over, with the status.
     for (const char* figures : {"big_dig_", "digits"}) {
       RepaintException status;

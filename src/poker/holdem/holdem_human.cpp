@@ -491,16 +491,10 @@ void holdem_human_action(GameState& game, int x, int y) {
 // confirmed had put the betting widgets away, and the amounts composed so far stay as they
 // were.
 void holdem_redraw_entry_panel(GameState& game) {
-  const int widgets_off = game.bet_widgets_off;
-  const int early = game.planned_bet[9], late = game.planned_bet_late[9];
-  const int figure = game.entry_figure;
+  const KeepRaiseEntry keep(game);
   game.bet_widgets_off = 0;
   game.bar_redraw_mark = 77;
   draw_picture(game, 770, 151, 176, 0);
-  game.bet_widgets_off = widgets_off;
-  game.planned_bet[9] = early;
-  game.planned_bet_late[9] = late;
-  game.entry_figure = figure;
 }
 
 namespace {

@@ -53,4 +53,26 @@ inline int pot_figure_x(int v) {
   return v >= 100000 ? 48 : v >= 10000 ? 51 : v >= 1000 ? 54 : v >= 100 ? 58 : 61;
 }
 
+// Drawing the betting panel's picture starts the raise entry afresh at the big blind and
+// counts the betting widgets as on. A painting that only shows the panel again keeps the
+// entry and the widgets' mark as play left them, for as long as this lives.
+class KeepRaiseEntry {
+public:
+  explicit KeepRaiseEntry(GameState& g)
+      : g_(g), widgets_off_(g.bet_widgets_off), early_(g.planned_bet[9]),
+        late_(g.planned_bet_late[9]), figure_(g.entry_figure) {}
+  ~KeepRaiseEntry() {
+    g_.bet_widgets_off = widgets_off_;
+    g_.planned_bet[9] = early_;
+    g_.planned_bet_late[9] = late_;
+    g_.entry_figure = figure_;
+  }
+  KeepRaiseEntry(const KeepRaiseEntry&) = delete;
+  KeepRaiseEntry& operator=(const KeepRaiseEntry&) = delete;
+
+private:
+  GameState& g_;
+  const int widgets_off_, early_, late_, figure_;
+};
+
 } // namespace holdem

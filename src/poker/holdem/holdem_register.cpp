@@ -34,13 +34,11 @@ void holdem_enter(GameState& game) {
 } // namespace
 
 void holdem_repaint(GameState& game) {
-  // The betting panel's picture starts the raise entry afresh at the big blind when play draws
-  // it; painting the window again leaves the amount the human is entering as it stands.
-  const int figure = game.entry_figure;
-  const int early = game.planned_bet[9], late = game.planned_bet_late[9];
-  // Likewise the finished hand's picture marks the betting widgets off, and its showdown runs
-  // under a pass mark of its own: play set both already, and a later save holds them.
-  const int widgets_off = game.bet_widgets_off, pass = game.driver_pass_mark;
+  // Painting the window again leaves the amount the human is entering as it stands, and the
+  // widgets' mark the finished hand's picture sets. Its showdown runs under a pass mark of its
+  // own: play set the one it had, and a later save holds it.
+  const KeepRaiseEntry keep(game);
+  const int pass = game.driver_pass_mark;
   // The captions lie on the felt: chips a hand pays out are laid over them, in play as here.
   draw_text(game, 450, 168, "Tactic", 7, -5, 2);
   draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
@@ -58,10 +56,6 @@ void holdem_repaint(GameState& game) {
     game.form->TrackBar2->set_left(game.layout_dx + 450);
     game.form->TrackBar2->set_top(game.layout_dy + 183);
   }
-  game.entry_figure = figure;
-  game.planned_bet[9] = early;
-  game.planned_bet_late[9] = late;
-  game.bet_widgets_off = widgets_off;
   game.driver_pass_mark = pass;
 }
 
