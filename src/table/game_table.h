@@ -85,6 +85,12 @@ struct GameEntry {
   // `message` and the game stays as it was.
   SaveResult (*save)(GameState& game, const std::string& path) = nullptr;
   SaveResult (*load)(GameState& game, const std::string& path) = nullptr;
+  // The one check of the game's whole state: every card in exactly one place, hand sizes for
+  // the phase, phase and flags that play reaches together, totals equal to their rows, money
+  // conserved. Returns why the state is unsound, or an empty text. The reader refuses a file
+  // whose parsed state fails it, and the play-throughs and the readers' mutation tests run it
+  // after every step, so whatever play can reach passes it.
+  std::string (*check_state)(const GameState& game) = nullptr;
   // A name the game writes a file of its own under, which a named save must not take.
   const char* reserved_save_name = nullptr;
   // Wires the game's own menu items (modes, settings, help) and panels on the form once.
