@@ -1,6 +1,7 @@
 # make run   - install what is missing, build, make the pictures and sounds, start the program
 # make test  - install what is missing, build, run every test headless (plain and sanitized builds)
-# make bench - the benchmark suite on a release build
+# make bench - the benchmark suite on a release build (BENCH_FILTER=regex picks benchmarks)
+# make bench-compare BASE=<rev> - this tree's benchmarks against another commit's, interleaved
 JOBS ?= $(shell nproc)
 SHELL := /bin/bash
 BUILD := build
@@ -10,7 +11,7 @@ RELEASE := build/release
 # for a bus to launch.
 CTEST_ENV := QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/kelvaro-no-bus
 
-.PHONY: all deps configure build run test test-plain test-asan bench format clean
+.PHONY: all deps configure build run test test-plain test-asan bench bench-compare format clean
 
 all: build
 
@@ -79,8 +80,14 @@ $(RELEASE)/CMakeCache.txt: | deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DKV_TESTS=OFF -DKV_BENCH=ON
 
 bench: deps $(RELEASE)/CMakeCache.txt
-	cmake --build $(RELEASE) -j $(JOBS) --target kv_bench
-	cd $(RELEASE) && $(CTEST_ENV) ./bench/kv_bench
+	CCACHE_BASEDIR=$(CURDIR) cmake --build $(RELEASE) -j $(JOBS) --target kv_bench
+	cd $(RELEASE) && $(CTEST_ENV) ./bench/kv_bench $(if $(BENCH_FILTER),--benchmark_filter='$(BENCH_FILTER)')
+
+# Builds BASE's release tree in build/bench-base/<commit> and runs both benchmark programs in
+# turn; BENCH_FILTER, BENCH_ROUNDS (10) and BENCH_MIN_TIME (0.1 s) pass through. See the README.
+bench-compare: deps
+	@test -n "$(BASE)" || { echo "usage: make bench-compare BASE=<rev> [BENCH_FILTER=regex] [BENCH_ROUNDS=n]" >&2; exit 2; }
+	JOBS=$(JOBS) python3 scripts/bench_compare.py '$(BASE)' --filter '$(BENCH_FILTER)'
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
