@@ -151,14 +151,34 @@ const CachedPicture* CanvasImpl::load(const std::string& file) {
 }
 
 void CanvasImpl::update_font() {
-  font = QFont(font_family_for(face));
-  font.setStretch(font_stretch_for(face));
-  // Points at 96 dots per inch, whatever the screen says, so layouts match everywhere.
-  font.setPixelSize(std::max(1, (points * 96 + 36) / 72));
-  font.setBold(bold);
-  font.setItalic(italic);
-  font.setUnderline(underline);
-  font.setStyleStrategy(QFont::PreferAntialias);
+  // A font made anew looks its face up in the font database again on its first use, which
+  // costs more than writing a short text: each face, size and style is made once and kept,
+  // with the measures every write needs.
+  std::string key = face;
+  key += '\x1f';
+  key += std::to_string(points);
+  key += bold ? 'b' : '-';
+  key += italic ? 'i' : '-';
+  key += underline ? 'u' : '-';
+  auto it = fonts.find(key);
+  if (it == fonts.end()) {
+    FontEntry e;
+    e.font = QFont(font_family_for(face));
+    e.font.setStretch(font_stretch_for(face));
+    // Points at 96 dots per inch, whatever the screen says, so layouts match everywhere.
+    e.font.setPixelSize(std::max(1, (points * 96 + 36) / 72));
+    e.font.setBold(bold);
+    e.font.setItalic(italic);
+    e.font.setUnderline(underline);
+    e.font.setStyleStrategy(QFont::PreferAntialias);
+    const QFontMetrics fm(e.font);
+    e.ascent = fm.ascent();
+    e.height = fm.height();
+    e.max_width = fm.maxWidth();
+    it = fonts.emplace(std::move(key), std::move(e)).first;
+  }
+  font = it->second.font;
+  metrics = &it->second;
 }
 
 Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasImpl>()) {
@@ -191,7 +211,7 @@ void Canvas::ensure_size(int width, int height) {
   p.fillRect(0, old_h, old_w, bigger.height() - old_h, felt);
   p.end();
   d_->image = std::move(bigger);
-  ++d_->generation;
+  d_->changed(0, 0, d_->image.width(), d_->image.height());
 }
 
 void Canvas::set_picture_dir(const std::string& dir) {
@@ -243,8 +263,8 @@ bool Canvas::draw_picture(const std::string& file, int x, int y) {
         if (a < e) std::memcpy(to + a, from + a, static_cast<size_t>(e - a) * sizeof(QRgb));
       }
     }
+    d_->changed(b.dx, b.dy, b.dx + b.w, b.dy + b.h);
   }
-  ++d_->generation;
   return true;
 }
 
@@ -269,8 +289,8 @@ void Canvas::copy_picture_rect(const CachedPicture& pic, int sx, int sy, int w, 
       std::memcpy(reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + b.dx,
                   reinterpret_cast<const QRgb*>(from_base + (b.sy + row) * from_stride) + b.sx,
                   static_cast<size_t>(b.w) * sizeof(QRgb));
+    d_->changed(b.dx, b.dy, b.dx + b.w, b.dy + b.h);
   }
-  ++d_->generation;
 }
 
 void Canvas::tile_picture(const CachedPicture& pic, int period, int x1, int y1, int x2, int y2) {
@@ -287,12 +307,19 @@ void Canvas::tile_picture(const CachedPicture& pic, int period, int x1, int y1, 
   const uchar* from_base = src.constBits();
   const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
   // Each grid cell takes the part of the block that falls into it; a picture smaller than the
-  // block leaves the rest of the cell as it was.
+  // block leaves the rest of the cell as it was. Where the block is whole, a row repeats the
+  // one a period above it, copied in one piece.
+  const bool whole = src.width() >= period;
   for (int y = y1; y < y2; ++y) {
     const int sy = mod(y);
     if (sy >= src.height()) continue;
-    auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
     auto* to = reinterpret_cast<QRgb*>(to_base + y * to_stride);
+    if (whole && y - period >= y1) {
+      std::memcpy(to + x1, reinterpret_cast<const QRgb*>(to_base + (y - period) * to_stride) + x1,
+                  static_cast<size_t>(x2 - x1) * sizeof(QRgb));
+      continue;
+    }
+    auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
     for (int x = x1; x < x2;) {
       const int sx = mod(x);
       const int n = std::min(x2 - x, period - sx);
@@ -301,7 +328,7 @@ void Canvas::tile_picture(const CachedPicture& pic, int period, int x1, int y1, 
       x += n;
     }
   }
-  ++d_->generation;
+  d_->changed(x1, y1, x2, y2);
 }
 
 void Canvas::set_font_face(const std::string& face) {
@@ -331,9 +358,13 @@ void Canvas::text_out(int x, int y, const std::string& text) {
   p.setRenderHint(QPainter::TextAntialiasing, true);
   p.setFont(d_->font);
   p.setPen(QColor(d_->font_color.r, d_->font_color.g, d_->font_color.b));
-  QFontMetrics fm(d_->font);
-  p.drawText(x, y + fm.ascent(), QString::fromUtf8(text.c_str()));
-  ++d_->generation;
+  const CanvasImpl::FontEntry& m = *d_->metrics;
+  const QString s = QString::fromUtf8(text.c_str());
+  p.drawText(x, y + m.ascent, s);
+  // Measuring the text would cost as much as drawing it: its box is bounded by its widest
+  // letter instead, with room for bearings and a slant.
+  const int em = m.height;
+  d_->changed(x - em / 2, y - 1, x + static_cast<int>(s.size()) * m.max_width + em / 2, y + em + 1);
 }
 
 int Canvas::text_width(const std::string& text) {
@@ -355,6 +386,7 @@ void Canvas::move_to(int x, int y) {
 // Bresenham, so that the end point is left out exactly.
 void Canvas::line_to(int x, int y) {
   int x0 = d_->pen_x, y0 = d_->pen_y;
+  d_->changed(std::min(x0, x), std::min(y0, y), std::max(x0, x) + 1, std::max(y0, y) + 1);
   d_->pen_x = x;
   d_->pen_y = y;
   int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
@@ -375,7 +407,6 @@ void Canvas::line_to(int x, int y) {
       y0 += sy;
     }
   }
-  ++d_->generation;
 }
 
 void Canvas::set_brush_color(Color c) {
@@ -386,7 +417,7 @@ void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
   QPainter p(&d_->image);
   p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), QColor(d_->brush.r, d_->brush.g, d_->brush.b));
-  ++d_->generation;
+  d_->changed(x1, y1, x2, y2);
 }
 
 Color Canvas::pixel(int x, int y) const {
@@ -402,6 +433,47 @@ bool Canvas::save_png(const std::string& path) const {
 
 uint64_t Canvas::generation() const {
   return d_->generation;
+}
+const std::vector<Rect>& Canvas::dirty() const {
+  return d_->dirty;
+}
+std::vector<Rect> Canvas::take_dirty() {
+  std::vector<Rect> out;
+  out.swap(d_->dirty);
+  return out;
+}
+void Canvas::mark_dirty(int x1, int y1, int x2, int y2) {
+  d_->changed(x1, y1, x2, y2);
+}
+
+void CanvasImpl::changed(int x1, int y1, int x2, int y2) {
+  ++generation;
+  Rect r{std::max(x1, 0), std::max(y1, 0), std::min(x2, image.width()),
+         std::min(y2, image.height())};
+  if (r.empty()) return;
+  const auto joined = [](const Rect& a, const Rect& b) {
+    return Rect{std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2),
+                std::max(a.y2, b.y2)};
+  };
+  // A table step draws over its own pictures again and again: most changes fall inside a
+  // rectangle already kept, and one that covers kept ones takes their place.
+  for (const Rect& k : dirty)
+    if (joined(k, r) == k) return;
+  std::erase_if(dirty, [&](const Rect& k) { return joined(k, r) == r; });
+  dirty.push_back(r);
+  // A handful of rectangles: past that the two whose join adds the least area are joined.
+  constexpr size_t kMost = 8;
+  while (dirty.size() > kMost) {
+    size_t bi = 0, bj = 1;
+    long best = -1;
+    for (size_t i = 0; i < dirty.size(); ++i)
+      for (size_t j = i + 1; j < dirty.size(); ++j) {
+        const long extra = joined(dirty[i], dirty[j]).area() - dirty[i].area() - dirty[j].area();
+        if (best < 0 || extra < best) best = extra, bi = i, bj = j;
+      }
+    dirty[bi] = joined(dirty[bi], dirty[bj]);
+    dirty.erase(dirty.begin() + static_cast<long>(bj));
+  }
 }
 CanvasImpl& Canvas::impl() {
   return *d_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -14,6 +15,14 @@ struct Color {
 
 // The transparent colour of every picture file.
 inline constexpr Color kTeal{0, 128, 128};
+
+// A rectangle of the canvas, [x1, x2) x [y1, y2).
+struct Rect {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool empty() const { return x2 <= x1 || y2 <= y1; }
+  long area() const { return empty() ? 0 : long(x2 - x1) * (y2 - y1); }
+  bool operator==(const Rect&) const = default;
+};
 
 struct CanvasImpl;    // lives in the platform layer's sources only
 struct CachedPicture; // a decoded picture file, read once per run
@@ -76,6 +85,12 @@ public:
 
   // For the platform backends: a version counter bumped by every change.
   uint64_t generation() const;
+  // The parts of the canvas changed since they were last taken: a few rectangles that cover
+  // every change (a screen shows the canvas by copying only these). take_dirty() hands them
+  // over and starts a new set; mark_dirty() adds a change made to the image directly.
+  const std::vector<Rect>& dirty() const;
+  std::vector<Rect> take_dirty();
+  void mark_dirty(int x1, int y1, int x2, int y2);
   CanvasImpl& impl();
 
 private:

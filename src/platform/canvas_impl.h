@@ -28,6 +28,13 @@ struct CanvasImpl {
   // Null for a file that is missing or unreadable.
   std::unordered_map<std::string, std::unique_ptr<CachedPicture>> cache;
   QFont font;
+  // Every face, size and style asked for so far, with its measures; `metrics` is the current.
+  struct FontEntry {
+    QFont font;
+    int ascent = 0, height = 0, max_width = 0;
+  };
+  std::unordered_map<std::string, FontEntry> fonts;
+  const FontEntry* metrics = nullptr;
   std::string face = "System";
   Color font_color{0, 0, 0};
   int points = 10;
@@ -36,6 +43,10 @@ struct CanvasImpl {
   Color brush{255, 255, 255};
   int pen_x = 0, pen_y = 0;
   uint64_t generation = 0;
+  std::vector<Rect> dirty; // see Canvas::dirty()
+
+  // Adds a changed rectangle (clipped to the image) to `dirty` and bumps the generation.
+  void changed(int x1, int y1, int x2, int y2);
 
   const CachedPicture* load(const std::string& file);
   void update_font();

@@ -31,9 +31,11 @@ HeadlessGame::HeadlessGame() {
   game_ = std::make_unique<GameState>();
   form_ = std::make_unique<TForm1>(*game_);
   form_->canvas().set_picture_dir(KV_ASSET_DIR);
+  platform_.canvas = &form_->canvas();
 }
 
 HeadlessGame::~HeadlessGame() {
+  platform_.canvas = nullptr;
   form_.reset();
   game_.reset();
   std::filesystem::current_path(old_cwd_);

@@ -19,4 +19,11 @@ bool HeadlessPlatform::play_sound(const std::string& file, bool async) {
   return true;
 }
 
+void HeadlessPlatform::flush() {
+  ++flushes;
+  if (!canvas) return;
+  const std::vector<Rect> painted = canvas->take_dirty();
+  if (!painted.empty() && on_paint) on_paint(painted);
+}
+
 } // namespace plat

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -29,11 +30,13 @@ public:
   int64_t now_seconds() override { return epoch_seconds + clock_ms / 1000; }
   void wait_ms(uint32_t ms) override {
     // The table as it stands is what the player sees during the pause.
+    flush();
     if (on_wait) on_wait(ms);
     clock_ms += ms + 1;
     waited_ms += ms + 1;
   }
-  void flush() override { ++flushes; }
+  // Shows the canvas as a screen would: the parts changed since the last paint.
+  void flush() override;
   int screen_width() override { return screen_w; }
   int screen_height() override { return screen_h; }
   bool open_url(const std::string& url) override {
@@ -42,6 +45,9 @@ public:
   }
   void quit() override { quit_requested = true; }
 
+  // The canvas that flush() paints (the fixture's form's), and each paint's rectangles.
+  Canvas* canvas = nullptr;
+  std::function<void(const std::vector<Rect>& painted)> on_paint;
   // Called at the start of every pause (the checks that look at the table hook in here).
   std::function<void(uint32_t ms)> on_wait;
   // Answers for the next message boxes, in order; Ok when none is left.

@@ -148,15 +148,27 @@ ClientArea::ClientArea(Form& form, FormWindow& window)
 
 void ClientArea::paintEvent(QPaintEvent* e) {
   // Only the back buffer goes to the screen here: game code never runs from a paint event.
+  // Only the parts asked for are copied: a pause asks for what changed since the last one.
   QPainter p(this);
   const QImage& img = form_.canvas().impl().image;
-  const QRect r = e->rect();
-  const QRect have = r.intersected(img.rect());
-  if (!have.isEmpty()) p.drawImage(have.topLeft(), img, have);
-  QRegion rest = QRegion(r).subtracted(QRegion(img.rect()));
+  for (const QRect& r : e->region()) {
+    const QRect have = r.intersected(img.rect());
+    if (!have.isEmpty()) p.drawImage(have.topLeft(), img, have);
+  }
+  const QRegion rest = e->region().subtracted(QRegion(img.rect()));
   for (const QRect& x : rest) p.fillRect(x, qcolor(form_.color()));
-  window_.shown_generation_ = form_.canvas().generation();
 }
+
+namespace {
+
+// What the canvas changed since the screen last took its changes.
+QRegion take_changes(Canvas& canvas) {
+  QRegion region;
+  for (const Rect& r : canvas.take_dirty()) region += QRect(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
+  return region;
+}
+
+} // namespace
 
 void ClientArea::mousePressEvent(QMouseEvent* e) {
   e->accept();
@@ -276,7 +288,8 @@ void FormWindow::realize(Control& panel) {
 
 void FormWindow::flush_now() {
   sync_menu();
-  if (form_.canvas().generation() != shown_generation_) client_->repaint();
+  const QRegion changed = take_changes(form_.canvas());
+  if (!changed.isEmpty()) client_->repaint(changed);
 }
 
 void FormWindow::request_paint(const QRegion& erase) {
@@ -302,8 +315,10 @@ void FormWindow::run_paint() {
     if (!erase.isEmpty()) {
       CanvasImpl& d = form_.canvas().impl();
       QPainter p(&d.image);
-      for (const QRect& r : erase) p.fillRect(r, qcolor(form_.color()));
-      ++d.generation;
+      for (const QRect& r : erase) {
+        p.fillRect(r, qcolor(form_.color()));
+        d.changed(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+      }
     }
     form_.paint();
   });
@@ -324,7 +339,8 @@ void FormWindow::after_handlers() {
     }
   }
   sync_menu();
-  if (form_.canvas().generation() != shown_generation_) client_->update();
+  const QRegion changed = take_changes(form_.canvas());
+  if (!changed.isEmpty()) client_->update(changed);
   if (paint_pending_ && !paint_timer_.isActive()) paint_timer_.start();
 }
 

@@ -99,7 +99,6 @@ private:
   QTimer geometry_timer_;
   bool paint_pending_ = false;
   QRegion erase_;
-  uint64_t shown_generation_ = ~uint64_t{0};
   bool shown_ = false;
   bool activated_ = false;
   bool close_pending_ = false;
