@@ -340,6 +340,7 @@ void bela_play_trick(GameState& game, int x, int y) {
   }
   if (!demo && game.bela_card_played != 1) return;
   draw_card(game, 57, 160, game.bt_hand_list1[9]);
+  show_table(game);
   for (int k = 0; k < 2; ++k) {
     const int prev_leader = game.leader;
     bela_draw_score(game);

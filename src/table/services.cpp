@@ -78,6 +78,10 @@ void pause(GameState& game, int units, int tag) {
   plat::platform().wait_ms(static_cast<uint32_t>(std::min<uint64_t>(ms, UINT32_MAX - 1)));
 }
 
+void show_table(GameState& game) {
+  if (game.form) plat::platform().flush();
+}
+
 void pause_long(GameState& game) {
   pause(game, 20, 30000);
   pause(game, 25, 20);

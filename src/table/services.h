@@ -5,6 +5,9 @@ struct GameState;
 
 void pause(GameState& game, int units, int tag);
 void pause_long(GameState& game);
+// Shows what the table holds now, without waiting: the player's own move reaches the screen
+// before the computer players reckon theirs.
+void show_table(GameState& game);
 void seed_random(long seed);
 int pick_random(int n);
 long parse_long(const char* text);

@@ -429,6 +429,7 @@ void holdem_human_action(GameState& game, int x, int y) {
       } else {
         note_human_chips(game);
       }
+      show_table(game);
       poker_betting_round(game, game.table_phase);
       game.turn_seat = holdem_last_raiser(game);
       int raisers = 0, checkers = 0;
