@@ -28,6 +28,9 @@ void bela_shell_entry(GameEntry& e) {
   e.startup = name_opponent;
   e.launch_values = name_opponent;
   e.prompt = bela_prompt;
+  // Between the human's hand (its erase ends at row 471) and the foot of the table.
+  e.prompt_reach[0] = 10;
+  e.prompt_reach[1] = 16;
   e.button_clears_prompt = true;
   e.has_gauge = true;
   e.gauge_x = 554;

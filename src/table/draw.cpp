@@ -2,6 +2,7 @@
 // widgets, and the drawing of pictures, strips, the felt and the speed gauge.
 #include "table/draw.h"
 #include "table/draw_log.h"
+#include "table/prompt.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -520,10 +521,7 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
   if (id == 766 && y < 210) game.pic766_upper_on_screen = 1;
   if (id == 762) game.bet_widgets_off = 117;
 
-  if (id == 762 && entry && entry->button_clears_prompt) {
-    const int* band = entry->prompt_band;
-    erase_rect(game, band[0], band[1], band[2], band[3]);
-  }
+  if (id == 762 && entry && entry->button_clears_prompt) erase_prompt_band(game);
 
   if (poker_cash_game(game) && id == 770 && sum_bets_this_round(game) > 1 &&
       game.bar_redraw_mark != 77) {

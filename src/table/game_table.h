@@ -47,6 +47,9 @@ struct GameEntry {
   // The prompt line: the band the prompt erases (rows y1..y2, columns x1..x2), the game's own
   // messages (see table/prompt.h), and whether button picture 762 clears the band.
   int prompt_band[4] = {483, 530, 1, 319};
+  // Free felt rows above and below the band that a message too long for it may take; the
+  // prompt's erases cover them as well.
+  int prompt_reach[2] = {0, 0};
   void (*prompt)(GameState& game, int code) = nullptr;
   bool button_clears_prompt = false;
   // Where the speed gauge stands (picture 747); the poker tables move it with the layout.

@@ -13,6 +13,8 @@ struct GameState;
 void write_prompt(GameState& game, int code);
 // A repaint writes the last message again (nothing before the first one).
 void rewrite_prompt(GameState& game);
+// Covers the band with the felt, with the rows a long message may have taken beside it.
+void erase_prompt_band(GameState& game);
 
 // The message is written as one text, wrapped within the band as large as the band holds it,
 // light on a dark plate. The drawing log keeps the lines as the game asked for them; this is how
@@ -26,6 +28,7 @@ struct PromptShown {
   int points = 0;
   int colour = 0; // text colour code
   std::vector<PromptShownLine> lines;
+  int plate_top = 0, plate_bottom = 0; // the rows of the plate behind them
 };
 const PromptShown& prompt_shown();
 

@@ -49,6 +49,7 @@ void thousand_shell_entry(GameEntry& e) {
   e.prompt = thousand_prompt;
   e.prompt_band[0] = 493;
   e.prompt_band[3] = 328;
+  e.prompt_reach[1] = 16; // down to the foot of the table
   e.button_clears_prompt = true;
   e.has_gauge = true;
   e.gauge_x = 553;

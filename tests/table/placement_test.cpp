@@ -337,7 +337,8 @@ TEST_F(TableTest, NextDealButtonClearsThePromptBandFirst) {
     game().game_id = g;
     draw_picture(game(), 762, 300, 300, 0);
     ASSERT_GT(log.size(), 1u);
-    const int right = g == GAME_THOUSAND ? 328 : 319, top = g == GAME_THOUSAND ? 493 : 483;
+    // Bela's band with the rows above it that a long message may take.
+    const int right = g == GAME_THOUSAND ? 328 : 319, top = g == GAME_THOUSAND ? 493 : 473;
     EXPECT_EQ(log.front().what, "fon.bmp");
     EXPECT_EQ(log.front().y, top);
     int max_right = 0;

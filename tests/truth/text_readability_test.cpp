@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -18,6 +19,7 @@
 #include "contrast.h"
 #include "platform/canvas_impl.h"
 #include "table/draw.h"
+#include "table/prompt.h"
 #include "table/services.h"
 #include "truth_drives.h"
 
@@ -146,6 +148,7 @@ TEST_P(TextReadability, EveryTextIsLargeAndStandsOut) {
   const int per_mode = truth_clicks(d, 2, 30);
   // By game text, colour and size: the worst measure seen.
   std::map<std::tuple<std::string, int, int>, Finding> findings;
+  std::set<std::string> overlaps;
   int measured = 0;
   for (const char* mode : d.modes) {
     HeadlessGame hg;
@@ -163,6 +166,17 @@ TEST_P(TextReadability, EveryTextIsLargeAndStandsOut) {
     plat::Canvas& canvas = hg.canvas();
     for (int i = 0; i < per_mode && !hg.platform().quit_requested; ++i) {
       random_click(hg, d, rng);
+      // The prompt line's lines stand clear of each other: each starts below the letters of
+      // the one above it.
+      const PromptShown& shown = prompt_shown();
+      if (shown.lines.size() > 1) {
+        canvas.set_font_face(shown.face);
+        canvas.set_font_points(shown.points);
+        const int tall = QFontMetrics(canvas.impl().font).tightBoundingRect("Hg").height();
+        for (size_t k = 1; k < shown.lines.size(); ++k)
+          if (shown.lines[k].y - shown.lines[k - 1].y <= tall)
+            overlaps.insert(shown.lines[k - 1].text + " / " + shown.lines[k].text);
+      }
       for (size_t k = 0; k < log.size(); ++k) {
         const DrawCall& c = log[k];
         if (c.kind != DrawCall::Text || c.what.find_first_not_of(' ') == std::string::npos)
@@ -191,6 +205,7 @@ TEST_P(TextReadability, EveryTextIsLargeAndStandsOut) {
   }
   EXPECT_TRUE(findings.empty()) << d.name << ": " << findings.size()
                                 << " texts are hard to read:" << report.str();
+  for (const std::string& o : overlaps) ADD_FAILURE() << d.name << ": prompt lines overlap: " << o;
 }
 
 std::vector<Drive> trick_games() {
