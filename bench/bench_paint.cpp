@@ -127,7 +127,9 @@ struct Table {
 void full_repaint(benchmark::State& state, const char* name) {
   const Drive* d = drive(name);
   if (!d) return state.SkipWithError("no such game");
-  Table t(*d, 60);
+  // The poker tables as dealt, the human to act; the card tables some way into a deal.
+  const GameEntry* e = game_info(d->game_id);
+  Table t(*d, e && e->table_kind != 0 ? 0 : 60);
   for (auto _ : state) t.hg.form().paint();
   benchmark::DoNotOptimize(t.game().aux_code);
 }

@@ -90,7 +90,10 @@ def run_once(build_dir, bench_filter, min_time):
             cmd.append("--benchmark_filter=" + bench_filter)
         if min_time:
             cmd.append("--benchmark_min_time=" + min_time)
-        subprocess.run(cmd, cwd=build_dir, env=ENV, check=True, stdout=subprocess.DEVNULL)
+        r = subprocess.run(cmd, cwd=build_dir, env=ENV, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.PIPE, text=True)
+        if r.returncode != 0:
+            sys.exit("%s failed:\n%s" % (" ".join(cmd), r.stderr[-4000:]))
         with open(out) as f:
             data = json.load(f)
     finally:
