@@ -67,8 +67,9 @@ protected:
       EXPECT_LE(d.x + canvas().text_width(d.what), band_right) << d.what;
     }
 
-    // The band is felted over first, and only the band.
-    const int bottom = c.game_id == GAME_THOUSAND ? 493 : 483;
+    // The band is felted over first, and only the band (with the free rows above it that a
+    // long message may take).
+    const int bottom = c.game_id == GAME_THOUSAND ? 493 : c.game_id == GAME_BELA ? 473 : 483;
     const int right = c.game_id == GAME_THOUSAND ? 328 : 319;
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().what, "fon.bmp");
