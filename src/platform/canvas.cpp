@@ -460,20 +460,19 @@ void CanvasImpl::changed(int x1, int y1, int x2, int y2) {
   for (const Rect& k : dirty)
     if (joined(k, r) == k) return;
   std::erase_if(dirty, [&](const Rect& k) { return joined(k, r) == r; });
-  dirty.push_back(r);
-  // A handful of rectangles: past that the two whose join adds the least area are joined.
+  // A handful of rectangles: past that the change joins the one it enlarges least.
   constexpr size_t kMost = 8;
-  while (dirty.size() > kMost) {
-    size_t bi = 0, bj = 1;
-    long best = -1;
-    for (size_t i = 0; i < dirty.size(); ++i)
-      for (size_t j = i + 1; j < dirty.size(); ++j) {
-        const long extra = joined(dirty[i], dirty[j]).area() - dirty[i].area() - dirty[j].area();
-        if (best < 0 || extra < best) best = extra, bi = i, bj = j;
-      }
-    dirty[bi] = joined(dirty[bi], dirty[bj]);
-    dirty.erase(dirty.begin() + static_cast<long>(bj));
+  if (dirty.size() < kMost) {
+    dirty.push_back(r);
+    return;
   }
+  Rect* best = &dirty.front();
+  long least = -1;
+  for (Rect& k : dirty) {
+    const long grows = joined(k, r).area() - k.area();
+    if (least < 0 || grows < least) least = grows, best = &k;
+  }
+  *best = joined(*best, r);
 }
 CanvasImpl& Canvas::impl() {
   return *d_;
