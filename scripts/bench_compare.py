@@ -20,6 +20,7 @@ show this tree's and BASE's values under the table.
 import argparse
 import json
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -95,7 +96,9 @@ def run_once(build_dir, bench_filter, min_time):
         if r.returncode != 0:
             sys.exit("%s failed:\n%s" % (" ".join(cmd), r.stderr[-4000:]))
         with open(out) as f:
-            data = json.load(f)
+            text = f.read()
+        # No benchmark matched the filter: the program writes nothing.
+        data = json.loads(text) if text.strip() else {"benchmarks": []}
     finally:
         os.unlink(out)
     times, counters = {}, {}
@@ -155,10 +158,29 @@ def main():
     print("building %s's benchmarks in %s ..." % (commit[:12], os.path.relpath(tree, ROOT)),
           file=sys.stderr, flush=True)
     sources = "its own benchmark sources"
+    base, log = None, ""
     if not args.base_bench:
         lay_bench_sources(tree)
         sources = "this tree's benchmark sources"
-    base, log = build(tree, args.jobs)
+        # A benchmark file that needs what BASE does not have yet is left out, the others kept.
+        dropped = []
+        for _ in range(10):
+            base, log = build(tree, args.jobs)
+            if base:
+                break
+            bad = sorted(set(re.findall(r"bench/([\w.-]+\.cpp):\d+:\d+: error", log)))
+            bad = [f for f in bad if os.path.exists(os.path.join(tree, "bench", f))]
+            if not bad:
+                break
+            for f in bad:
+                os.unlink(os.path.join(tree, "bench", f))
+            dropped += bad
+        if dropped:
+            print("warning: left out for %s (they need what it lacks): %s"
+                  % (commit[:12], ", ".join(dropped)), file=sys.stderr)
+            sources += " but " + ", ".join(dropped)
+    else:
+        base, log = build(tree, args.jobs)
     if not base and not args.base_bench:
         print("warning: this tree's benchmarks do not build against %s; using its own"
               % commit[:12], file=sys.stderr)
