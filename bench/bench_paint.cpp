@@ -167,19 +167,9 @@ struct FirstPaint {
   }
 };
 
-template <class P> void watch(P& platform, FirstPaint& fp, long whole) {
-  if constexpr (requires { platform.on_paint; }) {
-    platform.on_paint = [&fp](const auto& rects) {
-      long a = 0;
-      for (const auto& r : rects) a += static_cast<long>(r.x2 - r.x1) * (r.y2 - r.y1);
-      fp.hit(a);
-    };
-  } else {
-    platform.on_wait = [&fp, whole](uint32_t) { fp.hit(whole); };
-  }
-}
-
-template <class C> long left_to_paint(C& canvas, long whole) {
+// The area the next paint covers: what the canvas changed where it keeps that, else the
+// whole window (the window was shown whole at every pause).
+template <class C> long to_paint(C& canvas, long whole) {
   if constexpr (requires { canvas.dirty(); }) {
     long a = 0;
     for (const auto& r : canvas.dirty()) a += static_cast<long>(r.x2 - r.x1) * (r.y2 - r.y1);
@@ -189,19 +179,42 @@ template <class C> long left_to_paint(C& canvas, long whole) {
   }
 }
 
+// The headless platform with the paint requests watched: a pause (the window is shown before
+// it waits) and a request to show the table now.
+struct WatchedPlatform : plat::HeadlessPlatform {
+  explicit WatchedPlatform(const plat::HeadlessPlatform& p) : plat::HeadlessPlatform(p) {}
+  FirstPaint* fp = nullptr;
+  plat::Canvas* table = nullptr;
+  long whole = 0;
+  void wait_ms(uint32_t ms) override {
+    fp->hit(to_paint(*table, whole));
+    plat::HeadlessPlatform::wait_ms(ms);
+  }
+  void flush() override {
+    fp->hit(to_paint(*table, whole));
+    plat::HeadlessPlatform::flush();
+  }
+};
+
 // Times one click; false when it did nothing the benchmark looks for (`done` says).
 template <class Done>
 bool timed_click(Table& t, FirstPaint& fp, int x, int y, double& seconds, long& area, Done done) {
-  const long whole = static_cast<long>(t.hg.form().client_width()) * t.hg.form().client_height();
-  watch(t.hg.platform(), fp, whole);
   // Whatever the drive to this click left unpainted is painted before it.
   t.hg.platform().flush();
+  WatchedPlatform watched(t.hg.platform());
+  watched.fp = &fp;
+  watched.table = &t.hg.canvas();
+  watched.whole = static_cast<long>(t.hg.form().client_width()) * t.hg.form().client_height();
+  plat::set_platform(&watched);
   fp = {};
   fp.armed = true;
   const auto start = FirstPaint::Clock::now();
   t.click(x, y);
-  if (!fp.seen) fp.hit(left_to_paint(t.hg.canvas(), whole));
+  // Nothing painted while the click was handled: the window shows what it left afterwards.
+  fp.hit(to_paint(t.hg.canvas(), watched.whole));
   fp.armed = false;
+  plat::set_platform(&t.hg.platform());
+  static_cast<plat::HeadlessPlatform&>(t.hg.platform()) = watched;
   if (!done()) return false;
   seconds = std::chrono::duration<double>(fp.at - start).count();
   area = fp.area;
