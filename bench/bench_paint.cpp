@@ -1,7 +1,10 @@
 // What the player waits for: a full repaint of every game's table as the window's paint handler
-// draws it, and the time from a click to the first paint of the window after it (a Hold'em
-// call, a Bela card, a Gin discard) with the area that paint covers.
+// draws it, and the time from a click to the end of the first paint of the window after it (a
+// Hold'em call, a Bela card, a Gin discard) with the area that paint covers.
 #include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <chrono>
 #include <memory>
@@ -13,6 +16,7 @@
 
 #include "gin/gin.h"
 #include "headless_fixture.h"
+#include "platform/canvas_impl.h"
 #include "state/game_state.h"
 #include "table/game_table.h"
 #include "table/services.h"
@@ -151,47 +155,50 @@ KV_REPAINT(terts);
 KV_REPAINT(thousand);
 #undef KV_REPAINT
 
-// The first paint of the window after a click: the platform's paint of what changed where the
-// platform reports one, else the first pause (where the window is shown whole), else the end
-// of the click's handling (where the window shows what the click left).
+// The first paint of the window after a click: its request (a pause, where the window is
+// shown, or the game's request to show the table now; else the end of the click's handling)
+// and the copy of the area it covers to the screen, as the window's paint handler copies it:
+// what the canvas changed where the canvas keeps that, else the whole window.
 struct FirstPaint {
   using Clock = std::chrono::steady_clock;
   bool armed = false, seen = false;
   Clock::time_point at;
   long area = 0;
-  void hit(long a) {
+  QImage screen;
+
+  template <class C> void paint(C& canvas, int w, int h) {
     if (!armed || seen) return;
-    at = Clock::now();
     seen = true;
-    area = a;
+    std::vector<QRect> rects;
+    if constexpr (requires { canvas.dirty(); }) {
+      for (const auto& r : canvas.dirty()) rects.emplace_back(r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
+    } else {
+      rects.emplace_back(0, 0, w, h);
+    }
+    if (screen.size() != QSize(w, h)) screen = QImage(w, h, QImage::Format_RGB32);
+    QPainter p(&screen);
+    area = 0;
+    for (const QRect& r : rects) {
+      p.drawImage(r.topLeft(), canvas.impl().image, r);
+      area += static_cast<long>(r.width()) * r.height();
+    }
+    p.end();
+    at = Clock::now();
   }
 };
 
-// The area the next paint covers: what the canvas changed where it keeps that, else the
-// whole window (the window was shown whole at every pause).
-template <class C> long to_paint(C& canvas, long whole) {
-  if constexpr (requires { canvas.dirty(); }) {
-    long a = 0;
-    for (const auto& r : canvas.dirty()) a += static_cast<long>(r.x2 - r.x1) * (r.y2 - r.y1);
-    return a;
-  } else {
-    return whole;
-  }
-}
-
-// The headless platform with the paint requests watched: a pause (the window is shown before
-// it waits) and a request to show the table now.
+// The headless platform with the paint requests watched.
 struct WatchedPlatform : plat::HeadlessPlatform {
   explicit WatchedPlatform(const plat::HeadlessPlatform& p) : plat::HeadlessPlatform(p) {}
   FirstPaint* fp = nullptr;
   plat::Canvas* table = nullptr;
-  long whole = 0;
+  int w = 0, h = 0;
   void wait_ms(uint32_t ms) override {
-    fp->hit(to_paint(*table, whole));
+    fp->paint(*table, w, h);
     plat::HeadlessPlatform::wait_ms(ms);
   }
   void flush() override {
-    fp->hit(to_paint(*table, whole));
+    fp->paint(*table, w, h);
     plat::HeadlessPlatform::flush();
   }
 };
@@ -204,14 +211,15 @@ bool timed_click(Table& t, FirstPaint& fp, int x, int y, double& seconds, long& 
   WatchedPlatform watched(t.hg.platform());
   watched.fp = &fp;
   watched.table = &t.hg.canvas();
-  watched.whole = static_cast<long>(t.hg.form().client_width()) * t.hg.form().client_height();
+  watched.w = t.hg.form().client_width();
+  watched.h = t.hg.form().client_height();
   plat::set_platform(&watched);
-  fp = {};
   fp.armed = true;
+  fp.seen = false;
   const auto start = FirstPaint::Clock::now();
   t.click(x, y);
   // Nothing painted while the click was handled: the window shows what it left afterwards.
-  fp.hit(to_paint(t.hg.canvas(), watched.whole));
+  fp.paint(t.hg.canvas(), watched.w, watched.h);
   fp.armed = false;
   plat::set_platform(&t.hg.platform());
   static_cast<plat::HeadlessPlatform&>(t.hg.platform()) = watched;
