@@ -23,7 +23,8 @@
 
 namespace {
 
-// Where each game is chosen on the start screen and where its table takes clicks.
+// Where each game is chosen on the start screen and where its table takes clicks (as the truth
+// checks drive them; kept here so that the benchmarks also build against older trees).
 struct Spot {
   int x, y; // in the game's own click coordinates
 };
