@@ -51,6 +51,10 @@ int bez_standing(const GameState& game, int side);
 // Checks that the 64 cards are all there, each id exactly twice, hand codes agree with
 // the lists; empty when all is well.
 std::string bez_check_cards(const GameState& game);
+// The check of the whole game: ranges, every card in one place, hand sizes for the trick, the
+// phase and flags that play reaches together, the cards on the table and the totals equal to
+// their rows. Empty when sound; else why not. The reader refuses a file that fails it.
+std::string bez_check_state(const GameState& game);
 
 void bez_deal(GameState& game);
 void bez_tally_hand(GameState& game, int who, int count);
@@ -66,6 +70,9 @@ int bez_trick_value(const GameState& game, int suit, int pos);
 void bez_start(GameState& game);
 void bez_enter(GameState& game);
 void bez_restart_match(GameState& game);
+// The same, telling whether the match was left: false when the player answered Cancel to the
+// forfeit warning and the game on the table stays as it was.
+bool bez_restart_match_asked(GameState& game);
 void bez_mouse_down(GameState& game, int x, int y);
 void bez_play_click(GameState& game, int x, int y);
 void bez_draw_stock_card(GameState& game, int side);

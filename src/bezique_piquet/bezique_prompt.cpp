@@ -38,9 +38,17 @@ void bezique_prompt(GameState& game, int code) {
                         {1, 500, "  To refuse of declaration click mouse button on word 'pass'."}});
     return;
   case kBezMsgSeven:
-    prompt_write(
-        game, {{1, 489, "Play a card face up. You have trump 7. You can announce the 7 and score"},
-               {1, 500, "   10 points as a bonus by clicking mouse button on panel of exchange."}});
+    // The panel pays 20 for the exchange of the first seven, 10 for announcing the other.
+    if (game.bez_seven_offer < 10)
+      prompt_write(
+          game,
+          {{1, 489, "Play a card face up. You have trump 7. You can exchange the 7 and score"},
+           {1, 500, "   20 points as a bonus by clicking mouse button on panel of exchange."}});
+    else
+      prompt_write(
+          game,
+          {{1, 489, "Play a card face up. You have trump 7. You can announce the 7 and score"},
+           {1, 500, "   10 points as a bonus by clicking mouse button on panel of exchange."}});
     return;
   case 2:
     prompt_write(game, 11, 489,

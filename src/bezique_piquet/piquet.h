@@ -17,6 +17,9 @@ void piquet_shell_entry(GameEntry& entry);
 void piquet_prompt(GameState& game, int code);
 // The message that code 1 stands for in the present phase of the deal.
 int piq_phase_message(const GameState& game);
+// The message that the computer exchanged n cards is this + n (100 + n and 200 + n tell the
+// count of the human's side, "Player exchanges n cards.").
+inline constexpr int kPiqMsgComputerExchanges = 300;
 // Whether the prompt line can show message `code` (a value a save file may carry).
 bool piq_prompt_code_valid(int code);
 

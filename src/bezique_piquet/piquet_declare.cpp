@@ -338,20 +338,24 @@ void piq_declarations(GameState& game) {
       break;
     }
   }
+  bool repique[2] = {};
   for (int side : {1, 0})
-    if (piq_deal_points(game, side) > 29 && piq_deal_points(game, 1 - side) == 0)
+    if (piq_deal_points(game, side) > 29 && piq_deal_points(game, 1 - side) == 0) {
       piq_add_points(game, side, 60);
+      repique[side] = true;
+    }
+  // The box tells of the repique just scored: its text names the 60 points added.
   for (int side : {1, 0}) {
-    if (piq_deal_points(game, side) <= 89) continue;
+    if (!repique[side]) continue;
     piq_sound_pause(game, "open.wav", 11);
     const std::string who = piq_side_name(game, side);
     const std::string text =
         side == 1 ? "You get 30 points for combinations,\n       but your opponent gets no "
-                    "points.\n      You score 90 bonus points. "
+                    "points.\n      You score 60 bonus points. "
                   : who +
                         " gets 30 points for combinations,\n       but you get no points.\n"
                         "      " +
-                        who + " scores 90 bonus points. ";
+                        who + " scores 60 bonus points. ";
     piq_box(game, text.c_str(), "Repique");
     break;
   }
@@ -380,6 +384,8 @@ void piq_declarations(GameState& game) {
     piq_draw_score_panel(game);
     piq_update_knowledge(game, pw, ps, 3);
     game.piq_declare_step = 0;
+    // The younger's combinations took the line; he plays next and reads what to do.
+    piq_prompt(game, 1);
   }
 }
 

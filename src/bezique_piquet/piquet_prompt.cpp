@@ -38,6 +38,7 @@ int piq_phase_message(const GameState& game) {
 
 bool piq_prompt_code_valid(int code) {
   return code == 0 || (code >= 2 && code <= 9) || (code >= 30 && code <= 299) ||
+         (code >= kPiqMsgComputerExchanges && code < kPiqMsgComputerExchanges + 30) ||
          (code >= 1000 && code <= 1199);
 }
 
@@ -47,12 +48,19 @@ void piquet_prompt(GameState& game, int code) {
     game.prompt_code = code;
   }
   if (code >= 100 && code <= 999 && code % 100 < 30) {
-    const int n = code < 200 ? code - 100 : code - 200;
-    const std::string text = "Player exchanges " + std::to_string(n).substr(0, 1) + " cards.";
+    const int n = code < 200 ? code - 100 : code < 300 ? code - 200 : code - 300;
+    // The computer's own count names him: "Player" beside the human's own exchange read as
+    // the human's number.
+    const std::string who = code >= kPiqMsgComputerExchanges
+                                ? stored_name(game.opponent_name, sizeof game.opponent_name)
+                                : std::string("Player");
+    const std::string text = who + " exchanges " + std::to_string(n).substr(0, 1) + " cards.";
     if (game.leader == 0)
       prompt_write(game, 91, 496, text);
     else if (game.piq_exchange_count[0] < 5)
       prompt_write(game, 51, 496, text + " He can look at remained cards.");
+    else if (code >= kPiqMsgComputerExchanges)
+      prompt_write(game, 91, 496, text);
     return;
   }
   switch (code) {

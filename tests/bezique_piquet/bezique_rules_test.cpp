@@ -284,6 +284,45 @@ TEST_F(BezRules, LeavingATrueGameFarBehindCountsAGameForTheComputer) {
   }
 }
 
+// Cancel on the forfeit warning keeps the match as it stood, in its mode; OK leaves it.
+TEST_F(BezRules, CancelOnTheForfeitWarningKeepsTheMatch) {
+  struct {
+    int mode;
+    bool new_game; // the New game command, else the Demo item
+  } cases[] = {{MODE_TRUE, true}, {MODE_DEMO, false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.new_game ? "New game" : "Demo");
+    start(7);
+    click(100, 200); // the deal's first click starts play
+    g.bez_totals[0] = 520;
+    g.bez_totals[1] = 400;
+    g.bez_sheet[0][0] = 520;
+    g.bez_sheet[0][1] = 400;
+    g.deal_no = 1;
+    ASSERT_EQ(bez_check_state(g), "");
+    const std::string before = saved("before.txt");
+    const int won = g.bez_games_won[0];
+    hg.platform().answers.push_back(plat::MsgResult::Cancel);
+    if (c.new_game)
+      bez_restart_match(g);
+    else
+      bez_choose_mode(g, c.mode);
+    EXPECT_EQ(saved("after.txt"), before);
+    EXPECT_EQ(g.play_mode, MODE_TRUE);
+    EXPECT_EQ(g.aux_code, 1);
+    EXPECT_EQ(g.bez_games_won[0], won);
+
+    hg.platform().answers.push_back(plat::MsgResult::Ok);
+    if (c.new_game)
+      bez_restart_match(g);
+    else
+      bez_choose_mode(g, c.mode);
+    EXPECT_EQ(g.bez_games_won[0], won + 1);
+    EXPECT_EQ(g.bez_totals[0], 0);
+    EXPECT_EQ(g.play_mode, c.new_game ? MODE_TRUE : c.mode);
+  }
+}
+
 TEST_F(BezRules, TheTenthDealHasARowOfItsOwnAndTheTotalsStayApart) {
   g.deal_no = 8;
   g.bez_totals[0] = 300;
@@ -292,6 +331,9 @@ TEST_F(BezRules, TheTenthDealHasARowOfItsOwnAndTheTotalsStayApart) {
   g.advance_flag = 0;
   bez_score_screen_click(g, 100, 450);
   EXPECT_EQ(g.deal_no, 9);
+  // Points come with play: the deal's first click has turned it into trick play.
+  g.deal_phase = 2;
+  g.advance_flag = 0;
   bez_deal_points(g, 0) += 30;
   EXPECT_EQ(g.bez_totals[0], 300);
   EXPECT_EQ(g.bez_sheet[9][0], 30);

@@ -43,6 +43,33 @@ const std::vector<PromptCase>& cases() {
        },
        203,
        {}},
+      // The computer's own count names him, whichever side is elder.
+      {"PiquetComputerElderExchanges",
+       GAME_PIQUET,
+       MODE_TRUE,
+       names,
+       303,
+       {{91, 496, "Diro exchanges 3 cards."}}},
+      {"PiquetComputerYoungerExchanges",
+       GAME_PIQUET,
+       MODE_TRUE,
+       [](GameState& g) {
+         names(g);
+         g.leader = 1;
+         g.piq_exchange_count[0] = 2;
+       },
+       304,
+       {{51, 496, "Diro exchanges 4 cards. He can look at remained cards."}}},
+      {"PiquetComputerYoungerAfterFive",
+       GAME_PIQUET,
+       MODE_TRUE,
+       [](GameState& g) {
+         names(g);
+         g.leader = 1;
+         g.piq_exchange_count[0] = 5;
+       },
+       303,
+       {{91, 496, "Diro exchanges 3 cards."}}},
       {"PiquetSetCode", GAME_PIQUET, MODE_TRUE, nullptr, 1005, {}},
       {"PiquetRunCode", GAME_PIQUET, MODE_TRUE, nullptr, 35, {}},
       {"PiquetRunCodeHundreds", GAME_PIQUET, MODE_TRUE, nullptr, 145, {}},
