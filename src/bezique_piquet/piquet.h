@@ -160,3 +160,8 @@ SaveResult piq_read_save(GameState& game, const std::string& path);
 // Empty when the cards of the deal are the 32 once each and the hands fit the trick count;
 // else what is wrong.
 std::string piq_check_cards(const GameState& game);
+// The check of the whole game: ranges, every card in one place (the talon's untaken cards with
+// nobody), the discards and the exchange counts, the phase with the trick, hand lists and the
+// totals equal to their rows. Empty when sound; else why not. The reader refuses a file that
+// fails it.
+std::string piq_check_state(const GameState& game);
