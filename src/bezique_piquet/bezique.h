@@ -14,6 +14,13 @@ void bezique_shell_entry(GameEntry& entry);
 // The prompt line's messages.
 void bezique_prompt(GameState& game, int code);
 // The messages prompt code 1 stands for, by what the human may do; the line keeps these.
+// Points of the rules as play scores them; the help pages state the same figures.
+inline constexpr int kBezGameTarget = 1000; // a game is won by passing it
+inline constexpr int kBezLastTrickPoints = 10;
+inline constexpr int kBezSevenExchangePoints = 20, kBezSevenAnnouncePoints = 10;
+inline constexpr int kBezFourPoints[4] = {40, 60, 80, 100}; // jacks, queens, kings, aces
+inline constexpr int kBezTricksBeforeDeclaring = 4;
+inline constexpr int kBezStockTricks = 24; // tricks after which both draw from the stock
 inline constexpr int kBezMsgDemoNotice = 15, kBezMsgPlay = 16, kBezMsgMenu = 17, kBezMsgSeven = 18;
 int bez_phase_message(const GameState& game);
 // Whether the prompt line can show message `code` (a value a save file may carry).

@@ -168,7 +168,7 @@ int bez_declare(GameState& game, int side, int cell) {
             bez_prompt(game, code / 10 + 39);
             for (int j = 0; j < 4; ++j) draw_card(game, 165 + 25 * j, 165, bez_id(j, kRankPos[k]));
             sound(game, "open.wav");
-            points += 2 * code;
+            points += kBezFourPoints[k];
           } else {
             f = f == 3 ? 1 : 0;
             mine = 0;
@@ -176,7 +176,7 @@ int bez_declare(GameState& game, int side, int cell) {
             bez_prompt(game, (code - 50) / 10 + 50);
             for (int j = 0; j < 4; ++j) draw_card(game, 155 + 25 * j, 125, bez_id(j, kRankPos[k]));
             sound(game, "drop.wav");
-            points += 2 * code - 80;
+            points += kBezFourPoints[k];
           }
           now = 1;
           pause_long(game);

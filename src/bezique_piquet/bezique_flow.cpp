@@ -56,7 +56,7 @@ void draw_score_panels(GameState& game, bool wait = true) {
 }
 
 bool over_1000(const GameState& game, int side) {
-  return bez_standing(game, side) > 1000;
+  return bez_standing(game, side) > kBezGameTarget;
 }
 
 // The felt over the human's seven panel (185 x 70 at (301, 300)), its last column included.
@@ -169,7 +169,7 @@ bool resolve_trick(GameState& game) {
       draw_card(game, 538 + 6 * t, 112 + 2 * t, game.bez_talon_list[0] + 1);
     }
   }
-  if (t == 31) bez_deal_points(game, winner) += 10;
+  if (t == 31) bez_deal_points(game, winner) += kBezLastTrickPoints;
   game.bez_hand_list0[9] = game.bez_hand_list1[9] = 0;
   if (over_1000(game, 0) || over_1000(game, 1)) {
     game.trick_no = t + 1;
@@ -318,7 +318,7 @@ void bez_play_click(GameState& game, int x, int y) {
     if (x > 334 && x < 398 && y > 340 && y < 402 && !refused && game.bez_seven_offer != 0 &&
         game.trick_no < 24) {
       const bool exchange = game.bez_seven_offer < 10;
-      bez_deal_points(game, 1) += exchange ? 20 : 10;
+      bez_deal_points(game, 1) += exchange ? kBezSevenExchangePoints : kBezSevenAnnouncePoints;
       draw_score_panels(game, false);
       game.bez_turnup_seven = game.bez_turnup_seven < 3 ? 3 : 6;
       if (exchange) {
@@ -417,7 +417,7 @@ void bez_draw_stock_card(GameState& game, int side) {
       sound(game, "ping.wav", true);
       pause_long(game);
       bez_prompt(game, 1);
-      bez_deal_points(game, side) += 10;
+      bez_deal_points(game, side) += kBezSevenAnnouncePoints;
       draw_score_panels(game, false);
       game.bez_turnup_seven = game.bez_turnup_seven == 3 ? 6 : 3;
       if (game.bez_turnup_seven != 6 && game.bez_talon_list[0] % 8 > 0 &&
@@ -433,7 +433,8 @@ void bez_draw_stock_card(GameState& game, int side) {
         } else {
           pause_long(game);
         }
-        bez_deal_points(game, side) += 10;
+        // The exchange makes the announced seven worth what the human's exchange scores.
+        bez_deal_points(game, side) += kBezSevenExchangePoints - kBezSevenAnnouncePoints;
         draw_score_panels(game, false);
         bez_prompt(game, 1);
         sound(game, "ping.wav", false);
@@ -465,7 +466,7 @@ void bez_score_screen_click(GameState& game, int x, int y) {
   game.advance_flag = 0;
   if (x < 9 || x > 183 || y < 421 || y > 489) return;
   game.trick_no = 0;
-  if (game.bez_totals[0] > 1000 || game.bez_totals[1] > 1000) {
+  if (game.bez_totals[0] > kBezGameTarget || game.bez_totals[1] > kBezGameTarget) {
     game.bez_games_won[game.bez_totals[1] > game.bez_totals[0] ? 1 : 0] += 1;
     clear_sheet(game);
     game.deal_no = 0;

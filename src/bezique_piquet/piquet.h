@@ -24,6 +24,20 @@ inline constexpr int kPiqMsgComputerExchanges = 300;
 bool piq_prompt_code_valid(int code);
 
 // --- cards -------------------------------------------------------------------------------
+// Points of the rules as play scores them; the help pages state the same figures.
+inline constexpr int kPiqLeadPoints = 1;      // the elder's lead to the first trick
+inline constexpr int kPiqTrickPoints = 1;     // a trick won; one more on the opponent's lead
+inline constexpr int kPiqLastTrickPoints = 3; // the last trick instead of kPiqTrickPoints
+inline constexpr int kPiqCardsPoints = 10;    // more tricks than the opponent
+inline constexpr int kPiqCapotPoints = 50, kPiqOpenedCapotPoints = 90; // all 12 tricks
+inline constexpr int kPiqLostCapotPoints = 80; // to the opponent of a failed opened capot
+inline constexpr int kPiqRepiqueFrom = 30, kPiqRepiquePoints = 60;
+inline constexpr int kPiqPiqueFrom = 30, kPiqPiquePoints = 30;
+inline constexpr int kPiqCarteBlanchePoints = 10, kPiqAllCombinedPoints = 30;
+inline constexpr int kPiqTrioPoints = 3, kPiqQuatorzePoints = 14;
+// A sequence by its length; a whole suit (8) scores as a quint in its long entry and as a tierce.
+inline constexpr int kPiqSequencePoints[9] = {0, 0, 0, 3, 4, 15, 16, 17, 18};
+static_assert(kPiqSequencePoints[8] == kPiqSequencePoints[5] + kPiqSequencePoints[3]);
 inline constexpr int kPiqLowWeight[8] = {1, 2, 10, 20, 100, 200, 0, 0};
 inline constexpr int kPiqCountValue[8] = {1, 1, 1, 1, 1, 1, 7, 14};
 
