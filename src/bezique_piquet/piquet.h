@@ -123,6 +123,8 @@ void piq_draw_hand(GameState& game, int side, int places, int b);
 // The speed and mode panel (165 x 205), drawn whole inside the client area: its marker, gauge
 // and arrows keep their places on it.
 inline constexpr int kPiqPanelX = 625, kPiqPanelY = 281;
+// The payment rule beside the partie sheet: its box, 252 high, ends above the panel.
+inline constexpr int kPiqPaymentBoxY = kPiqPanelY - 252 - 3;
 inline constexpr int kPiqMarkerX = kPiqPanelX + 85, kPiqMarkerY = kPiqPanelY + 57;
 inline constexpr int kPiqGaugeX = kPiqPanelX + 35, kPiqGaugeY = kPiqPanelY + 73;
 void piq_redraw(GameState& game, int kind);

@@ -101,15 +101,16 @@ void piquet_prompt(GameState& game, int code) {
     break;
   case 4:
     if (game.trick_no <= 1) break;
-    draw_picture(game, 58, 396, 46, 0);
+    // The box (252 high) ends above the speed panel, whose label it would cover lower down.
+    draw_picture(game, 58, 396, kPiqPaymentBoxY, 0);
     static const PromptLine kPayment[] = {
-        {441, 85, "The winner is the player who has a higher"},
-        {441, 107, "  score at the end of partie. If the loser"},
-        {441, 129, " has scored at least 100 points, he pays"},
-        {449, 151, " the winner the difference between the"},
-        {449, 173, "players' scores plus 100. Otherwise the"},
-        {449, 195, " loser pays the winner the SUM of the"},
-        {449, 217, "    players' scores plus 100 points."},
+        {441, kPiqPaymentBoxY + 39, "The winner is the player who has a higher"},
+        {441, kPiqPaymentBoxY + 61, "  score at the end of partie. If the loser"},
+        {441, kPiqPaymentBoxY + 83, " has scored at least 100 points, he pays"},
+        {449, kPiqPaymentBoxY + 105, " the winner the difference between the"},
+        {449, kPiqPaymentBoxY + 127, "players' scores plus 100. Otherwise the"},
+        {449, kPiqPaymentBoxY + 149, " loser pays the winner the SUM of the"},
+        {449, kPiqPaymentBoxY + 171, "    players' scores plus 100 points."},
     };
     for (const PromptLine& l : kPayment) draw_text(game, l.x, l.y, l.text, 5, -1, 2);
     break;

@@ -253,6 +253,22 @@ TEST_F(BezRules, TheSevenPanelSaysWhatAClickOnItDoes) {
   bez_draw_seven_panel(g);
   EXPECT_TRUE(wrote("Announce"));
   EXPECT_TRUE(wrote("+10 points"));
+  // The seven's "7" stands inside the frame of either side's panel (the computer's at x 331,
+  // the human's at 301, both 184 wide), clear of its border.
+  for (int side = 0; side < 2; ++side) {
+    log.clear();
+    g.bez_seven_offer = 3;
+    bez_draw_trump_label(g, side);
+    const int left = side == 0 ? 331 : 301;
+    bool found = false;
+    for (const DrawCall& c : log)
+      if (c.kind == DrawCall::Text && c.what == "7") {
+        found = true;
+        EXPECT_GE(c.x, left + 14) << "side " << side;
+        EXPECT_LE(c.x, left + 184 - 14) << "side " << side;
+      }
+    EXPECT_TRUE(found) << "side " << side;
+  }
 }
 
 TEST_F(BezRules, LeavingATrueGameFarBehindCountsAGameForTheComputer) {
