@@ -447,6 +447,38 @@ TEST_F(BezRules, RepaintWithTheMenuOpenOnlyDraws) {
   hg.snapshot("bezique_menu_repainted");
 }
 
+// The menu's guide leaves the line with the menu: the computer's reply that follows a
+// declaration, or a pass, is never shown under "You have a combination...".
+TEST_F(BezRules, TheMenuGuideGoesWithTheMenu) {
+  struct {
+    const char* name;
+    int x, y;
+  } answers[] = {{"the first cell", 160, 170}, {"pass", kBezPassX + 10, kBezPassY + 6 + 10}};
+  for (const auto& a : answers) {
+    SCOPED_TRACE(a.name);
+    bool opened = false;
+    for (int seed = 1; seed <= 30 && !opened; ++seed) {
+      start(seed);
+      for (int i = 0; i < 200 && !opened && !(g.deal_phase == 2 && g.advance_flag == 1); ++i) {
+        if (g.bez_seven_offer != 0) g.bez_seven_offer = 0;
+        const auto hand = hand_of(g, 1);
+        if (hand.empty() || g.trick_no >= 24) break;
+        click(12 * bez_suit_of(hand[0]) + 4, 420);
+        opened = g.bez_meld_menu_open != 0;
+      }
+    }
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(g.prompt_code, kBezMsgMenu);
+    std::vector<int> shown;
+    hg.platform().on_wait = [&](uint32_t) { shown.push_back(g.prompt_code); };
+    click(a.x, a.y);
+    hg.platform().on_wait = nullptr;
+    EXPECT_EQ(g.bez_meld_menu_open, 0);
+    for (int code : shown) EXPECT_NE(code, kBezMsgMenu);
+    EXPECT_NE(g.prompt_code, kBezMsgMenu);
+  }
+}
+
 // A click that reaches the game while a step waits in a pause (a trick shown, a declaration)
 // is dropped and changes nothing: run inside that step it played the human's next card while
 // the last trick was still on show.
