@@ -7,6 +7,7 @@
 #include <random>
 
 #include "bezique_test_util.h"
+#include "keep_heap.h"
 #include "repaint_compare.h"
 #include "second_program.h"
 #include "sanitizer_scale.h"
@@ -97,6 +98,7 @@ protected:
   const std::string dir = std::filesystem::is_directory("/dev/shm")
                               ? "/dev/shm/bezplay-" + std::to_string(getpid())
                               : std::string(".");
+  const bool heap_kept = (keep_freed_heap(), true);
   std::unique_ptr<GameState> reader = other_state();
 
   void read_back() {

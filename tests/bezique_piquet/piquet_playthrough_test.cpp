@@ -10,6 +10,7 @@
 #include <random>
 #include <unistd.h>
 
+#include "keep_heap.h"
 #include "piquet_test_util.h"
 #include "repaint_compare.h"
 #include "repaint_truth.h"
@@ -23,7 +24,20 @@ namespace {
 class PiquetPlaythrough : public PiquetTable {
 protected:
   std::mt19937 rng;
-  int parties = 0, tricks = 0, saves = 0, refused_clicks = 0;
+  int parties = 0, tricks = 0, saves = 0, refused_clicks = 0, repiques = 0;
+  size_t boxes_seen = 0;
+
+  // A repique's box names the points it adds.
+  void check_boxes() {
+    const auto& boxes = hg.platform().boxes;
+    for (; boxes_seen < boxes.size(); ++boxes_seen) {
+      const auto& b = boxes[boxes_seen];
+      if (b.caption != "Repique") continue;
+      ++repiques;
+      EXPECT_NE(b.text.find(std::to_string(kPiqRepiquePoints) + " bonus points"), std::string::npos)
+          << b.text;
+    }
+  }
   int deal_seen = -1, seq_winner = -1, set_winner = -1;
 
   bool chance(int percent) { return static_cast<int>(rng() % 100) < percent; }
@@ -203,6 +217,7 @@ protected:
                               ? "/dev/shm/piqplay-" + std::to_string(getpid())
                               : std::string(".");
   // It draws nowhere: the reader repaints the game it restores.
+  const bool heap_kept = (keep_freed_heap(), true);
   std::unique_ptr<GameState> reader = [] {
     auto o = std::make_unique<GameState>();
     o->game_id = GAME_PIQUET;
@@ -325,6 +340,7 @@ protected:
           ASSERT_NO_FATAL_FAILURE(bot_step());
         const std::string step = "party " + std::to_string(p) + " click " + std::to_string(clicks);
         ASSERT_NO_FATAL_FAILURE(check(step));
+        check_boxes();
         {
           SCOPED_TRACE(step);
           ASSERT_NO_FATAL_FAILURE(read_back());
@@ -371,6 +387,9 @@ TEST_F(PiquetPlaythrough, DemoParties) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(parties, n);
   EXPECT_GT(tricks, n * 60);
+  if (n >= 100) {
+    EXPECT_GT(repiques, 0);
+  }
 }
 
 TEST_F(PiquetPlaythrough, TrueGameBot) {
