@@ -22,6 +22,9 @@ inline constexpr int kBezFourPoints[4] = {40, 60, 80, 100}; // jacks, queens, ki
 inline constexpr int kBezTricksBeforeDeclaring = 4;
 inline constexpr int kBezStockTricks = 24; // tricks after which both draw from the stock
 inline constexpr int kBezMsgDemoNotice = 15, kBezMsgPlay = 16, kBezMsgMenu = 17, kBezMsgSeven = 18;
+// The seven offered for exchange (kBezMsgSeven: for announcement); the line keeps which one it
+// said, so that a repaint writes it again whatever the offer became since.
+inline constexpr int kBezMsgSevenExchange = 19;
 int bez_phase_message(const GameState& game);
 // Whether the prompt line can show message `code` (a value a save file may carry).
 bool bez_prompt_code_valid(int code);

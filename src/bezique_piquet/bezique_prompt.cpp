@@ -10,12 +10,13 @@
 int bez_phase_message(const GameState& game) {
   if (prompt_demo_or_test(game)) return kBezMsgDemoNotice;
   if (game.bez_meld_menu_open != 0) return kBezMsgMenu;
-  if (game.bez_seven_offer > 0) return kBezMsgSeven;
+  if (game.bez_seven_offer > 0)
+    return game.bez_seven_offer < 10 ? kBezMsgSevenExchange : kBezMsgSeven;
   return kBezMsgPlay;
 }
 
 bool bez_prompt_code_valid(int code) {
-  return code == 0 || (code >= 2 && code <= 18) || (code >= 41 && code <= 44) ||
+  return code == 0 || (code >= 2 && code <= kBezMsgSevenExchange) || (code >= 41 && code <= 44) ||
          (code >= 51 && code <= 54) || code == 70;
 }
 
@@ -37,18 +38,16 @@ void bezique_prompt(GameState& game, int code) {
     prompt_write(game, {{1, 489, "You have a combination. Click mouse button on panel to declare."},
                         {1, 500, "  To refuse of declaration click mouse button on word 'pass'."}});
     return;
-  case kBezMsgSeven:
+  case kBezMsgSevenExchange:
     // The panel pays 20 for the exchange of the first seven, 10 for announcing the other.
-    if (game.bez_seven_offer < 10)
-      prompt_write(
-          game,
-          {{1, 489, "Play a card face up. You have trump 7. You can exchange the 7 and score"},
-           {1, 500, "   20 points as a bonus by clicking mouse button on panel of exchange."}});
-    else
-      prompt_write(
-          game,
-          {{1, 489, "Play a card face up. You have trump 7. You can announce the 7 and score"},
-           {1, 500, "   10 points as a bonus by clicking mouse button on panel of exchange."}});
+    prompt_write(
+        game, {{1, 489, "Play a card face up. You have trump 7. You can exchange the 7 and score"},
+               {1, 500, "   20 points as a bonus by clicking mouse button on panel of exchange."}});
+    return;
+  case kBezMsgSeven:
+    prompt_write(
+        game, {{1, 489, "Play a card face up. You have trump 7. You can announce the 7 and score"},
+               {1, 500, "   10 points as a bonus by clicking mouse button on panel of exchange."}});
     return;
   case 2:
     prompt_write(game, 11, 489,
