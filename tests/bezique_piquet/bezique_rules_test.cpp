@@ -31,6 +31,23 @@ protected:
   }
   std::vector<DrawCall> log;
   void TearDown() override { set_draw_log(nullptr); }
+
+  // Plays True game deals, leading the first card of the hand, until the human's declaration
+  // menu opens (the seven offers are let go).
+  bool open_menu_by_play(int sound) {
+    for (int seed = 1; seed <= 30; ++seed) {
+      start(seed);
+      g.sound_on = sound;
+      for (int i = 0; i < 200 && !(g.deal_phase == 2 && g.advance_flag == 1); ++i) {
+        if (g.bez_seven_offer != 0) g.bez_seven_offer = 0;
+        const auto hand = hand_of(g, 1);
+        if (hand.empty() || g.trick_no >= 24) break;
+        click(12 * bez_suit_of(hand[0]) + 4, 420);
+        if (g.bez_meld_menu_open != 0) return true;
+      }
+    }
+    return false;
+  }
 };
 
 TEST(BezCodes, DecodeReadsEveryHoldingAHandCanHaveExactly) {
@@ -421,19 +438,7 @@ TEST_F(BezRules, EveryMenuOptionCanBeChosenAndPassClosesTheWholeMenu) {
 // nothing else: no declaration looked at afresh, no sound, no pause, the same saved file.
 TEST_F(BezRules, RepaintWithTheMenuOpenOnlyDraws) {
   plat::HeadlessPlatform& p = hg.platform();
-  bool opened = false;
-  for (int seed = 1; seed <= 30 && !opened; ++seed) {
-    start(seed);
-    g.sound_on = 1;
-    for (int i = 0; i < 200 && !opened && !(g.deal_phase == 2 && g.advance_flag == 1); ++i) {
-      if (g.bez_seven_offer != 0) g.bez_seven_offer = 0;
-      const auto hand = hand_of(g, 1);
-      if (hand.empty() || g.trick_no >= 24) break;
-      click(12 * bez_suit_of(hand[0]) + 4, 420);
-      opened = g.bez_meld_menu_open != 0;
-    }
-  }
-  ASSERT_TRUE(opened);
+  ASSERT_TRUE(open_menu_by_play(1));
   const std::string file = saved("before.txt");
   const size_t sounds = p.sounds.size();
   const uint64_t waited = p.waited_ms;
@@ -456,18 +461,7 @@ TEST_F(BezRules, TheMenuGuideGoesWithTheMenu) {
   } answers[] = {{"the first cell", 160, 170}, {"pass", kBezPassX + 10, kBezPassY + 6 + 10}};
   for (const auto& a : answers) {
     SCOPED_TRACE(a.name);
-    bool opened = false;
-    for (int seed = 1; seed <= 30 && !opened; ++seed) {
-      start(seed);
-      for (int i = 0; i < 200 && !opened && !(g.deal_phase == 2 && g.advance_flag == 1); ++i) {
-        if (g.bez_seven_offer != 0) g.bez_seven_offer = 0;
-        const auto hand = hand_of(g, 1);
-        if (hand.empty() || g.trick_no >= 24) break;
-        click(12 * bez_suit_of(hand[0]) + 4, 420);
-        opened = g.bez_meld_menu_open != 0;
-      }
-    }
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(open_menu_by_play(g.sound_on));
     ASSERT_EQ(g.prompt_code, kBezMsgMenu);
     std::vector<int> shown;
     hg.platform().on_wait = [&](uint32_t) { shown.push_back(g.prompt_code); };
