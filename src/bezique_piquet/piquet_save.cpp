@@ -305,6 +305,24 @@ std::string check_phase(const GameState& g) {
   if (t == 12 && !(p == 8 || (p == 7 && g.advance_flag == 1)))
     return "the last trick is played and the deal goes on";
   if (p == 7 && g.advance_flag == 0 && !in(t, 0, 11)) return "trick play without a trick";
+  // Before the exchange: the human elder's "Begin the Game" (True game and Sharper), and the
+  // wait for the automatic exchange (Demo and Test); nothing is taken from the talon yet.
+  const bool manual = g.play_mode == MODE_TRUE || g.play_mode == MODE_SHARPER;
+  if ((p == 1 || p == 2) && !(manual && g.leader == 1 && t == -1 && g.piq_cards_exchanged == 0))
+    return "the exchange is not open in its turn";
+  if ((p == 12 || (p == 11 && !manual)) && !(!manual && t == -1 && g.piq_cards_exchanged == 0))
+    return "the exchange is not open in its turn";
+  // The question of how many: the human elder before any exchange, the human younger after
+  // the computer elder's.
+  if ((p == 3 || p == 4) &&
+      !(manual && t == -1 &&
+        g.piq_cards_exchanged == (g.leader == 1 ? 0 : g.piq_exchange_count[0])))
+    return "the exchange question is out of turn";
+  // The human elder's refusal labels come after both exchanges.
+  if ((p == 10 || (p == 11 && manual)) &&
+      !(manual && g.leader == 1 && t == -1 &&
+        g.piq_cards_exchanged == g.piq_exchange_count[0] + g.piq_exchange_count[1]))
+    return "the declarations wait out of turn";
   return {};
 }
 
