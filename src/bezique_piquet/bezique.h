@@ -25,6 +25,9 @@ inline constexpr int kBezMsgDemoNotice = 15, kBezMsgPlay = 16, kBezMsgMenu = 17,
 // The seven offered for exchange (kBezMsgSeven: for announcement); the line keeps which one it
 // said, so that a repaint writes it again whatever the offer became since.
 inline constexpr int kBezMsgSevenExchange = 19;
+// The declarations whose points the older messages misstated: the kvinta in trumps (computer,
+// human) and the double marriages (human, computer; in trumps, then in another suit).
+inline constexpr int kBezMsgKvintaTrumps = 20, kBezMsgDoubleMarriage = 22;
 int bez_phase_message(const GameState& game);
 // Whether the prompt line can show message `code` (a value a save file may carry).
 bool bez_prompt_code_valid(int code);

@@ -380,8 +380,13 @@ TEST_F(BezRules, ComputerDeclaresKvintaInTrumpsForMoreAndJacksBeforeKings) {
   g.trump_suit = 0;
   set_hands({"As", "Ts", "Ks", "Qs", "Js", "9c", "8c", "7c"}, {});
   for (int i = 0; i < 8; ++i) g.bez_work_codes[i] = g.suit_codes[0][i];
+  // The message shown with the cards names the points they score.
+  std::vector<int> said;
+  hg.platform().on_wait = [&](uint32_t) { said.push_back(g.prompt_code); };
   bez_declare(g, 0, -1);
+  hg.platform().on_wait = nullptr;
   EXPECT_EQ(bez_deal_points(g, 0), 250);
+  EXPECT_NE(std::find(said.begin(), said.end(), kBezMsgKvintaTrumps), said.end());
   g.trump_suit = 1;
   g.bez_kvinta_declared[0][0] = 0;
   bez_deal_points(g, 0) = 0;
