@@ -95,6 +95,8 @@ public:
   void use_menu(const char* bar_name);
   // True while the About, Save or Restore panel is open.
   bool panel_open() const;
+  // 1 while a click on the table or "New game" runs, pauses included (table/step_guard.h).
+  int step_running = 0;
 
   // --- event handlers ----------------------------------------------------------------
   void FormActivate();
@@ -102,6 +104,7 @@ public:
   void FormMouseDown(int x, int y);
   void FormPaint();
   void FormResize();
+  void FormKeyDown(int key);
   void Newgame1Click();
   void Save1Click();
   void Restore1Click();

@@ -91,6 +91,10 @@ struct GameEntry {
   // whose parsed state fails it, and the play-throughs and the readers' mutation tests run it
   // after every step, so whatever play can reach passes it.
   std::string (*check_state)(const GameState& game) = nullptr;
+  // The computer players' names the game shows (opponent_name, opponent_name2). Its saved
+  // files do not hold them, so a restore sets them; left empty, "Zod " and "Rur ".
+  const char* opponent_name = nullptr;
+  const char* opponent_name2 = nullptr;
   // A name the game writes a file of its own under, which a named save must not take.
   const char* reserved_save_name = nullptr;
   // Wires the game's own menu items (modes, settings, help) and panels on the form once.

@@ -28,6 +28,30 @@ TEST(Controls, CheckingARadioButtonUnchecksItsSiblings) {
   EXPECT_TRUE(b->checked());
 }
 
+// A box or button out of sight, by its own flag or its panel's, takes neither keys nor clicks.
+TEST(Controls, AHiddenControlTakesNoKeyOrClick) {
+  HeadlessGame h;
+  auto* panel = h.form().make<plat::Panel>("P");
+  auto* box = h.form().make<plat::Edit>("E", panel);
+  auto* button = h.form().make<plat::Button>("B", panel);
+  int keys = 0, clicks = 0;
+  box->on_key_up = [&](int) { ++keys; };
+  button->on_click = [&] { ++clicks; };
+  const auto stroke = [&] {
+    box->key_up(13);
+    button->click();
+  };
+  stroke();
+  panel->hide();
+  stroke();
+  panel->show();
+  box->hide();
+  button->hide();
+  stroke();
+  EXPECT_EQ(keys, 1);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST(Controls, OnlyTheLiveMenuBarTakesShortcuts) {
   HeadlessGame h;
   auto* one = h.form().make_menu_bar("One");
