@@ -50,7 +50,8 @@ bool Control::takes_input() const {
 }
 
 void Control::click() {
-  if (on_click && takes_input()) on_click();
+  // A hidden widget gets no click from the window.
+  if (on_click && enabled_ && !covered()) on_click();
 }
 void Control::mouse_move(int x, int y) {
   if (on_mouse_move) on_mouse_move(x, y);

@@ -134,7 +134,7 @@ public:
     changed();
   }
 
-  // Enabled, showing and not covered: only such a control takes a click or a key.
+  // Enabled, showing and not covered: only such a control takes a key.
   bool takes_input() const;
 
   // Events. Backends and tests raise them through the calls below.
