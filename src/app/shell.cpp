@@ -551,26 +551,25 @@ void resize_table(GameState& game) {
 
 void dispatch_click(GameState& game, int x, int y) {
   TForm1& f = *game.form;
-  // A click that reaches the table while a step (a click, a new game) waits in a pause is
-  // dropped, for every game alike: run inside that step it would deal, bid or play on the
-  // state half way through the step.
-  if (f.step_running) return;
-  const StepGuard step(f.step_running);
+  // Every game alike: a click that comes while a step waits in a pause is dropped.
+  if (game.table_step_running) return;
   if (f.panel_open()) return;
   // Table clicks wait while a help page is up.
   if (game.overlay_page >= 1 && game.overlay_page <= 4 && f.Panel1->visible()) return;
   if (game.start_screen_on == 1) {
+    const StepGuard step(game.table_step_running);
     start_screen_click(game, x, y);
     return;
   }
   const GameEntry* e = game_entry(game.game_id);
   if (!e) return;
   if (is_holdem(game.game_id) && game.overlay_page == 5) {
+    const StepGuard step(game.table_step_running);
     const int max_seats = plat::platform().screen_width() > 999 ? 10 : 8;
     if (e->options_click) e->options_click(game, x, y + 10, max_seats);
     return;
   }
-  if (e->click) e->click(game, x, y + e->click_dy);
+  table_click(game, x, y);
 }
 
 // --- saves and leaving ----------------------------------------------------------------------

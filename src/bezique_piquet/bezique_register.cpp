@@ -76,6 +76,7 @@ void bezique_register() {
   entry.click_dy = 10;
   entry.enter = bez_enter;
   entry.click = bez_mouse_down;
+  entry.step_flag = &GameState::bez_step_running;
   entry.repaint = bez_redraw;
   entry.new_game = bez_restart_match;
   entry.save = bez_write_save;

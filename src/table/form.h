@@ -95,8 +95,6 @@ public:
   void use_menu(const char* bar_name);
   // True while the About, Save or Restore panel is open.
   bool panel_open() const;
-  // 1 while a click on the table or "New game" runs, pauses included (table/step_guard.h).
-  int step_running = 0;
 
   // --- event handlers ----------------------------------------------------------------
   void FormActivate();
