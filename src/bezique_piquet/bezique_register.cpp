@@ -82,6 +82,7 @@ void bezique_register() {
   entry.save = bez_write_save;
   entry.load = bez_read_save;
   entry.opponent_name = "Rur";
+  entry.check_state = bez_check_state;
   entry.wire_menu = bez_wire_menu;
   register_game(GAME_BEZIQUE, entry);
 }
