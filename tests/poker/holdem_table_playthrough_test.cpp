@@ -51,10 +51,25 @@ protected:
     HoldemTable::TearDown();
   }
 
-  // After every step: cards and stacks sound, the computers' raises within the betting, and
-  // the human asked only where he has something to decide.
+  // The save of this moment, read into a fresh program, saves the same file: whatever play
+  // reaches, the reader takes back.
+  void read_back() {
+    const std::string a = save_text("step.mmr");
+    auto fresh = std::make_unique<GameState>();
+    fresh->layout_dx = g.layout_dx;
+    const SaveResult r = holdem_read_save(*fresh, "step.mmr");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(holdem_write_save(*fresh, "fresh.mmr").ok);
+    ASSERT_EQ(read_file("fresh.mmr"), a);
+  }
+
+  // After every step: the game's own check of its state, cards and stacks sound, the
+  // computers' raises within the betting, the human asked only where he has something to
+  // decide, and the state saved and read back.
   void check_table(const char* after) {
     SCOPED_TRACE(after);
+    ASSERT_EQ(holdem_check_state(g), "");
+    ASSERT_NO_FATAL_FAILURE(read_back());
     ASSERT_EQ(engine_test::card_check(g), "");
     ASSERT_EQ(engine_test::stack_check(g), "");
     ASSERT_EQ(engine_test::computer_turn_fault(), "");

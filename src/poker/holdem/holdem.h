@@ -74,3 +74,6 @@ inline constexpr int kHoldemSaveTokens = 7064;
 inline constexpr int kHoldemSaveTailTokens = 18;
 SaveResult holdem_write_save(GameState& game, const std::string& path);
 SaveResult holdem_read_save(GameState& game, const std::string& path);
+// The one check of the table's whole state (empty when sound): the reader refuses a file that
+// fails it, and whatever play reaches passes it.
+std::string holdem_check_state(const GameState& game);

@@ -134,6 +134,7 @@ void holdem_register() {
   entry.new_game = holdem_new_game;
   entry.save = holdem_write_save;
   entry.load = holdem_read_save;
+  entry.check_state = holdem_check_state;
   entry.wire_menu = holdem_wire;
   entry.new_session = holdem_new_session;
   entry.options_screen = holdem_options_screen;
