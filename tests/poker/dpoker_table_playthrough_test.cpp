@@ -2,6 +2,7 @@
 // bot through the table's own clicks: cards stay distinct, draws are legal, chips are kept
 // and every hand ends.
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -109,8 +110,28 @@ protected:
     ++restored_elsewhere;
   }
 
+  // The save of this moment, read into a fresh program, saves the same file: whatever play
+  // reaches, the reader takes back.
+  void read_back() {
+    const std::string a = save_text("step.mmr");
+    auto fresh = std::make_unique<GameState>();
+    // The twelve names every program knows from its start.
+    std::memcpy(fresh->opp_names, g.opp_names, sizeof g.opp_names);
+    const SaveResult r = dpoker_read_save(*fresh, "step.mmr");
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(dpoker_write_save(*fresh, "fresh.mmr").ok);
+    std::ifstream in("fresh.mmr");
+    std::stringstream back;
+    back << in.rdbuf();
+    ASSERT_EQ(back.str(), a);
+  }
+
+  // After every step: the game's own check of its state, the cards, the stacks, and the state
+  // saved and read back.
   void check(const char* after) {
     SCOPED_TRACE(after);
+    ASSERT_EQ(dpoker_check_state(g), "");
+    ASSERT_NO_FATAL_FAILURE(read_back());
     ASSERT_EQ(card_check(g), "");
     for (int s = 0; s < DPOKER_SEATS; ++s) {
       ASSERT_GE(g.cash[s], 0) << "seat " << s;
