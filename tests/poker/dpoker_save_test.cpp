@@ -460,6 +460,32 @@ TEST_F(DrawPokerSave, FilesPlayCannotReachAreRefused) {
   }
 }
 
+// A seat short of a tenth of the starting cash sits out with what it has left, hand after
+// hand, until a new game: its chips are never overwritten and nobody takes its place.
+TEST_F(DrawPokerSave, ASeatThatDroppedOutStaysOutWithItsChips) {
+  dpoker_next_hand(g);
+  finish_hand();
+  ASSERT_EQ(g.hand_over, 1);
+  ASSERT_EQ(g.seat_out[4], 0);
+  g.cash[DPOKER_HUMAN] += g.cash[4] - 5;
+  g.cash[4] = 5;
+  long long total = 0;
+  for (int v : g.cash) total += v;
+  for (int hand = 0; hand < 3; ++hand) {
+    SCOPED_TRACE(hand);
+    dpoker_next_hand(g);
+    EXPECT_EQ(g.seat_out[4], 1);
+    EXPECT_EQ(g.cash[4], 5);
+    EXPECT_STREQ(g.profiles[4].name, "Linda");
+    EXPECT_EQ(g.players_in, 5);
+    long long now = 0;
+    for (int v : g.cash) now += v;
+    EXPECT_EQ(now, total) << "no chips from nowhere";
+    finish_hand();
+    if (g.cash[DPOKER_HUMAN] < 1) break;
+  }
+}
+
 // The seats' opponents follow the table's numbers; a file from before they were kept still
 // reads and leaves the opponents seated as they are.
 TEST_F(DrawPokerSave, OpponentsComeBackInTheirSeats) {

@@ -141,6 +141,24 @@ protected:
     }
   }
 
+  // Every chosen opponent holds one seat, playing or sitting out short of chips, and every seat
+  // that plays holds a chosen opponent.
+  void check_seating() {
+    int chosen = 0, held = 0;
+    for (int v : g.opp_selected) chosen += v != 0 ? 1 : 0;
+    ASSERT_EQ(chosen + 1, g.players);
+    for (int s = 0; s < 5; ++s) {
+      int k = 0;
+      while (k < 12 && std::strcmp(g.opp_names[k], g.profiles[s].name) != 0) ++k;
+      if (g.seat_out[s] == 0) {
+        ASSERT_LT(k, 12) << "a player with no name sits at seat " << s;
+        ASSERT_NE(g.opp_selected[k], 0) << "seat " << s << " holds a player not chosen";
+      }
+      held += k < 12 && g.opp_selected[k] != 0 ? 1 : 0;
+    }
+    ASSERT_EQ(held, chosen) << "the players chosen are not those at the table";
+  }
+
   // A raise put together on the stake panel: one or two stake buttons, sometimes cleared and
   // chosen again, then confirmed; an amount refused is topped up until it stands.
   void raise() {
@@ -264,8 +282,16 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
     if (rng() % 30 == 0) {
       ASSERT_NO_FATAL_FAILURE(restore_elsewhere(screen_w));
     }
+    // From one hand to the next no chip comes or goes, unless the human went broke and a new
+    // game begins; the players chosen are the players at the table.
+    const long long between = table_cash(g);
+    const bool new_game = g.cash[DPOKER_HUMAN] < 1;
     click(kNextHand);
     ASSERT_EQ(g.table_phase == 5, false) << "the next hand was not dealt";
+    if (!new_game && g.hand_over == 0) {
+      ASSERT_EQ(table_cash(g), between) << "chips came or went between hands";
+    }
+    ASSERT_NO_FATAL_FAILURE(check_seating());
     if (hand % 100 == 99) restart_game(g);
   }
   EXPECT_GT(showdowns, hands / 10);

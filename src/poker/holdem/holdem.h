@@ -62,6 +62,12 @@ void holdem_options_click(GameState& game, int x, int y, int max_seats);
 // Seats the opponents the page has chosen: those no longer chosen leave with their stacks,
 // those newly chosen sit down with the starting cash. Between hands only.
 void holdem_apply_roster(GameState& game);
+// A new game at the cash table: the chosen opponents sit (those sitting out come back), each
+// seat and the human with the starting cash; nobody else sits.
+void holdem_seat_chosen(GameState& game);
+// The player-count buttons: n players from the next hand on. The opponents who leave are
+// chosen here by the table's order of removal; the hand being played keeps its seats.
+void holdem_choose_players(GameState& game, int n);
 
 // --- save file ------------------------------------------------------------------------------
 inline constexpr int kHoldemSaveTokens = 7064;
