@@ -270,6 +270,12 @@ TEST_F(HoldemSave, FilesPlayCannotReachAreRefused) {
   const GameState in_play = g;
   for (int i = 0; i < 40 && g.hand_over == 0; ++i) holdem_human_action(g, 250, 345);
   ASSERT_EQ(g.hand_over, 1);
+  // The settlement leaves no score of a hand it did not name.
+  for (int s = 0; s < 10; ++s)
+    if (g.seat_out[s] != 0 || (g.folded[s] != 0 && g.allin_info[s][0] == 0)) {
+      EXPECT_EQ(g.hand_key_full[s], 0) << s;
+      EXPECT_EQ(g.pairs.score[s] + g.straights.score[s] + g.flushes.score[s], 0) << s;
+    }
   const GameState finished = g;
   const struct {
     const char* what;

@@ -246,6 +246,14 @@ std::string check_money(const GameState& g) {
     put_in += g.prev_bets[s];
   }
   if (paid != put_in) return "the pots paid out are not what the seats put in";
+  // Only the hands the showdown named keep their scores: a seat that folded or sits empty
+  // holds none.
+  for (int s = 0; s < 10; ++s) {
+    if (in_hand(g, s) && g.seat_out[s] == 0) continue;
+    if (g.hand_key_full[s] != 0 || g.hand_key_comb[s] != 0 || g.pairs.score[s] != 0 ||
+        g.straights.score[s] != 0 || g.flushes.score[s] != 0)
+      return "a seat out of the finished hand still holds a hand's score";
+  }
   return {};
 }
 
@@ -401,6 +409,14 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
                                               : poker_decode_fields(trial, tokens, kFields);
     if (!bad.empty()) return bad;
     if (n == kHoldemSaveTokens) derive_tail(trial);
+    // A finished hand saved before the showdown cleared the scores of the seats it did not
+    // name holds them still; they count for nothing, and go as the showdown now clears them.
+    if (trial.hand_over != 0)
+      for (int s = 0; s < 10; ++s) {
+        if (in_hand(trial, s) && trial.seat_out[s] == 0) continue;
+        trial.hand_key_full[s] = trial.hand_key_comb[s] = 0;
+        trial.pairs.score[s] = trial.straights.score[s] = trial.flushes.score[s] = 0;
+      }
     // The raise entry's OK goes by the human's bet text until the panel is drawn again.
     trial.entry_figure = static_cast<int>(parse_long(trial.bet_texts[9]));
     // A finished hand comes back with its calls, opens and raises on the table, as it was
