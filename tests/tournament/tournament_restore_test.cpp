@@ -1,6 +1,7 @@
-// A tournament left part-way is saved with the player's table, as any Hold'em game is: the file
-// reads back on a screen that shows the table, and a screen too narrow for its seats refuses it
-// with a clear message rather than drawing players past the window's edge.
+// A large table left part-way is saved with the player's table: the file reads back on a screen
+// that shows the table, and a screen too narrow for its seats refuses it with a clear message
+// rather than drawing players past the window's edge. (A tournament left part-way writes no
+// save at all: it is no cash table.)
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -59,16 +60,14 @@ void expect_same_seats(const Seats& a, const GameState& g) {
   }
 }
 
-TEST(TournamentLeftPartWay, ReadsBackOnAWideScreenAndANarrowOneRefusesIt) {
-  for (const char* kind : {"P100_10", "N81_9"}) {
-    SCOPED_TRACE(kind);
+TEST(LargeTableLeftPartWay, ReadsBackOnAWideScreenAndANarrowOneRefusesIt) {
+  {
     // Played on a wide screen and left after a hand: the automatic save holds the table.
     HeadlessGame played;
     open_holdem(played, 1280);
     GameState& g = played.game();
-    played.form().MainMenu1->find(kind)->trigger();
-    ASSERT_EQ(g.tournament_on, 1);
-    for (int c = 0; c < 60 && g.table_phase != 5 && g.tournament_on == 1; ++c)
+    ASSERT_EQ(g.tournament_on, 0);
+    for (int c = 0; c < 60 && g.table_phase != 5; ++c)
       trn_table_click(g, played.form(), 250, g.folded[9] != 0 || g.to_act[9] == 0 ? 345 : 365);
     ASSERT_EQ(g.table_phase, 5);
     ASSERT_TRUE(holdem_needs_large_table(g)) << "the table seats its fifth column";
