@@ -2,6 +2,7 @@
 // bot through the table's own clicks: cards stay distinct, draws are legal, chips are kept
 // and every hand ends.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -113,6 +114,9 @@ protected:
   // The save of this moment, read into a fresh program, saves the same file: whatever play
   // reaches, the reader takes back.
   void read_back() {
+    // Fresh files each time: rewriting one in place waits for the disk on some file systems.
+    std::remove("step.mmr");
+    std::remove("fresh.mmr");
     const std::string a = save_text("step.mmr");
     auto fresh = std::make_unique<GameState>();
     // The twelve names every program knows from its start.

@@ -56,6 +56,9 @@ protected:
   // The save of this moment, read into a fresh program, saves the same file: whatever play
   // reaches, the reader takes back.
   void read_back() {
+    // Fresh files each time: rewriting one in place waits for the disk on some file systems.
+    std::remove("step.mmr");
+    std::remove("fresh.mmr");
     const std::string a = save_text("step.mmr");
     auto fresh = std::make_unique<GameState>();
     fresh->layout_dx = g.layout_dx;
