@@ -237,7 +237,7 @@ std::string check_money(const GameState& g) {
     if (g.round_bets[s] > g.cash[s]) return "a seat has put in more than its stack";
   }
   if (g.hand_over == 0) return {};
-  if (g.table_phase != 5) return "a finished hand is not at its showdown";
+  if (g.table_phase != 5 || g.poker_street != 3) return "a finished hand is not at its showdown";
   long long paid = 0, put_in = 0;
   for (int s = 0; s < 10; ++s) {
     if (g.round_bets[s] != 0) return "a finished hand still holds a stake";
