@@ -205,7 +205,7 @@ TEST_P(HoldemPlaythrough, SessionsPlayToTheEndThroughClicks) {
     int clicks = 0;
     while (g.table_phase != 5) {
       ASSERT_LT(++clicks, 80) << "hand stuck in phase " << g.table_phase;
-      if (hands % 10 == save_hand && clicks == save_click && g.hand_over == 0) {
+      if ((hands % 10 == save_hand || saves == 0) && clicks == save_click && g.hand_over == 0) {
         const std::string a = save_text("mid.mmr");
         // Restored into a fresh program, the game is the one saved, down to what the table
         // shows and what the betting allows.
