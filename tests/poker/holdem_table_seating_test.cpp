@@ -80,32 +80,50 @@ TEST_F(HoldemSeating, TheLowestCountButtonTakesClicksOverItsWholeHeight) {
 }
 
 // An opponent short of the big blind sits out with what he has left and stays out: when the
-// player then chooses fewer players, those who leave take their stacks and nobody sits down with
-// new chips.
+// player then changes the table (fewer players on the column, an opponent taken off on the
+// options page), those who leave take their stacks and nobody sits down with new chips.
 TEST_F(HoldemSeating, APlayerSittingOutKeepsHisChipsAndNobodyJoinsUnasked) {
-  ASSERT_NO_FATAL_FAILURE(finish_hand());
-  const int broke = 4;
-  ASSERT_EQ(g.seat_out[broke], 0);
-  g.cash[9] += g.cash[broke] - 15;
-  g.cash[broke] = 15;
-  holdem_next_hand(g);
-  ASSERT_EQ(g.seat_out[broke], 1) << "short of the big blind";
-  ASSERT_NO_FATAL_FAILURE(finish_hand());
-  click_count(8);
-  long long staying = g.cash[broke];
-  for (int s = 0; s < 10; ++s) {
-    if (g.seat_out[s] != 0) continue;
-    int k = s == 9 ? -1 : 0;
-    while (k >= 0 && k < 12 && std::strcmp(g.opp_names[k], g.profiles[s].name) != 0) ++k;
-    if (k < 0 || g.opp_selected[k] != 0) staying += g.cash[s];
+  for (bool on_the_page : {false, true}) {
+    SCOPED_TRACE(on_the_page ? "options page" : "player-count column");
+    SetUp();
+    ASSERT_NO_FATAL_FAILURE(finish_hand());
+    const int broke = 4;
+    ASSERT_EQ(g.seat_out[broke], 0);
+    g.cash[9] += g.cash[broke] - 15;
+    g.cash[broke] = 15;
+    holdem_next_hand(g);
+    ASSERT_EQ(g.seat_out[broke], 1) << "short of the big blind";
+    ASSERT_NO_FATAL_FAILURE(finish_hand());
+    if (on_the_page) {
+      g.overlay_page = 5;
+      holdem_options_click(g, 368, 128, 10); // Kirk leaves
+      holdem_options_click(g, 690, 500, 10); // OK
+    } else {
+      click_count(8);
+    }
+    long long staying = g.cash[broke];
+    for (int s = 0; s < 10; ++s) {
+      if (g.seat_out[s] != 0) continue;
+      int k = s == 9 ? -1 : 0;
+      while (k >= 0 && k < 12 && std::strcmp(g.opp_names[k], g.profiles[s].name) != 0) ++k;
+      if (k < 0 || g.opp_selected[k] != 0) staying += g.cash[s];
+    }
+    holdem_next_hand(g);
+    EXPECT_EQ(g.seat_out[broke], 1);
+    EXPECT_EQ(g.cash[broke], 15) << "his chips are his";
+    // Only players chosen sit, and not all of them: one sits out.
+    for (int s = 0; s < 9; ++s) {
+      if (g.seat_out[s] != 0) continue;
+      int k = 0;
+      while (k < 12 && std::strcmp(g.opp_names[k], g.profiles[s].name) != 0) ++k;
+      ASSERT_LT(k, 12) << "seat " << s << " holds nobody";
+      EXPECT_NE(g.opp_selected[k], 0) << "seat " << s;
+    }
+    EXPECT_LT(seated(), g.players);
+    long long now = g.cash[broke];
+    for (int s = 0; s < 10; ++s) now += g.seat_out[s] == 0 ? g.cash[s] : 0;
+    EXPECT_EQ(now, staying) << "the table holds the stacks of those who stay, no more";
   }
-  holdem_next_hand(g);
-  EXPECT_EQ(g.seat_out[broke], 1);
-  EXPECT_EQ(g.cash[broke], 15) << "his chips are his";
-  EXPECT_EQ(seated(), 7) << "eight players chosen, one of them sitting out";
-  long long now = g.cash[broke];
-  for (int s = 0; s < 10; ++s) now += g.seat_out[s] == 0 ? g.cash[s] : 0;
-  EXPECT_EQ(now, staying) << "the table holds the stacks of those who stay, no more";
 }
 
 // A new game from the betting structure after the table was shrunk: every seat that plays has
