@@ -1,0 +1,101 @@
+// What the Hold'em table's words say as a poker player reads them: the blinds of a session's
+// first hand, a raise before the flop, the Limit table's bets and the window's caption.
+#include <cstdio>
+
+#include "holdem_table_util.h"
+#include "poker/holdem/holdem_seat.h"
+
+using namespace holdemtest;
+
+namespace {
+
+// The cell of the action strip (37 pixels a cell) drawn last for the seat's cell at x.
+int cell_at(const std::vector<DrawCall>& log, int x_from, int x_to) {
+  int cell = -1;
+  for (const DrawCall& c : log)
+    if (c.what.find("bets.bmp") != std::string::npos && c.x >= x_from && c.x < x_to)
+      cell = c.sx / 37;
+  return cell;
+}
+
+// A table of six chosen on the start screen leaves seat 0 empty under the dealer mark: both
+// blinds still read "Blind" and the button is drawn.
+TEST_F(HoldemTable, ASixSeatSessionShowsBothBlindsAndTheButton) {
+  hg.platform().screen_w = 1280;
+  hg.platform().screen_h = 1024;
+  hg.form().activate();
+  g.game_speed = 0;
+  g.table_seats = 6;
+  hg.form().mouse_down(100, 80);
+  log.clear();
+  hg.form().paint();
+  ASSERT_EQ(g.seat_out[0], 1);
+  int blinds = 0;
+  for (const DrawCall& c : drawn("bets.bmp")) blinds += c.sx == 5 * 37 ? 1 : 0;
+  EXPECT_EQ(blinds, 2) << "both blinds";
+  EXPECT_FALSE(drawn("f_hand2.bmp").empty()) << "the dealer button";
+}
+
+// Before the flop the blinds have opened: a computer's bet there is a raise ("Rise"); on the
+// flop the first bet opens.
+TEST_F(HoldemTable, ABetBeforeTheFlopReadsAsARaise) {
+  open_from_start(GAME_HOLDEM, 1280);
+  const int seat = 3, x = holdem_seat_column(seat) * g.seat_step + 10;
+  for (int street : {0, 1}) {
+    g.poker_street = street;
+    g.last_action[seat] = 10;
+    g.cell_words[seat] = -1;
+    std::snprintf(g.bet_texts[seat], sizeof g.bet_texts[seat], "260");
+    g.round_bets[seat] = 300;
+    log.clear();
+    holdem_draw_seat_cell(g, seat);
+    EXPECT_EQ(cell_at(log, x, x + 40), street == 0 ? 1 : 0) << "street " << street;
+  }
+}
+
+// Under Limit the figures are the small and the big bet (the blinds are half of them).
+TEST_F(HoldemTable, TheLimitLineNamesTheBets) {
+  open_from_start(GAME_HOLDEM, 1280);
+  hg.form().mouse_down(700 + 2 * g.layout_dx, 216 + g.layout_dy - 10); // Limit
+  ASSERT_EQ(g.bet_structure, 1);
+  log.clear();
+  holdem_draw_blinds_line(g);
+  EXPECT_TRUE(wrote("Small bet"));
+  EXPECT_TRUE(wrote("Big bet"));
+  EXPECT_FALSE(wrote("Small Blind             Big Blind        "));
+}
+
+// An Omaha game brought to the Hold'em table (a restored file) names Omaha in the caption.
+TEST_F(HoldemTable, TheCaptionNamesTheGameOnTheTable) {
+  open_from_start(GAME_HOLDEM, 1280);
+  EXPECT_EQ(hg.form().caption(), "Quorvel Texas Holdem Poker");
+  g.game_id = GAME_OMAHA;
+  hg.form().paint();
+  EXPECT_EQ(hg.form().caption(), "Quorvel Omaha Poker");
+}
+
+// Nothing of the large table shows round the options page: the margins are bare felt.
+TEST_F(HoldemTable, TheSetupPageCoversTheLargeTable) {
+  open_from_start(GAME_HOLDEM, 1280);
+  hg.form().shortcut("Ctrl+U");
+  ASSERT_EQ(g.overlay_page, 5);
+  int off_felt = 0;
+  for (int y = 0; y < 700; y += 3)
+    for (int x = 0; x < 95; x += 3) {
+      const plat::Color c = hg.form().canvas().pixel(x, y);
+      off_felt += c.g > c.r + 15 && c.g > c.b ? 0 : 1;
+    }
+  EXPECT_EQ(off_felt, 0) << "the table's seats show left of the page";
+}
+
+// The player-count tab lies under the structure selector: at ten players none of it shows
+// above the selector's frame.
+TEST_F(HoldemTable, NoSliverOfTheCountTabAboveTheSelector) {
+  open_from_start(GAME_HOLDEM, 1280);
+  g.players_in = 10;
+  log.clear();
+  poker_draw_status(g, 1);
+  for (const DrawCall& c : drawn("nm_pl.bmp")) EXPECT_GE(c.y, 178 + g.layout_dy);
+}
+
+} // namespace
