@@ -53,6 +53,22 @@ TEST_F(HoldemTable, ABetBeforeTheFlopReadsAsARaise) {
   }
 }
 
+// On the small table a top seat's bet coins lie in the band below its plates (which end at row
+// 145), not under them.
+TEST_F(HoldemTable, TheSmallTablesTopCoinsShowBelowThePlates) {
+  open_from_start(GAME_HOLDEM, 800);
+  ASSERT_EQ(g.layout_dx, 0);
+  for (int i = 0; i < 12 && g.table_phase != 5; ++i) {
+    log.clear();
+    click(250, 345);
+    for (const DrawCall& c : drawn("coin.bmp")) {
+      if (c.y < 300) {
+        EXPECT_GE(c.y, 146) << "a top seat's coin at " << c.x;
+      }
+    }
+  }
+}
+
 // Under Limit the figures are the small and the big bet (the blinds are half of them).
 TEST_F(HoldemTable, TheLimitLineNamesTheBets) {
   open_from_start(GAME_HOLDEM, 1280);
@@ -63,6 +79,18 @@ TEST_F(HoldemTable, TheLimitLineNamesTheBets) {
   EXPECT_TRUE(wrote("Small bet"));
   EXPECT_TRUE(wrote("Big bet"));
   EXPECT_FALSE(wrote("Small Blind             Big Blind        "));
+  // A late tournament level's figures end inside the betting panel's erase (x 151 to 442), so
+  // taking the panel away leaves nothing of them.
+  g.big_blind = 12000;
+  log.clear();
+  holdem_draw_blinds_line(g);
+  plat::Canvas& canvas = hg.form().canvas();
+  for (const DrawCall& c : log) {
+    if (c.kind != DrawCall::Text) continue;
+    canvas.set_font_face(c.face);
+    canvas.set_font_points(c.points);
+    EXPECT_LE(c.x + canvas.text_width(c.what), 442 + g.layout_dx) << c.what;
+  }
 }
 
 // An Omaha game brought to the Hold'em table (a restored file) names Omaha in the caption.

@@ -530,12 +530,14 @@ void holdem_draw_blinds_line(GameState& game) {
   char buf[16];
   // Under Limit the big blind is the small bet and twice it the big bet; the blinds are half
   // of those, so the line names the two bets.
+  // The figures stand well inside the betting panel's erase (to x 442): a tournament's
+  // five-figure bets end short of it.
   draw_text(game, kLeft, kTop, "Small bet", 7, -5, 2);
-  draw_text(game, 340, kTop, "Big bet", 7, -5, 2);
+  draw_text(game, 336, kTop, "Big bet", 7, -5, 2);
   set_number(buf, 2LL * game.big_blind);
-  draw_text(game, 400, kTop, buf, 7, -5, 2);
+  draw_text(game, 384, kTop, buf, 7, -5, 2);
   set_number(buf, game.big_blind);
-  draw_text(game, 306, kTop, buf, 7, -5, 2);
+  draw_text(game, 294, kTop, buf, 7, -5, 2);
 }
 
 void poker_draw_status(GameState& game, int /*mode*/) {
