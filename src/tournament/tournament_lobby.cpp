@@ -136,9 +136,10 @@ void place_grid_columns(GameState& game, const Grid& grid) {
       if (plat::Label* l = game.trn_number_labels[k]) l->set_left(x + 162);
       if (plat::Shape* s = game.trn_table_shapes[k]) {
         s->set_left(x + 178);
-        // Wide enough for a five-figure stack where the columns leave room, and drawn dark
-        // enough to read on the panel's light grey.
-        s->set_width(std::clamp(grid.pitch - 5, 85, 104));
+        // Wide enough for a five-figure stack where the columns leave room (it ends short of
+        // the next column's table number, at the pitch plus 162), and drawn dark enough to
+        // read on the panel's light grey.
+        s->set_width(std::clamp(grid.pitch - 18, 85, 104));
         s->pen = {90, 90, 110};
         s->changed();
       }

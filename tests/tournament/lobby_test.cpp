@@ -150,6 +150,22 @@ TEST_F(Lobby, FramesHoldTheStacksAndReadOnThePanel) {
   EXPECT_LE(text_right, frame->left() + frame->width() - 2) << "the stack stays in its frame";
   EXPECT_GE(contrast_ratio(frame->pen, f.TournamentsPanel->color()), 3.0);
   EXPECT_EQ(g.trn_chip_labels[12]->caption(), "0");
+  // A frame ends before the next column's table number (the small window's five columns
+  // leave no room for that: their frames keep their width).
+  for (const int w : {800, 1000})
+    for (const int tables : {9, 12, 15}) {
+      if (w < 900 && tables % 5 == 0) continue;
+      f.set_bounds(0, 0, w, w > 900 ? 750 : 592);
+      hg.platform().screen_w = w > 900 ? 1280 : 800;
+      record(tables, 6);
+      trn_show_lobby(g);
+      for (int k = 0; k + 1 < tables && k + 1 < 18; ++k) {
+        const plat::Label* next = g.trn_number_labels[k + 1];
+        const plat::Shape* s = g.trn_table_shapes[k];
+        if (next->top() != g.trn_number_labels[k]->top()) continue; // the next row
+        EXPECT_LT(s->left() + s->width(), next->left()) << w << " " << tables << " " << k;
+      }
+    }
 }
 
 TEST_F(Lobby, GridStaysPutAndReturnStaysReachable) {
