@@ -1,6 +1,7 @@
 // What the Hold'em table's words say as a poker player reads them: the blinds of a session's
 // first hand, a raise before the flop, the Limit table's bets and the window's caption.
 #include <cstdio>
+#include <cstdlib>
 
 #include "holdem_table_util.h"
 #include "poker/holdem/holdem_seat.h"
@@ -67,6 +68,49 @@ TEST_F(HoldemTable, TheSmallTablesTopCoinsShowBelowThePlates) {
       }
     }
   }
+}
+
+// At the showdown the best five lie over the computer seats' names: the names go on top again.
+TEST_F(HoldemTable, TheShowdownLeavesTheNamesReadable) {
+  open_from_start(GAME_HOLDEM, 1280);
+  for (int s = 0; s < 10; ++s) {
+    if (g.seat_out[s] != 0) continue;
+    g.folded[s] = 0;
+    g.last_action[s] = 5;
+    g.round_bets[s] = 200;
+  }
+  g.poker_street = 3;
+  g.table_phase = 4;
+  g.pot = 0;
+  for (int b : g.round_bets) g.pot += b;
+  log.clear();
+  poker_showdown(g);
+  // No card is laid over a computer seat's name picture after it was last drawn.
+  plat::Canvas& canvas = hg.form().canvas();
+  int names = 0;
+  for (int s = 0; s < 9; ++s) {
+    if (g.seat_out[s] != 0) continue;
+    const int x0 = holdem_seat_column(s) * g.seat_step + 39;
+    const bool top = holdem_top_row(s);
+    int at = -1;
+    for (int i = 0; i < static_cast<int>(log.size()); ++i)
+      if (log[i].what.find("names1.bmp") != std::string::npos && std::abs(log[i].x - x0) < 60 &&
+          (log[i].y < 300) == top)
+        at = i;
+    if (at < 0) continue;
+    ++names;
+    const DrawCall& name = log[at];
+    const int px = name.x + name.w / 2, py = name.y + name.h / 2;
+    for (int i = at + 1; i < static_cast<int>(log.size()); ++i) {
+      const DrawCall& c = log[i];
+      if (c.kind != DrawCall::Picture || c.what.rfind("card", 0) != 0) continue;
+      int w = 0, h = 0;
+      ASSERT_TRUE(canvas.picture_size(c.what, w, h));
+      EXPECT_FALSE(px >= c.x && px < c.x + w && py >= c.y && py < c.y + h)
+          << "seat " << s << "'s name under " << c.what;
+    }
+  }
+  EXPECT_GT(names, 4);
 }
 
 // Under Limit the figures are the small and the big bet (the blinds are half of them).
