@@ -59,15 +59,19 @@ TEST_F(HoldemTable, ABetBeforeTheFlopReadsAsARaise) {
 TEST_F(HoldemTable, TheSmallTablesTopCoinsShowBelowThePlates) {
   open_from_start(GAME_HOLDEM, 800);
   ASSERT_EQ(g.layout_dx, 0);
-  for (int i = 0; i < 12 && g.table_phase != 5; ++i) {
+  int coins = 0;
+  for (int i = 0; i < 6 && g.table_phase != 5; ++i) {
     log.clear();
-    click(250, 345);
+    hg.form().paint();
     for (const DrawCall& c : drawn("coin.bmp")) {
       if (c.y < 300) {
+        ++coins;
         EXPECT_GE(c.y, 146) << "a top seat's coin at " << c.x;
       }
     }
+    click(250, 345);
   }
+  EXPECT_GT(coins, 0);
 }
 
 // At the showdown the best five lie over the computer seats' names: the names go on top again.
