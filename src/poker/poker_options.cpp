@@ -131,6 +131,9 @@ void options_opponents_group(GameState& game) {
 }
 
 void options_static_page(GameState& game, bool draw_poker) {
+  // The page is the small table's size: on the large table the felt goes first, so nothing of
+  // the table shows round the page.
+  if (game.layout_dx != 0 || game.layout_dy != 0) erase_rect(game, 0, 581, 0, 796);
   game.form->setcolor(13);
   fill_box(game, 0, 796, 0, 581);
   draw_text(game, 275, 4, "GAME OPTIONS", 1, 1, 2);

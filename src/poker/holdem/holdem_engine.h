@@ -108,6 +108,9 @@ void poker_draw_nameplate(GameState& game, int seat);
 // The human's name below his plates, shown or laid bare by the state: a step that changes
 // what decides it (his fold, the river, the showdown) writes it again at once.
 void holdem_draw_human_name(GameState& game);
+// The seat that posts the small blind: the dealer mark's, or the next in play when the mark
+// lies on an empty chair.
+int holdem_small_blind_seat(const GameState& game);
 // The seat beside which the dealer button stands, and the button itself.
 int holdem_dealer_button_seat(const GameState& game);
 void holdem_draw_dealer_button(GameState& game);

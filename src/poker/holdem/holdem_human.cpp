@@ -542,7 +542,8 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     game.shown_button = 743;
     char buf[24];
     set_number(buf, least);
-    draw_text(game, 336, 176, buf, 5, 3, 2);
+    // The figure goes on the notice's lower half, under its caption.
+    draw_text(game, 249, 201, buf, 5, 3, 2);
     for (int units : {30, 30, 10}) pause(game, units, 0);
     // The entry stands again, its amount beside the slider with it.
     holdem_redraw_entry_panel(game);

@@ -5,6 +5,7 @@
 #include "table/draw.h"
 #include "table/game_table.h"
 #include "table/services.h"
+#include "table/start_screen.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_table.h"
 
@@ -39,6 +40,10 @@ void holdem_repaint(GameState& game) {
   // own: play set the one it had, and a later save holds it.
   const KeepRaiseEntry keep(game);
   const int pass = game.driver_pass_mark;
+  // The window names the game on the table: a restored file or a tournament may have brought
+  // the other of the two.
+  if (game.form && game.form->caption() != game_caption(game.game_id))
+    game.form->set_caption(game_caption(game.game_id));
   // The captions lie on the felt: chips a hand pays out are laid over them, in play as here.
   draw_text(game, 450, 168, "Tactic", 7, -5, 2);
   draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);

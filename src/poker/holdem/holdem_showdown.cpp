@@ -352,6 +352,14 @@ void poker_showdown(GameState& game) {
     }
   }
 
+  // The best five lie over the computer seats' names (a top seat's under its plates, a bottom
+  // seat's between its plates and cards): the plates and names go on top again, readable.
+  if (real)
+    for (int s = 0; s < 9; ++s)
+      if (in_hand(game, s) && game.trn_transfer_marks[s] == 0 &&
+          (game.last_action[s] != 0 || all_in(game, s)))
+        poker_draw_nameplate(game, s);
+
   if (!redraw) {
     holdem_settle_pots(game);
     // The pots are paid: a seat that folded or sits empty keeps no score of its hand from a
