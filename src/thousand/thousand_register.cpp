@@ -1,4 +1,5 @@
 #include "state/codes.h"
+#include "state/game_state.h"
 #include "table/game_table.h"
 #include "thousand/thousand.h"
 
