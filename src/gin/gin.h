@@ -152,6 +152,13 @@ inline constexpr int kGinSaveValues = 1089;
 inline constexpr int kGinSaveTail = 1;
 SaveResult gin_save_game(GameState& game, const std::string& path);
 SaveResult gin_load_game(GameState& game, const std::string& path);
-// Checks that the live cards (both hands, the pile, the stock) are the 52 cards once each.
-// Returns an empty text when they are, else what is wrong.
+// Checks that the live cards (both hands, the pile, the stock) are the 52 cards once each, and
+// that neither side holds an eleventh card it did not draw. Returns an empty text when they
+// are, else what is wrong.
 std::string gin_check_cards(const GameState& game);
+// Checks that every value lies in the range play and the file use, before anything indexes
+// or adds with it.
+std::string gin_check_values(const GameState& game);
+// The one check of the whole state between clicks: the values, the cards, the phase with its
+// flags and the scores. Empty when the state is one play reaches.
+std::string gin_check_state(const GameState& game);

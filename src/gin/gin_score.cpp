@@ -135,6 +135,7 @@ void draw_hands_by_category(GameState& game, bool fresh) {
 // moves left into the column and, if it still does not fit, is cut short with a dot.
 void draw_header_names(GameState& game) {
   static const char kPad[] = "                               ";
+  if (!game.form) return; // a game without a window (a test's reader) draws nothing
   plat::Canvas& canvas = game.form->canvas();
   canvas.set_font_face("Times New Roman");
   canvas.set_font_points(15 - 6);
@@ -152,8 +153,8 @@ void draw_header_names(GameState& game) {
 void draw_score_table(GameState& game) {
   const GinGameEnd end = gin_game_end(game, false);
   draw_header_names(game);
-  for (int k = 0; k <= 6; ++k) game.form->line_(325, 279 + 17 * k, 653, 279 + 17 * k);
-  for (int x : {325, 449, 555, 653}) game.form->line_(x, 279, x, 381);
+  for (int k = 0; k <= 6; ++k) draw_line(game, 325, 279 + 17 * k, 653, 279 + 17 * k);
+  for (int x : {325, 449, 555, 653}) draw_line(game, x, 279, x, 381);
   draw_text(game, 329, 282, "Deadwood / Result", 5, -6, 2);
   draw_text(game, 329, 299, "Laying-off", 5, -6, 2);
   draw_text(game, 329, 316, "Current Points", 5, -6, 2);
@@ -246,7 +247,7 @@ void gin_show_hand_result(GameState& game, int kind) {
     kind = game.gin_result_kind;
   draw_picture(game, 58, 296, 166, 0);
   draw_picture(game, 699, 450, 382, 0);
-  game.form->setcolor(6);
+  set_pen(game, 6);
   if (kind >= 1 && kind <= 6) {
     const Explanation& e = kExplanations[kind - 1];
     if (e.title) draw_text(game, 335, 188, e.title, 1, -1, 2);

@@ -50,6 +50,10 @@ std::string thou_check_cards(const GameState& game);
 // Checks the cards of thou_check_cards and that each hand, the table and the phase fit the
 // point the deal has reached. Empty when they do.
 std::string thou_check_deal(const GameState& game);
+// The one check of the whole state between clicks: every value in range, the cards and hands
+// of thou_check_deal, bids, contracts and totals on their steps, the barrel at a barrel point.
+// Empty when the state is one play reaches.
+std::string thou_check_state(const GameState& game);
 // Called with each card as a player puts it on the table, before it leaves the hand (the
 // play-through checks the rules with it).
 extern void (*thou_card_observer)(const GameState& game, int player, int id);

@@ -21,7 +21,10 @@ protected:
     for (std::string t; in >> t;) out.push_back(t);
     return out;
   }
-  void write(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
+  void write(const std::string& file, const std::string& text) {
+    std::remove(file.c_str()); // a new file: writing over one makes the file system flush it
+    std::ofstream(file) << text;
+  }
   std::string join(const std::vector<std::string>& t) {
     std::string s;
     for (const auto& v : t) s += v + " ";
@@ -292,11 +295,14 @@ TEST_F(GinSave, DamagedCopiesPlayOnOrChangeNothing) {
     ++accepted;
     SCOPED_TRACE("value " + std::to_string(at) + " set to " +
                  (at < v.size() ? v[at] : std::string("(cut)")));
-    ASSERT_EQ(gin_check_cards(g), "");
+    // The registered check of the whole state passes on the file read and after each of 30
+    // moves of play from it.
+    const auto check_state = game_info(GAME_GIN)->check_state;
+    ASSERT_EQ(check_state(g), "");
     {
       Watchdog dog(std::chrono::seconds(sanitizer_scaled(10, 60)),
                    "play on from an accepted damaged Gin Rummy file");
-      for (int click_no = 0; click_no < 20; ++click_no) {
+      for (int click_no = 0; click_no < 30; ++click_no) {
         if (g.gin_phase == 5)
           click_continue();
         else if (g.gin_phase == 0 && g.gin_upcard_offer)
@@ -305,7 +311,7 @@ TEST_F(GinSave, DamagedCopiesPlayOnOrChangeNothing) {
           click_stock();
         else
           click_discard_slot(static_cast<int>(rng() % 11));
-        ASSERT_EQ(gin_check_cards(g), "") << "click " << click_no;
+        ASSERT_EQ(check_state(g), "") << "click " << click_no;
         ASSERT_TRUE(g.gin_hand_no >= 0 && g.gin_hand_no < kGinHandSlots);
         ASSERT_TRUE(g.gin_game_no >= 0 && g.gin_game_no < kGinGameSlots);
       }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -25,6 +26,7 @@ std::vector<long long> numbers(const std::string& text) {
 }
 
 void write(const std::string& file, const std::string& text) {
+  std::remove(file.c_str()); // a new file: writing over one makes the file system flush it
   FILE* f = std::fopen(file.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fputs(text.c_str(), f);
@@ -184,18 +186,23 @@ TEST_F(ThouSave, DamagedCopiesOfARealSave) {
     ++accepted;
     ASSERT_EQ(numbers(saved("again.mmr")), numbers(text))
         << "an accepted file saved back otherwise";
-    ASSERT_EQ(thou_check_deal(g), "");
-    // The game plays on from an accepted file, every card still in one place, and never hangs.
-    if (n % 8 == 0) {
+    // The registered check of the whole state passes on the file read and after each of 30
+    // moves of play from it; play never hangs. The moves are played off the table (a copy of
+    // the game without a window), which keeps them quick.
+    const auto check_state = game_info(GAME_THOUSAND)->check_state;
+    ASSERT_EQ(check_state(g), "");
+    {
+      auto play = std::make_unique<GameState>(g);
+      play->form = nullptr;
+      GameState& p = *play;
       Watchdog dog(std::chrono::seconds(sanitizer_scaled(10, 60)),
                    "play on from an accepted damaged Thousand file");
-      for (int click_no = 0; click_no < 20; ++click_no) {
-        if (g.deal_phase == 1 || (g.deal_phase == 2 && g.advance_flag == 0))
-          click_deal();
+      for (int click_no = 0; click_no < 30; ++click_no) {
+        if (p.deal_phase == 1 || (p.deal_phase == 2 && p.advance_flag == 0))
+          thou_click(p, 70, 490 - 30);
         else
-          click(700, 100);
-        ASSERT_EQ(thou_check_deal(g), "") << "click " << click_no << " after value " << at;
-        ASSERT_TRUE(g.deal_no >= 0 && g.deal_no < kThouSheetRows);
+          thou_click(p, 700, 100 - 30);
+        ASSERT_EQ(check_state(p), "") << "click " << click_no << " after value " << at;
       }
     }
     ASSERT_TRUE(thou_load_game(g, "real.mmr").ok);
