@@ -111,7 +111,7 @@ std::string gin_check_scores(const GameState& g) {
   for (int side = 0; side < 2; ++side) {
     int match = 0;
     for (int i = 0; i < game_no; ++i) match += g.gin_history[side][2 * kGinHandSlots + i];
-    if (match >= 500) return "a match that was won goes on";
+    if (match >= kGinMatchTarget) return "a match that was won goes on";
   }
   if (g.gin_phase == 5) {
     if (gin_kind_from_history(g, g.gin_result_kind) != g.gin_result_kind)

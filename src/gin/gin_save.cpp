@@ -83,10 +83,10 @@ void rebuild_after_load(GameState& game) {
   const GinGameEnd end = gin_game_end(game, false);
   if (end.ended) {
     game.gin_bonus_pending = 1;
-    game.gin_game_result = end.total[1] >= 100 ? 2 : 1;
-    if (end.match_points[1] >= 500)
+    game.gin_game_result = end.total[1] >= kGinGameTarget ? 2 : 1;
+    if (end.match_points[1] >= kGinMatchTarget)
       game.gin_match_result = 1;
-    else if (end.match_points[0] >= 500)
+    else if (end.match_points[0] >= kGinMatchTarget)
       game.gin_match_result = 2;
   }
 }

@@ -173,7 +173,7 @@ void draw_score_table(GameState& game) {
     for (int g = 100; g < game_slot(game); ++g)
       if (game.gin_history[side][g] > game.gin_history[1 - side][g])
         match += game.gin_history[side][g];
-    if (end.ended && end.total[side] >= 100) match += end.game_score[side];
+    if (end.ended && end.total[side] >= kGinGameTarget) match += end.game_score[side];
     draw_value(game, xs[side], 350, match, 5);
     draw_value(game, xs[side], 368, game.gin_tallies[side == 0 ? 1 : 2], 5);
   }
@@ -185,12 +185,12 @@ GinGameEnd gin_game_end(const GameState& game, bool credited) {
   GinGameEnd e{};
   for (int side = 0; side < 2; ++side)
     e.total[side] = game.gin_history[side][game_slot(game)] + (credited ? 0 : points(game, side));
-  e.ended = e.total[0] >= 100 || e.total[1] >= 100;
+  e.ended = e.total[0] >= kGinGameTarget || e.total[1] >= kGinGameTarget;
   e.winner = e.total[0] > e.total[1] ? 0 : 1;
   if (e.ended) {
     const int w = e.winner, l = 1 - w;
     const int hands_w = game.gin_wins[w == 0 ? 0 : 5], hands_l = game.gin_wins[l == 0 ? 0 : 5];
-    const int base = e.total[w] + 25 * (hands_w - hands_l) + 100;
+    const int base = e.total[w] + kGinHandBonus * (hands_w - hands_l) + kGinGameBonus;
     e.game_score[w] = e.total[l] == 0 ? 2 * base : base - e.total[l];
   }
   for (int side = 0; side < 2; ++side)
@@ -202,11 +202,11 @@ int gin_score_hand(GameState& game, int knocker_side) {
   const int kd = deadwood(game, knocker_side), dd = deadwood(game, 1 - knocker_side);
   int kind, scorer, value;
   if (kd == 0) {
-    kind = 1, scorer = knocker_side, value = dd + 25;
+    kind = 1, scorer = knocker_side, value = dd + kGinBonus;
   } else if (kd < dd) {
     kind = 2, scorer = knocker_side, value = dd - kd;
   } else {
-    kind = 3, scorer = 1 - knocker_side, value = kd - dd + 25;
+    kind = 3, scorer = 1 - knocker_side, value = kd - dd + kGinBonus;
   }
   if (knocker_side == 0) kind += 3;
   points(game, scorer) = value;
@@ -298,11 +298,11 @@ void gin_count_laid_off(GameState& game) {
 
 void gin_check_game_end(GameState& game) {
   const GinGameEnd end = gin_game_end(game, false);
-  if (end.total[0] >= 100) {
+  if (end.total[0] >= kGinGameTarget) {
     game.gin_wins[1] += 1;
     game.gin_game_result = 1;
   }
-  if (end.total[1] >= 100) {
+  if (end.total[1] >= kGinGameTarget) {
     game.gin_game_result = 2;
     game.gin_wins[2] += 1;
   }
@@ -318,7 +318,8 @@ void gin_check_match_end(GameState& game) {
   const GinGameEnd end = gin_game_end(game, false);
   if (!end.ended) return;
   game.gin_bonus_pending = 1;
-  const bool human = end.match_points[1] >= 500, computer = end.match_points[0] >= 500;
+  const bool human = end.match_points[1] >= kGinMatchTarget,
+             computer = end.match_points[0] >= kGinMatchTarget;
   if (!human && !computer) return;
   game.gin_match_result = human ? 1 : 2;
   if (computer) game.gin_history[0][109] += 1;

@@ -30,6 +30,28 @@ inline int thou_id(int suit, int kind) {
 inline constexpr int kThouLowWeight[6] = {1, 2, 10, 20, 0, 0};
 inline constexpr int kThouCountWeight[6] = {1, 1, 1, 1, 5, 10};
 inline constexpr int kThouPoints[6] = {0, 2, 3, 4, 10, 11};
+// A marriage's value by its suit: spades 40, clubs 60, diamonds 80, hearts 100.
+inline constexpr int thou_marriage_value(int suit) {
+  return 40 + 20 * suit;
+}
+
+// --- the rules' numbers (the help pages state them too) --------------------------------------
+inline constexpr int kThouPackCards = 24;
+inline constexpr int kThouDealtCards = 7;
+inline constexpr int kThouTalonCards = 3;
+inline constexpr int kThouPlayedCards = 8; // each hand after the declarer has passed two cards
+inline constexpr int kThouGameTarget = 1000;
+inline constexpr int kThouOpeningBid = 100; // the player after the dealer must bid it
+inline constexpr int kThouBidStep = 5;
+// Nobody raises past it without a marriage in hand.
+inline constexpr int kThouBidWithoutMarriage = 120;
+// Deals running in which a player, not the declarer, takes no point, and what they cost.
+inline constexpr int kThouEmptyDealsRun = 3;
+inline constexpr int kThouEmptyDealsPenalty = 120;
+// Deals on the barrel before a player without a contract falls off it.
+inline constexpr int kThouBarrelDeals = 3;
+inline constexpr int kThouDefaultBarrelPoint = 880;
+inline constexpr int kThouDefaultConcessions = 2;
 
 // Whether a packed suit (low code, count code) holds the card of `kind`.
 bool thou_holds(int low, int count, int kind);
