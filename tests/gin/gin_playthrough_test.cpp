@@ -92,6 +92,7 @@ protected:
   // A save taken now reads back, in a program of its own without a window, to the very same
   // file and a state that passes the game's check, with what the file does not hold rebuilt
   // as it was. Taken after every click.
+  const std::unique_ptr<const GameState> blank = std::make_unique<GameState>();
   std::unique_ptr<GameState> reader = std::make_unique<GameState>();
   int read_backs = 0;
   void check_read_back() {
@@ -99,7 +100,7 @@ protected:
     std::remove("step.mmr");
     std::remove("step2.mmr");
     ASSERT_TRUE(gin_save_game(g, "step.mmr").ok);
-    *reader = GameState();
+    *reader = *blank;
     reader->game_id = GAME_GIN;
     const SaveResult r = gin_load_game(*reader, "step.mmr");
     ASSERT_TRUE(r.ok) << r.message;
@@ -287,7 +288,7 @@ TEST_F(GinPlaythrough, SeededMatches) {
   EXPECT_GT(results, 10);
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
   EXPECT_EQ(saves, kSeeds);
-  EXPECT_GT(read_backs, 1000);
+  EXPECT_GT(read_backs, 50 * kSeeds);
   EXPECT_GE(restored_elsewhere, kSeeds);
   if (env) {
     printf("hands %d, refused knocks %d, kinds:", results, knocks_refused);

@@ -117,6 +117,7 @@ protected:
   // A save taken now reads back, in a program of its own, to the very same file and a state
   // that passes the game's check. Taken after every click, off the table (copies of the game
   // without a window), so that it costs no drawing.
+  const std::unique_ptr<const GameState> blank = std::make_unique<GameState>();
   std::unique_ptr<GameState> writer = std::make_unique<GameState>();
   std::unique_ptr<GameState> reader = std::make_unique<GameState>();
   int read_backs = 0;
@@ -127,7 +128,7 @@ protected:
     std::remove("step.mmr");
     std::remove("step2.mmr");
     ASSERT_TRUE(thou_save_game(*writer, "step.mmr").ok);
-    *reader = GameState();
+    *reader = *blank;
     reader->game_id = GAME_THOUSAND;
     const SaveResult r = thou_load_game(*reader, "step.mmr");
     ASSERT_TRUE(r.ok) << r.message << " phase " << g.deal_phase << "+" << g.advance_flag;
