@@ -56,6 +56,7 @@ protected:
   PlayLog log;
   int deals = 0, wins = 0, saves = 0, wrong_boxes = 0, declared_by_human = 0, conceded = 0;
   int last_deal_no = 0, restored_elsewhere = 0;
+  bool settings_changed = false;
   std::unique_ptr<HeadlessGame> other;
 
   void SetUp() override {
@@ -83,7 +84,8 @@ protected:
     const int* totals = thou_totals(g);
     for (int p = 0; p < 3; ++p) {
       ASSERT_EQ(totals[p] % 5, 0) << "total of " << p;
-      if (g.thou_barrel_deals[p] > 0) {
+      // On the barrel at the barrel point it was reached at; the setting may have moved since.
+      if (g.thou_barrel_deals[p] > 0 && !settings_changed) {
         ASSERT_EQ(totals[p], g.thou_barrel_point) << "player " << p << " on the barrel";
       }
     }
@@ -338,6 +340,15 @@ protected:
         thou_redraw(g);
         ASSERT_EQ(saved("before.mmr"), before) << "a repaint changed the game";
       }
+      // Now and then the player changes the settings, or (in True game and Sharper) the mode,
+      // which starts a new game: every state either leaves behind still saves and reads back.
+      if (chance(1) && chance(25)) {
+        static const int kPoints[4] = {850, 870, 880, 900};
+        thou_apply_settings(g, kPoints[rng() % 4], chance(50), chance(50));
+        settings_changed = true;
+      }
+      if (bot && chance(1) && chance(10))
+        thou_set_mode(g, g.play_mode == MODE_TRUE ? MODE_SHARPER : MODE_TRUE);
       if (bot) {
         ASSERT_NO_FATAL_FAILURE(bot_step());
       } else {

@@ -258,9 +258,15 @@ TEST_F(ThouSave, StatesPlayNeverReachesAreRefused) {
     EXPECT_FALSE(r.message.empty()) << c.what;
     EXPECT_EQ(state_of(g), before) << c.what;
   }
-  // The files the program wrote read back.
+  // The files the program wrote read back; so does one written after the barrel point was
+  // moved while a player sat on the barrel at the old one.
   EXPECT_TRUE(thou_load_game(g, "passing.mmr").ok);
-  EXPECT_TRUE(thou_load_game(g, "tricks.mmr").ok);
+  ASSERT_TRUE(thou_load_game(g, "tricks.mmr").ok);
+  thou_totals(g)[0] = kThouDefaultBarrelPoint;
+  g.thou_barrel_deals[0] = 1;
+  thou_apply_settings(g, 900, false, true);
+  saved("moved.mmr");
+  EXPECT_TRUE(thou_load_game(g, "moved.mmr").ok);
 }
 
 // Every speed the controls reach, 598 the fastest, saves and reads back.
