@@ -35,6 +35,9 @@ std::vector<std::string> how_to_learn_three() {
   std::vector<std::string> lines = kHowToLearn;
   lines[3] = "In the Demo mode the computer plays all three hands, and you look over the";
   lines[4] = "shoulder of the lower player: you see his cards, the other two stay hidden.";
+  // Each click plays one turn of the lower player: a bid, a card passed, a card played.
+  lines[7] = "In both modes the game stops before each turn of the lower player: click the";
+  lines[8] = "mouse button to continue.";
   lines[15] = "True game is the game itself: you see your own cards, and the cards of both";
   lines[16] = "opponents stay hidden.";
   lines[17] = "Sharper shows every card, yours and both opponents', as if the pack were";
