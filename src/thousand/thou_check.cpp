@@ -120,6 +120,14 @@ std::string thou_check_contracts(const GameState& g) {
 
 } // namespace
 
+// The phases and waiting flags below are those play leaves between clicks, read off the
+// play-throughs in every mode (the table's handlers meet no other pair with cards in play):
+// - between deals, no card anywhere: phase 1 waiting, or phase 2 after a click off the deal
+//   button;
+// - the auction: phase 2 waiting (just dealt) or phase 3;
+// - the human declarer passing cards in True game and Sharper: phase 3 waiting, then 4 and 5
+//   with or without the flag, with 10, 9 and 8 cards;
+// - the contract and trick play: phase 6, then 7 without the flag.
 std::string thou_check_deal(const GameState& g) {
   const std::string cards = thou_check_cards(g);
   if (!cards.empty()) return cards;
