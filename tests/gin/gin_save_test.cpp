@@ -271,8 +271,9 @@ TEST_F(GinSave, DamagedCopiesPlayOnOrChangeNothing) {
   const std::string original = saved("real.mmr");
   const std::vector<std::string> values = tokens(original);
   std::mt19937 rng(20261217);
-  static const char* const kOdd[] = {"-1", "0",  "1",  "2",  "3",  "4",  "5",  "6",  "9",
-                                     "10", "12", "13", "30", "31", "49", "50", "99", "100"};
+  static const char* const kOdd[] = {"-1", "0",  "1",  "2",   "3",          "4",          "5",
+                                     "6",  "9",  "10", "12",  "13",         "30",         "31",
+                                     "49", "50", "99", "100", "2147483647", "-2147483648"};
   int refused = 0, accepted = 0;
   const int rounds = sanitizer_scaled(300, 60);
   for (int n = 0; n < rounds; ++n) {
