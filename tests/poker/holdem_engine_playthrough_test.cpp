@@ -223,7 +223,8 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
   g.game_speed = 24;
   holdem_new_session(g);
   g.bet_structure = run.structure;
-  g.raise_cap = run.structure == 1 ? 4 : 999;
+  // The cap a Limit table leaves behind: it counts under Limit only.
+  g.raise_cap = 4;
 
   // KV_HOLDEM_HANDS=n plays n hands per table (a soak run).
   const char* env = std::getenv("KV_HOLDEM_HANDS");
@@ -279,6 +280,9 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
   // The run played real hands: the river was reached and the computer seats bet.
   EXPECT_EQ(deepest, 3);
   EXPECT_GT(computer_bets, 0);
+  if (run.structure == 1) {
+    EXPECT_LE(TurnWatch::most_bets_in_a_round, 4) << "Limit allows a bet and three raises";
+  }
 }
 
 // Heads-up, the computer's big blind leaves it less than a blind behind: the chips it pushes in

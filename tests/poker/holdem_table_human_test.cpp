@@ -51,17 +51,27 @@ TEST_F(HoldemHuman, CheckButtonOnViewCountsAsACheck) {
   EXPECT_EQ(g.human_action_count, 1);
 }
 
-TEST_F(HoldemHuman, RaiseDoesNothingOnceTheRoundsBetsAreUsedUp) {
-  g.raise_cap = 4;
-  for (int s = 0; s < 4; ++s) g.bets_this_round[s] = 1;
-  for (int s = 4; s < 10; ++s) g.bets_this_round[s] = 0;
-  const int phase = g.table_phase;
-  const int bet = g.round_bets[9];
-  holdem_human_action(g, 300, 250);
-  EXPECT_NE(g.table_phase, 10);
-  EXPECT_NE(g.table_phase, 11);
-  EXPECT_EQ(g.round_bets[9], bet);
-  EXPECT_LE(g.table_phase, phase + 1);
+// Only Limit caps a round at four bets; there the Raise button says so and books nothing. Pot
+// Limit and No Limit keep the raising open, whatever cap a Limit table left behind.
+TEST_F(HoldemHuman, OnlyLimitStopsTheRaisingAtFourBets) {
+  for (int structure : {1, 2, 3}) {
+    SCOPED_TRACE(structure);
+    g.bet_structure = structure;
+    g.raise_cap = 4;
+    g.table_phase = 1;
+    g.cash[9] = 100000;
+    for (int s = 0; s < 4; ++s) g.bets_this_round[s] = 1;
+    for (int s = 4; s < 10; ++s) g.bets_this_round[s] = 0;
+    const int bet = g.round_bets[9];
+    const size_t boxes = hg.platform().boxes.size();
+    holdem_human_action(g, structure == 1 ? 350 : 300, 250);
+    EXPECT_EQ(g.round_bets[9] == bet && g.table_phase < 10, structure == 1);
+    EXPECT_EQ(hg.platform().boxes.size() > boxes, structure == 1) << "the refusal's word";
+    if (structure != 1) {
+      ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11) << "the raise entry opens";
+      g.table_phase = g.phase_before_raise;
+    }
+  }
 }
 
 TEST_F(HoldemHuman, LimitRaisesByTheBigBlindThenByTwoFromTheTurn) {
