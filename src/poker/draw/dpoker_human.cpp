@@ -222,6 +222,11 @@ bool human_all_in(const GameState& game) {
   return game.folded[H] == 0 && game.round_bets[H] >= game.cash[H];
 }
 
+bool nothing_to_decide(GameState& game) {
+  if (human_all_in(game)) return true;
+  return nobody_can_call(game) && game.round_bets[H] >= dpoker_bet_extremes(game, 0);
+}
+
 // A button that would do nothing says why instead of staying silent.
 bool refused(GameState& game, Button b) {
   const char* why = nullptr;
@@ -556,9 +561,11 @@ void dpoker_mouse_down(GameState& game, int x, int y) {
       dpoker_go_showdown(game);
     if (game.table_phase != 5) dpoker_draw_status(game);
   }
-  // A human who has put in everything has nothing to decide: the hand plays on without him
-  // until the draw or the showdown.
-  for (int i = 0; i < 8 && acting_phase(game) && human_all_in(game); ++i)
+  // A human who has put in everything, or who owes nothing while nobody left could answer a
+  // bet, has nothing to decide: the hand plays on without asking him until the draw or the
+  // showdown.
+  for (int i = 0; i < 8 && acting_phase(game) && game.folded[H] == 0 && nothing_to_decide(game);
+       ++i)
     human_action(game, Button::CheckCall, computer_top(game));
   // Whatever the click did, the table now shows the hand as it stands.
   dpoker_redraw(game);
