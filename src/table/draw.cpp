@@ -502,7 +502,13 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
   if (entry && entry->place_picture && !entry->place_picture(game, id, x, y, extra)) return;
 
   if (table_kind(game) == 2) {
-    if (id == 763 || id == 769) y -= 3;
+    if (id == 763 || id == 769) {
+      // Check where the human owes nothing (that block has no Fold), Call where he owes.
+      int top = 0;
+      for (int s = 0; s < 6; ++s) top = std::max(top, game.round_bets[s]);
+      id = game.round_bets[5] < top ? 763 : 769;
+      y -= 3;
+    }
     if (placed) place_draw_poker(game, id, x, y);
   }
 
@@ -520,9 +526,8 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
     if (game.bet_structure == 1 && (id == 770 || id == 734)) return;
     if (id == 763 || id == 769) {
       if (game.folded[9] != 0) return;
-      const bool to_call = (game.street_raise_size != 0 && game.bet_made != 0) ||
-                           (game.poker_street == 0 && game.round_bets[9] == 0);
-      id = to_call ? 763 : 769;
+      // Check where the human owes nothing (that block has no Fold), Call where he owes.
+      id = bet_top(game) > game.round_bets[9] ? 763 : 769;
     }
   }
 

@@ -83,8 +83,12 @@ TEST_P(HoldemPanelSteps, NoPanelLeftRoundTheNextHandButton) {
     for (int clicks = 0; g.table_phase != 5 && clicks < 20; ++clicks) {
       if (g.to_act[9] == 1 && g.table_phase < 5) {
         click(295, 290); // +500 opens the raise entry
-        click(295, 290);
-        click(300, 330); // OK
+        if (g.table_phase == 10 || g.table_phase == 11) {
+          click(295, 290);
+          click(300, 330); // OK
+        } else {
+          click(250, 345); // no raise is open to him: call
+        }
       } else {
         click(250, 345);
       }

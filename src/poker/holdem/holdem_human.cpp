@@ -370,8 +370,10 @@ void holdem_human_action(GameState& game, int x, int y) {
                             ? x > 335 && y < 299
                             : (inside(y, 181, 197) && (x < 200 || x > 385)) || inside(y, 196, 335);
   const bool on_check_or_call = limit ? y < 299 : inside(y, 334, 355) && x < 270;
-  // Folding where checking is free would only throw the hand away: Fold checks there.
+  // Where checking is free no Fold is offered: Check reaches over its place (at the Limit
+  // table down the left column only, the rest stays bare).
   if (!on_raise && !on_check_or_call && top_bet(game) <= game.round_bets[9]) {
+    if (limit && x > 335) return;
     x = limit ? 300 : 265;
     y = limit ? 250 : 345;
   }
