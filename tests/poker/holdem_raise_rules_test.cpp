@@ -86,8 +86,8 @@ TEST_F(RaiseRules, LimitRaiseIsTheStepOrTheWholeRest) {
   struct Case {
     int b2, b9, cash, want;
   };
-  for (const Case c : {Case{80, 80, 2000, 160}, Case{80, 80, 220, 160}, Case{160, 80, 220, 220},
-                       Case{160, 80, 2000, 240}}) {
+  for (const Case c : {Case{80, 80, 2000, 160}, Case{80, 80, 220, 160}, Case{160, 160, 220, 220},
+                       Case{160, 80, 220, 220}, Case{160, 80, 2000, 240}}) {
     SCOPED_TRACE(std::to_string(c.b2) + " " + std::to_string(c.cash));
     arrange(1, 3, c.b2, c.b2, c.b9);
     g.cash[9] = c.cash;
