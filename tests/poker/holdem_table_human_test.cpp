@@ -145,7 +145,7 @@ TEST_F(HoldemHuman, LargeTableRightEdgeReachesTheGaugeAndTheSoundIcon) {
 
 // The human has called; a computer then pushed all in for less than a full raise. The human
 // may call the extra or fold, not raise: the Raise button, the raise shortcut and the amount
-// bar do nothing.
+// bar book nothing and say why.
 TEST_F(HoldemHuman, AfterAShortAllInTheHumanWhoActedMayOnlyCallOrFold) {
   int pusher = -1;
   for (int s = 0; s < 9 && pusher < 0; ++s)
@@ -158,15 +158,20 @@ TEST_F(HoldemHuman, AfterAShortAllInTheHumanWhoActedMayOnlyCallOrFold) {
   holdem_set_all_in(g, pusher);
   g.to_act[9] = 1;
   for (auto [x, y] : {std::pair{300, 250}, std::pair{300, 350}, std::pair{390, 194}}) {
+    const size_t boxes = hg.platform().boxes.size();
     click(x, y);
     EXPECT_NE(g.table_phase, 10) << x << "," << y;
     EXPECT_EQ(g.round_bets[9], called) << x << "," << y;
+    // The Raise says why it does nothing.
+    ASSERT_EQ(hg.platform().boxes.size(), boxes + 1) << x << "," << y;
+    EXPECT_EQ(hg.platform().boxes.back().caption, "Raise");
   }
   click(250, 345); // call
   EXPECT_TRUE(g.round_bets[9] == called + g.big_blind / 2 || g.hand_over != 0);
 }
 
-// Where checking is free Fold is no choice: the click checks, and the human keeps his hand.
+// Where checking is free no Fold is offered: Check takes its place, and the human keeps his
+// hand.
 TEST_F(HoldemHuman, FoldWhereCheckingIsFreeChecks) {
   g.round_bets[9] = top();
   const int street = g.poker_street;
