@@ -15,3 +15,6 @@ void dpoker_options_click(GameState& game, int x, int y);
 void dpoker_apply_roster(GameState& game);
 // The stakes chosen on the page take effect: at the next hand or a new game.
 void dpoker_apply_chosen_stakes(GameState& game);
+// A new game after the human went broke: the chosen opponents sit (those sitting out come
+// back), each seat and the human with the starting cash; nobody else sits.
+void dpoker_seat_chosen(GameState& game);
