@@ -69,6 +69,9 @@ struct GameEntry {
   int text_dx = 0, text_dy = 0;
   // The poker tables: the highest bet on the table (the bet slider's scale starts from it).
   int (*bet_top)(GameState& game) = nullptr;
+  // The poker tables: the least and the most the human may raise now (the bet slider's ends);
+  // false when he may not raise.
+  bool (*raise_range)(const GameState& game, int& least, int& most) = nullptr;
   // Poker: the seating needs the large table's window (the shell keeps it from shrinking).
   bool (*needs_large_table)(const GameState& game) = nullptr;
 
