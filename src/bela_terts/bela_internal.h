@@ -58,6 +58,8 @@ void bela_check_human_card(GameState& game, int follow, int x, int y);
 bool bela_card_allowed(const GameState& game, int follow, int suit, int pos);
 void bela_play_card(GameState& game, int side, int suit, int pos);
 void bela_score_deal(GameState& game);
+// Hands the first bid of the next deal to the side that did not bid first in this one.
+void bela_next_first_bidder(GameState& game);
 void bela_victory(GameState& game, int side);
 void bela_draw_score_sheet(GameState& game, bool repaint);
 

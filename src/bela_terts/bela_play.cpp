@@ -444,6 +444,13 @@ void bela_draw_score_sheet(GameState& game, bool repaint) {
     draw_victory(game, total(game, 1) > 500 ? 1 : 0);
 }
 
+void bela_next_first_bidder(GameState& game) {
+  // Trick play has moved `leader` to the winner of the last trick; the next deal's first
+  // bidder is the side that did not bid first in this one.
+  const int first = game.bela_first_bidder - 1;
+  game.leader = first == 0 || first == 1 ? 1 - first : 1 - game.leader;
+}
+
 void bela_score_deal(GameState& game) {
   int& d0 = deal_points(game, 0);
   int& d1 = deal_points(game, 1);
@@ -490,6 +497,7 @@ void bela_score_deal(GameState& game) {
       game.bela_games_won[other] += 1;
       game.bela_hanging = 0;
       game.bela_bela_pending = 0;
+      bela_next_first_bidder(game);
       bela_clear_card_state(game);
       return;
     }
@@ -516,7 +524,7 @@ void bela_score_deal(GameState& game) {
     for (int i = 0; i < 36; ++i) game.bela_score_sheet[i] = game.bela_score_sheet[i + 2];
     game.bela_score_sheet[36] = game.bela_score_sheet[37] = 0;
   }
-  game.leader = 1 - game.leader;
+  bela_next_first_bidder(game);
   // The sheet of the game won stays on the table, and in the state that a repaint draws,
   // until the next deal starts a new one.
   auto won = [&](int side) {

@@ -29,7 +29,7 @@ template <typename State, typename F> void visit_fields(State& game, F&& f) {
   Ptr trick[6] = {&game.trick_values[0],     &game.trick_values[1],     &game.bela_trump_plan[0],
                   &game.bela_trick_spare[0], &game.bela_trick_spare[1], &game.bela_trump_plan[1]};
   Ptr rating[6] = {&game.trick_no,        &game.bela_rating_human,    &game.bela_chooser[0],
-                   &game.bela_chooser[1], &game.bela_rating_spare[0], &game.bela_rating_spare[1]};
+                   &game.bela_chooser[1], &game.bela_first_bidder,   &game.bela_rating_spare};
   Ptr melded[6] = {&game.bela_suit_melded[0],   &game.bela_suit_melded[1],
                    &game.bela_suit_melded[2],   &game.bela_suit_melded[3],
                    &game.bela_pending_melds[0], &game.bela_pending_melds[1]};
