@@ -1,6 +1,7 @@
 // Bela's routines, shared between its files. Side 0 is the computer, side 1 the human.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "table/game_table.h"
 #include "bela_terts/bela.h"
@@ -96,6 +97,12 @@ inline constexpr int kBelaSaveValues = 176;
 std::string bela_save_values(const GameState& game);
 SaveResult bela_save_game(GameState& game, const std::string& path);
 SaveResult bela_load_game(GameState& game, const std::string& path);
-// Checks that the live cards (both holdings, the table cards, the shown and played cards, the
-// talon) are the 32 cards once each; empty when they are, else what is wrong.
-std::string bela_check_cards(const GameState& game);
+// Puts a file's values into `game` as the reader does (rebuilding the hand lists, the stock and
+// the table card) and checks the result; why it is refused, or an empty text. The reader runs it
+// on a copy of the game; a refused file leaves that copy half written.
+std::string bela_apply_values(GameState& game, const std::vector<int>& values);
+// The one check of Bela's whole state: the values in range, every card in exactly one place
+// for the moment of the deal, hand sizes, phase and flags that play reaches together, the
+// computer's lead on the table, the hand lists and the totals equal to the sheet's rows. Empty
+// when sound, else what is wrong.
+std::string bela_check_state(const GameState& game);

@@ -57,7 +57,7 @@ protected:
 
   void check_step(const int (&rows)[2][8], int phase_before, int leader_before, int led_before,
                   int tv_before, int trick_before) {
-    ASSERT_EQ(bela_check_cards(g), "");
+    ASSERT_EQ(bela_check_state(g), "");
     if (phase_before != 8) {
       // Trick play has just begun: the computer may have led already.
       played_this_deal.clear();
@@ -201,6 +201,7 @@ protected:
           << "seed " << seed << " click " << clicks;
       ASSERT_NO_FATAL_FAILURE(check_step(rows, phase_before, leader, led, tv, trick))
           << "seed " << seed << " click " << clicks;
+      ASSERT_EQ(read_back_now(), "") << "seed " << seed << " click " << clicks;
       games += g.bela_games_won[0] + g.bela_games_won[1] - games_before;
     }
   }
@@ -322,7 +323,7 @@ protected:
   }
 
   void check_click(int held0, int held1, int trick, bool was_in_play) {
-    ASSERT_EQ(bela_check_cards(g), "");
+    ASSERT_EQ(bela_check_state(g), "");
     if (!in_play()) return;
     const bool on_table = g.leader == 0 && g.trick_values[0] != 0;
     ASSERT_EQ(held(1), 9 - g.trick_no) << "trick " << g.trick_no;
@@ -357,6 +358,7 @@ TEST_F(BelaRandomClicks, EveryCardStaysInOnePlace) {
       }
       ASSERT_NO_FATAL_FAILURE(check_click(held0, held1, trick, was_in_play))
           << "seed " << seed << " click " << clicks;
+      ASSERT_EQ(read_back_now(), "") << "seed " << seed << " click " << clicks;
       ASSERT_EQ(bela_refused_human_plays(g), refused_before)
           << "seed " << seed << " click " << clicks;
     }

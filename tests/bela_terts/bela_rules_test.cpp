@@ -326,7 +326,7 @@ TEST_F(BelaRules, ClickDuringAPauseIsDropped) {
   click(300, 220); // play: the up-card's suit is trump
   hg.platform().on_wait = nullptr;
   ASSERT_TRUE(fired);
-  EXPECT_EQ(bela_check_cards(g), "");
+  EXPECT_EQ(bela_check_state(g), "");
   const std::set<int> nine = human_cards(g);
   EXPECT_EQ(nine.size(), 9u);
   for (int id : six) EXPECT_TRUE(nine.count(id)) << "card " << id << " left the hand";
