@@ -2,6 +2,7 @@
 // fourteen cards drawn after each of the first seven tricks, melds and play to 500.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "bela_terts/bt_analysis.h"
 #include "bela_terts/bt_cards.h"
@@ -108,6 +109,14 @@ void terts_set_mode(GameState& game, int mode);
 inline constexpr int kTertsSaveValues = 144;
 SaveResult terts_save_game(GameState& game, const std::string& path);
 SaveResult terts_load_game(GameState& game, const std::string& path);
-// Checks that the live cards (both hands, the table, the stock, the played tallies) are the 32
-// cards once each; empty when they are, else what is wrong.
-std::string terts_check_cards(const GameState& game);
+// The values of the game as its file holds them.
+std::string terts_save_values(const GameState& game);
+// Puts a file's values into `game` as the reader does (rebuilding the hand lists, the stock, the
+// table card and the meld list) and checks the result; why it is refused, or an empty text. The
+// reader runs it on a copy of the game; a refused file leaves that copy half written.
+std::string terts_apply_values(GameState& game, const std::vector<int>& values);
+// The one check of Terts' whole state: the values in range, phase and flag as play leaves them
+// with the cards on the table, every card in exactly one place (hands, played cards, the stock
+// from the next draw on), the hand sizes, the hand lists, the exchange offer and the totals
+// equal to the sheet's rows. Empty when sound, else what is wrong.
+std::string terts_check_state(const GameState& game);

@@ -42,7 +42,7 @@ protected:
 
   void check_state(const std::string& where) {
     SCOPED_TRACE(where);
-    ASSERT_EQ(terts_check_cards(g), "");
+    ASSERT_EQ(terts_check_state(g), "");
     ASSERT_TRUE(g.deal_phase >= 1 && g.deal_phase <= 3) << g.deal_phase;
     ASSERT_TRUE(g.advance_flag == 0 || g.advance_flag == 1);
     // The hand lists show exactly the packed holdings.
@@ -238,6 +238,7 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(step(mode, where));
         ASSERT_NO_FATAL_FAILURE(check_state(where));
+        ASSERT_EQ(read_back_now(), "") << where;
       }
       ASSERT_EQ(deals, target) << "seed " << seed << " stalled";
     }

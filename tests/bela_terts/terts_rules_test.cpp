@@ -462,7 +462,7 @@ TEST_F(TertsRules, ClickDuringAPauseIsDropped) {
   }
   hg.platform().on_wait = nullptr;
   ASSERT_TRUE(fired);
-  EXPECT_EQ(terts_check_cards(g), "");
+  EXPECT_EQ(terts_check_state(g), "");
   EXPECT_EQ(g.deal_phase, 1);
   EXPECT_EQ(held(g, 1), 9);
   EXPECT_EQ(g.trick_values[1], 0);
