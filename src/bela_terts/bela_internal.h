@@ -93,6 +93,16 @@ bool bela_demo(const GameState& game);
 
 // --- save file ---------------------------------------------------------------------------
 inline constexpr int kBelaSaveValues = 176;
+
+// The numbers of the rules that the help pages state as well (a test holds them together).
+inline constexpr int kBelaGameEnd = 500;   // a total past it wins the game
+inline constexpr int kBelaFirstCards = 6;  // dealt before the bidding
+inline constexpr int kBelaMoreCards = 3;   // dealt once the trump is chosen
+inline constexpr int kBelaLastTrick = 10;  // for the ninth trick
+inline constexpr int kBelaBelaPoints = 20; // the trump king and queen
+// Points of a meld by its comparison key (terz 1..6, two terzes 7..9, run of four 11..15, run
+// of four and terz 16, 17, the human's longer runs 21..29).
+int bela_meld_points(int key);
 // The file's text for the game as it stands.
 std::string bela_save_values(const GameState& game);
 SaveResult bela_save_game(GameState& game, const std::string& path);

@@ -43,7 +43,7 @@ void end_deal_now(GameState& game) {
 }
 
 bool past_500(const GameState& game, int side) {
-  return game.bela_score_sheet[game.deal_no * 2 + side] + total(game, side) > 500;
+  return game.bela_score_sheet[game.deal_no * 2 + side] + total(game, side) > kBelaGameEnd;
 }
 
 // Whether side s would hold its BELA back for now.
@@ -219,7 +219,7 @@ void bela_declare_bela(GameState& game, int, int mode) {
     if (!declare) continue;
     write_prompt(game, s == 0 ? 4 : 5);
     bela_sound(game, "drop.wav", 0);
-    deal_points(game, s) += 20;
+    deal_points(game, s) += kBelaBelaPoints;
     bela_draw_score(game);
     const int t_suit = game.trump_suit;
     const int king = t_suit * 8 + 6, queen = t_suit * 8 + 5;
@@ -369,7 +369,7 @@ void bela_play_trick(GameState& game, int x, int y) {
       deal_points(game, winner) += game.bela_pending_melds[winner];
       game.bela_pending_melds[winner] = 0;
     }
-    if (game.trick_no == 8) deal_points(game, winner) += 10;
+    if (game.trick_no == 8) deal_points(game, winner) += kBelaLastTrick;
     bela_draw_score(game);
     if (past_500(game, 0) || past_500(game, 1)) {
       end_deal_now(game);

@@ -35,6 +35,18 @@ inline int terts_mode_marker(int play_mode) {
 // The game totals live at the end of the score sheet.
 inline constexpr int kTertsTotals = 18;
 
+// The numbers of the rules that the help pages state as well (a test holds them together).
+inline constexpr int kTertsGameEnd = 500;   // a total past it ends the game
+inline constexpr int kTertsDealt = 9;       // cards each side holds in the stock phase
+inline constexpr int kTertsExchangeBy = 6;  // the seven of trump is exchanged after this trick
+inline constexpr int kTertsLastTrick = 10;  // for the sixteenth trick
+inline constexpr int kTertsBelaPoints = 20; // the trump king and queen
+// Points of a declared run by its key (terz 1..6, two terzes 7..9, fifty 11..15, fifty and
+// terz 16, 17, long runs 21 and up) and of a set of four by rank (0 jacks, 1 queens, 2 kings,
+// 3 aces).
+int terts_run_points(int key);
+int terts_set_points(int rank);
+
 // --- deal and stock ----------------------------------------------------------------------
 void terts_new_game(GameState& game);
 void terts_restart(GameState& game);
