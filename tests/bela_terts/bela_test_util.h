@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bela_terts/bela_internal.h"
+#include "bt_read_back.h"
 #include "headless_fixture.h"
 #include "state/game_state.h"
 #include "table/services.h"
@@ -150,32 +151,13 @@ protected:
     o->game_id = GAME_BELA;
     return o;
   }
-  // The save of this moment read back, in memory (the file's text without the file): the
-  // reader accepts it, it saves back to the same text, and the hand lists, the table card and
-  // the stock come back as they are. "" when all holds.
+  // The save of this moment read back in memory (the file's text without the file).
   std::unique_ptr<GameState> scratch;
   std::string read_back_now() {
     if (!scratch) scratch = std::make_unique<GameState>();
-    const std::string text = bela_save_values(g);
-    std::vector<int> values;
-    std::istringstream in(text);
-    for (int v; in >> v;) values.push_back(v);
-    const std::string why = bela_apply_values(*scratch, values);
-    if (!why.empty()) return "the reader refuses the game's own save: " + why + "\n" + text;
-    if (bela_save_values(*scratch) != text) return "the save reads back to other values";
-    for (int side = 0; side < 2; ++side) {
-      int n = 0;
-      for (int s = 0; s < 4; ++s) n += bt_cards_in(g.suit_codes[side][4 + s]);
-      for (int k = 0; k < n && k < 9; ++k)
-        if (bt_hand_list(*scratch, side)[k] != bt_hand_list(g, side)[k])
-          return "side " + std::to_string(side) + " reads back in another order";
-    }
-    if (g.leader == 0 && g.trick_values[0] != 0 && g.deal_phase + g.advance_flag >= 7 &&
-        scratch->bt_hand_list0[9] != g.bt_hand_list0[9])
-      return "the computer's card on the table reads back as another";
-    for (int k = 0; k < 20; ++k)
-      if (scratch->bt_stock_list[k] != g.bt_stock_list[k]) return "the stock reads back changed";
-    return {};
+    return bt_read_back(g, *scratch, bela_save_values, bela_apply_values, 20,
+                        g.leader == 0 && g.trick_values[0] != 0 &&
+                            g.deal_phase + g.advance_flag >= 7);
   }
 
   void expect_round_trip(const std::string& file) {
