@@ -351,10 +351,18 @@ TEST_F(BelaRandomClicks, EveryCardStaysInOnePlace) {
       const int held0 = held(0), held1 = held(1), trick = g.trick_no;
       const bool was_in_play = in_play();
       const HumanHandBefore hand(g);
+      const int t0 = g.bela_score_sheet[38], t1 = g.bela_score_sheet[39], deal = g.deal_no;
       replaced = false;
       ASSERT_NO_FATAL_FAILURE(random_click()) << "seed " << seed << " click " << clicks;
       if (!replaced) {
         ASSERT_EQ(hand.check(g), "") << "seed " << seed << " click " << clicks;
+        // No click on the table starts a new game: the sheet starts again only after a game
+        // was won.
+        if (t0 <= 500 && t1 <= 500) {
+          ASSERT_GE(g.bela_score_sheet[38], t0) << "seed " << seed << " click " << clicks;
+          ASSERT_GE(g.bela_score_sheet[39], t1) << "seed " << seed << " click " << clicks;
+          ASSERT_GE(g.deal_no, deal) << "seed " << seed << " click " << clicks;
+        }
       }
       ASSERT_NO_FATAL_FAILURE(check_click(held0, held1, trick, was_in_play))
           << "seed " << seed << " click " << clicks;
