@@ -309,6 +309,35 @@ SaveResult bela_save_game(GameState& game, const std::string& path) {
   return SaveResult::success();
 }
 
+namespace {
+
+// Earlier versions let the computer count a whole suit outside both hands as played, the
+// undealt talon included. A save of theirs in trick play keeps that: its played tallies of such
+// a suit are every card not in a hand. Those undealt cards go back to the talon, where they are,
+// so that the game reads back and plays on as it would now.
+void mend_counted_talon(GameState& g) {
+  if (g.deal_phase != 7 && g.deal_phase != 8) return;
+  if (!in(g.trump_suit, 0, 3)) return;
+  for (int s = 0; s < 4; ++s) {
+    int w = g.bt_played_weights[s], c = g.bt_played_counts[s];
+    bool whole = true;
+    for (int p = 0; p < 8 && whole; ++p)
+      whole = bt_holds(w, c, p) || bt_holds(g.suit_codes[0][s], g.suit_codes[0][4 + s], p) ||
+              bt_holds(g.suit_codes[1][s], g.suit_codes[1][4 + s], p);
+    if (!whole) continue;
+    for (int k = 2; k < 14; ++k) {
+      const int id = g.bt_talon_list[k] + 1;
+      if (bt_card_suit(id) != s) continue;
+      const int p = bt_card_pos(g, id);
+      if (bt_holds(w, c, p)) bt_sub_pos(w, c, p);
+    }
+    g.bt_played_weights[s] = w;
+    g.bt_played_counts[s] = c;
+  }
+}
+
+} // namespace
+
 std::string bela_apply_values(GameState& g, const std::vector<int>& values) {
   if (values.size() != static_cast<size_t>(kBelaSaveValues)) return "the number of values";
   size_t i = 0;
@@ -323,6 +352,7 @@ std::string bela_apply_values(GameState& g, const std::vector<int>& values) {
   }
   if (g.leader == 0 && g.trick_values[0] > 0 && in(g.led_suit, 0, 3))
     g.bt_hand_list0[9] = bt_card_id(g, g.led_suit, (g.trick_values[0] - 1) % 8);
+  mend_counted_talon(g);
   return bela_check_state(g);
 }
 

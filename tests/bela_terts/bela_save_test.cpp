@@ -150,6 +150,29 @@ TEST_F(BelaSave, StatesPlayNeverReachesAreRefused) {
   }
 }
 
+// A save of an earlier version, whose computer counted a suit's undealt talon cards as played
+// once it knew the rest of the suit, reads back with those cards in the talon again.
+TEST_F(BelaSave, EarlierSavesWithTheTalonCountedAsPlayedReadBack) {
+  start(11, MODE_DEMO);
+  for (int i = 0; i < 200 && !(g.deal_phase == 8 && g.trick_no == 2); ++i)
+    g.deal_phase <= 2 ? click_deal() : click(5, 5);
+  ASSERT_EQ(g.deal_phase, 8);
+  auto old = other_state();
+  *old = g;
+  // The suit of an undealt card as the earlier computer left it: every card in neither hand
+  // counted as played.
+  const int s = bt_card_suit(g.bt_talon_list[2] + 1);
+  old->bt_played_weights[s] = 333 - old->suit_codes[0][s] - old->suit_codes[1][s];
+  old->bt_played_counts[s] = 27 - old->suit_codes[0][4 + s] - old->suit_codes[1][4 + s];
+  ASSERT_NE(old->bt_played_counts[s], g.bt_played_counts[s]);
+  EXPECT_NE(bela_check_state(*old), "");
+  write("old.mmr", bela_save_values(*old));
+  auto o = other_state();
+  const SaveResult r = bela_load_game(*o, "old.mmr");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(bela_save_values(*o), bela_save_values(g));
+}
+
 // Damaged copies of a real save: a refused one changes nothing, an accepted one is a game
 // that saves back to the same values.
 TEST_F(BelaSave, DamagedCopiesNeverCorruptTheGame) {
