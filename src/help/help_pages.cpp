@@ -301,7 +301,7 @@ const HelpPage kBela[3] = {
          "The first bid passes to the other player at every deal.",
          " ",
          "On the screen the central panel shows the sign of the proposed suit: click",
-         "the sign to take the suit as trump, or \"Pass\" to refuse it.",
+         "\"Play\" to take the suit as trump, or \"Pass\" to refuse it.",
          "For the second trump a panel shows the signs of the 3 other suits, with its",
          "own \"Pass\" to refuse again.",
          "A brown cross on a suit sign marks a suit refused by the lower player, a blue",
