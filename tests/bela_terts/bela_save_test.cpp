@@ -123,6 +123,8 @@ TEST_F(BelaSave, StatesPlayNeverReachesAreRefused) {
   const Case cases[] = {
       {"a talon card listed twice", false,
        [](GameState& o) { o.bt_talon_list[6] = o.bt_talon_list[5]; }},
+      {"an undealt talon card also held", false,
+       [](GameState& o) { o.bt_talon_list[3] = o.bt_hand_list1[0] - 1; }},
       {"an undealt talon card also played", false,
        [](GameState& o) {
          const int id = o.bt_talon_list[4] + 1, s = bt_card_suit(id);
