@@ -10,6 +10,7 @@
 #include "bela_test_util.h"
 #include "bt_restore.h"
 #include "sanitizer_scale.h"
+#include "table/draw.h"
 
 using namespace belatest;
 
@@ -202,6 +203,18 @@ protected:
       ASSERT_NO_FATAL_FAILURE(check_step(rows, phase_before, leader, led, tv, trick))
           << "seed " << seed << " click " << clicks;
       ASSERT_EQ(read_back_now(), "") << "seed " << seed << " click " << clicks;
+      // Whenever the human is to act in the play, the prompt line tells what to do.
+      if ((mode == MODE_TRUE || mode == MODE_SHARPER) && g.advance_flag == 0 &&
+          (g.deal_phase == 7 || g.deal_phase == 8)) {
+        std::vector<DrawCall> log;
+        set_draw_log(&log);
+        bela_prompt(g, 1);
+        set_draw_log(nullptr);
+        const bool said = std::any_of(log.begin(), log.end(),
+                                      [](const DrawCall& d) { return d.kind == DrawCall::Text; });
+        ASSERT_TRUE(said) << "a blank prompt line, seed " << seed << " click " << clicks
+                          << " phase " << g.deal_phase << " BELA " << g.bela_bela_pending;
+      }
       games += g.bela_games_won[0] + g.bela_games_won[1] - games_before;
     }
   }
