@@ -289,7 +289,9 @@ std::string bela_check_state(const GameState& g) {
     if (g.deal_no < 18 ? t != sum : t < sum) return "the totals";
     for (int r = g.deal_no + 1; r < 19; ++r)
       if (g.bela_score_sheet[2 * r + side] != 0) return "the score sheet";
-    if (between && g.bela_score_sheet[2 * g.deal_no + side] != 0) return "the score sheet";
+    // A full sheet may keep the last deal's row where the next would go.
+    if (between && g.deal_no < 18 && g.bela_score_sheet[2 * g.deal_no + side] != 0)
+      return "the score sheet";
   }
   return {};
 }
