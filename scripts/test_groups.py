@@ -1,9 +1,16 @@
 #!/usr/bin/env python3
 """Lists a GoogleTest program's tests and writes the ctest entries that run them in a few
-processes: whole suites grouped together, and each long test in its own entry, started first.
+processes, packed by how long each test takes.
 
 Most tests take milliseconds once Qt has started, so a process per test would spend its time
 starting Qt; one process per program would leave the cores idle behind the long play-throughs.
+The times come from tests/test_costs.txt (seconds each test took in the sanitized tree, where
+the tests are slowest; `scripts/test_costs.py` writes it from a run's GoogleTest reports): an
+entry holds tests worth up to --budget seconds, a test over the budget has an entry of its own,
+and ctest starts the longest entries first so the short ones fill the cores around them. A test
+the table does not know yet costs little, unless it matches --solo (the play-throughs and file
+mutators), which gives it an entry of its own.
+
 A failing entry's output still names the failing test (GoogleTest's summary), and entries are
 named after the suites they hold, so `ctest -R <Suite>` picks them out.
 """
@@ -12,6 +19,8 @@ import os
 import re
 import subprocess
 import sys
+
+UNKNOWN_COST = 0.1  # seconds a test missing from the table is taken to cost
 
 
 def cmake_quote(s):
@@ -35,71 +44,79 @@ def list_tests(binary, env):
     return suites
 
 
-def solo_entries(suite, tests):
-    """Entries for the long tests of a suite. The instances of one parameterised test are a long
-    test split in parts, so each is shorter than a test of its own: a family of up to eight
-    runs an instance to an entry, a larger one in eight entries or fewer (a process per
-    instance can spend more time starting, under the sanitizers, than testing). The cost
-    orders them: single long tests first, the parts of a family after them, a larger family's
-    later. Returns (name, filter, cost)."""
-    families = {}  # test name before the parameter -> instances, in the program's order
-    for t in tests:
-        families.setdefault(t.split("/")[0], []).append(t)
-    entries = []
-    for base, members in families.items():
-        per = -(-len(members) // 8)
-        for part, i in enumerate(range(0, len(members), per)):
-            chunk = members[i:i + per]
-            name = f"{suite}.{chunk[0]}" if len(chunk) == 1 else f"{suite}.{base}#{part + 1}"
-            cost = 100 + 1000 * len(chunk) // len(members)
-            entries.append((name, ":".join(f"{suite}.{t}" for t in chunk), cost))
-    return entries
+def read_costs(path, program):
+    """Seconds per "Suite.Test" of `program` from the cost table."""
+    costs = {}
+    if not path or not os.path.exists(path):
+        return costs
+    with open(path) as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 3 and not line.startswith("#") and parts[0] == program:
+                costs[parts[1]] = float(parts[2])
+    return costs
 
 
-def make_groups(suites, solo, group_size):
-    """Returns (name, filter, cost) for each entry."""
+def make_entries(suites, costs, solo, budget, group_size):
+    """Returns (name, filter, seconds) for each entry."""
     entries = []
-    pending = []  # suites (or parts of a suite) waiting to fill a group: (label, patterns)
+    pending = []  # (suite, [tests]) waiting to fill an entry, in the program's order
+    pending_cost = 0.0
     pending_count = 0
 
     def close():
-        nonlocal pending, pending_count
+        nonlocal pending, pending_cost, pending_count
         if not pending:
             return
-        labels = [label for label, _ in pending]
-        name = "+".join(labels)
+        labels, patterns = [], []
+        for suite, tests, whole in pending:
+            labels.append(suite)
+            patterns.extend([f"{suite}.*"] if whole else [f"{suite}.{t}" for t in tests])
+        name = "+".join(dict.fromkeys(labels))
         if len(name) > 80:
-            name = f"{labels[0]}+{len(labels) - 1}more"
-        patterns = [p for _, ps in pending for p in ps]
-        entries.append((name, ":".join(patterns), pending_count))
-        pending, pending_count = [], 0
+            name = f"{labels[0]}+{len(set(labels)) - 1}more"
+        entries.append((name, ":".join(patterns), pending_cost))
+        pending, pending_cost, pending_count = [], 0.0, 0
 
     for suite, tests in suites:
         live = [t for t in tests if not t.startswith("DISABLED_") and not suite.startswith("DISABLED_")]
-        long_ones = [t for t in live if solo and solo.search(f"{suite}.{t}")]
-        rest = [t for t in live if t not in long_ones]
-        entries.extend(solo_entries(suite, long_ones))
-        if not rest:
-            continue
-        if len(rest) > 2 * group_size:
-            # A big suite is run in parts, each naming its tests.
-            close()
-            for part, i in enumerate(range(0, len(rest), group_size)):
-                chunk = rest[i:i + group_size]
-                pending = [(f"{suite}#{part + 1}", [f"{suite}.{t}" for t in chunk])]
-                pending_count = len(chunk)
+        cost_of = {}
+        for t in live:
+            full = f"{suite}.{t}"
+            if full in costs:
+                cost_of[t] = costs[full]
+            else:
+                cost_of[t] = budget if solo and solo.search(full) else UNKNOWN_COST
+        chunk = []  # this suite's tests in the pending entry
+        for t in live:
+            c = cost_of[t]
+            if c >= budget:
+                entries.append((f"{suite}.{t}", f"{suite}.{t}", c))
+                continue
+            if pending_count and (pending_cost + c > budget or pending_count >= group_size):
+                if chunk:
+                    pending.append((suite, chunk, False))
+                    chunk = []
                 close()
-            continue
-        if long_ones:
-            patterns = [f"{suite}.{t}" for t in rest]
-        else:
-            patterns = [f"{suite}.*"]
-        pending.append((suite, patterns))
-        pending_count += len(rest)
-        if pending_count >= group_size:
-            close()
+            chunk.append(t)
+            pending_cost += c
+            pending_count += 1
+        if chunk:
+            # A suite run whole in one entry is named by its suite alone.
+            pending.append((suite, chunk, len(chunk) == len(live) == len(tests)))
     close()
-    return entries
+    # Entries of one suite in several parts are told apart by their part.
+    seen = {}
+    named = []
+    for name, filt, cost in entries:
+        seen[name] = seen.get(name, 0) + 1
+    parts = {}
+    for name, filt, cost in entries:
+        if seen[name] > 1:
+            parts[name] = parts.get(name, 0) + 1
+            name = f"{name}#{parts[name]}"
+        named.append((name, filt, cost))
+    return named
 
 
 def main():
@@ -108,8 +125,12 @@ def main():
     ap.add_argument("--prefix", required=True, help="entry names start with this")
     ap.add_argument("--out", required=True)
     ap.add_argument("--workdir", required=True)
-    ap.add_argument("--solo", default="", help="regex of the tests that get an entry of their own")
-    ap.add_argument("--group-size", type=int, default=40)
+    ap.add_argument("--costs", default="", help="the cost table (tests/test_costs.txt)")
+    ap.add_argument("--solo", default="", help="regex of the tests new to the cost table that "
+                    "get an entry of their own")
+    ap.add_argument("--budget", type=float, default=25.0,
+                    help="sanitized seconds of tests one entry holds")
+    ap.add_argument("--group-size", type=int, default=60)
     ap.add_argument("--timeout", type=int, default=600)
     ap.add_argument("--env", action="append", default=[], help="NAME=VALUE for every entry")
     args = ap.parse_args()
@@ -119,7 +140,9 @@ def main():
         k, _, v = kv.partition("=")
         env[k] = v
     solo = re.compile(args.solo) if args.solo else None
-    entries = make_groups(list_tests(args.binary, env), solo, args.group_size)
+    program = os.path.basename(args.binary)
+    entries = make_entries(list_tests(args.binary, env), read_costs(args.costs, program), solo,
+                           args.budget, args.group_size)
 
     lines = []
     for name, filt, cost in entries:
@@ -128,10 +151,9 @@ def main():
                      f"{cmake_quote('--gtest_filter=' + filt)})")
         props = [f"WORKING_DIRECTORY {cmake_quote(args.workdir)}",
                  f"TIMEOUT {args.timeout}",
-                 f"ENVIRONMENT {cmake_quote(';'.join(args.env))}"]
-        # Long tests start first, so the short groups fill the cores around them; without
-        # times from an earlier run (a fresh build tree), a group's cost is its count of tests.
-        props.append(f"COST {cost}")
+                 f"ENVIRONMENT {cmake_quote(';'.join(args.env))}",
+                 # Long entries start first, so the short ones fill the cores around them.
+                 f"COST {cost:.1f}"]
         lines.append(f"set_tests_properties({cmake_quote(full)} PROPERTIES {' '.join(props)})")
     with open(args.out, "w") as f:
         f.write("\n".join(lines) + "\n")

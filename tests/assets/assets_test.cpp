@@ -39,7 +39,9 @@ std::uint32_t u32(const std::string& b, size_t at) {
 }
 
 unsigned u16(const std::string& b, size_t at) {
-  return u32(b + std::string(2, '\0'), at) & 0xffff;
+  if (at + 2 > b.size()) return 0;
+  return static_cast<unsigned>(static_cast<unsigned char>(b[at])) |
+         static_cast<unsigned>(static_cast<unsigned char>(b[at + 1])) << 8;
 }
 
 // Expected size of every file the generator writes.
