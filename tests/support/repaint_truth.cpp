@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -56,6 +57,16 @@ RepaintDiff state_change(const std::string& before, const std::string& after) {
                     ": " + around(ta);
   d.repaint_picture = "changed by the repaint to: " + around(tb);
   return d;
+}
+
+// Copies `r` of `src` into `dst`, made once at that size: the check runs at every pause, and a
+// fresh picture each time costs more in new pages than the copy itself.
+void copy_rect(QImage& dst, const QImage& src, const QRect& r) {
+  if (dst.size() != r.size() || dst.format() != src.format()) dst = QImage(r.size(), src.format());
+  const int bytes = src.depth() / 8;
+  for (int y = 0; y < r.height(); ++y)
+    std::memcpy(dst.scanLine(y), src.constScanLine(r.y() + y) + r.x() * bytes,
+                static_cast<size_t>(r.width()) * bytes);
 }
 
 // Differences are gathered in cells of this size; touching cells make one difference.
@@ -170,10 +181,13 @@ void RepaintTruth::check(const std::string& step) {
   plat::CanvasImpl& d = form.canvas().impl();
   const QRect client =
       QRect(0, 0, form.client_width(), form.client_height()).intersected(d.image.rect());
-  const QImage table = d.image.copy(client);
+  copy_rect(table_, d.image, client);
 
   // The repaint runs on a copy of everything it could touch, put back afterwards.
-  auto before = std::make_unique<GameState>(game);
+  if (before_)
+    *before_ = game;
+  else
+    before_ = std::make_unique<GameState>(game);
   const std::string saved_before = saved_text(game);
   plat::HeadlessPlatform& p = hg_.platform();
   const size_t boxes = p.boxes.size(), sounds = p.sounds.size();
@@ -193,17 +207,18 @@ void RepaintTruth::check(const std::string& step) {
     painter.fillRect(client, QColor(c.r, c.g, c.b));
   }
   form.paint();
-  const QImage repaint = d.image.copy(client);
+  copy_rect(repaint_, d.image, client);
   {
-    QPainter painter(&d.image);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(client.topLeft(), table);
+    const int bytes = d.image.depth() / 8;
+    for (int y = 0; y < client.height(); ++y)
+      std::memcpy(d.image.scanLine(client.y() + y) + client.x() * bytes, table_.constScanLine(y),
+                  static_cast<size_t>(client.width()) * bytes);
   }
   ++d.generation;
   set_draw_watch(&watch_);
   set_draw_log(test_log);
   const std::string saved_after = saved_text(game);
-  game = *before;
+  game = *before_;
   p.boxes.resize(boxes);
   p.sounds.resize(sounds);
   p.answers = answers;
@@ -237,7 +252,7 @@ void RepaintTruth::check(const std::string& step) {
     diff.at_pause = in_pause_;
     record(std::move(diff));
   }
-  compare(table, repaint, in_pause_, repaint_log);
+  compare(table_, repaint_, in_pause_, repaint_log);
   if (watch_.size() > kWatchKeep) watch_.erase(watch_.begin(), watch_.end() - kWatchKeep / 2);
   step_ = saved_step;
   busy_ = false;
@@ -255,6 +270,7 @@ void RepaintTruth::compare(const QImage& table_in, const QImage& repaint_in, boo
   for (int y = 0; y < h; ++y) {
     const auto* a = reinterpret_cast<const QRgb*>(table.constScanLine(y));
     const auto* b = reinterpret_cast<const QRgb*>(repaint.constScanLine(y));
+    if (std::memcmp(a, b, static_cast<size_t>(w) * sizeof(QRgb)) == 0) continue;
     for (int x = 0; x < w; ++x) {
       if (a[x] == b[x]) continue;
       any = true;

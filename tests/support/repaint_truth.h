@@ -11,6 +11,7 @@
 #pragma once
 #include <QImage>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ private:
   void record(RepaintDiff d);
 
   HeadlessGame& hg_;
+  // Kept from check to check, so a check allocates nothing of the table's size.
+  QImage table_, repaint_;
+  std::unique_ptr<GameState> before_;
   std::vector<RepaintException> exceptions_;
   std::vector<DrawCall> watch_;
   std::vector<RepaintDiff> diffs_;
