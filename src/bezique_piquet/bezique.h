@@ -14,7 +14,20 @@ void bezique_shell_entry(GameEntry& entry);
 // The prompt line's messages.
 void bezique_prompt(GameState& game, int code);
 // The messages prompt code 1 stands for, by what the human may do; the line keeps these.
+// Points of the rules as play scores them; the help pages state the same figures.
+inline constexpr int kBezGameTarget = 1000; // a game is won by passing it
+inline constexpr int kBezLastTrickPoints = 10;
+inline constexpr int kBezSevenExchangePoints = 20, kBezSevenAnnouncePoints = 10;
+inline constexpr int kBezFourPoints[4] = {40, 60, 80, 100}; // jacks, queens, kings, aces
+inline constexpr int kBezTricksBeforeDeclaring = 4;
+inline constexpr int kBezStockTricks = 24; // tricks after which both draw from the stock
 inline constexpr int kBezMsgDemoNotice = 15, kBezMsgPlay = 16, kBezMsgMenu = 17, kBezMsgSeven = 18;
+// The seven offered for exchange (kBezMsgSeven: for announcement); the line keeps which one it
+// said, so that a repaint writes it again whatever the offer became since.
+inline constexpr int kBezMsgSevenExchange = 19;
+// The declarations whose points the older messages misstated: the kvinta in trumps (computer,
+// human) and the double marriages (human, computer; in trumps, then in another suit).
+inline constexpr int kBezMsgKvintaTrumps = 20, kBezMsgDoubleMarriage = 22;
 int bez_phase_message(const GameState& game);
 // Whether the prompt line can show message `code` (a value a save file may carry).
 bool bez_prompt_code_valid(int code);
@@ -51,6 +64,10 @@ int bez_standing(const GameState& game, int side);
 // Checks that the 64 cards are all there, each id exactly twice, hand codes agree with
 // the lists; empty when all is well.
 std::string bez_check_cards(const GameState& game);
+// The check of the whole game: ranges, every card in one place, hand sizes for the trick, the
+// phase and flags that play reaches together, the cards on the table and the totals equal to
+// their rows. Empty when sound; else why not. The reader refuses a file that fails it.
+std::string bez_check_state(const GameState& game);
 
 void bez_deal(GameState& game);
 void bez_tally_hand(GameState& game, int who, int count);
@@ -66,6 +83,9 @@ int bez_trick_value(const GameState& game, int suit, int pos);
 void bez_start(GameState& game);
 void bez_enter(GameState& game);
 void bez_restart_match(GameState& game);
+// The same, telling whether the match was left: false when the player answered Cancel to the
+// forfeit warning and the game on the table stays as it was.
+bool bez_restart_match_asked(GameState& game);
 void bez_mouse_down(GameState& game, int x, int y);
 void bez_play_click(GameState& game, int x, int y);
 void bez_draw_stock_card(GameState& game, int side);

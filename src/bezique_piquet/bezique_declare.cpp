@@ -168,7 +168,7 @@ int bez_declare(GameState& game, int side, int cell) {
             bez_prompt(game, code / 10 + 39);
             for (int j = 0; j < 4; ++j) draw_card(game, 165 + 25 * j, 165, bez_id(j, kRankPos[k]));
             sound(game, "open.wav");
-            points += 2 * code;
+            points += kBezFourPoints[k];
           } else {
             f = f == 3 ? 1 : 0;
             mine = 0;
@@ -176,7 +176,7 @@ int bez_declare(GameState& game, int side, int cell) {
             bez_prompt(game, (code - 50) / 10 + 50);
             for (int j = 0; j < 4; ++j) draw_card(game, 155 + 25 * j, 125, bez_id(j, kRankPos[k]));
             sound(game, "drop.wav");
-            points += 2 * code - 80;
+            points += kBezFourPoints[k];
           }
           now = 1;
           pause_long(game);
@@ -233,7 +233,8 @@ int bez_declare(GameState& game, int side, int cell) {
         }
         if (!(at_once || chosen_pass) || c == 0) continue;
         const bool trumps = v == game.trump_suit;
-        bez_prompt(game, (trumps ? 9 : 11) + (side == 0 ? 1 : 0));
+        bez_prompt(game, c == 2 ? kBezMsgDoubleMarriage + (trumps ? 0 : 2) + (side == 0 ? 1 : 0)
+                                : (trumps ? 9 : 11) + (side == 0 ? 1 : 0));
         now = 1;
         points += bez_meld_value(c, trumps);
         game.bez_marriages_declared[side][v] = c;
@@ -332,7 +333,7 @@ int bez_draw_meld_menu(GameState& game, int w, int cell) {
 }
 
 void bez_show_sequence(GameState& game, int side, int suit) {
-  bez_prompt(game, side + 13);
+  bez_prompt(game, suit == game.trump_suit ? kBezMsgKvintaTrumps + side : side + 13);
   const int c = side == 0 ? 155 : 165, y = side == 0 ? 125 : 165;
   static const int kRanks[5] = {BZA, BZK, BZQ, BZJ, BZ10};
   for (int j = 0; j < 5; ++j) draw_card(game, c + 25 * j, y, bez_id(suit, kRanks[j]));

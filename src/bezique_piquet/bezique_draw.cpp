@@ -63,7 +63,8 @@ void bez_draw_trump_label(GameState& game, int side) {
   const int colour = game.trump_suit == 2 || game.trump_suit == 3 ? kRedOnLight : 0;
   draw_game_picture(game, game.trump_suit + 1, 486 - 59 * side, 169 + 140 * side);
   const int y = 196 + 140 * side;
-  text(game, 338 - 30 * side, y, "7", colour, -3);
+  // Inside the panel's frame, as the turned-up card's rank is at the other end.
+  text(game, 347 - 30 * side, y, "7", colour, -3);
   // What a click on the panel does, in the player's words, where the click is taken.
   const bool exchange = side == 0 || game.bez_seven_offer < 10;
   if (side == 1) {

@@ -56,7 +56,7 @@ void draw_score_panels(GameState& game, bool wait = true) {
 }
 
 bool over_1000(const GameState& game, int side) {
-  return bez_standing(game, side) > 1000;
+  return bez_standing(game, side) > kBezGameTarget;
 }
 
 // The felt over the human's seven panel (185 x 70 at (301, 300)), its last column included.
@@ -169,7 +169,7 @@ bool resolve_trick(GameState& game) {
       draw_card(game, 538 + 6 * t, 112 + 2 * t, game.bez_talon_list[0] + 1);
     }
   }
-  if (t == 31) bez_deal_points(game, winner) += 10;
+  if (t == 31) bez_deal_points(game, winner) += kBezLastTrickPoints;
   game.bez_hand_list0[9] = game.bez_hand_list1[9] = 0;
   if (over_1000(game, 0) || over_1000(game, 1)) {
     game.trick_no = t + 1;
@@ -217,21 +217,24 @@ void bez_enter(GameState& game) {
   bez_start(game);
 }
 
-void bez_restart_match(GameState& game) {
+bool bez_restart_match_asked(GameState& game) {
   const StepGuard step(game.bez_step_running);
-  game.leader = 1;
   if (game.aux_code == 21 || (game.aux_code == 1 && game.play_mode == MODE_TRUE)) {
     // A finished deal is in the totals already.
     const bool finished = game.deal_phase == 3 || (game.deal_phase == 2 && game.advance_flag);
     const int comp = finished ? game.bez_totals[0] : bez_standing(game, 0);
     const int human = finished ? game.bez_totals[1] : bez_standing(game, 1);
     if (comp - human > 100 && comp > 400) {
+      // Cancel keeps the match on the table: nothing is counted and nothing changes.
+      if (plat::platform().message_box("You have cancelled the game. It means your defeat.",
+                                       "Alert",
+                                       plat::MsgButtons::OkCancel) == plat::MsgResult::Cancel)
+        return false;
       game.bez_games_won[0] += 1;
-      plat::platform().message_box("You have cancelled the game. It means your defeat.", "Alert",
-                                   plat::MsgButtons::OkCancel);
       draw_game_picture(game, 734, 8, 410);
     }
   }
+  game.leader = 1;
   game.aux_code = 1;
   game.deal_no = 0;
   clear_sheet(game);
@@ -240,6 +243,11 @@ void bez_restart_match(GameState& game) {
   game.trump_suit = 5;
   game.bez_tricks_won[0] = game.bez_tricks_won[1] = 0;
   bez_deal(game);
+  return true;
+}
+
+void bez_restart_match(GameState& game) {
+  (void)bez_restart_match_asked(game);
 }
 
 void bez_mouse_down(GameState& game, int x, int y) {
@@ -287,8 +295,11 @@ void bez_play_click(GameState& game, int x, int y) {
         // Rows of 42 pixels, two cells a row; every option drawn has its cell.
         const int row = y < 250 ? 0 : 1 + (y - 250) / 42;
         const int cell = 3 + 2 * row + (x < 267 ? 0 : 1);
-        bez_declare(game, 1, cell);
+        // Closed first: the declaration's own messages end on the line for play, not on the
+        // menu's guide, which would then stay through the computer's reply.
         game.bez_meld_menu_open = 0;
+        bez_declare(game, 1, cell);
+        if (game.prompt_code == kBezMsgMenu) bez_prompt(game, 1);
         if (over_1000(game, 1)) {
           bez_end_deal(game);
           return;
@@ -299,6 +310,7 @@ void bez_play_click(GameState& game, int x, int y) {
         erase_rect(game, 119, 355, 140, 480);
         game.bez_meld_menu_open = 0;
         bez_draw_seven_panel(game);
+        bez_prompt(game, 1);
         game.bez_click_acted = 1;
         refused = true;
       }
@@ -306,7 +318,7 @@ void bez_play_click(GameState& game, int x, int y) {
     if (x > 334 && x < 398 && y > 340 && y < 402 && !refused && game.bez_seven_offer != 0 &&
         game.trick_no < 24) {
       const bool exchange = game.bez_seven_offer < 10;
-      bez_deal_points(game, 1) += exchange ? 20 : 10;
+      bez_deal_points(game, 1) += exchange ? kBezSevenExchangePoints : kBezSevenAnnouncePoints;
       draw_score_panels(game, false);
       game.bez_turnup_seven = game.bez_turnup_seven < 3 ? 3 : 6;
       if (exchange) {
@@ -405,7 +417,7 @@ void bez_draw_stock_card(GameState& game, int side) {
       sound(game, "ping.wav", true);
       pause_long(game);
       bez_prompt(game, 1);
-      bez_deal_points(game, side) += 10;
+      bez_deal_points(game, side) += kBezSevenAnnouncePoints;
       draw_score_panels(game, false);
       game.bez_turnup_seven = game.bez_turnup_seven == 3 ? 6 : 3;
       if (game.bez_turnup_seven != 6 && game.bez_talon_list[0] % 8 > 0 &&
@@ -421,7 +433,8 @@ void bez_draw_stock_card(GameState& game, int side) {
         } else {
           pause_long(game);
         }
-        bez_deal_points(game, side) += 10;
+        // The exchange makes the announced seven worth what the human's exchange scores.
+        bez_deal_points(game, side) += kBezSevenExchangePoints - kBezSevenAnnouncePoints;
         draw_score_panels(game, false);
         bez_prompt(game, 1);
         sound(game, "ping.wav", false);
@@ -453,7 +466,7 @@ void bez_score_screen_click(GameState& game, int x, int y) {
   game.advance_flag = 0;
   if (x < 9 || x > 183 || y < 421 || y > 489) return;
   game.trick_no = 0;
-  if (game.bez_totals[0] > 1000 || game.bez_totals[1] > 1000) {
+  if (game.bez_totals[0] > kBezGameTarget || game.bez_totals[1] > kBezGameTarget) {
     game.bez_games_won[game.bez_totals[1] > game.bez_totals[0] ? 1 : 0] += 1;
     clear_sheet(game);
     game.deal_no = 0;
@@ -481,9 +494,14 @@ void bez_choose_mode(GameState& game, int mode) {
   if (game.start_screen_on == 1 || (f && f->panel_open())) return;
   // Not from inside a step that waits in a pause: the new match would start under it.
   if (game.bez_step_running) return;
+  const int was_mode = game.play_mode, was_aux = game.aux_code;
   if (mode == MODE_DEMO && game.play_mode == MODE_TRUE) game.aux_code = 21;
   if (mode == MODE_TEST) game.aux_code = game.play_mode == MODE_TRUE ? 21 : 22;
   game.play_mode = mode;
   // The new deal draws the mode marker in its place; drawn here it would cover the gauge.
-  bez_restart_match(game);
+  if (!bez_restart_match_asked(game)) {
+    // The player kept his game: the mode stays the one he plays in.
+    game.play_mode = was_mode;
+    game.aux_code = was_aux;
+  }
 }

@@ -10,13 +10,14 @@
 int bez_phase_message(const GameState& game) {
   if (prompt_demo_or_test(game)) return kBezMsgDemoNotice;
   if (game.bez_meld_menu_open != 0) return kBezMsgMenu;
-  if (game.bez_seven_offer > 0) return kBezMsgSeven;
+  if (game.bez_seven_offer > 0)
+    return game.bez_seven_offer < 10 ? kBezMsgSevenExchange : kBezMsgSeven;
   return kBezMsgPlay;
 }
 
 bool bez_prompt_code_valid(int code) {
-  return code == 0 || (code >= 2 && code <= 18) || (code >= 41 && code <= 44) ||
-         (code >= 51 && code <= 54) || code == 70;
+  return code == 0 || (code >= 2 && code <= kBezMsgDoubleMarriage + 3) ||
+         (code >= 41 && code <= 44) || (code >= 51 && code <= 54) || code == 70;
 }
 
 void bezique_prompt(GameState& game, int code) {
@@ -36,6 +37,12 @@ void bezique_prompt(GameState& game, int code) {
   case kBezMsgMenu:
     prompt_write(game, {{1, 489, "You have a combination. Click mouse button on panel to declare."},
                         {1, 500, "  To refuse of declaration click mouse button on word 'pass'."}});
+    return;
+  case kBezMsgSevenExchange:
+    // The panel pays 20 for the exchange of the first seven, 10 for announcing the other.
+    prompt_write(
+        game, {{1, 489, "Play a card face up. You have trump 7. You can exchange the 7 and score"},
+               {1, 500, "   20 points as a bonus by clicking mouse button on panel of exchange."}});
     return;
   case kBezMsgSeven:
     prompt_write(
@@ -85,6 +92,27 @@ void bezique_prompt(GameState& game, int code) {
     prompt_write(game, 1, 489,
                  "You have run of 5 consecutive cards (kvinta). It values in 100 points.");
     return;
+  case kBezMsgKvintaTrumps:
+  case kBezMsgKvintaTrumps + 1: {
+    const std::string worth = "run of 5 consecutive cards (kvinta). It values in " +
+                              std::to_string(bez_meld_value(0, true)) + " points.";
+    prompt_write(game, 1, 489,
+                 code == kBezMsgKvintaTrumps ? name + " has " + worth : "You have " + worth);
+    return;
+  }
+  case kBezMsgDoubleMarriage:
+  case kBezMsgDoubleMarriage + 1:
+  case kBezMsgDoubleMarriage + 2:
+  case kBezMsgDoubleMarriage + 3: {
+    const bool trumps = code < kBezMsgDoubleMarriage + 2, computer = code % 2 == 1;
+    const std::string kind = trumps ? "double trump marriage" : "double marriage";
+    const std::string points = std::to_string(bez_meld_value(2, trumps));
+    prompt_write(
+        game, 11, 489,
+        computer ? name + " has a " + kind + ". He scores " + points + " points after announcement."
+                 : "You have a " + kind + ". You score " + points + " points after declaration.");
+    return;
+  }
   case 70:
     prompt_write(game, 41, 489, "Player announces double bezique. It values in 500 points.");
     return;

@@ -80,6 +80,7 @@ void bezique_register() {
   entry.new_game = bez_restart_match;
   entry.save = bez_write_save;
   entry.load = bez_read_save;
+  entry.check_state = bez_check_state;
   entry.wire_menu = bez_wire_menu;
   register_game(GAME_BEZIQUE, entry);
 }

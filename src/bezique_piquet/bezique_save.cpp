@@ -205,7 +205,85 @@ std::string check_cards(const GameState& g, int hands[2][14]) {
   return {};
 }
 
+// What play makes of the phase, the flags, the table cards and the scores, checked on the
+// game as it stands (hand lists and stock as well as the codes). Each rule is stated by what the
+// flow reaches: a deal is dealt into phase 1 with the waiting flag, its first click makes it
+// phase 2, trick play stays there until trick 32 or a total past 1000 settles the deal (phase 2
+// with the flag), and the next click turns it into the score screen (phase 3, flag clear).
+std::string check_play(const GameState& g) {
+  const bool fin = finished(g);
+  const int* h0 = g.bez_hand_list0;
+  const int* h1 = g.bez_hand_list1;
+  if (g.deal_phase == 1 && g.advance_flag != 1) return "a new deal does not wait for its click";
+  if (g.deal_phase == 3 && g.advance_flag != 0) return "the score screen waits for a step";
+  if (fin) {
+    if (g.trick_no != 32 && g.bez_totals[0] <= 1000 && g.bez_totals[1] <= 1000)
+      return "a deal is settled before its last trick";
+    if (h0[9] != 0 || h1[9] != 0) return "a card lies on the table after the deal";
+  } else {
+    if (g.trick_no >= 32) return "the last trick is not settled";
+    if (bez_standing(g, 0) > 1000 || bez_standing(g, 1) > 1000) return "a deal goes on past 1000";
+    if (g.bez_tricks_won[0] + g.bez_tricks_won[1] != g.trick_no)
+      return "the tricks won do not add up";
+    // Whenever the computer is to lead, it has led at once: its card waits on the table.
+    if (g.leader == 0 && h0[9] == 0) return "the computer's lead is not on the table";
+    if (g.leader == 1 && h0[9] != 0) return "the computer's card lies on your lead";
+  }
+  if (g.deal_phase == 1 && (g.trick_no != 0 || bez_standing(g, 0) != g.bez_totals[0] ||
+                            bez_standing(g, 1) != g.bez_totals[1]))
+    return "a new deal has tricks or points";
+  // Your card waits on the table only while the menu it opened is offered.
+  if ((h1[9] != 0) != (g.bez_meld_menu_open != 0)) return "your card on the table has no menu";
+  const bool manual = g.play_mode == MODE_TRUE || g.play_mode == MODE_SHARPER;
+  if (g.bez_meld_menu_open &&
+      (fin || !manual || g.leader != 1 || g.trick_no >= 24 || g.bez_tricks_won[1] <= 3))
+    return "the declaration menu is open out of turn";
+  if (g.bez_seven_offer != 0 && (fin || !manual)) return "the seven offer is out of turn";
+  // The cards on the table are the ones a restore rebuilds from the trick values.
+  for (int side = 0; side < 2; ++side) {
+    const int id = bez_hand(g, side)[9];
+    if (id != 0 && table_card(g, side) != id) return "a card on the table has another value";
+  }
+  // A side declares only after it has won four tricks.
+  for (int side = 0; side < 2; ++side) {
+    if (g.bez_tricks_won[side] > 3) continue;
+    bool declared = g.bez_bezique_declared[side] != 0;
+    for (int s = 0; s < 4; ++s)
+      declared = declared || g.bez_kvinta_declared[side][s] || g.bez_marriages_declared[side][s];
+    if (declared) return "a side declared before it won four tricks";
+  }
+  // The totals are the rows of the deals scored; the file keeps the last nine rows, so past
+  // the ninth deal the rows it holds are a part of the totals.
+  const int scored = fin ? g.deal_no : g.deal_no - 1;
+  for (int side = 0; side < 2; ++side) {
+    long long sum = 0;
+    for (int r = 0; r < kBezSheetRows; ++r) {
+      if (r > g.deal_no && g.bez_sheet[r][side] != 0) return "the score sheet has a later row";
+      if (r <= scored) sum += g.bez_sheet[r][side];
+    }
+    if (g.deal_no <= 8 ? sum != g.bez_totals[side] : sum > g.bez_totals[side])
+      return "the totals are not the sum of the deals";
+    // A total past 1000 ended the game and cleared the sheet.
+    if (g.bez_totals[side] - (fin ? g.bez_sheet[g.deal_no][side] : 0) > 1000)
+      return "the game went on past 1000";
+  }
+  return {};
+}
+
 } // namespace
+
+std::string bez_check_state(const GameState& game) {
+  std::string bad = check_ranges(game);
+  if (bad.empty() && !bez_prompt_code_valid(game.prompt_code)) bad = "the prompt message";
+  if (bad.empty()) bad = bez_check_cards(game);
+  if (bad.empty()) {
+    // Hand sizes as the trick number wants them, and the seven offer's seven.
+    int hands[2][14] = {};
+    bad = check_cards(game, hands);
+  }
+  if (bad.empty()) bad = check_play(game);
+  return bad;
+}
 
 SaveResult bez_write_save(GameState& game, const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "w+");
@@ -249,6 +327,7 @@ SaveResult bez_read_save(GameState& game, const std::string& path) {
     }
     for (int k = 0; k < 48; ++k) g.bez_stock_list[47 - k] = g.bez_talon_list[k] + 1;
     g.bez_meld_in_hand = 0;
-    return {};
+    // The game the file makes is one that play reaches.
+    return bez_check_state(g);
   });
 }

@@ -17,10 +17,27 @@ void piquet_shell_entry(GameEntry& entry);
 void piquet_prompt(GameState& game, int code);
 // The message that code 1 stands for in the present phase of the deal.
 int piq_phase_message(const GameState& game);
+// The message that the computer exchanged n cards is this + n (100 + n and 200 + n tell the
+// count of the human's side, "Player exchanges n cards.").
+inline constexpr int kPiqMsgComputerExchanges = 300;
 // Whether the prompt line can show message `code` (a value a save file may carry).
 bool piq_prompt_code_valid(int code);
 
 // --- cards -------------------------------------------------------------------------------
+// Points of the rules as play scores them; the help pages state the same figures.
+inline constexpr int kPiqLeadPoints = 1;      // the elder's lead to the first trick
+inline constexpr int kPiqTrickPoints = 1;     // a trick won; one more on the opponent's lead
+inline constexpr int kPiqLastTrickPoints = 3; // the last trick instead of kPiqTrickPoints
+inline constexpr int kPiqCardsPoints = 10;    // more tricks than the opponent
+inline constexpr int kPiqCapotPoints = 50, kPiqOpenedCapotPoints = 90; // all 12 tricks
+inline constexpr int kPiqLostCapotPoints = 80; // to the opponent of a failed opened capot
+inline constexpr int kPiqRepiqueFrom = 30, kPiqRepiquePoints = 60;
+inline constexpr int kPiqPiqueFrom = 30, kPiqPiquePoints = 30;
+inline constexpr int kPiqCarteBlanchePoints = 10, kPiqAllCombinedPoints = 30;
+inline constexpr int kPiqTrioPoints = 3, kPiqQuatorzePoints = 14;
+// A sequence by its length; a whole suit (8) scores as a quint in its long entry and as a tierce.
+inline constexpr int kPiqSequencePoints[9] = {0, 0, 0, 3, 4, 15, 16, 17, 18};
+static_assert(kPiqSequencePoints[8] == kPiqSequencePoints[5] + kPiqSequencePoints[3]);
 inline constexpr int kPiqLowWeight[8] = {1, 2, 10, 20, 100, 200, 0, 0};
 inline constexpr int kPiqCountValue[8] = {1, 1, 1, 1, 1, 1, 7, 14};
 
@@ -106,6 +123,8 @@ void piq_draw_hand(GameState& game, int side, int places, int b);
 // The speed and mode panel (165 x 205), drawn whole inside the client area: its marker, gauge
 // and arrows keep their places on it.
 inline constexpr int kPiqPanelX = 625, kPiqPanelY = 281;
+// The payment rule beside the partie sheet: its box, 252 high, ends above the panel.
+inline constexpr int kPiqPaymentBoxY = kPiqPanelY - 252 - 3;
 inline constexpr int kPiqMarkerX = kPiqPanelX + 85, kPiqMarkerY = kPiqPanelY + 57;
 inline constexpr int kPiqGaugeX = kPiqPanelX + 35, kPiqGaugeY = kPiqPanelY + 73;
 void piq_redraw(GameState& game, int kind);
@@ -157,3 +176,8 @@ SaveResult piq_read_save(GameState& game, const std::string& path);
 // Empty when the cards of the deal are the 32 once each and the hands fit the trick count;
 // else what is wrong.
 std::string piq_check_cards(const GameState& game);
+// The check of the whole game: ranges, every card in one place (the talon's untaken cards with
+// nobody), the discards and the exchange counts, the phase with the trick, hand lists and the
+// totals equal to their rows. Empty when sound; else why not. The reader refuses a file that
+// fails it.
+std::string piq_check_state(const GameState& game);

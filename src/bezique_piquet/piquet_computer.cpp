@@ -106,7 +106,7 @@ void piq_computer_exchange(GameState& game, int card, int count, int max, int th
 
   if (R == 0 && who == 1 && game.leader == 1) piq_score_carte_blanche(game, 0);
   if (R == 0 && !single) {
-    piq_prompt(game, 200 + discards);
+    piq_prompt(game, kPiqMsgComputerExchanges + discards);
     pause(game, 28, 0);
   }
 }

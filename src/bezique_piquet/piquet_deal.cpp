@@ -130,7 +130,7 @@ void show_carte_blanche(GameState& game, int side) {
   }
   for (int i = 0; i < 3; ++i) pause(game, 28, 0);
   if (side == 1) erase_rect(game, 334, 496, 0, 354);
-  piq_add_points(game, side, 10);
+  piq_add_points(game, side, kPiqCarteBlanchePoints);
   piq_draw_score_panel(game);
   piq_draw_hand(game, side, 12, 0);
 }

@@ -80,7 +80,7 @@ void score_sets(GameState& game, int u) {
       draw_card(game, 155 + 30 * i, 125 + 40 * u, i * 8 + r + 1);
       game.piq_shown_cards[i * 8 + r] = u == 0 ? 1 : 2;
     }
-    piq_add_points(game, u, c >= 10 ? 14 : 3);
+    piq_add_points(game, u, c >= 10 ? kPiqQuatorzePoints : kPiqTrioPoints);
     pause_long(game);
     erase_rect(game, 120, 370, 144, 450);
   }
@@ -273,21 +273,21 @@ void piq_declare_combinations(GameState& game, int a) {
           continue;
         }
         if (e < 24) {
-          piq_add_points(game, side, c < 5 ? 15 : c < 8 ? 16 : 17);
+          piq_add_points(game, side, kPiqSequencePoints[c < 5 ? 5 : c < 8 ? 6 : 7]);
           piq_show_sequence(game, side, e, x, 2);
         } else if (e < 28 && (c == 6 || c == 7)) {
-          piq_add_points(game, side, 7);
+          piq_add_points(game, side, kPiqSequencePoints[4] + kPiqSequencePoints[3]);
           piq_show_sequence(game, side, e, c == 7 ? 15 : 11, 2);
           piq_show_sequence(game, side, e + 4, c == 7 ? 1 : 6, 2);
         } else if (e < 28) {
-          piq_add_points(game, side, 4);
+          piq_add_points(game, side, kPiqSequencePoints[4]);
           piq_show_sequence(game, side, e, x, 2);
         } else if (c >= 7) {
-          piq_add_points(game, side, 6);
+          piq_add_points(game, side, 2 * kPiqSequencePoints[3]);
           piq_show_sequence(game, side, e, c == 9 ? 2 : 1, 2);
           piq_show_sequence(game, side, e, c == 7 ? 5 : 6, 2);
         } else {
-          piq_add_points(game, side, 3);
+          piq_add_points(game, side, kPiqSequencePoints[3]);
           piq_show_sequence(game, side, e, x, 2);
         }
       }
@@ -338,26 +338,30 @@ void piq_declarations(GameState& game) {
       break;
     }
   }
+  bool repique[2] = {};
   for (int side : {1, 0})
-    if (piq_deal_points(game, side) > 29 && piq_deal_points(game, 1 - side) == 0)
-      piq_add_points(game, side, 60);
+    if (piq_deal_points(game, side) >= kPiqRepiqueFrom && piq_deal_points(game, 1 - side) == 0) {
+      piq_add_points(game, side, kPiqRepiquePoints);
+      repique[side] = true;
+    }
+  // The box tells of the repique just scored: its text names the 60 points added.
   for (int side : {1, 0}) {
-    if (piq_deal_points(game, side) <= 89) continue;
+    if (!repique[side]) continue;
     piq_sound_pause(game, "open.wav", 11);
     const std::string who = piq_side_name(game, side);
     const std::string text =
         side == 1 ? "You get 30 points for combinations,\n       but your opponent gets no "
-                    "points.\n      You score 90 bonus points. "
+                    "points.\n      You score 60 bonus points. "
                   : who +
                         " gets 30 points for combinations,\n       but you get no points.\n"
                         "      " +
-                        who + " scores 90 bonus points. ";
+                        who + " scores 60 bonus points. ";
     piq_box(game, text.c_str(), "Repique");
     break;
   }
   for (int& v : game.piq_card_knowledge[elder])
     if (v < 90) v = 0;
-  piq_add_points(game, elder, 1);
+  piq_add_points(game, elder, kPiqLeadPoints);
   piq_draw_score_panel(game);
   for (int s = 0; s < 4; ++s) game.bp_played_weights[s] = game.bp_played_counts[s] = 0;
   if (game.piq_declare_step != 3) piq_update_knowledge(game, pw, ps, game.piq_declare_step);
@@ -380,6 +384,8 @@ void piq_declarations(GameState& game) {
     piq_draw_score_panel(game);
     piq_update_knowledge(game, pw, ps, 3);
     game.piq_declare_step = 0;
+    // The younger's combinations took the line; he plays next and reads what to do.
+    piq_prompt(game, 1);
   }
 }
 

@@ -49,7 +49,7 @@ void elder_values(GameState& game) {
     piq_erase(game, 119, 370, 0, 190);
   piq_computer_exchange(game, 0, 0, 4, threshold, minimum, 0);
   game.piq_exchange_count[0] = game.piq_cards_exchanged;
-  piq_prompt(game, (elder == 0 ? 100 : 200) + game.piq_exchange_count[0]);
+  piq_prompt(game, (elder == 0 ? kPiqMsgComputerExchanges : 200) + game.piq_exchange_count[0]);
   piq_animate_talon(game);
   if (elder == 0) pause(game, 12, 0);
   piq_sound_pause(game, "zvcart1.wav", 3);
@@ -231,7 +231,7 @@ void piq_exchange_computer_elder(GameState& game) {
 void piq_exchange_auto(GameState& game) {
   elder_values(game);
   younger_values(game);
-  piq_prompt(game, 200 + game.piq_exchange_count[1]);
+  piq_prompt(game, kPiqMsgComputerExchanges + game.piq_exchange_count[1]);
   show_talon_left(game, 13);
   piq_erase_middle(game, 119, 370, 0, 654);
   retally_both(game, 7);
@@ -284,6 +284,8 @@ void piq_exchange_click(GameState& game, int x, int y) {
   piq_sound_pause(game, "zvcart1.wav", 3);
   retally(game, 1);
   piq_draw_hand(game, 1, 12, 0);
+  // The exchange is over: its guide leaves the line before the point's box shows.
+  piq_prompt(game, 0);
 
   if (!human_elder) {
     game.deal_phase = 6;

@@ -61,12 +61,13 @@ void score_last_trick_bonuses(GameState& game) {
   const int h = game.piq_tricks_won[1], c = game.piq_tricks_won[0];
   if (h != c) {
     const int winner = h > c ? 1 : 0;
-    int bonus = 10;
-    if ((winner == 1 ? h : c) == 12) bonus = winner == 1 && game.piq_opened_capot ? 90 : 50;
+    int bonus = kPiqCardsPoints;
+    if ((winner == 1 ? h : c) == 12)
+      bonus = winner == 1 && game.piq_opened_capot ? kPiqOpenedCapotPoints : kPiqCapotPoints;
     piq_add_points(game, winner, bonus);
   }
   if (game.piq_opened_capot && h < 12) {
-    piq_add_points(game, 0, 80);
+    piq_add_points(game, 0, kPiqLostCapotPoints);
     piq_sound_pause(game, "open.wav", 11);
     const std::string text =
         "          OPENED KAPOT IS LOST\n          " + piq_side_name(game, 0) + " scores 80 POINTS";
@@ -87,8 +88,8 @@ void score_last_trick_bonuses(GameState& game) {
 void score_pique(GameState& game) {
   for (int side = 0; side < 2; ++side) {
     const int mine = piq_deal_points(game, side), other = piq_deal_points(game, 1 - side);
-    if (mine >= 30 && mine <= 59 && other == 0) {
-      piq_add_points(game, side, 30);
+    if (mine >= kPiqPiqueFrom && mine < kPiqPiqueFrom + kPiqPiquePoints && other == 0) {
+      piq_add_points(game, side, kPiqPiquePoints);
       piq_sound_pause(game, "drop.wav", 11);
       piq_box(game,
               "Player scores 30 point FOR COMBINATIONS\n AND TRICKS. His opponent hasn't "
@@ -211,13 +212,13 @@ void piq_play_trick(GameState& game, int x, int y) {
   const int winner = game.trick_values[0] > game.trick_values[1] ? 0 : 1;
   if (winner == 0) {
     erase_rect(game, 199, 370, 230, 390);
-    if (first_leader == 1) piq_add_points(game, 0, 1);
+    if (first_leader == 1) piq_add_points(game, 0, kPiqTrickPoints);
   } else {
-    if (first_leader == 0) piq_add_points(game, 1, 1);
+    if (first_leader == 0) piq_add_points(game, 1, kPiqTrickPoints);
     piq_sound(game, "ping.wav");
   }
   const bool last = game.trick_no == 11;
-  piq_add_points(game, winner, last ? 3 : 1);
+  piq_add_points(game, winner, last ? kPiqLastTrickPoints : kPiqTrickPoints);
   game.leader = winner;
   ++game.piq_tricks_won[winner];
   piq_prompt(game, 1);
@@ -233,7 +234,7 @@ void piq_play_trick(GameState& game, int x, int y) {
             "Bonus");
     pause(game, 26, 0);
     pause(game, 26, 0);
-    piq_add_points(game, game.piq_all_combined - 1, 30);
+    piq_add_points(game, game.piq_all_combined - 1, kPiqAllCombinedPoints);
     piq_draw_score_panel(game);
   }
   pause(game, 9, 0);

@@ -38,6 +38,7 @@ int piq_phase_message(const GameState& game) {
 
 bool piq_prompt_code_valid(int code) {
   return code == 0 || (code >= 2 && code <= 9) || (code >= 30 && code <= 299) ||
+         (code >= kPiqMsgComputerExchanges && code < kPiqMsgComputerExchanges + 30) ||
          (code >= 1000 && code <= 1199);
 }
 
@@ -47,12 +48,19 @@ void piquet_prompt(GameState& game, int code) {
     game.prompt_code = code;
   }
   if (code >= 100 && code <= 999 && code % 100 < 30) {
-    const int n = code < 200 ? code - 100 : code - 200;
-    const std::string text = "Player exchanges " + std::to_string(n).substr(0, 1) + " cards.";
+    const int n = code < 200 ? code - 100 : code < 300 ? code - 200 : code - 300;
+    // The computer's own count names him: "Player" beside the human's own exchange read as
+    // the human's number.
+    const std::string who = code >= kPiqMsgComputerExchanges
+                                ? stored_name(game.opponent_name, sizeof game.opponent_name)
+                                : std::string("Player");
+    const std::string text = who + " exchanges " + std::to_string(n).substr(0, 1) + " cards.";
     if (game.leader == 0)
       prompt_write(game, 91, 496, text);
     else if (game.piq_exchange_count[0] < 5)
       prompt_write(game, 51, 496, text + " He can look at remained cards.");
+    else if (code >= kPiqMsgComputerExchanges)
+      prompt_write(game, 91, 496, text);
     return;
   }
   switch (code) {
@@ -93,15 +101,16 @@ void piquet_prompt(GameState& game, int code) {
     break;
   case 4:
     if (game.trick_no <= 1) break;
-    draw_picture(game, 58, 396, 46, 0);
+    // The box (252 high) ends above the speed panel, whose label it would cover lower down.
+    draw_picture(game, 58, 396, kPiqPaymentBoxY, 0);
     static const PromptLine kPayment[] = {
-        {441, 85, "The winner is the player who has a higher"},
-        {441, 107, "  score at the end of partie. If the loser"},
-        {441, 129, " has scored at least 100 points, he pays"},
-        {449, 151, " the winner the difference between the"},
-        {449, 173, "players' scores plus 100. Otherwise the"},
-        {449, 195, " loser pays the winner the SUM of the"},
-        {449, 217, "    players' scores plus 100 points."},
+        {441, kPiqPaymentBoxY + 39, "The winner is the player who has a higher"},
+        {441, kPiqPaymentBoxY + 61, "  score at the end of partie. If the loser"},
+        {441, kPiqPaymentBoxY + 83, " has scored at least 100 points, he pays"},
+        {449, kPiqPaymentBoxY + 105, " the winner the difference between the"},
+        {449, kPiqPaymentBoxY + 127, "players' scores plus 100. Otherwise the"},
+        {449, kPiqPaymentBoxY + 149, " loser pays the winner the SUM of the"},
+        {449, kPiqPaymentBoxY + 171, "    players' scores plus 100 points."},
     };
     for (const PromptLine& l : kPayment) draw_text(game, l.x, l.y, l.text, 5, -1, 2);
     break;

@@ -269,6 +269,86 @@ std::string piq_check_cards(const GameState& g) {
   return {};
 }
 
+namespace {
+
+// The talon and the exchange: the talon cards are taken in their drawing order (the elder's
+// part first), so the first `piq_cards_exchanged` of them are in play and the rest still lie in
+// the talon, held by nobody; each card taken replaced one discard.
+std::string check_talon(const GameState& g) {
+  const int taken = g.piq_cards_exchanged;
+  for (int i = taken; i < 8; ++i) {
+    const int c = g.piq_talon_list[7 - i];
+    const int s = c / 8, r = c % 8;
+    bool placed = piq_holds(g.bp_played_weights[s], g.bp_played_counts[s], r);
+    for (int side = 0; side < 2; ++side)
+      placed = placed || piq_holds(g.suit_codes[side][s], g.suit_codes[side][4 + s], r) ||
+               piq_holds(g.piq_discard_codes[side][s], g.piq_discard_codes[side][4 + s], r);
+    if (placed) return "a card still in the talon is in play";
+  }
+  int discards = 0;
+  for (int side = 0; side < 2; ++side)
+    for (int s = 0; s < 4; ++s) discards += piq_count_cards(g.piq_discard_codes[side][4 + s]);
+  if (discards != taken) return "the discards do not match the cards taken from the talon";
+  // The exchange is over once the tricks begin: both counts taken.
+  if (g.trick_no >= 0 && taken != g.piq_exchange_count[0] + g.piq_exchange_count[1])
+    return "the cards taken do not match the exchange";
+  return {};
+}
+
+// The phase and the trick as play reaches them together (read from the dispatcher and the
+// trick step): trick play is phase 7; after trick 12 the deal waits in 7 with the flag and then
+// in 8 for the next-deal picture; before the first trick no phase of play is reached.
+std::string check_phase(const GameState& g) {
+  const int p = g.deal_phase, t = g.trick_no;
+  if (p == 7 && g.advance_flag == 1 && t != 12) return "the deal is scored before its last trick";
+  if (p == 8 && t != 12) return "the next deal is offered before the last trick";
+  if (t == 12 && !(p == 8 || (p == 7 && g.advance_flag == 1)))
+    return "the last trick is played and the deal goes on";
+  if (p == 7 && g.advance_flag == 0 && !in(t, 0, 11)) return "trick play without a trick";
+  // Before the exchange: the human elder's "Begin the Game" (True game and Sharper), and the
+  // wait for the automatic exchange (Demo and Test); nothing is taken from the talon yet.
+  const bool manual = g.play_mode == MODE_TRUE || g.play_mode == MODE_SHARPER;
+  if ((p == 1 || p == 2) && !(manual && g.leader == 1 && t == -1 && g.piq_cards_exchanged == 0))
+    return "the exchange is not open in its turn";
+  if ((p == 12 || (p == 11 && !manual)) && !(!manual && t == -1 && g.piq_cards_exchanged == 0))
+    return "the exchange is not open in its turn";
+  // The question of how many: the human elder before any exchange, the human younger after
+  // the computer elder's.
+  if ((p == 3 || p == 4) &&
+      !(manual && t == -1 &&
+        g.piq_cards_exchanged == (g.leader == 1 ? 0 : g.piq_exchange_count[0])))
+    return "the exchange question is out of turn";
+  // The human elder's refusal labels come after both exchanges.
+  if ((p == 10 || (p == 11 && manual)) &&
+      !(manual && g.leader == 1 && t == -1 &&
+        g.piq_cards_exchanged == g.piq_exchange_count[0] + g.piq_exchange_count[1]))
+    return "the declarations wait out of turn";
+  return {};
+}
+
+} // namespace
+
+std::string piq_check_state(const GameState& game) {
+  std::string bad = check_values(game, kFullTail);
+  if (bad.empty()) bad = piq_check_cards(game);
+  if (bad.empty()) bad = check_talon(game);
+  if (bad.empty()) bad = check_phase(game);
+  if (!bad.empty()) return bad;
+  // The hand lists show the cards the codes hold, in their order, and the computer's card on
+  // the table is the one the trick values name.
+  for (int side = 0; side < 2; ++side) {
+    int n = 0;
+    for (int s = 0; s < 4; ++s)
+      for (int r = 7; r >= 0; --r)
+        if (piq_holds(game.suit_codes[side][s], game.suit_codes[side][4 + s], r))
+          if (game.piq_hand_list[side][n++] != s * 8 + r + 1) return "a hand list";
+  }
+  if (game.leader == 0 && game.trick_values[0] > 0 && in(game.trick_no, 0, 11) &&
+      game.piq_hand_list[0][12] != game.led_suit * 8 + game.trick_values[0])
+    return "the card on the table";
+  return {};
+}
+
 SaveResult piq_write_save(GameState& game, const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "w+");
   if (!f) return SaveResult::failure("The file could not be created.");
@@ -302,28 +382,32 @@ SaveResult piq_read_save(GameState& game, const std::string& path) {
     size_t k = 0;
     visit(trial, tail, [&](int& v) { v = values[k++]; });
     if (tail != kFullTail) trial.prompt_code = piq_phase_message(trial);
-    const std::string bad = check_values(trial, tail);
-    return bad.empty() ? piq_check_cards(trial) : bad;
+    std::string bad = check_values(trial, tail);
+    if (bad.empty()) bad = piq_check_cards(trial);
+    if (!bad.empty()) return bad;
+
+    // The cards the file holds are sound: the lists and the talon are rebuilt from them.
+    for (int side = 0; side < 2; ++side) {
+      int* list = trial.piq_hand_list[side];
+      for (int i = 0; i < 14; ++i) list[i] = 0;
+      int n_held = 0;
+      for (int s = 0; s < 4; ++s)
+        for (int r = 7; r >= 0; --r)
+          if (piq_holds(trial.suit_codes[side][s], trial.suit_codes[side][4 + s], r))
+            list[n_held++] = s * 8 + r + 1;
+    }
+    if (trial.leader == 0 && trial.trick_values[0] > 0)
+      trial.piq_hand_list[0][12] = trial.led_suit * 8 + trial.trick_values[0];
+    trial.piq_trick_leader = trial.leader;
+    for (int k2 = 0; k2 < 8; ++k2) trial.piq_stock_list[7 - k2] = trial.piq_talon_list[k2] + 1;
+    for (int i = 0; i < 32; ++i) trial.piq_shuffle_deck[i] = i + 1;
+    trial.table_closed = 0;
+    // The hands are whole again: no talon card is on its way into a row.
+    trial.piq_slot_marks[0] = trial.piq_slot_marks[1] = 0;
+    // The game the file makes is one that play reaches.
+    return piq_check_state(trial);
   });
   if (!result.ok) return result;
-
-  for (int side = 0; side < 2; ++side) {
-    int* list = game.piq_hand_list[side];
-    for (int i = 0; i < 14; ++i) list[i] = 0;
-    int n_held = 0;
-    for (int s = 0; s < 4; ++s)
-      for (int r = 7; r >= 0; --r)
-        if (piq_holds(game.suit_codes[side][s], game.suit_codes[side][4 + s], r))
-          list[n_held++] = s * 8 + r + 1;
-  }
-  if (game.leader == 0 && game.trick_values[0] > 0)
-    game.piq_hand_list[0][12] = game.led_suit * 8 + game.trick_values[0];
-  game.piq_trick_leader = game.leader;
-  for (int k2 = 0; k2 < 8; ++k2) game.piq_stock_list[7 - k2] = game.piq_talon_list[k2] + 1;
-  for (int i = 0; i < 32; ++i) game.piq_shuffle_deck[i] = i + 1;
-  game.table_closed = 0;
-  // The hands are whole again: no talon card is on its way into a row.
-  game.piq_slot_marks[0] = game.piq_slot_marks[1] = 0;
   piq_redraw(game, 0);
   return SaveResult::success();
 }

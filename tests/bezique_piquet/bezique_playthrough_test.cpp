@@ -2,9 +2,12 @@
 // small bot plays True game through the human's real click positions. Every click is checked
 // for lost or doubled cards, legal replies, hand sizes and scores that add up.
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <random>
 
 #include "bezique_test_util.h"
+#include "keep_heap.h"
 #include "repaint_compare.h"
 #include "second_program.h"
 #include "sanitizer_scale.h"
@@ -28,6 +31,8 @@ protected:
 
   void check(const std::string& where) {
     SCOPED_TRACE(where);
+    // The game's own check, as the table registers it.
+    ASSERT_EQ(game_info(GAME_BEZIQUE)->check_state(g), "");
     ASSERT_EQ(bez_check_cards(g), "");
     ASSERT_TRUE(g.deal_phase >= 1 && g.deal_phase <= 3);
     if (!finished()) {
@@ -88,13 +93,31 @@ protected:
     ++restored_elsewhere;
   }
 
-  void round_trip() {
+  // Every step's save reads back to the same game; the small files live in memory where the
+  // system offers it, and one reader state serves them all.
+  const std::string dir = std::filesystem::is_directory("/dev/shm")
+                              ? "/dev/shm/bezplay-" + std::to_string(getpid())
+                              : std::string(".");
+  const bool heap_kept = (keep_freed_heap(), true);
+  std::unique_ptr<GameState> reader = other_state();
+
+  void read_back() {
     ++saves;
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/step.txt";
+    saved(file);
+    ASSERT_NO_FATAL_FAILURE(expect_round_trip_into(*reader, file));
+  }
+
+  void round_trip() {
     saved("mid.txt");
-    ASSERT_NO_FATAL_FAILURE(expect_round_trip("mid.txt"));
     if (restored_elsewhere < kRestores) {
       ASSERT_NO_FATAL_FAILURE(restore_elsewhere("mid.txt"));
     }
+  }
+
+  void TearDown() override {
+    if (dir != ".") std::filesystem::remove_all(dir);
   }
 
   // One click of the bot. In Demo any table click plays the next step; in True game the bot
@@ -176,7 +199,7 @@ protected:
     const int stop = deals + target_deals;
     int clicks = 0;
     for (; deals < stop && clicks < target_deals * 200; ++clicks) {
-      // A save at any moment reads back to the same game and the same file.
+      // Now and then another run of the program restores the save and shows the same table.
       if (rng() % 50 == 0) {
         ASSERT_NO_FATAL_FAILURE(round_trip());
       }
@@ -188,8 +211,12 @@ protected:
       const bool was_finished = finished();
       const int won = g.bez_games_won[0] + g.bez_games_won[1];
       ASSERT_NO_FATAL_FAILURE(step(mode == MODE_DEMO));
-      ASSERT_NO_FATAL_FAILURE(
-          check("seed " + std::to_string(seed) + " click " + std::to_string(clicks)));
+      const std::string where = "seed " + std::to_string(seed) + " click " + std::to_string(clicks);
+      ASSERT_NO_FATAL_FAILURE(check(where));
+      {
+        SCOPED_TRACE(where);
+        ASSERT_NO_FATAL_FAILURE(read_back());
+      }
       if (was_finished && g.deal_phase == 1) {
         ++deals;
         if (g.bez_games_won[0] + g.bez_games_won[1] != won) ++games;

@@ -31,6 +31,23 @@ protected:
   }
   std::vector<DrawCall> log;
   void TearDown() override { set_draw_log(nullptr); }
+
+  // Plays True game deals, leading the first card of the hand, until the human's declaration
+  // menu opens (the seven offers are let go).
+  bool open_menu_by_play(int sound) {
+    for (int seed = 1; seed <= 30; ++seed) {
+      start(seed);
+      g.sound_on = sound;
+      for (int i = 0; i < 200 && !(g.deal_phase == 2 && g.advance_flag == 1); ++i) {
+        if (g.bez_seven_offer != 0) g.bez_seven_offer = 0;
+        const auto hand = hand_of(g, 1);
+        if (hand.empty() || g.trick_no >= 24) break;
+        click(12 * bez_suit_of(hand[0]) + 4, 420);
+        if (g.bez_meld_menu_open != 0) return true;
+      }
+    }
+    return false;
+  }
 };
 
 TEST(BezCodes, DecodeReadsEveryHoldingAHandCanHaveExactly) {
@@ -253,6 +270,22 @@ TEST_F(BezRules, TheSevenPanelSaysWhatAClickOnItDoes) {
   bez_draw_seven_panel(g);
   EXPECT_TRUE(wrote("Announce"));
   EXPECT_TRUE(wrote("+10 points"));
+  // The seven's "7" stands inside the frame of either side's panel (the computer's at x 331,
+  // the human's at 301, both 184 wide), clear of its border.
+  for (int side = 0; side < 2; ++side) {
+    log.clear();
+    g.bez_seven_offer = 3;
+    bez_draw_trump_label(g, side);
+    const int left = side == 0 ? 331 : 301;
+    bool found = false;
+    for (const DrawCall& c : log)
+      if (c.kind == DrawCall::Text && c.what == "7") {
+        found = true;
+        EXPECT_GE(c.x, left + 14) << "side " << side;
+        EXPECT_LE(c.x, left + 184 - 14) << "side " << side;
+      }
+    EXPECT_TRUE(found) << "side " << side;
+  }
 }
 
 TEST_F(BezRules, LeavingATrueGameFarBehindCountsAGameForTheComputer) {
@@ -284,6 +317,45 @@ TEST_F(BezRules, LeavingATrueGameFarBehindCountsAGameForTheComputer) {
   }
 }
 
+// Cancel on the forfeit warning keeps the match as it stood, in its mode; OK leaves it.
+TEST_F(BezRules, CancelOnTheForfeitWarningKeepsTheMatch) {
+  struct {
+    int mode;
+    bool new_game; // the New game command, else the Demo item
+  } cases[] = {{MODE_TRUE, true}, {MODE_DEMO, false}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.new_game ? "New game" : "Demo");
+    start(7);
+    click(100, 200); // the deal's first click starts play
+    g.bez_totals[0] = 520;
+    g.bez_totals[1] = 400;
+    g.bez_sheet[0][0] = 520;
+    g.bez_sheet[0][1] = 400;
+    g.deal_no = 1;
+    ASSERT_EQ(bez_check_state(g), "");
+    const std::string before = saved("before.txt");
+    const int won = g.bez_games_won[0];
+    hg.platform().answers.push_back(plat::MsgResult::Cancel);
+    if (c.new_game)
+      bez_restart_match(g);
+    else
+      bez_choose_mode(g, c.mode);
+    EXPECT_EQ(saved("after.txt"), before);
+    EXPECT_EQ(g.play_mode, MODE_TRUE);
+    EXPECT_EQ(g.aux_code, 1);
+    EXPECT_EQ(g.bez_games_won[0], won);
+
+    hg.platform().answers.push_back(plat::MsgResult::Ok);
+    if (c.new_game)
+      bez_restart_match(g);
+    else
+      bez_choose_mode(g, c.mode);
+    EXPECT_EQ(g.bez_games_won[0], won + 1);
+    EXPECT_EQ(g.bez_totals[0], 0);
+    EXPECT_EQ(g.play_mode, c.new_game ? MODE_TRUE : c.mode);
+  }
+}
+
 TEST_F(BezRules, TheTenthDealHasARowOfItsOwnAndTheTotalsStayApart) {
   g.deal_no = 8;
   g.bez_totals[0] = 300;
@@ -292,6 +364,9 @@ TEST_F(BezRules, TheTenthDealHasARowOfItsOwnAndTheTotalsStayApart) {
   g.advance_flag = 0;
   bez_score_screen_click(g, 100, 450);
   EXPECT_EQ(g.deal_no, 9);
+  // Points come with play: the deal's first click has turned it into trick play.
+  g.deal_phase = 2;
+  g.advance_flag = 0;
   bez_deal_points(g, 0) += 30;
   EXPECT_EQ(g.bez_totals[0], 300);
   EXPECT_EQ(g.bez_sheet[9][0], 30);
@@ -305,8 +380,13 @@ TEST_F(BezRules, ComputerDeclaresKvintaInTrumpsForMoreAndJacksBeforeKings) {
   g.trump_suit = 0;
   set_hands({"As", "Ts", "Ks", "Qs", "Js", "9c", "8c", "7c"}, {});
   for (int i = 0; i < 8; ++i) g.bez_work_codes[i] = g.suit_codes[0][i];
+  // The message shown with the cards names the points they score.
+  std::vector<int> said;
+  hg.platform().on_wait = [&](uint32_t) { said.push_back(g.prompt_code); };
   bez_declare(g, 0, -1);
+  hg.platform().on_wait = nullptr;
   EXPECT_EQ(bez_deal_points(g, 0), 250);
+  EXPECT_NE(std::find(said.begin(), said.end(), kBezMsgKvintaTrumps), said.end());
   g.trump_suit = 1;
   g.bez_kvinta_declared[0][0] = 0;
   bez_deal_points(g, 0) = 0;
@@ -363,19 +443,7 @@ TEST_F(BezRules, EveryMenuOptionCanBeChosenAndPassClosesTheWholeMenu) {
 // nothing else: no declaration looked at afresh, no sound, no pause, the same saved file.
 TEST_F(BezRules, RepaintWithTheMenuOpenOnlyDraws) {
   plat::HeadlessPlatform& p = hg.platform();
-  bool opened = false;
-  for (int seed = 1; seed <= 30 && !opened; ++seed) {
-    start(seed);
-    g.sound_on = 1;
-    for (int i = 0; i < 200 && !opened && !(g.deal_phase == 2 && g.advance_flag == 1); ++i) {
-      if (g.bez_seven_offer != 0) g.bez_seven_offer = 0;
-      const auto hand = hand_of(g, 1);
-      if (hand.empty() || g.trick_no >= 24) break;
-      click(12 * bez_suit_of(hand[0]) + 4, 420);
-      opened = g.bez_meld_menu_open != 0;
-    }
-  }
-  ASSERT_TRUE(opened);
+  ASSERT_TRUE(open_menu_by_play(1));
   const std::string file = saved("before.txt");
   const size_t sounds = p.sounds.size();
   const uint64_t waited = p.waited_ms;
@@ -387,6 +455,27 @@ TEST_F(BezRules, RepaintWithTheMenuOpenOnlyDraws) {
   truth.check("the menu waits");
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
   hg.snapshot("bezique_menu_repainted");
+}
+
+// The menu's guide leaves the line with the menu: the computer's reply that follows a
+// declaration, or a pass, is never shown under "You have a combination...".
+TEST_F(BezRules, TheMenuGuideGoesWithTheMenu) {
+  struct {
+    const char* name;
+    int x, y;
+  } answers[] = {{"the first cell", 160, 170}, {"pass", kBezPassX + 10, kBezPassY + 6 + 10}};
+  for (const auto& a : answers) {
+    SCOPED_TRACE(a.name);
+    ASSERT_TRUE(open_menu_by_play(g.sound_on));
+    ASSERT_EQ(g.prompt_code, kBezMsgMenu);
+    std::vector<int> shown;
+    hg.platform().on_wait = [&](uint32_t) { shown.push_back(g.prompt_code); };
+    click(a.x, a.y);
+    hg.platform().on_wait = nullptr;
+    EXPECT_EQ(g.bez_meld_menu_open, 0);
+    for (int code : shown) EXPECT_NE(code, kBezMsgMenu);
+    EXPECT_NE(g.prompt_code, kBezMsgMenu);
+  }
 }
 
 // A click that reaches the game while a step waits in a pause (a trick shown, a declaration)

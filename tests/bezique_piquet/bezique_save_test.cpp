@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "bezique_test_util.h"
@@ -202,20 +203,77 @@ TEST_F(BezSave, MutatedFilesAreRefusedCleanlyOrPlayOn) {
                                     ? text + std::to_string(o->prompt_code) + " "
                                     : text;
     ASSERT_EQ(read_file(again), written) << "copy " << n;
-    ASSERT_EQ(bez_check_cards(*o), "") << "copy " << n;
+    ASSERT_EQ(bez_check_state(*o), "") << "copy " << n;
     // The game goes on from the file: a few dozen steps, every card in one place after each.
+    // The player's answer to what the file offers comes first, in the file's own mode: the
+    // menu is passed and the seven taken. Then the computer plays both sides.
+    if (o->bez_meld_menu_open) bez_mouse_down(*o, kBezPassX + 10, kBezPassY + 16);
+    if (o->bez_seven_offer) bez_mouse_down(*o, 360, 340);
+    ASSERT_EQ(bez_check_state(*o), "") << "copy " << n << " after the answers";
     o->play_mode = MODE_DEMO;
     Watchdog guard(std::chrono::seconds(sanitizer_scaled(20, 120)),
                    "playing on from damaged copy " + std::to_string(n));
     for (int i = 0; i < 30; ++i) {
       const bool fin = o->deal_phase == 3 || (o->deal_phase == 2 && o->advance_flag);
       bez_mouse_down(*o, 100, fin ? 450 : 200);
-      ASSERT_EQ(bez_check_cards(*o), "") << "copy " << n << " click " << i;
+      ASSERT_EQ(bez_check_state(*o), "") << "copy " << n << " click " << i;
     }
   }
   if (dir != ".") std::filesystem::remove_all(dir);
   EXPECT_GT(accepted, files / 30);
   EXPECT_GT(refused, files / 3);
+}
+
+// States that play never makes, each reached from a real game and saved: the reader refuses
+// every one, naming the rule it breaks, and the game that read it stays as it was.
+TEST_F(BezSave, ReaderRefusesStatesPlayNeverReaches) {
+  struct Case {
+    const char* name;
+    std::function<bool(const GameState&)> reached;
+    std::function<void(GameState&)> damage;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"the computer to lead with no card on the table",
+       [](const GameState& s) { return s.deal_phase == 1 && s.leader == 1; },
+       [](GameState& s) { s.leader = 0; }, "the computer's lead is not on the table"},
+      {"the score screen with the waiting flag",
+       [](const GameState& s) { return s.deal_phase == 3; },
+       [](GameState& s) { s.advance_flag = 1; }, "the score screen waits"},
+      {"trick 32 without the deal settled",
+       [](const GameState& s) {
+         return s.deal_phase == 2 && s.advance_flag == 1 && s.trick_no == 32;
+       },
+       [](GameState& s) { s.advance_flag = 0; }, "the last trick is not settled"},
+      {"totals that are not the sum of the rows",
+       [](const GameState& s) {
+         return s.deal_no >= 1 && s.deal_phase == 2 && s.advance_flag == 0;
+       },
+       [](GameState& s) { s.bez_totals[1] += 10; }, "the totals are not the sum"},
+  };
+  auto o = other_state();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(31, MODE_DEMO);
+    // A settled deal first shows its score screen, then the next deal is dealt.
+    for (int i = 0; i < 400 && !c.reached(g); ++i)
+      if (g.deal_phase == 3)
+        click(100, 450);
+      else
+        click(300, g.deal_phase == 2 && g.advance_flag ? 300 : 200);
+    ASSERT_TRUE(c.reached(g));
+    ASSERT_EQ(bez_check_state(g), "");
+    saved("good.txt");
+    ASSERT_TRUE(bez_read_save(*o, "good.txt").ok);
+    c.damage(g);
+    EXPECT_NE(bez_check_state(g), "");
+    saved("bad.txt");
+    const SaveResult r = bez_read_save(*o, "bad.txt");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find(c.why), std::string::npos) << r.message;
+    bez_write_save(*o, "again.txt");
+    EXPECT_EQ(read_file("again.txt"), read_file("good.txt"));
+  }
 }
 
 } // namespace

@@ -89,19 +89,24 @@ protected:
   // The file reads back, in a fresh state, to the very same file and the same cards.
   void expect_round_trip(const std::string& file) {
     auto o = other_state();
-    const SaveResult r = bez_read_save(*o, file);
+    expect_round_trip_into(*o, file);
+  }
+  // The same into a game that may hold another one: the reader replaces all of it.
+  void expect_round_trip_into(GameState& o, const std::string& file) {
+    const SaveResult r = bez_read_save(o, file);
     ASSERT_TRUE(r.ok) << r.message;
-    ASSERT_TRUE(bez_write_save(*o, file + ".again").ok);
-    EXPECT_EQ(read_file(file + ".again"), read_file(file));
+    ASSERT_TRUE(bez_write_save(o, file + ".again").ok);
+    ASSERT_EQ(read_file(file + ".again"), read_file(file));
     for (int side = 0; side < 2; ++side) {
-      auto a = hand_of(g, side), b = hand_of(*o, side);
+      auto a = hand_of(g, side), b = hand_of(o, side);
       std::sort(a.begin(), a.end());
       std::sort(b.begin(), b.end());
-      EXPECT_EQ(a, b) << "hand of side " << side;
+      ASSERT_EQ(a, b) << "hand of side " << side;
+      ASSERT_EQ(bez_hand(o, side)[9], bez_hand(g, side)[9]) << "table card of side " << side;
     }
     const int drawn = std::min(g.trick_no, 24) * 2;
-    for (int i = drawn; i < 48; ++i) EXPECT_EQ(o->bez_stock_list[i], g.bez_stock_list[i]) << i;
-    EXPECT_EQ(bez_check_cards(*o), "");
+    for (int i = drawn; i < 48; ++i) ASSERT_EQ(o.bez_stock_list[i], g.bez_stock_list[i]) << i;
+    ASSERT_EQ(bez_check_state(o), "");
   }
 };
 

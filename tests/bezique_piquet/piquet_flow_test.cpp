@@ -1,10 +1,12 @@
 // The partie around the deals: panels in their phases, New game and the modes, the tenth
 // deal and the end of a partie.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
 #include "piquet_test_util.h"
 #include "table/draw.h"
+#include "table/prompt.h"
 
 using namespace piqtest;
 
@@ -188,6 +190,82 @@ TEST_F(PiquetFlow, TheDealsFirstPromptIsTheStepItIsAt) {
     return;
   }
   FAIL() << "no seed gave the human the first deal";
+}
+
+// What the prompt line shows, as one text.
+std::string band_text() {
+  std::string text;
+  for (const PromptShownLine& l : prompt_shown().lines) text += l.text + " ";
+  return text;
+}
+
+// The human elder exchanges two: every count the line gives under the name "Player" is his;
+// the computer's own count names the computer.
+TEST_F(PiquetFlow, TheExchangeCountsNameWhoseTheyAre) {
+  int checked = 0;
+  for (long seed = 1; seed < 40 && checked < 5; ++seed) {
+    start(seed);
+    if (g.leader != 1) continue;
+    press("Begin_game");
+    press("two");
+    std::vector<std::string> shown;
+    hg.platform().on_wait = [&](uint32_t) { shown.push_back(band_text()); };
+    for (int i = 0; i < 2; ++i) {
+      int first = -1;
+      for (int c = 0; c < 32 && first < 0; ++c)
+        if (holds(1, c) && std::find(g.piq_discard_marks, g.piq_discard_marks + 7, c + 1) ==
+                               g.piq_discard_marks + 7)
+          first = c;
+      click_card(first);
+    }
+    hg.platform().on_wait = nullptr;
+    ASSERT_GE(g.deal_phase, 10) << "seed " << seed;
+    for (const std::string& t : shown) {
+      const size_t at = t.find("Player exchanges ");
+      if (at != std::string::npos) {
+        EXPECT_EQ(t.substr(at, 18), "Player exchanges 2") << t;
+      }
+    }
+    const std::string computer = std::string(g.opponent_name) + " exchanges " +
+                                 std::to_string(g.piq_exchange_count[1]) + " cards.";
+    EXPECT_NE(
+        std::find_if(shown.begin(), shown.end(),
+                     [&](const std::string& t) { return t.find(computer) != std::string::npos; }),
+        shown.end())
+        << computer;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 5);
+}
+
+// The human younger: the exchange's guide is gone while the point's box is up, and once his
+// exchange, the declarations and the computer's lead are done the line tells him to play,
+// also when his combinations were shown after that lead.
+TEST_F(PiquetFlow, TheYoungerReadsWhatToDoAfterHisExchange) {
+  for (long seed = 1; seed < 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ASSERT_NO_FATAL_FAILURE(deal_computer_elder(seed));
+    press("One");
+    size_t seen = hg.platform().boxes.size();
+    std::vector<int> under_the_box;
+    hg.platform().on_wait = [&](uint32_t) {
+      const auto& boxes = hg.platform().boxes;
+      if (boxes.size() > seen && boxes.back().caption == "Most Cards")
+        under_the_box.push_back(g.prompt_code);
+      seen = boxes.size();
+    };
+    for (int c = 0; c < 32; ++c)
+      if (holds(1, c)) {
+        click_card(c);
+        break;
+      }
+    hg.platform().on_wait = nullptr;
+    ASSERT_EQ(g.deal_phase, 6);
+    ASSERT_EQ(g.advance_flag, 1);
+    ASSERT_FALSE(under_the_box.empty());
+    for (int code : under_the_box) EXPECT_EQ(code, 0);
+    EXPECT_EQ(band_text(), "Play a card face up. ");
+  }
 }
 
 TEST_F(PiquetFlow, TheLeadMarkerLeavesNothingOfItself) {

@@ -5,9 +5,12 @@
 // table that differs from a full repaint of the same state.
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
+#include <unistd.h>
 
+#include "keep_heap.h"
 #include "piquet_test_util.h"
 #include "repaint_compare.h"
 #include "repaint_truth.h"
@@ -21,7 +24,20 @@ namespace {
 class PiquetPlaythrough : public PiquetTable {
 protected:
   std::mt19937 rng;
-  int parties = 0, tricks = 0, saves = 0, refused_clicks = 0;
+  int parties = 0, tricks = 0, saves = 0, refused_clicks = 0, repiques = 0;
+  size_t boxes_seen = 0;
+
+  // A repique's box names the points it adds.
+  void check_boxes() {
+    const auto& boxes = hg.platform().boxes;
+    for (; boxes_seen < boxes.size(); ++boxes_seen) {
+      const auto& b = boxes[boxes_seen];
+      if (b.caption != "Repique") continue;
+      ++repiques;
+      EXPECT_NE(b.text.find(std::to_string(kPiqRepiquePoints) + " bonus points"), std::string::npos)
+          << b.text;
+    }
+  }
   int deal_seen = -1, seq_winner = -1, set_winner = -1;
 
   bool chance(int percent) { return static_cast<int>(rng() % 100) < percent; }
@@ -34,6 +50,8 @@ protected:
 
   void check(const std::string& after) {
     SCOPED_TRACE(after);
+    // The game's own check, as the table registers it.
+    ASSERT_EQ(game_info(GAME_PIQUET)->check_state(g), "");
     ASSERT_EQ(piq_check_cards(g), "");
     // The hand lists show the held cards in order.
     for (int side = 0; side < 2; ++side) {
@@ -193,6 +211,42 @@ protected:
     ++restored_elsewhere;
   }
 
+  // Every step's save reads back to the same file and the same hands; the small files live in
+  // memory where the system offers it, and one reader state serves them all.
+  const std::string dir = std::filesystem::is_directory("/dev/shm")
+                              ? "/dev/shm/piqplay-" + std::to_string(getpid())
+                              : std::string(".");
+  // It draws nowhere: the reader repaints the game it restores.
+  const bool heap_kept = (keep_freed_heap(), true);
+  std::unique_ptr<GameState> reader = [] {
+    auto o = std::make_unique<GameState>();
+    o->game_id = GAME_PIQUET;
+    return o;
+  }();
+
+  void read_back() {
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/step.mmr", again = dir + "/again.mmr";
+    ASSERT_TRUE(piq_write_save(g, file).ok);
+    const SaveResult r = piq_read_save(*reader, file);
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(piq_write_save(*reader, again).ok);
+    ASSERT_EQ(read_file(again), read_file(file));
+    // The slots that count: the cards held, and the computer's card on the table.
+    for (int side = 0; side < 2; ++side)
+      for (int i = 0; i < held(side); ++i)
+        ASSERT_EQ(reader->piq_hand_list[side][i], g.piq_hand_list[side][i])
+            << "side " << side << " slot " << i;
+    if (table_card() >= 0) {
+      ASSERT_EQ(reader->piq_hand_list[0][12], g.piq_hand_list[0][12]);
+    }
+    ASSERT_EQ(piq_check_state(*reader), "");
+  }
+
+  void TearDown() override {
+    if (dir != ".") std::filesystem::remove_all(dir);
+  }
+
   void check_save_round_trip() {
     saved("round.mmr");
     ASSERT_NO_FATAL_FAILURE(expect_round_trip("round.mmr"));
@@ -269,7 +323,7 @@ protected:
       // Saves and speed changes draw from their own sequence, leaving the bot's as it was.
       std::mt19937 extra(static_cast<unsigned>(seed_base * 7 + p));
       for (int clicks = 0; clicks < 4000; ++clicks) {
-        // A save at any moment reads back to the same file.
+        // Now and then a save is read back into the game itself, and by another program.
         if (extra() % 60 == 0) {
           ASSERT_NO_FATAL_FAILURE(check_save_round_trip());
           saved_once = true;
@@ -286,6 +340,11 @@ protected:
           ASSERT_NO_FATAL_FAILURE(bot_step());
         const std::string step = "party " + std::to_string(p) + " click " + std::to_string(clicks);
         ASSERT_NO_FATAL_FAILURE(check(step));
+        check_boxes();
+        {
+          SCOPED_TRACE(step);
+          ASSERT_NO_FATAL_FAILURE(read_back());
+        }
         if (truth && g.form && p < kTruthParties) truth->check(step);
         if (g.piq_games_won[0] + g.piq_games_won[1] != won_before) {
           // A partie ends only after the sixth, eighth or tenth deal.
@@ -328,6 +387,9 @@ TEST_F(PiquetPlaythrough, DemoParties) {
   ASSERT_FALSE(HasFatalFailure());
   EXPECT_EQ(parties, n);
   EXPECT_GT(tricks, n * 60);
+  if (n >= 100) {
+    EXPECT_GT(repiques, 0);
+  }
 }
 
 TEST_F(PiquetPlaythrough, TrueGameBot) {

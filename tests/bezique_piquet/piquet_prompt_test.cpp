@@ -1,4 +1,5 @@
 // Piquet's messages on the prompt line: which texts each code writes, and where.
+#include "bezique_piquet/piquet.h"
 #include "prompt_catalogue.h"
 
 using namespace prompt_catalogue;
@@ -43,6 +44,33 @@ const std::vector<PromptCase>& cases() {
        },
        203,
        {}},
+      // The computer's own count names him, whichever side is elder.
+      {"PiquetComputerElderExchanges",
+       GAME_PIQUET,
+       MODE_TRUE,
+       names,
+       303,
+       {{91, 496, "Diro exchanges 3 cards."}}},
+      {"PiquetComputerYoungerExchanges",
+       GAME_PIQUET,
+       MODE_TRUE,
+       [](GameState& g) {
+         names(g);
+         g.leader = 1;
+         g.piq_exchange_count[0] = 2;
+       },
+       304,
+       {{51, 496, "Diro exchanges 4 cards. He can look at remained cards."}}},
+      {"PiquetComputerYoungerAfterFive",
+       GAME_PIQUET,
+       MODE_TRUE,
+       [](GameState& g) {
+         names(g);
+         g.leader = 1;
+         g.piq_exchange_count[0] = 5;
+       },
+       303,
+       {{91, 496, "Diro exchanges 3 cards."}}},
       {"PiquetSetCode", GAME_PIQUET, MODE_TRUE, nullptr, 1005, {}},
       {"PiquetRunCode", GAME_PIQUET, MODE_TRUE, nullptr, 35, {}},
       {"PiquetRunCodeHundreds", GAME_PIQUET, MODE_TRUE, nullptr, 145, {}},
@@ -129,13 +157,15 @@ TEST_F(PiquetPaymentPrompt, PiquetPaymentRuleShowsBesideItsMirror) {
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(pictures[0].what, "mirror34.bmp");
   EXPECT_EQ(pictures[0].x, 396);
-  EXPECT_EQ(pictures[0].y, 46);
+  EXPECT_EQ(pictures[0].y, kPiqPaymentBoxY);
+  // The box ends above the speed panel and leaves its label readable.
+  EXPECT_LT(pictures[0].y + 252, kPiqPanelY);
   std::vector<DrawCall> lines = of_kind(DrawCall::Text);
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0].what, "The winner is the player who has a higher");
   EXPECT_EQ(lines[6].what, "    players' scores plus 100 points.");
   EXPECT_EQ(lines[6].x, 449);
-  EXPECT_EQ(lines[6].y, 217);
+  EXPECT_EQ(lines[6].y, kPiqPaymentBoxY + 171);
   for (const DrawCall& l : lines) {
     EXPECT_EQ(l.colour, 5);
     EXPECT_EQ(l.points, 14);

@@ -1,4 +1,5 @@
 // The save file: round trips at the awkward moments, older files, and damaged copies.
+#include <functional>
 #include <random>
 
 #include "sanitizer_scale.h"
@@ -167,16 +168,63 @@ TEST_F(PiquetSave, MutatedFiles) {
       continue;
     }
     ++accepted;
-    ASSERT_EQ(piq_check_cards(g), "") << round;
+    ASSERT_EQ(piq_check_state(g), "") << round;
     Watchdog guard(std::chrono::seconds(sanitizer_scaled(20, 120)),
                    "playing on from damaged copy " + std::to_string(round));
     for (int i = 0; i < 30; ++i) {
       click_table();
-      ASSERT_EQ(piq_check_cards(g), "") << round << " click " << i;
+      ASSERT_EQ(piq_check_state(g), "") << round << " click " << i;
     }
     ASSERT_TRUE(piq_read_save(g, "before.mmr").ok);
   }
   EXPECT_GT(accepted, 0);
+}
+
+// States that play never makes, each reached from a real partie and saved: the reader refuses
+// every one, naming the rule it breaks, and the partie that read it stays as it was.
+TEST_F(PiquetSave, ReaderRefusesStatesPlayNeverReaches) {
+  struct Case {
+    const char* name;
+    std::function<void(GameState&)> damage;
+    const char* why;
+  };
+  const Case cases[] = {
+      // Taking the talon would hand the computer a card its discards already hold.
+      {"the computer's discards naming a card still in the talon",
+       [](GameState& s) {
+         const int c = s.piq_talon_list[7 - s.piq_cards_exchanged];
+         s.piq_discard_codes[0][c / 8] += kPiqLowWeight[c % 8];
+         s.piq_discard_codes[0][4 + c / 8] += kPiqCountValue[c % 8];
+       },
+       "a card still in the talon is in play"},
+      {"the waiting flag of a scored deal in trick 3", [](GameState& s) { s.advance_flag = 1; },
+       "the deal is scored before its last trick"},
+  };
+  start(29);
+  piq_set_mode(g, MODE_DEMO);
+  // A deal whose exchanges left talon cards untaken, in trick play.
+  for (int deal = 0; deal < 40; ++deal) {
+    ASSERT_NO_FATAL_FAILURE(demo_until([&] { return g.trick_no == 3 && g.advance_flag == 0; }));
+    if (g.piq_cards_exchanged < 8) break;
+    ASSERT_NO_FATAL_FAILURE(demo_until([&] { return g.trick_no == 12; }));
+  }
+  ASSERT_LT(g.piq_cards_exchanged, 8);
+  ASSERT_EQ(g.deal_phase, 7);
+  ASSERT_EQ(piq_check_state(g), "");
+  const std::string before = saved("before.mmr");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto o = other_state();
+    *o = g;
+    o->form = nullptr;
+    c.damage(*o);
+    EXPECT_NE(piq_check_state(*o), "");
+    ASSERT_TRUE(piq_write_save(*o, "bad.mmr").ok);
+    const SaveResult r = piq_read_save(g, "bad.mmr");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find(c.why), std::string::npos) << r.message;
+    EXPECT_EQ(saved("after.mmr"), before);
+  }
 }
 
 } // namespace
