@@ -116,8 +116,9 @@ void hide_game_controls(GameState& game) {
 void autosave_on_leave(GameState& game) {
   const std::string file = autosave_name(game.game_id, game.player_name);
   erase_rect(game, 0, 595, 0, 796);
-  // "Saving game... please wait" only when a file will be written: a guest has none.
-  if (!is_guest_name(game.player_name)) {
+  // "Saving game... please wait" only when a file will be written: a guest has none, and a
+  // tournament is no cash table: leaving one keeps the cash table's save as it was.
+  if (!is_guest_name(game.player_name) && game.tournament_on == 0) {
     draw_picture(game, 768, 282, 230, 0);
     pause(game, 28, 0);
     pause(game, 28, 0);

@@ -131,6 +131,9 @@ void options_opponents_group(GameState& game) {
 }
 
 void options_static_page(GameState& game, bool draw_poker) {
+  // The page is the small table's size: on the large table the felt goes first, so nothing of
+  // the table shows round the page.
+  if (game.layout_dx != 0 || game.layout_dy != 0) erase_rect(game, 0, 581, 0, 796);
   game.form->setcolor(13);
   fill_box(game, 0, 796, 0, 581);
   draw_text(game, 275, 4, "GAME OPTIONS", 1, 1, 2);
@@ -197,4 +200,28 @@ int options_seat_of(const GameState& game, int k, int seats) {
   for (int s = 0; s < seats; ++s)
     if (options_seated_opponent(game, s) == k) return s;
   return -1;
+}
+
+int options_named_opponent(const GameState& game, int s) {
+  for (int k = 0; k < 12; ++k)
+    if (std::strcmp(poker_opponent_name(game.profiles[s]), game.opp_names[k]) == 0) return k;
+  return -1;
+}
+
+int options_named_seat(const GameState& game, int k, int seats) {
+  for (int s = 0; s < seats; ++s)
+    if (game.seat_out[s] == 0 && options_named_opponent(game, s) == k) return s;
+  for (int s = 0; s < seats; ++s)
+    if (options_named_opponent(game, s) == k) return s;
+  return -1;
+}
+
+void options_clear_empty_chairs(GameState& game, int seats) {
+  for (int s = 0; s < seats; ++s) {
+    if (game.seat_out[s] == 0) continue;
+    const int k = options_named_opponent(game, s);
+    if (k >= 0 && game.opp_selected[k] != 0 && options_named_seat(game, k, seats) == s) continue;
+    game.cash[s] = game.round_bets[s] = 0;
+    poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
+  }
 }

@@ -40,3 +40,12 @@ bool options_ok_hit(int x, int y);
 int options_selected_count(const GameState& game);
 int options_seated_opponent(const GameState& game, int s);
 int options_seat_of(const GameState& game, int k, int seats);
+// A seat keeps its player's name while he sits out (short of chips): the opponent named at
+// computer seat s whether he plays or sits out (-1 for an empty chair), and the seat below
+// `seats` that holds opponent k so (-1 when none).
+int options_named_opponent(const GameState& game, int s);
+int options_named_seat(const GameState& game, int k, int seats);
+// An empty chair keeps no name and no chips: a seat that is out holds a player only while he
+// is chosen and has no other seat below `seats`; any other is emptied. A player sitting out
+// keeps his chips there until a new game.
+void options_clear_empty_chairs(GameState& game, int seats);

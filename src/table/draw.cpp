@@ -165,7 +165,7 @@ void draw_speed_gauge(GameState& game, const std::string& file) {
 
 // Draw Poker's 1000 x 750 placement.
 void place_draw_poker(const GameState& game, int id, int& x, int& y) {
-  if (is_one_of(id, {734, 737, 741, 762, 763, 768, 769, 770}) || game.overlay_page == 5) {
+  if (is_one_of(id, {734, 737, 741, 757, 762, 763, 768, 769, 770}) || game.overlay_page == 5) {
     x += game.layout_dx;
     y += game.layout_dy;
   } else if (is_one_of(id, {110, 111, 765})) {

@@ -56,6 +56,12 @@ void offset_rect(const GameState& game, int& y1, int& y2, int& x1, int& x2) {
   if (y2 - y1 > 500 && x2 - x1 > 500) {
     x2 += 2 * game.layout_dx;
     y2 += game.layout_dy_low;
+    // The whole table's felt reaches the window's edges: a window a few pixels larger than the
+    // layout it keeps (dragged back to its size) shows no strip of bare form round the table.
+    if (game.layout_dx != 0 && game.form) {
+      x2 = std::max(x2, game.form->client_width());
+      y2 = std::max(y2, game.form->client_height());
+    }
   } else if (y1 > 150 && y1 < 320 && !is_one_of(y1, {180, 183, 294})) {
     const int shift = x1 > 400 ? 2 * game.layout_dx : x1 > 150 ? game.layout_dx : 0;
     x1 += shift;

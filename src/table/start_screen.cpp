@@ -38,6 +38,12 @@ const StartArea* start_screen_area(int x, int y) {
   return nullptr;
 }
 
+const char* game_caption(int game_id) {
+  for (const AreaRect& a : kAreas)
+    if (a.area.game_id == game_id) return a.area.caption;
+  return "";
+}
+
 int table_size_at(int x) {
   if (x >= 101 && x <= 214) return 2;
   if (x >= 215 && x <= 329) return 6;

@@ -10,6 +10,8 @@ struct StartArea {
 
 // The game area under a click on the start screen, or nullptr.
 const StartArea* start_screen_area(int x, int y);
+// The window caption while the game is played ("" for an unknown id).
+const char* game_caption(int game_id);
 // The table size chosen by a click at x on the strip (80 < x < 680).
 int table_size_at(int x);
 bool on_table_size_strip(int x, int y);

@@ -134,7 +134,15 @@ void place_grid_columns(GameState& game, const Grid& grid) {
     if (k < game.trn_tables_start && k < 18 && seats > 2) {
       const int x = (k % grid.columns + 1) * grid.pitch + grid.offset;
       if (plat::Label* l = game.trn_number_labels[k]) l->set_left(x + 162);
-      if (plat::Shape* s = game.trn_table_shapes[k]) s->set_left(x + 178);
+      if (plat::Shape* s = game.trn_table_shapes[k]) {
+        s->set_left(x + 178);
+        // Wide enough for a five-figure stack where the columns leave room (it ends short of
+        // the next column's table number, at the pitch plus 162), and drawn dark enough to
+        // read on the panel's light grey.
+        s->set_width(std::clamp(grid.pitch - 18, 85, 104));
+        s->pen = {90, 90, 110};
+        s->changed();
+      }
       if (plat::Label* l = game.trn_header_labels[k]) l->set_left(x + 183);
     }
     const int x = (k / seats % grid.columns + 1) * grid.pitch + grid.offset;
@@ -276,11 +284,10 @@ void trn_show_lobby(GameState& game) {
 
   const int n = std::min(game.trn_seats * game.trn_tables_start, 108);
   for (int e = 0; e < n; ++e) {
-    // An empty place shows nothing rather than a column of noughts.
-    const bool empty = game.trn_chips[e] <= 0;
+    // A place whose player is out or gone shows his 0: the frame never looks unfilled.
     if (plat::Label* l = game.trn_name_labels[e]) l->set_caption(game.trn_names[e]);
     if (plat::Label* l = game.trn_chip_labels[e])
-      l->set_caption(empty ? std::string() : std::to_string(game.trn_chips[e]));
+      l->set_caption(std::to_string(std::max(0, game.trn_chips[e])));
   }
   const int human = game.trn_seats - 1;
   if (human >= 0 && human < 108 && game.trn_name_labels[human])

@@ -11,6 +11,7 @@
 #include "table/game_table.h"
 #include "table/name_pool.h"
 #include "table/services.h"
+#include "table/start_screen.h"
 #include "tournament/tournament.h"
 #include "tournament/trn_internal.h"
 
@@ -195,6 +196,8 @@ void trn_setup(GameState& game) {
   if (game.form) {
     if (game.form->TournamentStart1) game.form->TournamentStart1->enabled = false;
     if (game.form->ShowTournamentLobby1) game.form->ShowTournamentLobby1->enabled = false;
+    // An Omaha tournament chosen at the Hold'em table (or the other way round) names its game.
+    game.form->set_caption(game_caption(game.game_id));
     game.form->changed();
   }
   holdem_seat_opponents(game);

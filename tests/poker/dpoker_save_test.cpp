@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -115,8 +116,11 @@ protected:
 
   // Plays the hand out for the human: the proposed draw, checks and calls, and a raise being
   // chosen confirmed at the stake panel's 20.
+  // Called after every move of finish_hand when set.
+  std::function<void()> after_move;
   void finish_hand() {
     for (int step = 0; step < 40 && g.hand_over == 0; ++step) {
+      if (after_move) after_move();
       if (g.table_phase == 2) {
         dpoker_human_draw(g);
       } else if (g.table_phase == 10 || g.table_phase == 11) {
@@ -126,6 +130,7 @@ protected:
         dpoker_human_check_or_call(g);
       }
     }
+    if (after_move) after_move();
   }
 };
 
@@ -264,6 +269,7 @@ protected:
   // What every accepted file must leave: cards in one place, stakes within cash.
   void check_table(const char* when, int m) {
     SCOPED_TRACE(std::string(when) + ", mutation " + std::to_string(m));
+    ASSERT_EQ(dpoker_check_state(g), "");
     ASSERT_EQ(dpokertest::card_check(g), "");
     for (int s = 0; s < DPOKER_SEATS; ++s) {
       ASSERT_GE(g.cash[s], 0) << "seat " << s;
@@ -277,13 +283,19 @@ protected:
     Watchdog dog(std::chrono::seconds(sanitizer_scaled(10, 60)),
                  "play after damaged file " + std::to_string(m));
     const long long at_restore = chips(g);
+    // Every move of the hands played on keeps the state one play can reach.
+    after_move = [this, m] { check_table("move", m); };
     finish_hand();
     ASSERT_EQ(g.hand_over, 1) << "the restored hand never ended (mutation " << m << ")";
     ASSERT_EQ(chips(g), at_restore) << "mutation " << m;
-    if (g.cash[DPOKER_HUMAN] < 1) return;
+    if (g.cash[DPOKER_HUMAN] < 1) {
+      after_move = nullptr;
+      return;
+    }
     dpoker_next_hand(g);
     ASSERT_NO_FATAL_FAILURE(check_table("next hand", m));
     finish_hand();
+    after_move = nullptr;
     ASSERT_EQ(g.hand_over, 1) << "the next hand never ended (mutation " << m << ")";
   }
 };
@@ -400,6 +412,77 @@ TEST_F(DrawPokerSave, InconsistentSeatsAreRefused) {
     const SaveResult r = dpoker_read_save(g, "bad.mmr");
     EXPECT_FALSE(r.ok) << c.what;
     EXPECT_TRUE(save("after.mmr") == before) << c.what << ": the refused file changed the game";
+  }
+}
+
+// States play never makes, in the second round and after the showdown: the reader refuses each
+// and the game stays as it was.
+TEST_F(DrawPokerSave, FilesPlayCannotReachAreRefused) {
+  deal_until(4);
+  int live = -1;
+  for (int s = 0; s < 5 && live < 0; ++s)
+    if (g.seat_out[s] == 0 && g.folded[s] == 0) live = s;
+  ASSERT_GE(live, 0);
+  const GameState round2 = g;
+  finish_hand();
+  ASSERT_EQ(g.hand_over, 1);
+  const GameState finished = g;
+  const struct {
+    const char* what;
+    const GameState* from;
+    std::function<void(GameState&)> damage;
+  } cases[] = {
+      {"a folded seat without cards, which a call would bring back", &round2,
+       [&](GameState& d) {
+         d.folded[live] = 1;
+         d.to_act[live] = 0;
+         d.last_action[live] = 0;
+         for (auto& c : d.seat_cards[live]) c = SuitRank{};
+       }},
+      {"a count of players in the hand the seats do not show", &round2,
+       [](GameState& d) { d.players_in -= 1; }},
+      {"a finished hand with a stake still on the table", &finished,
+       [&](GameState& d) { d.round_bets[live] = std::min(d.cash[live], d.big_blind); }},
+      {"a finished hand paying out more than its pot", &finished,
+       [](GameState& d) { d.pot_table[DPOKER_HUMAN].seat_won += 20; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g = *c.from;
+    ASSERT_EQ(dpoker_check_state(*c.from), "");
+    const std::string before = save("before.mmr");
+    GameState damaged = *c.from;
+    c.damage(damaged);
+    EXPECT_NE(dpoker_check_state(damaged), "");
+    ASSERT_TRUE(dpoker_write_save(damaged, "bad.mmr").ok);
+    EXPECT_FALSE(dpoker_read_save(g, "bad.mmr").ok);
+    EXPECT_EQ(save("after.mmr"), before) << "the refused file changed the game";
+  }
+}
+
+// A seat short of a tenth of the starting cash sits out with what it has left, hand after
+// hand, until a new game: its chips are never overwritten and nobody takes its place.
+TEST_F(DrawPokerSave, ASeatThatDroppedOutStaysOutWithItsChips) {
+  dpoker_next_hand(g);
+  finish_hand();
+  ASSERT_EQ(g.hand_over, 1);
+  ASSERT_EQ(g.seat_out[4], 0);
+  g.cash[DPOKER_HUMAN] += g.cash[4] - 5;
+  g.cash[4] = 5;
+  long long total = 0;
+  for (int v : g.cash) total += v;
+  for (int hand = 0; hand < 3; ++hand) {
+    SCOPED_TRACE(hand);
+    dpoker_next_hand(g);
+    EXPECT_EQ(g.seat_out[4], 1);
+    EXPECT_EQ(g.cash[4], 5);
+    EXPECT_STREQ(g.profiles[4].name, "Linda");
+    EXPECT_EQ(g.players_in, 5);
+    long long now = 0;
+    for (int v : g.cash) now += v;
+    EXPECT_EQ(now, total) << "no chips from nowhere";
+    finish_hand();
+    if (g.cash[DPOKER_HUMAN] < 1) break;
   }
 }
 

@@ -2,6 +2,8 @@
 // bot through the table's own clicks: cards stay distinct, draws are legal, chips are kept
 // and every hand ends.
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -109,8 +111,31 @@ protected:
     ++restored_elsewhere;
   }
 
+  // The save of this moment, read into a fresh program, saves the same file: whatever play
+  // reaches, the reader takes back.
+  void read_back() {
+    // Fresh files each time: rewriting one in place waits for the disk on some file systems.
+    std::remove("step.mmr");
+    std::remove("fresh.mmr");
+    const std::string a = save_text("step.mmr");
+    auto fresh = std::make_unique<GameState>();
+    // The twelve names every program knows from its start.
+    std::memcpy(fresh->opp_names, g.opp_names, sizeof g.opp_names);
+    const SaveResult r = dpoker_read_save(*fresh, "step.mmr");
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_TRUE(dpoker_write_save(*fresh, "fresh.mmr").ok);
+    std::ifstream in("fresh.mmr");
+    std::stringstream back;
+    back << in.rdbuf();
+    ASSERT_EQ(back.str(), a);
+  }
+
+  // After every step: the game's own check of its state, the cards, the stacks, and the state
+  // saved and read back.
   void check(const char* after) {
     SCOPED_TRACE(after);
+    ASSERT_EQ(dpoker_check_state(g), "");
+    ASSERT_NO_FATAL_FAILURE(read_back());
     ASSERT_EQ(card_check(g), "");
     for (int s = 0; s < DPOKER_SEATS; ++s) {
       ASSERT_GE(g.cash[s], 0) << "seat " << s;
@@ -118,6 +143,24 @@ protected:
         ASSERT_LE(g.round_bets[s], std::max(g.cash[s], 0)) << "seat " << s << " staked more";
       }
     }
+  }
+
+  // Every chosen opponent holds one seat, playing or sitting out short of chips, and every seat
+  // that plays holds a chosen opponent.
+  void check_seating() {
+    int chosen = 0, held = 0;
+    for (int v : g.opp_selected) chosen += v != 0 ? 1 : 0;
+    ASSERT_EQ(chosen + 1, g.players);
+    for (int s = 0; s < 5; ++s) {
+      int k = 0;
+      while (k < 12 && std::strcmp(g.opp_names[k], g.profiles[s].name) != 0) ++k;
+      if (g.seat_out[s] == 0) {
+        ASSERT_LT(k, 12) << "a player with no name sits at seat " << s;
+        ASSERT_NE(g.opp_selected[k], 0) << "seat " << s << " holds a player not chosen";
+      }
+      held += k < 12 && g.opp_selected[k] != 0 ? 1 : 0;
+    }
+    ASSERT_EQ(held, chosen) << "the players chosen are not those at the table";
   }
 
   // A raise put together on the stake panel: one or two stake buttons, sometimes cleared and
@@ -243,8 +286,16 @@ TEST_P(DrawPlaythrough, HandsPlayToTheEndThroughClicks) {
     if (rng() % 30 == 0) {
       ASSERT_NO_FATAL_FAILURE(restore_elsewhere(screen_w));
     }
+    // From one hand to the next no chip comes or goes, unless the human went broke and a new
+    // game begins; the players chosen are the players at the table.
+    const long long between = table_cash(g);
+    const bool new_game = g.cash[DPOKER_HUMAN] < 1;
     click(kNextHand);
     ASSERT_EQ(g.table_phase == 5, false) << "the next hand was not dealt";
+    if (!new_game && g.hand_over == 0) {
+      ASSERT_EQ(table_cash(g), between) << "chips came or went between hands";
+    }
+    ASSERT_NO_FATAL_FAILURE(check_seating());
     if (hand % 100 == 99) restart_game(g);
   }
   EXPECT_GT(showdowns, hands / 10);

@@ -148,4 +148,57 @@ TEST_F(DrawSnapshot, BetFiguresStandInsideTheirBoxes) {
   }
 }
 
+// The stake panel holds its amount box inside its frame, and a refused amount is said on a
+// plate of its own, not on the bare felt where the panel's top was, at both layouts.
+TEST_F(DrawSnapshot, TheStakePanelHoldsItsAmountAndItsRefusals) {
+  for (const int screen_w : {800, 1280}) {
+    SCOPED_TRACE(screen_w);
+    HeadlessGame table;
+    GameState& t = table.game();
+    launch_draw(table, screen_w, 20261217);
+    auto click_at = [&](Point p) {
+      int x = p.x, y = p.y;
+      if (t.layout_dy != 0) {
+        x += t.layout_dx;
+        y += t.layout_dy;
+      }
+      table.form().mouse_down(x, y - 10);
+    };
+    click_at(kRaise);
+    ASSERT_EQ(t.table_phase, 10);
+    click_at(stake(50));
+    // The panel and its amount box as a repaint during the entry lays them.
+    log.clear();
+    table.form().paint();
+    const DrawCall* panel = nullptr;
+    const DrawCall* box = nullptr;
+    for (const DrawCall& c : log) {
+      if (c.what == "bet3.bmp") panel = &c;
+      if (c.what == "bet3__.bmp") box = &c;
+    }
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_GE(box->x, panel->x + 7);
+    EXPECT_LE(box->x + 100, panel->x + 265 - 7) << "the amount box ends inside the frame";
+    EXPECT_LE(box->y + 21, panel->y + 200 - 6);
+    click_at(stake(500));
+    log.clear();
+    click_at(kConfirm);
+    const DrawCall* plate = nullptr;
+    int said = 0;
+    for (const DrawCall& c : log) {
+      if (c.what == "b1_.bmp") plate = &c;
+      if (c.kind == DrawCall::Text && c.what == "Max.Bet is") {
+        ++said;
+        ASSERT_NE(plate, nullptr) << "the message has a plate";
+        EXPECT_GE(c.x, plate->x);
+        EXPECT_LE(c.x + 90, plate->x + 215);
+        EXPECT_GE(c.y, plate->y);
+        EXPECT_LE(c.y + 14, plate->y + 32);
+      }
+    }
+    EXPECT_EQ(said, 1);
+  }
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "holdem_engine_util.h"
+#include "poker/holdem/holdem.h"
 #include "poker/poker_limits.h"
 #include "table/services.h"
 #include "sanitizer_scale.h"
@@ -48,6 +49,7 @@ protected:
 
   void check(GameState& g, const char* after) {
     SCOPED_TRACE(after);
+    ASSERT_EQ(holdem_check_state(g), "");
     ASSERT_EQ(card_check(g), "");
     ASSERT_EQ(stack_check(g), "");
     for (int s = 0; s < 10; ++s) {

@@ -1,5 +1,6 @@
 // The human's clicks at the table: the amount bar, Check and Call, the raise cap, Limit
 // raises, the minimum bet, the betting-structure rows and the large table's right edge.
+#include <algorithm>
 #include <utility>
 
 #include "holdem_table_util.h"
@@ -90,8 +91,19 @@ TEST_F(HoldemHuman, RaiseBelowTheBigBlindShowsTheMinimumAndBooksNothing) {
   log.clear();
   EXPECT_EQ(holdem_apply_human_bet(g, 10, 30, max_bet()), 30);
   EXPECT_EQ(g.round_bets[9], bet);
-  EXPECT_EQ(drawn("min_bet1.bmp").size(), 1u);
+  ASSERT_EQ(drawn("min_bet1.bmp").size(), 1u);
   EXPECT_TRUE(wrote("40"));
+  // The figure stands on the notice (130 x 45), under its caption, not on the felt beside it.
+  auto at = std::find_if(log.begin(), log.end(),
+                         [](const DrawCall& c) { return c.what == "min_bet1.bmp"; });
+  const DrawCall notice = *at;
+  at = std::find_if(at, log.end(),
+                    [](const DrawCall& c) { return c.kind == DrawCall::Text && c.what == "40"; });
+  ASSERT_NE(at, log.end());
+  EXPECT_GE(at->x, notice.x);
+  EXPECT_LE(at->x + 20, notice.x + 130);
+  EXPECT_GE(at->y, notice.y + 20);
+  EXPECT_LE(at->y, notice.y + 30);
 }
 
 // A raise at least the big blind but short of the last full raise is refused: nothing is

@@ -1,7 +1,9 @@
 // Whole Hold'em and Omaha sessions through the window's own clicks: chosen on the start screen,
 // played by a small bot on the small and the large table, with saves written mid-hand that
 // must read back to the same file; and damaged copies of a real save.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -51,14 +53,112 @@ protected:
     HoldemTable::TearDown();
   }
 
-  // After every step: cards and stacks sound, the computers' raises within the betting, and
-  // the human asked only where he has something to decide.
+  // The save of this moment, read into a fresh program, saves the same file: whatever play
+  // reaches, the reader takes back.
+  void read_back() {
+    // Fresh files each time: rewriting one in place waits for the disk on some file systems.
+    std::remove("step.mmr");
+    std::remove("fresh.mmr");
+    const std::string a = save_text("step.mmr");
+    auto fresh = std::make_unique<GameState>();
+    fresh->layout_dx = g.layout_dx;
+    const SaveResult r = holdem_read_save(*fresh, "step.mmr");
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(holdem_write_save(*fresh, "fresh.mmr").ok);
+    ASSERT_EQ(read_file("fresh.mmr"), a);
+  }
+
+  // After every step: the game's own check of its state, cards and stacks sound, the
+  // computers' raises within the betting, the human asked only where he has something to
+  // decide, and the state saved and read back.
   void check_table(const char* after) {
     SCOPED_TRACE(after);
+    ASSERT_EQ(holdem_check_state(g), "");
+    ASSERT_NO_FATAL_FAILURE(read_back());
     ASSERT_EQ(engine_test::card_check(g), "");
     ASSERT_EQ(engine_test::stack_check(g), "");
     ASSERT_EQ(engine_test::computer_turn_fault(), "");
     ASSERT_EQ(engine_test::human_turn_fault(g), "");
+  }
+
+  // The opponent (0 to 11) at computer seat s, playing or sitting out short of chips, -1 for an
+  // empty chair.
+  int opponent_at(int s) const {
+    for (int k = 0; k < 12; ++k)
+      if (std::strcmp(g.profiles[s].name, g.opp_names[k]) == 0 &&
+          (g.seat_out[s] == 0 || g.opp_selected[k] != 0))
+        return k;
+    return -1;
+  }
+
+  // Who sits at the table and with what: the opponent at each computer seat, the human at 9.
+  struct Seats {
+    int who[10];
+    int cash[10];
+  };
+  Seats seats() const {
+    Seats v{};
+    for (int s = 0; s < 10; ++s) {
+      v.who[s] = s == 9 ? 99 : opponent_at(s);
+      v.cash[s] = v.who[s] >= 0 ? g.cash[s] : 0;
+    }
+    return v;
+  }
+
+  // The table seats exactly the players chosen, each once and each with a name; a choice made
+  // during the hand waits for the next.
+  void check_seating() {
+    int chosen = 0;
+    for (int v : g.opp_selected) chosen += v != 0 ? 1 : 0;
+    ASSERT_EQ(chosen + 1, g.players) << "the count of players differs from those chosen";
+    if (g.seating_changed != 0) return;
+    int at_table = 0;
+    bool seen[12] = {};
+    for (int s = 0; s < 9; ++s) {
+      const int k = opponent_at(s);
+      if (g.seat_out[s] == 0) {
+        ASSERT_GE(k, 0) << "a player with no name sits at seat " << s;
+      }
+      if (k < 0) continue;
+      ASSERT_NE(g.opp_selected[k], 0) << "seat " << s << " holds a player not chosen";
+      ASSERT_FALSE(seen[k]) << "opponent " << k << " sits twice";
+      seen[k] = true;
+      ++at_table;
+    }
+    ASSERT_EQ(at_table + 1, g.players) << "seated players differ from those chosen";
+  }
+
+  // From one hand to the next no seat gains or loses a chip: a player who stays keeps his
+  // stack, one who leaves takes it with him and one who joins brings the starting cash, and
+  // only where the player chose it. A new game gives everybody the starting cash.
+  void check_between_hands(const Seats& before, bool roster_pending, bool new_game) {
+    // A hand the deal's first betting already ended has paid its pot: its stacks are checked
+    // by the hand's own total.
+    if (g.hand_over != 0) return;
+    const Seats after = seats();
+    for (int s = 0; s < 10; ++s) {
+      if (after.who[s] < 0) continue;
+      if (new_game) {
+        ASSERT_EQ(after.cash[s], g.initial_cash) << "seat " << s << " after a new game";
+      } else if (after.who[s] == before.who[s]) {
+        ASSERT_EQ(after.cash[s], before.cash[s]) << "seat " << s << " changed its stack";
+      } else {
+        ASSERT_TRUE(roster_pending) << "opponent " << after.who[s] << " sat down unasked";
+        ASSERT_EQ(after.cash[s], g.initial_cash) << "a new opponent's stack";
+      }
+    }
+  }
+
+  // Now and then the player-count column asks for fewer players, as the buttons are drawn.
+  void choose_fewer_players() {
+    const int n = std::max(2, g.players_in - 1 - static_cast<int>(rng() % 3));
+    if (n >= g.players_in || n >= g.players) return;
+    const int k = 10 - n;
+    if (g.layout_dy != 0)
+      hg.form().mouse_down(960, 160 + 35 * k + 16);
+    else
+      hg.form().mouse_down(760, 20 + 35 * k + 16);
+    ASSERT_EQ(g.players, n) << "the button chose " << g.players << " players";
   }
 
   // The human's turn: mostly check or call, sometimes fold, sometimes a raise through the
@@ -105,7 +205,7 @@ TEST_P(HoldemPlaythrough, SessionsPlayToTheEndThroughClicks) {
     int clicks = 0;
     while (g.table_phase != 5) {
       ASSERT_LT(++clicks, 80) << "hand stuck in phase " << g.table_phase;
-      if (hands % 10 == save_hand && clicks == save_click && g.hand_over == 0) {
+      if ((hands % 10 == save_hand || saves == 0) && clicks == save_click && g.hand_over == 0) {
         const std::string a = save_text("mid.mmr");
         // Restored into a fresh program, the game is the one saved, down to what the table
         // shows and what the betting allows.
@@ -138,9 +238,27 @@ TEST_P(HoldemPlaythrough, SessionsPlayToTheEndThroughClicks) {
     if (hands % 25 == 7) hg.form().paint(); // a repaint of the finished hand pays nothing
     ASSERT_EQ(table_chips(g), at_deal);
     ++hands;
+    if (hands % 9 == 4) {
+      ASSERT_NO_FATAL_FAILURE(choose_fewer_players());
+    }
+    ASSERT_NO_FATAL_FAILURE(check_seating());
+    const Seats before = seats();
+    const bool pending = g.seating_changed != 0;
+    // The next hand starts a new game when the human is broke or no chosen opponent can pay
+    // the big blind.
+    int able = 0;
+    for (int s = 0; s < 9; ++s)
+      able += g.seat_out[s] == 0 && g.cash[s] >= g.big_blind && before.who[s] >= 0 &&
+                      g.opp_selected[before.who[s]] != 0
+                  ? 1
+                  : 0;
+    const bool new_game = g.cash[9] < 1 || able == 0;
     click(300, 290); // next hand
+    ASSERT_NO_FATAL_FAILURE(check_seating());
+    ASSERT_NO_FATAL_FAILURE(check_between_hands(before, pending, new_game));
     if (hands % 40 == 39) {
       restart_game(g);
+      ASSERT_NO_FATAL_FAILURE(check_seating());
     }
   }
   EXPECT_GT(showdowns, kHands / 2);

@@ -28,4 +28,34 @@ TEST(HoldemResize, LargeTableResizedToTheSmallOneKeepsEverySeatInside) {
   }
 }
 
+// A window dragged a few pixels past the large layout it keeps (as when it is taken back to
+// 1000 x 750 from a larger size) shows felt to its edges, no strip of bare form.
+TEST(HoldemResize, TheFeltReachesTheWindowsEdges) {
+  HeadlessGame hg;
+  hg.platform().screen_w = 1280;
+  hg.platform().screen_h = 1024;
+  hg.form().activate();
+  hg.form().mouse_down(100, 80);
+  hg.form().paint();
+  TForm1& f = hg.form();
+  f.set_bounds(f.left(), f.top(), 1008, 777);
+  f.resize();
+  f.paint();
+  ASSERT_EQ(f.client_width(), 1000);
+  // The felt's tile, not the form's own colour (nor the plain green a grown canvas starts with).
+  auto felt = [](plat::Color c) {
+    return c.g > c.r + 15 && c.g > c.b && !(c == plat::Color{0, 128, 0});
+  };
+  int bare = 0;
+  for (int y = 0; y < f.client_height(); y += 7)
+    for (int x = f.client_width() - 5; x < f.client_width(); ++x) {
+      bare += felt(f.canvas().pixel(x, y)) ? 0 : 1;
+    }
+  for (int x = 0; x < 700; x += 7)
+    for (int y = f.client_height() - 5; y < f.client_height(); ++y) {
+      bare += felt(f.canvas().pixel(x, y)) ? 0 : 1;
+    }
+  EXPECT_EQ(bare, 0);
+}
+
 } // namespace

@@ -249,6 +249,70 @@ TEST_F(HoldemSave, FilesWithImpossibleCardsAreRefused) {
   }
 }
 
+// Files of states play never makes, in a hand being played and in a finished one: the reader
+// refuses each and the game stays as it was.
+TEST_F(HoldemSave, FilesPlayCannotReachAreRefused) {
+  play_to_flop();
+  ASSERT_EQ(g.hand_over, 0);
+  int live = -1, empty_seat = -1, other = -1;
+  for (int s = 0; s < 9; ++s) {
+    if (g.seat_out[s] != 0)
+      empty_seat = empty_seat < 0 ? s : empty_seat;
+    else if (live < 0 && g.folded[s] == 0)
+      live = s;
+    else if (other < 0)
+      other = s;
+  }
+  ASSERT_GE(live, 0);
+  ASSERT_GE(other, 0);
+  ASSERT_GE(empty_seat, 0);
+  ASSERT_GT(g.cash[empty_seat], 5) << "an empty seat keeps the session's stack";
+  const GameState in_play = g;
+  for (int i = 0; i < 40 && g.hand_over == 0; ++i) holdem_human_action(g, 250, 345);
+  ASSERT_EQ(g.hand_over, 1);
+  // The settlement leaves no score of a hand it did not name.
+  for (int s = 0; s < 10; ++s)
+    if (g.seat_out[s] != 0 || (g.folded[s] != 0 && g.allin_info[s][0] == 0)) {
+      EXPECT_EQ(g.hand_key_full[s], 0) << s;
+      EXPECT_EQ(g.pairs.score[s] + g.straights.score[s] + g.flushes.score[s], 0) << s;
+    }
+  const GameState finished = g;
+  const struct {
+    const char* what;
+    const GameState* from;
+    std::function<void(GameState&)> damage;
+  } cases[] = {
+      {"a stake on an empty seat", &in_play, [&](GameState& d) { d.round_bets[empty_seat] = 5; }},
+      {"a stake over the stack at the showdown's phase", &in_play,
+       [&](GameState& d) {
+         d.table_phase = 5;
+         d.round_bets[live] = d.cash[live] + 100;
+       }},
+      {"a finished hand with a card twice", &finished,
+       [&](GameState& d) { d.pocket_cards[live][1] = d.pocket_cards[other][0]; }},
+      {"a finished hand with a seat without cards", &finished,
+       [&](GameState& d) {
+         for (auto& c : d.pocket_cards[other]) c = SuitRank{};
+       }},
+      {"a finished hand with a stake still on the table", &finished,
+       [&](GameState& d) { d.round_bets[live] = std::min(d.cash[live], d.big_blind); }},
+      {"a finished hand paying out more than was put in", &finished,
+       [&](GameState& d) { d.pot_table[9].seat_won += d.big_blind; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g = *c.from;
+    ASSERT_EQ(holdem_check_state(g), "");
+    const std::string original = save("orig.mmr");
+    GameState damaged = g;
+    c.damage(damaged);
+    EXPECT_NE(holdem_check_state(damaged), "");
+    ASSERT_TRUE(holdem_write_save(damaged, "bad.mmr").ok);
+    EXPECT_FALSE(holdem_read_save(g, "bad.mmr").ok);
+    EXPECT_EQ(save("after.mmr"), original);
+  }
+}
+
 // Damaged copies of a real save: flips, truncation, extremes, duplicate cards, broken names.
 // A refused file changes nothing; an accepted one draws and re-saves to the same values.
 TEST_F(HoldemSave, DamagedCopiesAreRefusedOrReadWhole) {
@@ -307,6 +371,7 @@ TEST_F(HoldemSave, DamagedCopiesAreRefusedOrReadWhole) {
     ASSERT_TRUE(holdem_read_save(g, "resaved.mmr").ok);
     ASSERT_EQ(save("resaved2.mmr"), resaved);
     ASSERT_EQ(dealt_cards_check(g), "") << "mutation " << m;
+    ASSERT_EQ(holdem_check_state(g), "") << "mutation " << m;
     {
       // The accepted game plays on: a few dozen clicks, every card in one place, no stack
       // below zero, and no hang.
@@ -317,6 +382,7 @@ TEST_F(HoldemSave, DamagedCopiesAreRefusedOrReadWhole) {
         else
           holdem_human_action(g, 250, 345);
         ASSERT_EQ(dealt_cards_check(g), "") << "mutation " << m << " step " << step;
+        ASSERT_EQ(holdem_check_state(g), "") << "mutation " << m << " step " << step;
         for (int s = 0; s < 10; ++s) ASSERT_GE(g.cash[s], 0) << "mutation " << m;
       }
     }

@@ -25,7 +25,7 @@ protected:
 
 bool button_picture(const std::string& what) {
   return what.find("kn11a") != std::string::npos || what.find("knp36") != std::string::npos ||
-         what.find("Small Blind") != std::string::npos;
+         what.find("Small bet") != std::string::npos;
 }
 
 TEST_P(HoldemLimitTruth, HandsEndWithTheNextHandButtonAlone) {

@@ -211,8 +211,14 @@ std::string panel_pause_faults(const RepaintTruth& truth, const GameState& g) {
     const bool panel_picture =
         both.find("bet4_") != std::string::npos || both.find("bet44") != std::string::npos ||
         both.find("bet_2") != std::string::npos || both.find("text") != std::string::npos;
-    if (d.at_pause && panel_picture && d.x1 < 441 + dx && d.x2 > 151 + dx && d.y1 < 368 + dy &&
-        d.y2 > 176 + dy)
+    // A refused raise shows the minimum-bet notice with its figure for its pauses, over the
+    // panel's top: the notice is no part of the panel, its figure neither.
+    const std::string figure_at =
+        "at (" + std::to_string(249 + dx) + ", " + std::to_string(201 + dy) + ")";
+    const bool notice_figure = d.table_picture.find("text") != std::string::npos &&
+                               d.table_picture.find(figure_at) != std::string::npos;
+    if (d.at_pause && panel_picture && !notice_figure && d.x1 < 441 + dx && d.x2 > 151 + dx &&
+        d.y1 < 368 + dy && d.y2 > 176 + dy)
       out += d.describe() + "\n";
   }
   return out;

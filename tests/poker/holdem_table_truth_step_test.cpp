@@ -150,7 +150,7 @@ TEST_F(HoldemTable, TheLimitBlindsLineKeepsItsDescendersAsARepaintDrawsThem) {
   click(300, 250); // check or call
   for (const RepaintDiff& d : truth.faults()) {
     const bool in_line = d.x1 >= 335 && d.x2 <= 546 && d.y1 >= 255 && d.y2 <= 271;
-    if (in_line && d.table_picture.find("Small Blind") != std::string::npos)
+    if (in_line && d.table_picture.find("Small bet") != std::string::npos)
       ADD_FAILURE() << d.describe();
   }
 }

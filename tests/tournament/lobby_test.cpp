@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contrast.h"
 #include "headless_fixture.h"
 #include "state/game_state.h"
 #include "table/form.h"
@@ -130,6 +131,41 @@ TEST_F(Lobby, StatisticsAndGridTexts) {
   EXPECT_EQ(f.ListBox2->items.size(), 30u);
   f.Button4->click();
   EXPECT_FALSE(f.TournamentsPanel->visible());
+}
+
+// The grid's frames hold a five-figure stack and stand out from the panel; a place whose
+// player is out shows 0 rather than an empty line.
+TEST_F(Lobby, FramesHoldTheStacksAndReadOnThePanel) {
+  hg.platform().screen_w = 1280;
+  f.set_bounds(0, 0, 1000, 750);
+  record(9, 9);
+  g.trn_chips[3] = 10290;
+  out(12);
+  trn_show_lobby(g);
+  const plat::Shape* frame = g.trn_table_shapes[0];
+  const plat::Label* chips = g.trn_chip_labels[3];
+  f.canvas().set_font_face(chips->font().face);
+  f.canvas().set_font_points(8);
+  const int text_right = chips->left() + f.canvas().text_width("10290");
+  EXPECT_LE(text_right, frame->left() + frame->width() - 2) << "the stack stays in its frame";
+  EXPECT_GE(contrast_ratio(frame->pen, f.TournamentsPanel->color()), 3.0);
+  EXPECT_EQ(g.trn_chip_labels[12]->caption(), "0");
+  // A frame ends before the next column's table number (the small window's five columns
+  // leave no room for that: their frames keep their width).
+  for (const int w : {800, 1000})
+    for (const int tables : {9, 12, 15}) {
+      if (w < 900 && tables % 5 == 0) continue;
+      f.set_bounds(0, 0, w, w > 900 ? 750 : 592);
+      hg.platform().screen_w = w > 900 ? 1280 : 800;
+      record(tables, 6);
+      trn_show_lobby(g);
+      for (int k = 0; k + 1 < tables && k + 1 < 18; ++k) {
+        const plat::Label* next = g.trn_number_labels[k + 1];
+        const plat::Shape* s = g.trn_table_shapes[k];
+        if (next->top() != g.trn_number_labels[k]->top()) continue; // the next row
+        EXPECT_LT(s->left() + s->width(), next->left()) << w << " " << tables << " " << k;
+      }
+    }
 }
 
 TEST_F(Lobby, GridStaysPutAndReturnStaysReachable) {

@@ -2,7 +2,10 @@
 // human's table, the lobby item follows the hands, and "New game" starts the tournament again.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "headless_fixture.h"
@@ -12,6 +15,7 @@
 #include "table/form.h"
 #include "poker/holdem/holdem_seat.h"
 #include "tournament/tournament.h"
+#include "table/saves.h"
 
 namespace {
 
@@ -166,6 +170,54 @@ TEST(TournamentMenuNarrow, TablesOfNineOrTenAreNotOfferedOnANarrowScreen) {
       EXPECT_EQ(g.table_seats, trn_kinds[k].seats);
       for (int s = 0; s < 10; ++s)
         EXPECT_TRUE(g.seat_out[s] != 0 || holdem_seat_column(s) < 4) << "seat " << s;
+    }
+  }
+}
+
+} // namespace
+
+namespace {
+
+// Leaving a tournament in the middle of a hand (Exit current game, F10) writes no automatic save:
+// the cash table's save from before is left as it was, and no tournament is ever offered back
+// as a cash table.
+TEST(TournamentLeave, LeavingATournamentKeepsTheCashTablesSave) {
+  for (bool earlier_save : {true, false}) {
+    SCOPED_TRACE(earlier_save ? "with a cash table's save" : "without one");
+    HeadlessGame hg;
+    TForm1& f = hg.form();
+    GameState& g = hg.game();
+    f.activate();
+    std::snprintf(g.player_name, sizeof g.player_name, "%s", "Tester");
+    f.mouse_down(100, 80); // Texas Hold'em on the start screen
+    f.paint();
+    const std::string file = hg.work_dir() + "/" + autosave_name(GAME_HOLDEM, g.player_name);
+    if (earlier_save) {
+      f.MainMenu1->find("Quit1")->trigger(); // the cash table left: its save is written
+      f.mouse_down(100, 80);                 // and chosen again, restored from it
+      f.paint();
+    }
+    const bool had = std::ifstream(file).good();
+    ASSERT_EQ(had, earlier_save);
+    std::string before;
+    if (had) {
+      std::ifstream in(file);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      before = ss.str();
+    }
+    f.TournamentStart1->enabled = true;
+    f.MainMenu1->find("N81_9")->trigger();
+    ASSERT_EQ(g.tournament_on, 1);
+    ASSERT_EQ(g.hand_over, 0) << "in the middle of a hand";
+    f.MainMenu1->find("Quit1")->trigger();
+    EXPECT_EQ(g.start_screen_on, 1);
+    EXPECT_EQ(std::ifstream(file).good(), had);
+    if (had) {
+      std::ifstream in(file);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      EXPECT_TRUE(ss.str() == before) << "the cash table's save was overwritten";
     }
   }
 }

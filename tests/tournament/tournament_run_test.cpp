@@ -12,6 +12,7 @@
 
 #include "../poker/holdem_engine_util.h"
 #include "headless_fixture.h"
+#include "poker/holdem/holdem.h"
 #include "poker/holdem/holdem_seat.h"
 #include "trn_table_click.h"
 #include "state/game_state.h"
@@ -108,6 +109,10 @@ public:
         fold();
       else
         push();
+      // The table's own check of its state after every step of the human's table.
+      if (g.tournament_on == 1) {
+        ASSERT_EQ(holdem_check_state(g), "");
+      }
     }
   }
 
@@ -233,6 +238,7 @@ void TableRun::play(const RunCase& run) {
     ++hands;
     ASSERT_EQ(g.table_phase, 5);
     check_record("after the hand");
+    ASSERT_EQ(holdem_check_state(g), "") << "after the hand";
     ASSERT_EQ(engine_test::computer_turn_fault(), "");
 
     EXPECT_LE(g.trn_tables, tables) << "tables never grow in number";

@@ -184,6 +184,24 @@ TEST(TournamentTableLook, NamesAndTheInfoLineLookTheSameWhenWrittenAgain) {
   }
 }
 
+// The window names the game the tournament plays, chosen at the Hold'em table; the first
+// column's entrant names stand clear of the window's edge.
+TEST(TournamentTableLook, AnOmahaTournamentNamesItsGameAndNamesStandInFromTheEdge) {
+  TableFromStart t("O102_6", 1280);
+  EXPECT_EQ(t.f.caption(), "Quorvel Omaha Poker");
+  std::vector<DrawCall> log;
+  set_draw_log(&log);
+  t.f.paint();
+  set_draw_log(nullptr);
+  int names = 0;
+  for (const DrawCall& c : log) {
+    if (c.kind != DrawCall::Text || c.what.find_first_not_of(' ') == std::string::npos) continue;
+    EXPECT_GE(c.x, 8) << c.what;
+    ++names;
+  }
+  EXPECT_GT(names, 0);
+}
+
 // After a hand, a player leaves the human's table and another takes a seat there: each seat
 // shows its note alone, on the table as the moves drew it and in a repaint alike.
 TEST(TournamentTableLook, ASeatAPlayerMovedToOrFromShowsItsNoteAsARepaintDoes) {

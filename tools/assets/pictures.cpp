@@ -709,9 +709,10 @@ void paint_stake_panel(QPainter& p, const QImage& img, const std::vector<QImage>
                       rows[row + 1] - rows[row] - 4);
     button(p, chip, QString::fromLatin1(stakes[i]), 17, kGreenTop, kGreenBottom);
   }
-  button(p, QRectF(9, 168, 86, 29), QStringLiteral("Clear"), 15, kGreyTop, kGreyBottom);
-  button(p, QRectF(98, 156, 61, 41), QStringLiteral("Confirm"), 12);
-  caption(p, QRectF(166, 156, 94, 18), QStringLiteral("Amount"), serif(13, false, true), kCream);
+  // The foot's buttons end above the frame's inner line (6.5 pixels from the edge).
+  button(p, QRectF(9, 166, 86, 26), QStringLiteral("Clear"), 15, kGreyTop, kGreyBottom);
+  button(p, QRectF(98, 154, 61, 38), QStringLiteral("Confirm"), 12);
+  caption(p, QRectF(166, 153, 94, 18), QStringLiteral("Amount"), serif(13, false, true), kCream);
 }
 
 void paint_next_hand(QPainter& p, const QImage&, const std::vector<QImage>&) {

@@ -206,8 +206,7 @@ void dpoker_next_hand(GameState& game) {
   if (game.cash[DPOKER_HUMAN] < 1) {
     game.turn_seat = game.last_raiser = 0;
     game.dealer = DPOKER_HUMAN;
-    game.players_in = game.players;
-    dpoker_seat_players(game);
+    dpoker_seat_chosen(game);
   }
   dpoker_reset_hand(game);
   do game.dealer = (game.dealer + 1) % DPOKER_SEATS;

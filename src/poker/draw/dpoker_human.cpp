@@ -280,6 +280,8 @@ bool acting_phase(const GameState& game) {
 void refuse_amount(GameState& game, const char* what, int amount, int amount_size, int pauses) {
   play_sound(game, "rise.wav", true);
   erase_rect(game, 166, 200, 192, 492);
+  // The message stands on a plate of its own over the panel's caption, not on the bare felt.
+  draw_picture(game, 757, 225, 167, 0);
   draw_text(game, 266, 175, what, 5, 1, 2);
   char buf[16];
   std::snprintf(buf, sizeof buf, "%d", amount);
@@ -403,7 +405,7 @@ void clear_clicked(GameState& game, int phase) {
              false);
   game.last_raiser = H;
   erase_rect(game, 370, 384, 1, 89);
-  draw_picture(game, 734, 386, 343, 0);
+  dpoker_draw_amount_box(game);
   draw_picture(game, 745, 1, 371, 0);
 }
 

@@ -121,6 +121,7 @@ void close_options(GameState& game) {
 } // namespace
 
 void dpoker_apply_roster(GameState& game) {
+  options_clear_empty_chairs(game, 5);
   for (int s = 0; s < 5; ++s) {
     if (game.seat_out[s] != 0) continue;
     // A seat whose player is not one of the page's twelve is not the page's to empty.
@@ -132,14 +133,43 @@ void dpoker_apply_roster(GameState& game) {
     game.folded[s] = game.draw_done[s] = 1;
     poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
   }
+  // A chosen opponent who sits out short of chips keeps his seat and his chips until a new
+  // game: only those without a seat sit down, with the starting cash.
   for (int k = 0; k < 12; ++k) {
-    if (game.opp_selected[k] == 0 || seat_of(game, k) >= 0) continue;
+    if (game.opp_selected[k] == 0 || options_named_seat(game, k, 5) >= 0) continue;
     int s = 0;
-    while (s < 5 && game.seat_out[s] == 0) ++s;
+    while (s < 5 && !(game.seat_out[s] != 0 && options_named_opponent(game, s) < 0)) ++s;
     if (s == 5) break;
     game.seat_out[s] = 0;
     game.cash[s] = game.initial_cash;
     holdem_joining_record(k, game.profiles[s]);
+  }
+}
+
+void dpoker_seat_chosen(GameState& game) {
+  dpoker_apply_roster(game);
+  int seated = 0, pushed = 0;
+  for (int& f : game.free_seats) f = -1;
+  for (int s = 0; s < 5; ++s) {
+    const int k = options_named_opponent(game, s);
+    const bool chosen = k >= 0 && game.opp_selected[k] != 0;
+    game.seat_out[s] = chosen ? 0 : 1;
+    game.cash[s] = chosen ? game.initial_cash : 0;
+    game.round_bets[s] = chosen ? game.big_blind : 0;
+    if (!chosen) {
+      poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
+      game.free_seats[pushed++] = s;
+    }
+    seated += chosen ? 1 : 0;
+  }
+  game.seat_out[DPOKER_HUMAN] = 0;
+  game.cash[DPOKER_HUMAN] = game.initial_cash;
+  game.round_bets[DPOKER_HUMAN] = game.big_blind;
+  game.players = game.players_in = seated + 1;
+  // A table whose seats hold none of the twelve (nobody chosen) is seated by its count.
+  if (seated == 0) {
+    game.players = game.players_in = DPOKER_SEATS;
+    dpoker_seat_players(game);
   }
 }
 

@@ -86,6 +86,7 @@ void dpoker_register() {
   entry.new_game = dpoker_restart;
   entry.save = dpoker_write_save;
   entry.load = dpoker_read_save;
+  entry.check_state = dpoker_check_state;
   // The draw writes its checkpoint under this name.
   entry.reserved_save_name = kDrawCheckpointName;
   entry.options_screen = dpoker_options_screen;

@@ -141,7 +141,8 @@ int utf8_chars(const char* text) {
 }
 
 // What the ranges alone cannot say: cards that are cards and held once, a draw that can find
-// its replacement cards, a discard list the draw can follow, a table that can be played.
+// its replacement cards, a discard list the draw can follow, a table that can be played, stakes
+// and winnings where play leaves them.
 std::string check_table(const GameState& g) {
   for (int s = 0; s < 5; ++s)
     for (int i = 0; i < 5; ++i)
@@ -196,13 +197,35 @@ std::string check_table(const GameState& g) {
       return "a seat's part in the draw does not match its hand";
   }
   if (!over && g.folded[DPOKER_HUMAN] != 0) return "you folded in a hand still being played";
-  if (!over && live < 2) return "a hand still being played has fewer than two players";
+  // Play leaves the human alone in a betting round still to click when the computer seats fold
+  // to a plan he had made: his click then settles the hand. Any other hand in play has two.
+  const bool settles_at_click =
+      (phase == 0 || phase == 1 || phase == 4) && g.to_act[DPOKER_HUMAN] != 0;
+  if (!over && live < 2 && !settles_at_click)
+    return "a hand still being played has fewer than two players";
 
   if (row_cards(g.human_cards) != 5) return "your hand is not five cards";
+  // A seat that folded keeps its cards face down until the next deal, and a seat at the table
+  // may play again (a folded seat calls at the second round): every seat at the table holds
+  // five cards, and only an empty one none.
   for (int s = 0; s < 5; ++s) {
     const int n = row_cards(g.seat_cards[s]);
     if (n < 0) return "a seat holds fewer than five cards";
-    if (n == 0 && g.seat_out[s] == 0 && g.folded[s] == 0) return "a seat in the hand has no cards";
+    if (n == 0 && g.seat_out[s] == 0) return "a seat at the table has no cards";
+  }
+  int seats_out = 0;
+  for (int s = 0; s < 5; ++s) seats_out += g.seat_out[s];
+  if (g.players_in != DPOKER_SEATS - seats_out)
+    return "the count of players in the hand does not match the seats";
+  // The showdown pays every stake out: a finished hand holds none, and its winnings are the
+  // pot it shows.
+  if (over) {
+    long long won = 0;
+    for (int s = 0; s < DPOKER_SEATS; ++s) {
+      if (g.round_bets[s] != 0) return "a finished hand still holds a stake";
+      won += g.pot_table[s].seat_won;
+    }
+    if (won != g.shown_pot) return "the winnings of the hand are not its pot";
   }
 
   bool seen[52] = {};
@@ -247,6 +270,11 @@ constexpr auto kSeating = [](GameState& g, auto&& num, auto&& text) {
 };
 
 } // namespace
+
+std::string dpoker_check_state(const GameState& game) {
+  const std::string why = check_table(game);
+  return why.empty() ? check_seating(game) : why;
+}
 
 SaveResult dpoker_write_save(GameState& game, const std::string& path) {
   return write_save_text(path,

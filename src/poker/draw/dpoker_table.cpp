@@ -120,13 +120,25 @@ void dpoker_draw_cards_taken(GameState& game, int seat) {
 
 namespace {
 
-// The amount the human is putting together, beside the stake panel and in the human's label.
+// The amount box stands in the panel's right column (the panel is 265 pixels wide from x 200,
+// its frame's inner line 7 pixels in), under the "Amount" caption and above the frame's foot.
+constexpr int kAmountBoxX = 356, kAmountBoxY = 338;
+
+} // namespace
+
+void dpoker_draw_amount_box(GameState& game) {
+  draw_picture(game, 734, kAmountBoxX, kAmountBoxY, 0);
+}
+
+namespace {
+
+// The amount the human is putting together, in the stake panel and in the human's label.
 void draw_chosen_raise(GameState& game) {
-  draw_picture(game, 734, 386, 343, 0);
+  dpoker_draw_amount_box(game);
   if (game.chosen_raise <= 0) return;
   char buf[16];
   std::snprintf(buf, sizeof buf, "%d", game.chosen_raise);
-  draw_text(game, 444, 343, buf, 14, -1, 2);
+  draw_text(game, kAmountBoxX + 58, kAmountBoxY, buf, 14, -1, 2);
   const bool open =
       game.table_phase == 10 ? dpoker_no_computer_plan(game, 1) : dpoker_no_computer_plan(game, 4);
   erase_rect(game, 370, 392, 1, 92);

@@ -13,6 +13,8 @@ void dpoker_draw_status(GameState& game);
 void dpoker_draw_hint(GameState& game);
 void dpoker_draw_seat_cards(GameState& game, int seat, bool face_up);
 void dpoker_draw_human_cards(GameState& game);
+// The stake panel's amount box, empty, under its "Amount" caption inside the panel's frame.
+void dpoker_draw_amount_box(GameState& game);
 // "Draw 2 cards" under a computer seat that has just drawn.
 void dpoker_draw_cards_taken(GameState& game, int seat);
 // What a seat's turn changed, as play shows it: its label, name plate and the status panel.

@@ -62,6 +62,12 @@ void holdem_options_click(GameState& game, int x, int y, int max_seats);
 // Seats the opponents the page has chosen: those no longer chosen leave with their stacks,
 // those newly chosen sit down with the starting cash. Between hands only.
 void holdem_apply_roster(GameState& game);
+// A new game at the cash table: the chosen opponents sit (those sitting out come back), each
+// seat and the human with the starting cash; nobody else sits.
+void holdem_seat_chosen(GameState& game);
+// The player-count buttons: n players from the next hand on. The opponents who leave are
+// chosen here by the table's order of removal; the hand being played keeps its seats.
+void holdem_choose_players(GameState& game, int n);
 
 // --- save file ------------------------------------------------------------------------------
 inline constexpr int kHoldemSaveTokens = 7064;
@@ -74,3 +80,6 @@ inline constexpr int kHoldemSaveTokens = 7064;
 inline constexpr int kHoldemSaveTailTokens = 18;
 SaveResult holdem_write_save(GameState& game, const std::string& path);
 SaveResult holdem_read_save(GameState& game, const std::string& path);
+// The one check of the table's whole state (empty when sound): the reader refuses a file that
+// fails it, and whatever play reaches passes it.
+std::string holdem_check_state(const GameState& game);

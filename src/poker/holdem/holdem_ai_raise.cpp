@@ -231,7 +231,9 @@ void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
 
   const bool allin = game.cash[s] <= game.round_bets[s];
   if (game.raise_marks[s] == 0 || !allin) {
-    if (opening || a > 0) holdem_draw_action_label(game, s, opening ? 0 : 1, static_cast<long>(a));
+    // Before the flop the blinds have opened: the first bet on them is a raise.
+    const bool opens = opening && game.poker_street != 0;
+    if (opening || a > 0) holdem_draw_action_label(game, s, opens ? 0 : 1, static_cast<long>(a));
   } else {
     holdem_draw_action_label(game, s, 6);
     game.allin_flag = 1;

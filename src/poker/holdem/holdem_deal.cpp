@@ -384,10 +384,8 @@ void holdem_next_hand(GameState& game) {
   if (reseat) {
     game.turn_seat = game.last_raiser = 0;
     game.dealer = 7;
-    game.players_in = game.players;
-    for (int s = 0; s < kAllSeats; ++s)
-      if (game.opp_selected[s] != 0) game.seat_out[s] = 0;
-    poker_seat_players(game);
+    // The players chosen sit down again, each with the starting cash.
+    holdem_seat_chosen(game);
   }
   poker_reset_hand(game);
   trn_set_blind_level(game);

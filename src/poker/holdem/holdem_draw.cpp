@@ -18,6 +18,8 @@ using namespace holdem;
 namespace {
 
 constexpr int kChipValues[6] = {500, 200, 100, 50, 20, 10};
+// The least distance of a tournament entrant's name from the window's left edge.
+constexpr int kTrnNameMargin = 10;
 
 void deal_sound(GameState& game) {
   if (game.sound_on == 0) return;
@@ -129,20 +131,24 @@ int derived_cell_word(GameState& game, int seat) {
     return 3;
   case 5:
     return 2;
-  case 10:
-    if (preflop && seat == game.dealer % 10 && game.round_bets[seat] == game.big_blind / 2)
-      return 5;
+  case 10: {
+    const int small = holdem_small_blind_seat(game);
+    if (preflop && seat == small && game.round_bets[seat] == game.big_blind / 2) return 5;
     game.deal_no = seat;
-    return a > 0 ? 0 : kNoWord;
+    if (a <= 0) return kNoWord;
+    // Before the flop the blinds have opened the betting: any bet on them raises.
+    return preflop ? 1 : 0;
+  }
   case 20: {
     game.deal_no = seat;
     const bool big_blind_post = preflop && game.round_bets[seat] == game.big_blind;
-    int first_after_dealer = -1;
-    for (int k = 1; k <= 10 && first_after_dealer < 0; ++k) {
-      const int s = (game.dealer + k) % 10;
-      if (game.seat_out[s] == 0) first_after_dealer = s;
+    const int small = holdem_small_blind_seat(game);
+    int first_after_small = -1;
+    for (int k = 1; k <= 10 && first_after_small < 0; ++k) {
+      const int s = (small + k) % 10;
+      if (game.seat_out[s] == 0) first_after_small = s;
     }
-    if (big_blind_post && seat == first_after_dealer) return 5;
+    if (big_blind_post && seat == first_after_small) return 5;
     if (a <= 0) return kNoWord;
     return big_blind_post ? kRiseWithoutFigure : 1;
   }
@@ -329,9 +335,20 @@ void holdem_draw_stake_selector(GameState& game, int colour) {
   draw_frame(game, colour, x1, y1, x2, y2);
 }
 
+int holdem_small_blind_seat(const GameState& game) {
+  // The blinds are posted from the dealer mark by the seats in play: a mark left on a chair
+  // that emptied (a session's first hand at a table with gaps) passes to the next seat.
+  const int from = ((game.dealer % 10) + 10) % 10;
+  for (int k = 0; k < 10; ++k) {
+    const int s = (from + k) % 10;
+    if (game.seat_out[s] == 0) return s;
+  }
+  return from;
+}
+
 int holdem_dealer_button_seat(const GameState& game) {
   // The button sits before the small blind; heads-up it is the small blind's own.
-  int d = game.dealer;
+  int d = holdem_small_blind_seat(game);
   for (int k = 0; k < 10 && !holdem_heads_up(game); ++k) {
     d = d == 0 ? 9 : d - 1;
     if (game.seat_out[d] == 0) break;
@@ -384,7 +401,10 @@ void poker_draw_nameplate(GameState& game, int seat) {
   // A tournament writes the entrant's name; a cash game shows the opponent's name picture. A
   // top seat's name stands clear of the chip stack below it, whose redraw erases from y 120.
   const int name_y = holdem_top_row(seat) ? y0 - 20 : y0 + 21;
-  if (seat != 9 && !trn_draw_seat_name(game, seat, x0, name_y)) draw_name_picture(game, seat);
+  // The entrant's name starts at its plate's left edge; the first column's, at the window's
+  // edge, stands in as far as the cards do.
+  if (seat != 9 && !trn_draw_seat_name(game, seat, std::max(x0, kTrnNameMargin), name_y))
+    draw_name_picture(game, seat);
   const int amount = shown_contribution(game, seat);
   draw_text(game, x0 + 98, y0 + 2, "Total:", 16, -6, 2);
   game.deal_no = seat;
@@ -394,7 +414,7 @@ void poker_draw_nameplate(GameState& game, int seat) {
                                 : x0 + 136,
               y0 + 4, 7);
   if (seat == 9) holdem_draw_human_name(game);
-  if (seat == game.dealer) holdem_draw_dealer_button(game);
+  if (seat == holdem_small_blind_seat(game)) holdem_draw_dealer_button(game);
 }
 
 void holdem_draw_human_name(GameState& game) {
@@ -463,7 +483,9 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   if (game.raise_cap == 4) m = std::min(m, 4);
   if (game.raise_cap < 4) m = std::min(m, (10 - out) * game.raise_cap);
   if (!large_layout(game)) {
-    const int yc = y < 301 ? y + 9 : y - 19;
+    // A top seat's coins lie in the band below its plates (the plates end at row 145), as a
+    // bottom seat's lie in the band above its own; under the plate they would not show.
+    const int yc = y < 301 ? y + 20 : y - 19;
     for (int i = 0; i < m; ++i) draw_picture(game, 748, x + 18 * (i % 4) + 7 * (i / 4) + 2, yc, 0);
   } else {
     const bool top = y < 301;
@@ -497,7 +519,7 @@ void draw_structure_selector(GameState& game) {
 
 } // namespace
 
-// The Limit table's blinds line, above its Check/Call button. Every painter of the button writes
+// The Limit table's bets line, above its Check/Call button. Every painter of the button writes
 // it again: anti-aliased letters written over themselves grow bolder where a repaint writes them
 // once, so the line goes on a fresh piece of felt, down to its descenders' last row, short of
 // the Tactic captions to its right and of the button below.
@@ -506,11 +528,16 @@ void holdem_draw_blinds_line(GameState& game) {
   if (game.bet_structure != 1 || game.bet_structures_on == 0 || game.folded[9] != 0) return;
   erase_rect(game, kTop, kTop + kHeight, kLeft, kRight);
   char buf[16];
-  draw_text(game, kLeft, kTop, "Small Blind             Big Blind        ", 7, -5, 2);
+  // Under Limit the big blind is the small bet and twice it the big bet; the blinds are half
+  // of those, so the line names the two bets.
+  // The figures stand well inside the betting panel's erase (to x 442): a tournament's
+  // five-figure bets end short of it.
+  draw_text(game, kLeft, kTop, "Small bet", 7, -5, 2);
+  draw_text(game, 336, kTop, "Big bet", 7, -5, 2);
   set_number(buf, 2LL * game.big_blind);
-  draw_text(game, 400, kTop, buf, 7, -5, 2);
+  draw_text(game, 384, kTop, buf, 7, -5, 2);
   set_number(buf, game.big_blind);
-  draw_text(game, 306, kTop, buf, 7, -5, 2);
+  draw_text(game, 294, kTop, buf, 7, -5, 2);
 }
 
 void poker_draw_status(GameState& game, int /*mode*/) {
@@ -531,7 +558,11 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     else
       erase_rect(game, 55, 334, 747, 788);
     erase_rect(game, 170, 304, 733, 747);
-    if (game.players_in > 2) draw_picture(game, 732, 733, 270 - 10 * game.players_in, 0);
+    // The count's tab lies under the structure selector drawn next; at ten players its top
+    // would show above the selector's frame, a stray sliver, so it is left out there.
+    constexpr int kSelectorTop = 178;
+    const int tab_y = 270 - 10 * game.players_in;
+    if (game.players_in > 2 && tab_y >= kSelectorTop) draw_picture(game, 732, 733, tab_y, 0);
     for (int k = 0; k <= 8; ++k) {
       if (10 - k >= game.players_in) continue;
       draw_picture(game, 731, 747, 35 * k + (wide ? 90 : 20), 0);

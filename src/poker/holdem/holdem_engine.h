@@ -14,6 +14,9 @@ void poker_fill_opponent(OpponentProfile& record, int style1, int style2, int st
 // The record opponent k (0..11) brings when he joins a table later (options screen, table
 // size); the default line-up uses other numbers for most of them.
 void holdem_joining_record(int k, OpponentProfile& record);
+// The record of the default line-up, where opponent k (0 to 8) sits at seat k; an empty
+// seat's for any other k.
+void holdem_default_record(int k, OpponentProfile& record);
 const char* poker_opponent_name(const OpponentProfile& record);
 // The default line-up, cash and stakes (also at start-up).
 void holdem_reset_session(GameState& game);
@@ -105,6 +108,9 @@ void poker_draw_nameplate(GameState& game, int seat);
 // The human's name below his plates, shown or laid bare by the state: a step that changes
 // what decides it (his fold, the river, the showdown) writes it again at once.
 void holdem_draw_human_name(GameState& game);
+// The seat that posts the small blind: the dealer mark's, or the next in play when the mark
+// lies on an empty chair.
+int holdem_small_blind_seat(const GameState& game);
 // The seat beside which the dealer button stands, and the button itself.
 int holdem_dealer_button_seat(const GameState& game);
 void holdem_draw_dealer_button(GameState& game);

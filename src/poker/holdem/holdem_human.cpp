@@ -149,6 +149,10 @@ void map_large_click(const GameState& game, int& x, int& y) {
   }
   if (x > 693 && x < 737 && y > 2 * dyl / 3 + 365 && y < 2 * dyl / 3 + 410 && w < 899) {
     y = 380;
+  } else if (x > 746 && x < 788 && y > dy + 100 && y < dy + 414 && w > 899) {
+    // The player-count column, its lowest button whole: it reaches below the line from which
+    // a click goes to the sound icon.
+    y -= dy;
   } else if (y > dyl + 379) {
     y -= dyl;
     if (w > 899) x = 750;
@@ -191,17 +195,16 @@ bool sound_click(GameState& game, int x, int y) {
 }
 
 bool player_count_click(GameState& game, int x, int y) {
-  if (game.tournament_on != 0 || !inside(x, 737, 788) || y <= 115) return false;
-  int n = 0;
-  if (!large_layout(game) && y < 325)
-    n = (325 - y) / 35 + 2;
-  else if (large_layout(game) && y < 395)
-    n = (400 - y) / 35 + 2;
-  else
+  // The buttons are drawn 35 pixels apart and 33 high, "10" at the top, from y 20 of the small
+  // table and 160 of the large one, "2" lowest; a click comes 10 lower, and the large table's
+  // is mapped 70 up. A hidden button (a count above the table's) takes no click.
+  const int top = large_layout(game) ? 100 : 30;
+  if (game.tournament_on != 0 || !inside(x, 737, 788) || y < top || y > top + 8 * 35 + 33)
     return false;
-  for (int s = 0; s < 9; ++s) game.opp_selected[s] = 1 - game.seat_out[s];
-  holdem_reduce_players(game, n);
-  for (int s = 0; s < 9; ++s) game.opp_selected[s] = 1 - game.seat_out[s];
+  const int n = (top + 314 - y) / 35 + 2;
+  if (n >= game.players_in) return false;
+  // Like the options page, the choice is seated at the next hand.
+  holdem_choose_players(game, n);
   return true;
 }
 
@@ -539,7 +542,8 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     game.shown_button = 743;
     char buf[24];
     set_number(buf, least);
-    draw_text(game, 336, 176, buf, 5, 3, 2);
+    // The figure goes on the notice's lower half, under its caption.
+    draw_text(game, 249, 201, buf, 5, 3, 2);
     for (int units : {30, 30, 10}) pause(game, units, 0);
     // The entry stands again, its amount beside the slider with it.
     holdem_redraw_entry_panel(game);

@@ -81,6 +81,15 @@ void holdem_joining_record(int k, OpponentProfile& record) {
   poker_fill_opponent(record, r.joining[0], r.joining[1], r.joining[2], r.name);
 }
 
+void holdem_default_record(int k, OpponentProfile& record) {
+  if (k < 0 || k >= 9) {
+    empty_profile(record);
+    return;
+  }
+  const Roster& r = kRoster[k];
+  poker_fill_opponent(record, r.seated[0], r.seated[1], r.seated[2], r.name);
+}
+
 const char* poker_opponent_name(const OpponentProfile& record) {
   return record.name;
 }
@@ -116,10 +125,7 @@ void holdem_reset_session(GameState& game) {
   game.opp_selected[9] = 0;
   for (int k = 0; k < 12; ++k)
     std::snprintf(game.opp_names[k], sizeof game.opp_names[k], "%s", kRoster[k].name);
-  for (int k = 0; k < 9; ++k) {
-    const Roster& r = kRoster[k];
-    poker_fill_opponent(game.profiles[k], r.seated[0], r.seated[1], r.seated[2], r.name);
-  }
+  for (int k = 0; k < 9; ++k) holdem_default_record(k, game.profiles[k]);
 }
 
 void holdem_seat_opponents(GameState& game) {
@@ -167,6 +173,18 @@ void holdem_new_session(GameState& game) {
     game.raise_cap = 4;
     game.big_blind = 40;
   }
+  // The opponents chosen are those the session seated: the seating above leaves the marks of
+  // the opponents it took away or could not seat as they were.
+  for (int k = 0; k < 12; ++k) game.opp_selected[k] = 0;
+  int seated = 0;
+  for (int s = 0; s < 9; ++s) {
+    if (game.seat_out[s] != 0) continue;
+    for (int k = 0; k < 12; ++k)
+      if (std::strcmp(game.profiles[s].name, game.opp_names[k]) == 0) game.opp_selected[k] = 1;
+    ++seated;
+  }
+  game.players = game.players_in = seated + 1;
+  game.seating_changed = 0;
   poker_new_deal(game);
 }
 

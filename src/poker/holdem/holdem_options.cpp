@@ -182,12 +182,13 @@ void holdem_apply_roster(GameState& game) {
   const bool wide = wide_screen();
   // A narrow window shows the chairs of its largest table only; the others lie past its edge.
   const auto on_window = [&](int s) { return wide || seat_in_pattern(s, 8, false); };
+  options_clear_empty_chairs(game, 9);
   // An opponent who stays but sits past the window's edge moves to a chair on the table with
   // his stack.
   int carried[12];
   for (int& c : carried) c = -1;
   for (int s = 0; s < 9; ++s) {
-    const int k = options_seated_opponent(game, s);
+    const int k = options_named_opponent(game, s);
     if (k < 0) continue;
     const bool stays = game.opp_selected[k] != 0;
     if (stays && on_window(s)) continue;
@@ -199,21 +200,80 @@ void holdem_apply_roster(GameState& game) {
     game.last_action[s] = 0;
     poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
   }
+  // A chosen opponent who sits out short of chips keeps his seat: only those without one sit
+  // down, with the starting cash.
   for (int k = 0; k < 12; ++k) {
-    if (game.opp_selected[k] == 0 || options_seat_of(game, k, 9) >= 0) continue;
+    if (game.opp_selected[k] == 0 || options_named_seat(game, k, 9) >= 0) continue;
     // The table's own pattern for its size first, then any empty chair on the window; a player
     // who brings a stack is never turned away.
+    auto empty_chair = [&](int t) {
+      return game.seat_out[t] != 0 && options_named_opponent(game, t) < 0;
+    };
     int s = -1;
     for (int t = 0; t < 9 && s < 0; ++t)
-      if (game.seat_out[t] != 0 && seat_in_pattern(t, game.players, wide)) s = t;
+      if (empty_chair(t) && seat_in_pattern(t, game.players, wide)) s = t;
     for (int t = 0; t < 9 && s < 0; ++t)
-      if (game.seat_out[t] != 0 && on_window(t)) s = t;
+      if (empty_chair(t) && on_window(t)) s = t;
     for (int t = 0; t < 9 && s < 0 && carried[k] >= 0; ++t)
-      if (game.seat_out[t] != 0) s = t;
+      if (empty_chair(t)) s = t;
     if (s < 0) break;
     game.seat_out[s] = 0;
     game.cash[s] = carried[k] >= 0 ? carried[k] : game.initial_cash;
     game.round_bets[s] = 0;
     holdem_joining_record(k, game.profiles[s]);
   }
+}
+
+void holdem_seat_chosen(GameState& game) {
+  game.seating_changed = 1;
+  holdem_apply_roster(game);
+  int seated = 0;
+  for (int s = 0; s < 9; ++s) {
+    const int k = options_named_opponent(game, s);
+    const bool chosen = k >= 0 && game.opp_selected[k] != 0;
+    game.seat_out[s] = chosen ? 0 : 1;
+    game.cash[s] = chosen ? holdem_starting_stake(game) : 0;
+    game.round_bets[s] = 0;
+    if (!chosen) poker_fill_opponent(game.profiles[s], 10, 4, 10, "Nobody ");
+    seated += chosen ? 1 : 0;
+  }
+  game.seat_out[9] = 0;
+  game.cash[9] = holdem_starting_stake(game);
+  game.round_bets[9] = 0;
+  game.players = game.players_in = seated + 1;
+  // A table whose seats hold none of the twelve (nobody chosen) is seated by its size.
+  if (seated == 0) {
+    game.players = game.players_in = game.table_seats;
+    poker_seat_players(game);
+  }
+}
+
+void holdem_choose_players(GameState& game, int n) {
+  if (n < 2 || n >= game.players) return;
+  // Those chosen on the options page but not seated yet are the first to go.
+  for (int k = 11; k >= 0 && options_selected_count(game) > n - 1; --k)
+    if (game.opp_selected[k] != 0 && options_named_seat(game, k, 9) < 0) game.opp_selected[k] = 0;
+  // Then the seats in the table's order of removal, from the place the count gives.
+  static const int narrow[] = {2, 8, 3, 1, 5, 0};
+  static const int wide[] = {2, 6, 7, 1, 5, 0, 8, 3};
+  const bool is_wide = wide_screen();
+  const int* order = is_wide ? wide : narrow;
+  const int len = is_wide ? 8 : 6;
+  auto held = [&](int s) {
+    const int k = options_named_opponent(game, s);
+    return k >= 0 && game.opp_selected[k] != 0 ? k : -1;
+  };
+  for (int j = 0; options_selected_count(game) > n - 1; ++j) {
+    const int start = std::max(n - 2 + j, 0);
+    int k = -1;
+    for (int step = 0; step < len && k < 0; ++step) k = held(order[(start + step) % len]);
+    // Seats the order does not name (4, and those a narrow screen never removes) go last.
+    for (int s = 8; s >= 0 && k < 0; --s)
+      if (s != 4) k = held(s);
+    if (k < 0) k = held(4);
+    if (k < 0) break;
+    game.opp_selected[k] = 0;
+  }
+  game.players = options_selected_count(game) + 1;
+  game.seating_changed = 1;
 }

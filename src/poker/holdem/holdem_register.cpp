@@ -5,6 +5,7 @@
 #include "table/draw.h"
 #include "table/game_table.h"
 #include "table/services.h"
+#include "table/start_screen.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_table.h"
 
@@ -39,6 +40,10 @@ void holdem_repaint(GameState& game) {
   // own: play set the one it had, and a later save holds it.
   const KeepRaiseEntry keep(game);
   const int pass = game.driver_pass_mark;
+  // The window names the game on the table: a restored file or a tournament may have brought
+  // the other of the two.
+  if (game.form && game.form->caption() != game_caption(game.game_id))
+    game.form->set_caption(game_caption(game.game_id));
   // The captions lie on the felt: chips a hand pays out are laid over them, in play as here.
   draw_text(game, 450, 168, "Tactic", 7, -5, 2);
   draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
@@ -95,18 +100,18 @@ void holdem_new_game(GameState& game) {
   for (int i = 0; i < n && i < 10; ++i) game.seat_out[i] = 0;
   poker_seat_players(game);
   if (game.form) holdem_set_bet_slider(game, game.big_blind);
-  struct Default {
-    const char* name;
-    int s1, s2, s3;
-  };
-  static const Default kLineUp[9] = {{"Kirk", 10, 4, 10}, {"Darren", 8, 6, 8}, {"Kim", 7, 8, 4},
-                                     {"Sol", 6, 10, 5},   {"Linda", 3, 5, 9},  {"Rod", 9, 9, 2},
-                                     {"Don", 3, 8, 3},    {"Pablo", 9, 5, 10}, {"Elvis", 8, 10, 8}};
-  for (int s = 0; s <= 6; ++s)
-    poker_fill_opponent(game.profiles[s], kLineUp[s].s1, kLineUp[s].s2, kLineUp[s].s3,
-                        kLineUp[s].name);
-  if (game.table_seats == 9) poker_fill_opponent(game.profiles[7], 9, 5, 10, "Pablo");
-  if (game.table_seats == 10) poker_fill_opponent(game.profiles[8], 8, 10, 8, "Elvis");
+  // Every seat the table's size seats holds the opponent of the default line-up, named, and
+  // he is the one chosen; the other seats are empty chairs.
+  int seated = 0;
+  for (int s = 0; s < 9; ++s) {
+    const bool in = game.seat_out[s] == 0;
+    holdem_default_record(in ? s : -1, game.profiles[s]);
+    game.opp_selected[s] = in ? 1 : 0;
+    seated += in ? 1 : 0;
+  }
+  for (int k = 9; k < 12; ++k) game.opp_selected[k] = 0;
+  game.players = game.players_in = seated + 1;
+  game.seating_changed = 0;
   poker_reset_hand(game);
   holdem_post_blinds(game);
   if (game.form) {
@@ -134,6 +139,7 @@ void holdem_register() {
   entry.new_game = holdem_new_game;
   entry.save = holdem_write_save;
   entry.load = holdem_read_save;
+  entry.check_state = holdem_check_state;
   entry.wire_menu = holdem_wire;
   entry.new_session = holdem_new_session;
   entry.options_screen = holdem_options_screen;

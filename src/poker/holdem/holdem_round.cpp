@@ -104,7 +104,7 @@ void lay_bets_over_the_street_level(GameState& game) {
   game.chips_pot_mark = mark;
   if (!any) return;
   for (int s = 0; s < kAllSeats; ++s)
-    if (laid[s] || s == game.dealer) poker_draw_nameplate(game, s);
+    if (laid[s] || s == holdem_small_blind_seat(game)) poker_draw_nameplate(game, s);
 }
 
 void show_next_street(GameState& game, bool first_round) {

@@ -161,12 +161,12 @@ bool empty(const SuitRank& c) {
 }
 
 // The cards of the hand: every card dealt once (the board, the human's four and those of every
-// seated computer seat, folded or not), the seats still in holding their whole hand, and every
-// other row of cards (a seat's cards under evaluation, its candidate hands, the evaluation
-// slots) holding only cards it may hold: its own and the board's.
+// seated computer seat, folded or not), every seat at the table holding its whole hand, and every
+// other row of cards (a seat's cards under evaluation or its best five after the showdown, its
+// candidate hands, the evaluation slots) holding only cards it may hold: its own and the board's.
+// A finished hand keeps its cards on the table until the next deal, so it is held to the same.
 std::string check_cards(const GameState& g) {
-  if (g.overlay_page != 0 || empty(g.board_cards[0])) return {};
-  if (g.hand_over != 0) return {};
+  if (empty(g.board_cards[0])) return {};
   int owner[52];
   std::fill(std::begin(owner), std::end(owner), -2);
   constexpr int kBoard = -1;
@@ -177,6 +177,8 @@ std::string check_cards(const GameState& g) {
     o = who;
     return true;
   };
+  // A tournament seat a player was moved to after the hand holds no cards of it.
+  auto moved_in = [&](int s) { return g.tournament_on != 0 && g.trn_transfer_marks[s] != 0; };
   for (int i = 0; i < 5; ++i) {
     if (empty(g.board_cards[i])) return "a board card is missing";
     if (!deal(g.board_cards[i], kBoard)) return "a card is dealt twice";
@@ -188,7 +190,7 @@ std::string check_cards(const GameState& g) {
   for (int s = 0; s < 9; ++s) {
     if (g.seat_out[s] != 0) continue;
     for (const auto& c : g.pocket_cards[s]) {
-      if (empty(c) && in_hand(g, s)) return "a seat in the hand holds no cards";
+      if (empty(c) && !moved_in(s)) return "a seat at the table holds no cards";
       if (!deal(c, s)) return "a card is dealt twice";
     }
   }
@@ -203,7 +205,7 @@ std::string check_cards(const GameState& g) {
     if (g.seat_out[s] != 0) continue;
     for (int i = 0; i < 5; ++i) {
       if (!own(g.seat_cards[s][i], s)) return "a card is held twice";
-      if (i < 4 && in_hand(g, s) && empty(g.seat_cards[s][i]))
+      if (i < 4 && in_hand(g, s) && g.hand_over == 0 && empty(g.seat_cards[s][i]))
         return "a seat in the hand holds no cards";
     }
     for (const auto& combo : g.seat_combos)
@@ -212,7 +214,7 @@ std::string check_cards(const GameState& g) {
   }
   for (int i = 0; i < 5; ++i) {
     if (!own(g.human_cards[i], 9)) return "a card is held twice";
-    if (i < 4 && in_hand(g, 9) && empty(g.human_cards[i]))
+    if (i < 4 && in_hand(g, 9) && g.hand_over == 0 && empty(g.human_cards[i]))
       return "a seat in the hand holds no cards";
   }
   for (const auto& combo : g.human_combos)
@@ -223,9 +225,50 @@ std::string check_cards(const GameState& g) {
   return {};
 }
 
+// The seats' money and marks as play leaves them. An empty seat stakes nothing and waits for
+// nothing; no seat has put in more than its stack; a finished hand is settled: every stake is
+// paid out (the stakes are cleared, the pot split is what the seats put in) and the hand's
+// marks are gone with it. These pairs of phase and flags are those play reaches: the hand is
+// over only in the showdown's phase, and the raise entry is open only while a hand is played.
+std::string check_money(const GameState& g) {
+  for (int s = 0; s < 10; ++s) {
+    if (g.seat_out[s] != 0 && (g.round_bets[s] != 0 || g.to_act[s] != 0))
+      return "an empty seat takes part in the hand";
+    if (g.round_bets[s] > g.cash[s]) return "a seat has put in more than its stack";
+  }
+  if (g.hand_over == 0) return {};
+  if (g.table_phase != 5 || g.poker_street != 3) return "a finished hand is not at its showdown";
+  long long paid = 0, put_in = 0;
+  for (int s = 0; s < 10; ++s) {
+    if (g.round_bets[s] != 0) return "a finished hand still holds a stake";
+    // A tournament seat a player was moved to after the hand waits for the next deal.
+    const bool moved_in = g.tournament_on != 0 && g.trn_transfer_marks[s] != 0;
+    if (g.to_act[s] != 0 && !moved_in) return "a seat of a finished hand still has to act";
+    paid += g.pot_table[s].seat_won;
+    put_in += g.prev_bets[s];
+  }
+  // A tournament's moves between tables after the hand clear the seats they touch; its own
+  // record of the entrants' chips holds its money then.
+  bool moved = false;
+  for (int s = 0; s < 10; ++s) moved = moved || g.trn_transfer_marks[s] != 0;
+  if (paid != put_in && !(g.tournament_on != 0 && moved))
+    return "the pots paid out are not what the seats put in";
+  // Only the hands the showdown named keep their scores: a seat that folded or sits empty
+  // holds none.
+  for (int s = 0; s < 10; ++s) {
+    if (in_hand(g, s) && g.seat_out[s] == 0) continue;
+    if (g.hand_key_full[s] != 0 || g.hand_key_comb[s] != 0 || g.pairs.score[s] != 0 ||
+        g.straights.score[s] != 0 || g.flushes.score[s] != 0)
+      return "a seat out of the finished hand still holds a hand's score";
+  }
+  return {};
+}
+
+} // namespace
+
 // What the numbers alone cannot say: cards that are cards and dealt once, a table that can
-// be played, names the table can show.
-std::string check_table(const GameState& g) {
+// be played, names the table can show, money where play leaves it.
+std::string holdem_check_state(const GameState& g) {
   auto all_cards_valid = [&]() {
     for (const auto& seat : g.pocket_cards)
       for (const auto& c : seat)
@@ -263,17 +306,10 @@ std::string check_table(const GameState& g) {
     if (a != -1 && a != 0 && a != 1 && a != 5 && a != 10 && a != 20)
       return "a seat's last action is out of range";
   }
-  if (g.hand_over == 0 && phase != 5) {
-    for (int s = 0; s < 10; ++s)
-      if (g.seat_out[s] == 0 && g.round_bets[s] > g.cash[s])
-        return "a seat has put in more than its stack";
-  }
-  const std::string cards = check_cards(g);
-  if (!cards.empty()) return cards;
-  return {};
+  const std::string money = check_money(g);
+  if (!money.empty()) return money;
+  return check_cards(g);
 }
-
-} // namespace
 
 namespace {
 
@@ -380,11 +416,19 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
                                               : poker_decode_fields(trial, tokens, kFields);
     if (!bad.empty()) return bad;
     if (n == kHoldemSaveTokens) derive_tail(trial);
+    // A finished hand saved before the showdown cleared the scores of the seats it did not
+    // name holds them still; they count for nothing, and go as the showdown now clears them.
+    if (trial.hand_over != 0)
+      for (int s = 0; s < 10; ++s) {
+        if (in_hand(trial, s) && trial.seat_out[s] == 0) continue;
+        trial.hand_key_full[s] = trial.hand_key_comb[s] = 0;
+        trial.pairs.score[s] = trial.straights.score[s] = trial.flushes.score[s] = 0;
+      }
     // The raise entry's OK goes by the human's bet text until the panel is drawn again.
     trial.entry_figure = static_cast<int>(parse_long(trial.bet_texts[9]));
     // A finished hand comes back with its calls, opens and raises on the table, as it was
     // saved; the next deal clears them.
-    const std::string table = check_table(trial);
+    const std::string table = holdem_check_state(trial);
     if (!table.empty()) return table;
     // A table played on a wide screen may seat a fifth column, which a narrow screen's window
     // has no room for: the file is sound, but not shown here past the window's edge.

@@ -352,7 +352,25 @@ void poker_showdown(GameState& game) {
     }
   }
 
-  if (!redraw) holdem_settle_pots(game);
+  // The best five lie over the computer seats' names (a top seat's under its plates, a bottom
+  // seat's between its plates and cards): the plates and names go on top again, readable.
+  if (real)
+    for (int s = 0; s < 9; ++s)
+      if (in_hand(game, s) && game.trn_transfer_marks[s] == 0 &&
+          (game.last_action[s] != 0 || all_in(game, s)))
+        poker_draw_nameplate(game, s);
+
+  if (!redraw) {
+    holdem_settle_pots(game);
+    // The pots are paid: a seat that folded or sits empty keeps no score of its hand from a
+    // street it did not finish, so the finished hand holds only the hands it named.
+    for (int s = 0; s < 10; ++s) {
+      if (in_hand(game, s) && game.seat_out[s] == 0) continue;
+      game.hand_key_full[s] = game.hand_key_comb[s] = 0;
+      game.pairs.score[s] = game.straights.score[s] = game.flushes.score[s] = 0;
+      for (int& v : game.best_scores[s]) v = 0;
+    }
+  }
 
   int able = 0;
   for (int s = 0; s < 10; ++s) {
