@@ -7,6 +7,7 @@
 #include "help/help.h"
 #include "table/draw.h"
 #include "table/menus.h"
+#include "table/step_guard.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
 
@@ -240,6 +241,7 @@ void TForm1::wire_events() {
   on_mouse_down = [this](int x, int y) { FormMouseDown(x, y); };
   on_paint = [this] { FormPaint(); };
   on_resize = [this] { FormResize(); };
+  on_key_down = [this](int key) { FormKeyDown(key); };
 
   OKButton->on_click = [this] { OKButtonClick(); };
   Button5->on_click = [this] { Button5Click(); };
@@ -311,8 +313,22 @@ void TForm1::FormResize() {
   resize_table(game);
 }
 
+void TForm1::FormKeyDown(int key) {
+  if (key != 27) return;
+  // Esc closes what lies over the table, the uppermost first, as its own button would.
+  if (Panel3->visible())
+    OKButtonClick();
+  else if (Panel7->visible())
+    Button8Click();
+  else if (Panel6->visible())
+    Button7Click();
+  else if (Panel1->visible() && game.overlay_page >= 1 && game.overlay_page <= 4)
+    help_close(game);
+}
+
 void TForm1::Newgame1Click() {
-  if (game.start_screen_on == 1 || panel_open()) return;
+  if (game.start_screen_on == 1 || panel_open() || game.table_step_running) return;
+  const StepGuard step(game.table_step_running);
   const GameEntry* e = game_entry(game.game_id);
   if (game.tournament_on == 1 && e && e->table_kind == 1 && e->tournament_restart)
     e->tournament_restart(game);

@@ -14,6 +14,7 @@
 #include "table/draw.h"
 #include "table/saves.h"
 #include "table/services.h"
+#include "table/step_guard.h"
 
 namespace {
 
@@ -90,6 +91,13 @@ void fit_seat_step(GameState& game, int screen_limit) {
     game.seat_step = draw ? f.width() * 1100 / 1000 / 5 : f.width() * 925 / 1000 / 5;
 }
 
+// The smallest window that still shows all of what is on view: the card tables draw within
+// their 800 x 585 window, the start screen and the small poker table within 800 x 592.
+void fit_window_limit(GameState& game) {
+  const bool card_table = game.start_screen_on == 0 && is_card_table(game.game_id);
+  game.form->set_min_size(800, card_table ? 585 : 592);
+}
+
 void sound_from_start_screen(GameState& game) {
   game.sound_on = game.form->RadioButton2->checked() ? 0 : 1;
 }
@@ -154,8 +162,8 @@ bool restore_path(GameState& game, const GameEntry& e, const std::string& file) 
   char old_name[sizeof game.opponent_name], old_name2[sizeof game.opponent_name2];
   std::memcpy(old_name, game.opponent_name, sizeof old_name);
   std::memcpy(old_name2, game.opponent_name2, sizeof old_name2);
-  set_text(game.opponent_name2, "Rur ");
-  set_text(game.opponent_name, "Zod ");
+  set_text(game.opponent_name2, e.opponent_name2 ? e.opponent_name2 : "Rur ");
+  set_text(game.opponent_name, e.opponent_name ? e.opponent_name : "Zod ");
   if (!e.menu_after_restore) f.use_menu(e.menu_bar);
   SaveResult r = read_game_file(game, e, file);
   if (!r.ok) {
@@ -330,6 +338,7 @@ void startup_sequence(GameState& game) {
   if (p.file_exists(dir.empty() ? "kng.ico" : dir + "/kng.ico")) f.set_icon("kng.ico");
   f.TrackBar2->set_position(4);
   show_start_screen(game);
+  fit_window_limit(game);
 }
 
 // --- launch and new game ------------------------------------------------------------------
@@ -355,6 +364,7 @@ void launch_game(GameState& game) {
   f.Label58->hide();
   f.set_color(kClActiveBorder);
   game.start_screen_on = 0;
+  fit_window_limit(game);
   if (game.game_speed != 0) return;
 
   const int id = game.game_id;
@@ -542,21 +552,25 @@ void resize_table(GameState& game) {
 
 void dispatch_click(GameState& game, int x, int y) {
   TForm1& f = *game.form;
+  // Every game alike: a click that comes while a step waits in a pause is dropped.
+  if (game.table_step_running) return;
   if (f.panel_open()) return;
   // Table clicks wait while a help page is up.
   if (game.overlay_page >= 1 && game.overlay_page <= 4 && f.Panel1->visible()) return;
   if (game.start_screen_on == 1) {
+    const StepGuard step(game.table_step_running);
     start_screen_click(game, x, y);
     return;
   }
   const GameEntry* e = game_entry(game.game_id);
   if (!e) return;
   if (is_holdem(game.game_id) && game.overlay_page == 5) {
+    const StepGuard step(game.table_step_running);
     const int max_seats = plat::platform().screen_width() > 999 ? 10 : 8;
     if (e->options_click) e->options_click(game, x, y + 10, max_seats);
     return;
   }
-  if (e->click) e->click(game, x, y + e->click_dy);
+  table_click(game, x, y);
 }
 
 // --- saves and leaving ----------------------------------------------------------------------
@@ -662,6 +676,7 @@ void exit_current_game(GameState& game) {
   erase_rect(game, 0, 595, 0, 796);
   game.aux_code = 1;
   show_start_screen(game);
+  fit_window_limit(game);
   game.game_speed = 0;
   for (int& v : game.last_action) v = -1;
   for (int& v : game.to_act) v = 0;

@@ -4,7 +4,6 @@
 #include "table/draw.h"
 #include "table/prompt.h"
 #include "table/services.h"
-#include "table/step_guard.h"
 
 namespace {
 
@@ -151,10 +150,6 @@ void bela_set_mode(GameState& game, int mode) {
 }
 
 void bela_click(GameState& game, int x, int y) {
-  // A click that reaches the game while another step sits in a pause is dropped: run inside
-  // that step it would deal, bid or play on the state half way through the step.
-  if (game.bt_step_running) return;
-  const StepGuard step(game.bt_step_running);
   if (game.sound_on) stop_sound(game);
   if (game.advance_flag && game.overlay_page == 0) {
     game.deal_phase += 1;

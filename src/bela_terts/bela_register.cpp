@@ -39,6 +39,7 @@ void bela_register() {
   bela_shell_entry(entry);
   entry.enter = bela_new_game;
   entry.click = bela_click;
+  entry.step_flag = &GameState::bt_step_running;
   entry.repaint = bela_repaint;
   entry.new_game = bela_restart;
   entry.save = bela_save_game;

@@ -6,7 +6,6 @@
 #include "table/draw.h"
 #include "table/prompt.h"
 #include "table/services.h"
-#include "table/step_guard.h"
 
 namespace {
 
@@ -48,10 +47,6 @@ void speed_click(GameState& game, int y) {
 } // namespace
 
 void terts_click(GameState& game, int x, int y) {
-  // A click that reaches the game while another step sits in a pause is dropped: run inside
-  // that step it would play or deal on the state half way through the step.
-  if (game.bt_step_running) return;
-  const StepGuard step(game.bt_step_running);
   if (game.sound_on) stop_sound(game);
   if (game.advance_flag == -1 && game.overlay_page == 0) return;
   // The sound marker and the speed gauge do their own job only: a click on them neither moves
@@ -159,11 +154,13 @@ void terts_register() {
   terts_shell_entry(entry);
   entry.enter = terts_enter;
   entry.click = terts_click;
+  entry.step_flag = &GameState::bt_step_running;
   entry.repaint = terts_repaint;
   entry.new_game = terts_restart;
   entry.save = terts_save_game;
   entry.load = terts_load_game;
   entry.check_state = terts_check_state;
+  entry.opponent_name = "Diro";
   entry.wire_menu = wire_modes;
   register_game(GAME_TERTS, entry);
 }

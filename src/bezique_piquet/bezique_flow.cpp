@@ -252,10 +252,6 @@ void bez_restart_match(GameState& game) {
 
 void bez_mouse_down(GameState& game, int x, int y) {
   if (game.overlay_page != 0) return;
-  // A click that reaches the game while another step sits in a pause is dropped: run inside
-  // that step it would play or declare on the state half way through the step.
-  if (game.bez_step_running) return;
-  const StepGuard step(game.bez_step_running);
   if (game.sound_on) stop_sound(game);
   if (game.advance_flag) {
     game.deal_phase += 1;

@@ -76,10 +76,12 @@ void bezique_register() {
   entry.click_dy = 10;
   entry.enter = bez_enter;
   entry.click = bez_mouse_down;
+  entry.step_flag = &GameState::bez_step_running;
   entry.repaint = bez_redraw;
   entry.new_game = bez_restart_match;
   entry.save = bez_write_save;
   entry.load = bez_read_save;
+  entry.opponent_name = "Rur";
   entry.check_state = bez_check_state;
   entry.wire_menu = bez_wire_menu;
   register_game(GAME_BEZIQUE, entry);

@@ -12,6 +12,7 @@ void piquet_register() {
   entry.new_game = piq_new_game;
   entry.save = piq_write_save;
   entry.load = piq_read_save;
+  entry.opponent_name = "Diro";
   entry.check_state = piq_check_state;
   entry.wire_menu = piq_wire_form;
   register_game(GAME_PIQUET, entry);

@@ -45,7 +45,12 @@ bool Control::covered() const {
   return false;
 }
 
+bool Control::takes_input() const {
+  return enabled_ && showing() && !covered();
+}
+
 void Control::click() {
+  // A hidden widget gets no click from the window.
   if (on_click && enabled_ && !covered()) on_click();
 }
 void Control::mouse_move(int x, int y) {
@@ -82,7 +87,9 @@ void Edit::set_text(const std::string& s) {
 }
 
 void Edit::key_up(int key) {
-  if (on_key_up) on_key_up(key);
+  // A box the player cannot see keeps no hold on the keyboard: a stray Enter would save or
+  // restore through a panel long closed.
+  if (on_key_up && takes_input()) on_key_up(key);
 }
 
 void CheckBox::set_checked(bool v) {
@@ -216,6 +223,9 @@ void Form::close() {
 }
 void Form::mouse_down(int x, int y) {
   if (on_mouse_down) on_mouse_down(x, y);
+}
+void Form::key_down(int key) {
+  if (on_key_down) on_key_down(key);
 }
 void Form::paint() {
   if (on_paint) on_paint();

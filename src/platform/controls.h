@@ -134,6 +134,9 @@ public:
     changed();
   }
 
+  // Enabled, showing and not covered: only such a control takes a key.
+  bool takes_input() const;
+
   // Events. Backends and tests raise them through the calls below.
   std::function<void()> on_click;
   std::function<void(int x, int y)> on_mouse_move;
@@ -359,6 +362,15 @@ public:
 
   Canvas& canvas() { return canvas_; }
 
+  // The smallest outer size the player can drag the window to (0: no limit).
+  int min_width() const { return min_width_; }
+  int min_height() const { return min_height_; }
+  void set_min_size(int w, int h) {
+    min_width_ = w;
+    min_height_ = h;
+    changed();
+  }
+
   const std::string& icon() const { return icon_; }
   void set_icon(const std::string& file) {
     icon_ = file;
@@ -389,9 +401,13 @@ public:
   std::function<void(int x, int y)> on_mouse_down;
   std::function<void()> on_paint;
   std::function<void()> on_resize;
+  // A key pressed that no control kept for itself and no menu shortcut took (virtual-key code,
+  // as on_key_up): Esc, say, or Enter once a name box has passed it on.
+  std::function<void(int key)> on_key_down;
   void activate();
   void close();
   void mouse_down(int x, int y);
+  void key_down(int key);
   void paint();
   void resize();
   // Presses a key of the live menu bar; true when an item took it.
@@ -414,6 +430,7 @@ private:
   std::vector<std::unique_ptr<MenuBar>> bars_;
   std::unique_ptr<FormPeer> form_peer_;
   int invalidate_count_ = 0;
+  int min_width_ = 0, min_height_ = 0;
 };
 
 } // namespace plat

@@ -71,8 +71,11 @@ int holdem_max_bet(GameState& game) {
       game.bet_structures_on == 0 || (structure != kPotLimit && structure != kNoLimit);
   const int64_t human_rest = rest_of(game, kHuman);
   int64_t c;
-  if (as_limit) {
+  if (game.bet_structures_on == 0) {
     c = game.raise_cap;
+  } else if (as_limit) {
+    // Limit bets and raises are the street's fixed step: the cap counts raises, not chips.
+    c = game.poker_street < 2 ? game.big_blind : 2 * int64_t{game.big_blind};
   } else if (structure == kNoLimit) {
     if (game.allin_info[kHuman][1] != 0)
       c = 2 * a / 3;
@@ -145,6 +148,38 @@ int64_t limit_step(const GameState& game) {
 }
 
 } // namespace
+
+int holdem_raise_cap(const GameState& game) {
+  // Only Limit counts the raises of a round; Pot Limit and No Limit allow any number.
+  const bool limit = game.bet_structure == kLimit || game.bet_structures_on == 0;
+  return limit ? game.raise_cap : 999;
+}
+
+bool holdem_cap_reached(const GameState& game) {
+  const int cap = holdem_raise_cap(game);
+  int bets = 0;
+  for (int b : game.bets_this_round) bets += b;
+  return (cap == 4 && bets >= 4) || (cap < 4 && game.bets_this_round[kHuman] >= cap);
+}
+
+HoldemRaiseBounds holdem_human_raise_bounds(const GameState& game) {
+  const int64_t top = top_of(game);
+  const int64_t room = int64_t{game.cash[kHuman]} - top;
+  if (room <= 0) return {};
+  // Beyond the largest stack that can still answer, a raise would only come back.
+  int64_t cover = 0;
+  for (int s = 0; s < kHuman; ++s)
+    if (game.seat_out[s] == 0 && game.folded[s] == 0 && game.allin_info[s][0] == 0)
+      cover = std::max(cover, int64_t{game.cash[s]} - top);
+  if (cover <= 0) return {};
+  const int64_t least =
+      std::max<int64_t>(1, structured(game) ? holdem_min_raise(game) : game.big_blind);
+  if (room <= least) return {static_cast<int>(room), static_cast<int>(room)};
+  int64_t most = holdem_structure_max_raise(game, kHuman);
+  most = std::min(most, std::max(cover, least));
+  most = std::clamp(most, least, room);
+  return {static_cast<int>(least), static_cast<int>(most)};
+}
 
 int holdem_min_raise(const GameState& game) {
   if (game.bet_structure == kLimit) return static_cast<int>(limit_step(game));

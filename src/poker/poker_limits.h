@@ -35,5 +35,17 @@ bool holdem_may_raise(const GameState& game, int seat);
 // The raise seat makes when it wants `wanted` on top of the top bet: within the structure's
 // bounds, or all it has left after the call when that is less (the only short raise).
 int holdem_legal_raise(const GameState& game, int seat, long long wanted);
+// The count of bets and raises a round allows (Limit's raise_cap; 999, no count, elsewhere),
+// and whether the human has reached it.
+int holdem_raise_cap(const GameState& game);
+bool holdem_cap_reached(const GameState& game);
+// What the human may raise now on top of the top bet: at least `least`, at most `most`. His
+// whole rest when it is short of a full raise (then least = most); both 0 when he has nothing
+// behind a call or nobody left could answer a raise.
+struct HoldemRaiseBounds {
+  int least = 0;
+  int most = 0;
+};
+HoldemRaiseBounds holdem_human_raise_bounds(const GameState& game);
 // Books a full raise of `amount` on top of the top bet as the round's new smallest raise.
 void holdem_note_raise(GameState& game, int amount);

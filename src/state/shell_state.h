@@ -60,6 +60,9 @@ struct ShellState {
   int page_code = 0;
   // 1 while a launch goes on after the player turned the restore offer down.
   int launch_declined = 0;
+  // 1 while a click on the table or "New game" runs, pauses included: a click that comes
+  // meanwhile is dropped (table/game_table.h, table_click).
+  int table_step_running = 0;
 
   // The last message written on the prompt line (0: none yet), which a repaint writes again.
   int prompt_code = 0;

@@ -47,6 +47,13 @@ int bet_top(GameState& game) {
   return e && e->bet_top ? e->bet_top(game) : 0;
 }
 
+// The least and the most the human may raise now; false when he may not raise.
+bool raise_range(const GameState& game, int& least, int& most) {
+  least = most = 0;
+  const GameEntry* e = game_info(game.game_id);
+  return e && e->raise_range && e->raise_range(game, least, most);
+}
+
 plat::TrackBar* bet_slider(GameState& game) {
   return game.form ? game.form->TrackBar1 : nullptr;
 }
@@ -301,31 +308,29 @@ void update_bet_widgets(GameState& game, int id) {
   const int bb = game.big_blind;
   char buf[24];
   if (id == 770) {
-    long long wide_cap = 0;
-    for (int i = 0; i < 9; ++i)
-      if (seat_in_play(game, i)) wide_cap = std::max<long long>(wide_cap, game.cash[i] - top);
-    wide_cap = std::min<long long>(pot_limited(game, wide_cap, top), game.cash[9] - top);
-    const int cap = static_cast<int>(wide_cap);
+    // The slider runs over exactly the raises the human may make: its top is the limit.
+    int least = 0, cap = 0;
+    const bool may_raise = raise_range(game, least, cap);
     bool no_raise = false;
     auto label = [&](long long v, int x, int y) {
       std::snprintf(buf, sizeof buf, "%lld", v);
       draw_text(game, x, y, buf, 0, -6, 1);
     };
-    if (cap > bb && bb > 0) {
-      slider->set_min(bb);
+    if (may_raise && cap > least && bb > 0) {
+      slider->set_min(least);
       slider->set_max(cap);
-      const long long span = static_cast<long long>(cap) - bb;
-      label(bb, 160, 177);
+      const long long span = static_cast<long long>(cap) - least;
+      label(least, 160, 177);
       label(cap, 405, 177);
-      label(bb + (span / 40) * 10, 235, 192);
-      label(bb + (span / 20) * 10, 285, 192);
-      label(bb + ((span * 15) / 200) * 10, 335, 192);
+      label(least + (span / 40) * 10, 235, 192);
+      label(least + (span / 20) * 10, 285, 192);
+      label(least + ((span * 15) / 200) * 10, 335, 192);
     } else {
       // No raise beyond the blind is open: the slider offers what there is, not the range
       // it was last given.
       slider->set_min(std::max(cap, 0));
       slider->set_max(std::max(cap, 0));
-      no_raise = cap == 0 || bb < 1 || game.cash[9] - top < 1;
+      no_raise = !may_raise || cap == 0 || bb < 1 || game.cash[9] - top < 1;
       label(cap, 160, 178);
       label(cap, 405, 178);
       label(cap, 235, 192);
@@ -336,7 +341,7 @@ void update_bet_widgets(GameState& game, int id) {
       game.aux_code = 8;
       // A restored table's slider starts where it stood when the file was written; the game
       // forgets that position once the human bets, never here.
-      slider->set_position(game.bet_slider_saved > 0 ? game.bet_slider_saved : bb);
+      slider->set_position(game.bet_slider_saved > 0 ? game.bet_slider_saved : slider->min());
       game.aux_code = 1;
       slider->set_top(game.layout_dy + 178);
       slider->set_left(game.layout_dx + 193);
@@ -352,9 +357,11 @@ void update_bet_widgets(GameState& game, int id) {
   }
   if (id == 770 && game.bet_structure > 1) draw_picture(game, 764, 151, 326, 0);
   if (id == 770) {
-    const bool capped = game.raise_cap == 4
-                            ? sum_bets_this_round(game) >= 4
-                            : game.raise_cap < 4 && game.bets_this_round[9] >= game.raise_cap;
+    // Only Limit counts the raises of a round.
+    const int raise_cap =
+        game.bet_structure == 1 || game.bet_structures_on == 0 ? game.raise_cap : 999;
+    const bool capped = raise_cap == 4 ? sum_bets_this_round(game) >= 4
+                                       : raise_cap < 4 && game.bets_this_round[9] >= raise_cap;
     if (capped) draw_picture(game, 751, 151, 190, 0);
   }
 }
@@ -400,6 +407,8 @@ int poker_slider_amount(int min, int max, int position, int big_blind) {
       unit = 500;
     a = unit > 0 ? p / unit * unit : p;
   }
+  // Rounding never leaves the slider's range: its ends are the least and the most allowed.
+  if (top >= m) a = std::clamp(a, m, top);
   return static_cast<int>(a);
 }
 
@@ -419,16 +428,20 @@ void poker_draw_amount_box(GameState& game) {
   if (!slider) return;
   draw_picture(game, 734, 337, 324, 0);
   if (!slider->visible()) return;
-  const int bb = game.big_blind;
   // In the raise entry, and while the raise entered is booked and answered, the box shows the
   // amount entered, which may lie beyond the slider's end; otherwise the amount where the
   // slider stands, as a move of the slider shows it.
+  write_amount_figure(game, poker_amount_box_value(game));
+}
+
+int poker_amount_box_value(GameState& game) {
+  plat::TrackBar* slider = bet_slider(game);
+  const int bb = game.big_blind;
   const bool entered = game.entry_amount >= bb && bb > 0;
-  const int shown = entered ? game.entry_amount
-                    : slider->position() >= 50
-                        ? poker_slider_amount(slider->min(), slider->max(), slider->position(), bb)
-                        : bb;
-  write_amount_figure(game, shown);
+  if (entered || !slider) return entered ? game.entry_amount : bb;
+  return slider->position() >= 50
+             ? poker_slider_amount(slider->min(), slider->max(), slider->position(), bb)
+             : std::max(bb, slider->min());
 }
 
 void poker_draw_amount_figure(GameState& game, int amount) {
@@ -489,7 +502,13 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
   if (entry && entry->place_picture && !entry->place_picture(game, id, x, y, extra)) return;
 
   if (table_kind(game) == 2) {
-    if (id == 763 || id == 769) y -= 3;
+    if (id == 763 || id == 769) {
+      // Check where the human owes nothing (that block has no Fold), Call where he owes.
+      int top = 0;
+      for (int s = 0; s < 6; ++s) top = std::max(top, game.round_bets[s]);
+      id = game.round_bets[5] < top ? 763 : 769;
+      y -= 3;
+    }
     if (placed) place_draw_poker(game, id, x, y);
   }
 
@@ -507,9 +526,8 @@ void draw_picture(GameState& game, int id, int x, int y, int extra) {
     if (game.bet_structure == 1 && (id == 770 || id == 734)) return;
     if (id == 763 || id == 769) {
       if (game.folded[9] != 0) return;
-      const bool to_call = (game.street_raise_size != 0 && game.bet_made != 0) ||
-                           (game.poker_street == 0 && game.round_bets[9] == 0);
-      id = to_call ? 763 : 769;
+      // Check where the human owes nothing (that block has no Fold), Call where he owes.
+      id = bet_top(game) > game.round_bets[9] ? 763 : 769;
     }
   }
 

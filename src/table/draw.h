@@ -12,6 +12,8 @@ int poker_bet_strip(GameState& game);
 // The Hold'em and Omaha amount box beside the bet slider: the raise being entered, or where
 // the slider stands.
 void poker_draw_amount_box(GameState& game);
+// The amount that box shows: the raise being entered, else the slider's amount.
+int poker_amount_box_value(GameState& game);
 // The amount box with `amount` in it, whatever the slider says.
 void poker_draw_amount_figure(GameState& game, int amount);
 // The Hold'em and Omaha betting panel laid again from the state where it stands (its scale,

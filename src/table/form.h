@@ -102,6 +102,7 @@ public:
   void FormMouseDown(int x, int y);
   void FormPaint();
   void FormResize();
+  void FormKeyDown(int key);
   void Newgame1Click();
   void Save1Click();
   void Restore1Click();

@@ -1,6 +1,8 @@
 #include "table/game_table.h"
 
 #include "state/codes.h"
+#include "state/game_state.h"
+#include "table/step_guard.h"
 
 namespace {
 GameEntry g_entries[kGameCount + 1];
@@ -27,4 +29,14 @@ const GameEntry* game_info(int game_id) {
 const GameEntry* game_entry(int game_id) {
   const GameEntry* e = game_info(game_id);
   return e && e->playable ? e : nullptr;
+}
+
+void table_click(GameState& game, int x, int y) {
+  const GameEntry* e = game_entry(game.game_id);
+  if (!e || !e->click) return;
+  int& own = e->step_flag ? game.*(e->step_flag) : game.table_step_running;
+  if (game.table_step_running || own) return;
+  const StepGuard shared(game.table_step_running);
+  const StepGuard step(own);
+  e->click(game, x, y + e->click_dy);
 }

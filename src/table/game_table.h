@@ -66,6 +66,9 @@ struct GameEntry {
   int text_dx = 0, text_dy = 0;
   // The poker tables: the highest bet on the table (the bet slider's scale starts from it).
   int (*bet_top)(GameState& game) = nullptr;
+  // The poker tables: the least and the most the human may raise now (the bet slider's ends);
+  // false when he may not raise.
+  bool (*raise_range)(const GameState& game, int& least, int& most) = nullptr;
   // Poker: the seating needs the large table's window (the shell keeps it from shrinking).
   bool (*needs_large_table)(const GameState& game) = nullptr;
 
@@ -75,6 +78,9 @@ struct GameEntry {
   // `game.launch_declined` is 1 when the player turned the restore offer down.
   void (*enter)(GameState& game) = nullptr;
   void (*click)(GameState& game, int x, int y) = nullptr;
+  // The game's own mark of a step that runs (its menus wait for it); table_click sets it for the
+  // length of every click.
+  int GameState::*step_flag = nullptr;
   // The game's own full repaint. For the poker games the shell has already erased the table.
   void (*repaint)(GameState& game) = nullptr;
   // "New game" on the table.
@@ -91,6 +97,10 @@ struct GameEntry {
   // whose parsed state fails it, and the play-throughs and the readers' mutation tests run it
   // after every step, so whatever play can reach passes it.
   std::string (*check_state)(const GameState& game) = nullptr;
+  // The computer players' names the game shows (opponent_name, opponent_name2). Its saved
+  // files do not hold them, so a restore sets them; left empty, "Zod " and "Rur ".
+  const char* opponent_name = nullptr;
+  const char* opponent_name2 = nullptr;
   // A name the game writes a file of its own under, which a named save must not take.
   const char* reserved_save_name = nullptr;
   // Wires the game's own menu items (modes, settings, help) and panels on the form once.
@@ -123,6 +133,11 @@ void unregister_game(int game_id);
 const GameEntry* game_entry(int game_id);
 // The entry of any registered game, playable or not (menus, prompt line, picture rules).
 const GameEntry* game_info(int game_id);
+
+// A click on the table of the game in game_id (y as the window gives it; the game's offset is
+// added). Dropped while another click or step of the game waits in a pause: run inside that
+// step it would deal, bid or play on the state half way through the step.
+void table_click(GameState& game, int x, int y);
 
 // Registers every game that exists (src/app/registry).
 void register_all_games();

@@ -26,6 +26,10 @@ bool read_save_integers(const std::string& path, size_t count, const std::string
                         size_t max_bytes, bool no_game_marker, std::vector<int>& values,
                         std::string& why);
 
+// The values a game's saved files hold, from its oldest file to its newest, under the name its
+// reader gives the kit: a reader handed another game's file then says whose game it holds.
+void register_save_shape(const std::string& game_name, size_t fewest, size_t most);
+
 // Range and cross checks over the values of a file. The first check that fails is kept, with
 // the name of the value and what it held, and later checks are skipped, so a reader can run
 // its list straight through and ask once at the end.

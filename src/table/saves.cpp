@@ -38,6 +38,39 @@ void sync_file(const std::string& path) {
 #endif
 }
 
+// A new, empty file of this writer's own beside `file` (so the rename stays within one folder),
+// named after it: two programs saving under one name never share a temporary file.
+bool make_temporary(const std::string& file, std::string& temp, std::string& why) {
+  static unsigned serial = 0;
+#ifdef __unix__
+  const std::string stem = file + "." + std::to_string(::getpid()) + "-";
+  for (int tries = 0; tries < 100; ++tries) {
+    temp = stem + std::to_string(++serial) + ".part";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  why = "The temporary file " + temp + " could not be made: " + std::strerror(errno) + ".";
+#else
+  std::error_code ec;
+  for (int tries = 0; tries < 100; ++tries) {
+    temp = file + "." + std::to_string(std::rand()) + "-" + std::to_string(++serial) + ".part";
+    if (std::filesystem::exists(temp, ec)) continue;
+    if (FILE* f = std::fopen(temp.c_str(), "wb")) {
+      std::fclose(f);
+      return true;
+    }
+    break;
+  }
+  why = "The temporary file " + temp + " could not be made.";
+#endif
+  temp.clear();
+  return false;
+}
+
 } // namespace
 
 char save_letter(int game_id) {
@@ -93,16 +126,20 @@ std::string autosave_name(int game_id, const char* player_name) {
 
 SaveResult write_game_file(GameState& game, const GameEntry& entry, const std::string& file) {
   if (!entry.save) return SaveResult::failure("This game cannot be saved.");
-  const std::string temp = file + ".part";
-  std::error_code ec;
-  std::filesystem::remove(temp, ec);
+  std::string temp, why;
+  if (!make_temporary(file, temp, why)) return SaveResult::failure(why);
   SaveResult r = entry.save(game, temp);
-  if (r.ok && !std::filesystem::is_regular_file(temp, ec))
+  std::error_code ec;
+  // The temporary file starts empty, and every saved game holds something.
+  if (r.ok && (!std::filesystem::is_regular_file(temp, ec) ||
+               std::filesystem::file_size(temp, ec) == 0 || ec))
     r = SaveResult::failure("Nothing was written.");
   if (r.ok) {
     sync_file(temp);
     std::filesystem::rename(temp, file, ec);
-    if (ec) r = SaveResult::failure(ec.message());
+    if (ec)
+      r = SaveResult::failure("The finished file could not take the name " + file + ": " +
+                              ec.message() + ".");
   }
   if (!r.ok) {
     std::filesystem::remove(temp, ec);

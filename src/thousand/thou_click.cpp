@@ -1,5 +1,4 @@
 // Thousand's click handler, the speed gauge and the settings.
-#include "table/step_guard.h"
 #include "thousand/thousand_internal.h"
 
 void thou_sheet_click(GameState& game, int x, int y) {
@@ -12,10 +11,6 @@ void thou_sheet_click(GameState& game, int x, int y) {
 }
 
 void thou_click(GameState& game, int x, int y) {
-  // A click that reaches the game while another step sits in a pause is dropped: run inside
-  // that step it would bid, pass or play on the state half way through the step.
-  if (game.thou_step_running) return;
-  const StepGuard step(game.thou_step_running);
   // The sound marker and the speed gauge do their own job only: a click on them neither moves
   // the deal on nor reaches the bid, card or sheet underneath.
   const bool sound_marker = x >= 491 && x <= 524 && y + 30 >= 522 && y + 30 <= 554;

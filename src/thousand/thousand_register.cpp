@@ -7,6 +7,7 @@ void thousand_register() {
   thousand_shell_entry(entry);
   entry.enter = thou_enter;
   entry.click = thou_click;
+  entry.step_flag = &GameState::thou_step_running;
   entry.repaint = thou_redraw;
   entry.new_game = thou_restart_match;
   entry.save = thou_save_game;

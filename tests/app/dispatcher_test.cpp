@@ -177,4 +177,37 @@ TEST_F(MissingGameTest, UnpluggedGameLeavesTheStartScreenAsItWas) {
   EXPECT_TRUE(form().Edit1->visible());
 }
 
+// A click that comes while another click or "New game" waits in a pause is dropped, in every
+// game alike; once the step is over the table takes clicks again.
+TEST_F(DispatcherTest, AClickInsideAPauseIsDroppedInEveryGame) {
+  for (int id = 1; id <= kGameCount; ++id) {
+    if (id == GAME_OMAHA) continue; // Hold'em's table
+    HeadlessGame hg;
+    GameEntry e = test_game_entry(id);
+    e.click = [](GameState&, int x, int y) {
+      g_test_game.clicks.emplace_back(x, y);
+      plat::platform().wait_ms(50);
+    };
+    e.new_game = [](GameState&) {
+      ++g_test_game.new_games;
+      plat::platform().wait_ms(50);
+    };
+    register_game(id, e);
+    g_test_game = TestGameLog{};
+    hg.form().activate();
+    int x = 0, y = 0;
+    start_area_point(id, x, y);
+    hg.form().mouse_down(x, y);
+    ASSERT_EQ(hg.game().start_screen_on, 0) << id;
+    hg.platform().on_wait = [&](uint32_t) { hg.form().mouse_down(400, 300); };
+    hg.form().mouse_down(300, 200);
+    hg.form().Newgame1Click();
+    EXPECT_EQ(g_test_game.clicks.size(), 1u) << id;
+    EXPECT_EQ(g_test_game.new_games, 1) << id;
+    hg.platform().on_wait = nullptr;
+    hg.form().mouse_down(300, 200);
+    EXPECT_EQ(g_test_game.clicks.size(), 2u) << id;
+  }
+}
+
 } // namespace

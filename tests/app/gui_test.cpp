@@ -1,9 +1,14 @@
 // The real form in its Qt window, driven with mouse clicks and keys under the offscreen
 // platform: start screen, a game chosen, its menu bar live, and back to the start screen.
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <unistd.h>
+
+#include "help/help.h"
+#include "platform/qt/control_peers.h"
 
 #include "platform/qt/qt_platform.h"
 #include "qt_window.h"
@@ -42,6 +47,20 @@ protected:
     std::filesystem::current_path(old_cwd_);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
+  }
+
+  // The start screen, then Bela (the test game) on the table.
+  void enter_bela() {
+    ASSERT_TRUE(run_until([&] { return form_->menu() == form_->MainMenu9; }, 10000));
+    click_table(window_, 687, 230);
+    ASSERT_TRUE(run_until([&] { return game_->start_screen_on == 0; }, 10000));
+    ASSERT_TRUE(run_until([&] { return window_->idle(); }, 10000));
+  }
+  // A menu shortcut, then the given panel open with the keyboard in its name box.
+  void open_panel(int key, plat::Panel* panel, plat::Edit* box) {
+    press_key(window_, key);
+    ASSERT_TRUE(run_until([&] { return panel->visible(); }, 10000));
+    ASSERT_TRUE(run_until([&] { return window_->focusWidget() == plat::control_widget(*box); }));
   }
 
   std::filesystem::path old_cwd_, dir_;
@@ -92,6 +111,97 @@ TEST_F(GuiTest, StartScreenGameMenuAndBack) {
   EXPECT_TRUE(g_test_game.saves.empty());
   EXPECT_EQ(window_->windowTitle().toStdString(), "Kelvaro");
   EXPECT_TRUE(form.Edit1->visible());
+}
+
+// Once a Save or Restore panel has done its work and gone, Enter is a stray key: it neither
+// restores the game again nor saves over the file, nor after a box the game showed.
+TEST_F(GuiTest, EnterSavesOrRestoresOnlyWhileItsPanelShows) {
+  TForm1& form = *form_;
+  GameState& game = *game_;
+  ASSERT_NO_FATAL_FAILURE(enter_bela());
+  std::ofstream("bela2.mmr") << "7 5 ";
+
+  ASSERT_NO_FATAL_FAILURE(open_panel(Qt::Key_F3, form.Panel6, form.Edit4));
+  type_text(window_, "bela2");
+  type_key(window_, Qt::Key_Return, "\r");
+  ASSERT_TRUE(run_until([&] { return g_test_game.loads.size() == 1; }));
+  EXPECT_EQ(game.deal_no, 5);
+  EXPECT_FALSE(form.Panel6->visible());
+  game.deal_no = 8; // played on
+  type_key(window_, Qt::Key_Return, "\r");
+  type_text(window_, "zz");
+  run_events(100);
+  EXPECT_EQ(g_test_game.loads.size(), 1u);
+  EXPECT_EQ(game.deal_no, 8);
+  EXPECT_EQ(form.Edit4->text(), "bela2");
+
+  ASSERT_NO_FATAL_FAILURE(open_panel(Qt::Key_F2, form.Panel7, form.Edit3));
+  type_text(window_, "bela3");
+  type_key(window_, Qt::Key_Return, "\r");
+  ASSERT_TRUE(run_until([&] { return g_test_game.saves.size() == 1; }));
+  EXPECT_FALSE(form.Panel7->visible());
+  type_key(window_, Qt::Key_Return, "\r");
+  run_events(100);
+  EXPECT_EQ(g_test_game.saves.size(), 1u);
+
+  // A click the game answers with an "Error" box; Enter closes the box.
+  GameEntry boxed = test_game_entry(GAME_BELA);
+  boxed.click = [](GameState&, int, int) {
+    plat::platform().message_box("Wrong lead. Follow rules.", "Error", plat::MsgButtons::Ok);
+  };
+  register_game(GAME_BELA, boxed);
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) return;
+    answer.stop();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &press);
+  });
+  answer.start(10);
+  click_table(window_, 300, 300);
+  ASSERT_FALSE(answer.isActive()) << "the box was never shown";
+  type_key(window_, Qt::Key_Return, "\r");
+  type_key(window_, Qt::Key_Return, "\r");
+  run_events(100);
+  EXPECT_EQ(g_test_game.saves.size(), 1u);
+  EXPECT_EQ(g_test_game.loads.size(), 1u);
+}
+
+// Esc closes whatever lies over the table: a help page, the About box, the name panels.
+TEST_F(GuiTest, EscClosesHelpAboutAndTheNamePanels) {
+  TForm1& form = *form_;
+  GameState& game = *game_;
+  ASSERT_NO_FATAL_FAILURE(enter_bela());
+  press_key(window_, Qt::Key_F1);
+  ASSERT_TRUE(run_until([&] { return form.Panel1->visible(); }));
+  type_key(window_, Qt::Key_Escape);
+  ASSERT_TRUE(run_until([&] { return !form.Panel1->visible(); }));
+  EXPECT_EQ(game.overlay_page, 0);
+
+  form.MainMenu4->find("About1")->trigger();
+  ASSERT_TRUE(form.Panel3->visible());
+  run_events();
+  type_key(window_, Qt::Key_Escape);
+  ASSERT_TRUE(run_until([&] { return !form.Panel3->visible(); }));
+
+  ASSERT_NO_FATAL_FAILURE(open_panel(Qt::Key_F2, form.Panel7, form.Edit3));
+  type_key(window_, Qt::Key_Escape);
+  ASSERT_TRUE(run_until([&] { return !form.Panel7->visible(); }));
+  EXPECT_TRUE(g_test_game.saves.empty());
+}
+
+// Dragged smaller than the table, the window stops where the whole table still shows.
+TEST_F(GuiTest, TheWindowKeepsTheWholeTable) {
+  TForm1& form = *form_;
+  ASSERT_NO_FATAL_FAILURE(enter_bela());
+  window_->resize(600, 400);
+  run_events(200);
+  ASSERT_TRUE(run_until([&] { return window_->idle(); }));
+  EXPECT_GE(window_->client()->width(), 800 - plat::Form::kFrameWidth);
+  EXPECT_GE(window_->client()->height(), 585 - plat::Form::kFrameHeight);
+  EXPECT_GE(form.width(), 800);
+  EXPECT_GE(form.height(), 585);
 }
 
 } // namespace

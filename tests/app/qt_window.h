@@ -31,6 +31,24 @@ inline void press_key(plat::FormWindow* w, int key, Qt::KeyboardModifiers mods =
   QApplication::sendEvent(w, &release);
 }
 
+// A key stroke as the window system delivers it: to the widget that holds the keyboard in the
+// window, or to the window itself when none does.
+inline void type_key(plat::FormWindow* w, int key, const QString& text = {}) {
+  QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  target = w->focusWidget() ? w->focusWidget() : w;
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+inline void type_text(plat::FormWindow* w, const std::string& text) {
+  for (char c : text) {
+    const char up = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    type_key(w, up, QString(QChar(c)));
+  }
+}
+
 // The titles of the window's menu bar, joined with "|".
 inline std::string menu_titles(plat::FormWindow* w) {
   QStringList titles;

@@ -1,5 +1,7 @@
 // Save-file names, the guest rule and the safe writing of saves.
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "shell_fixture.h"
 #include "state/game_state.h"
@@ -129,7 +131,41 @@ TEST_F(SaveWriteTest, RenameFailureIsReported) {
   std::filesystem::create_directory(headless().work_dir() + "/taken.mmr/inside");
   SaveResult r = write_game_file(game(), e, "taken.mmr");
   EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("taken.mmr"), std::string::npos) << r.message;
   EXPECT_EQ(files_in_work_dir(), std::vector<std::string>{"taken.mmr"});
+}
+
+// Two programs saving under one name at once: each write goes through a temporary file of its
+// own, so every save succeeds and the file is always one of them whole.
+TEST_F(SaveWriteTest, TwoWritersUnderOneNameBothSucceed) {
+  GameEntry e = test_game_entry(GAME_GIN);
+  constexpr int kSaves = 200;
+  const auto save_many = [&](int deal) {
+    game().deal_no = deal;
+    int failures = 0;
+    for (int i = 0; i < kSaves; ++i) failures += write_game_file(game(), e, "same.mmr").ok ? 0 : 1;
+    return failures;
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(std::min(save_many(2), 100));
+  const int failures = save_many(1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string text = read_file("same.mmr");
+  EXPECT_TRUE(text == "7 1 " || text == "7 2 ") << text;
+  EXPECT_EQ(files_in_work_dir(), std::vector<std::string>{"same.mmr"});
+}
+
+// A temporary file that cannot be made is a failure that says why.
+TEST_F(SaveWriteTest, AFolderThatTakesNoFileSaysWhy) {
+  GameEntry e = test_game_entry(GAME_GIN);
+  SaveResult r = write_game_file(game(), e, "no-such-folder/x.mmr");
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("No such file or directory"), std::string::npos) << r.message;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "bela_terts/bela_internal.h"
 #include "bt_read_back.h"
 #include "headless_fixture.h"
+#include "table/game_table.h"
 #include "state/game_state.h"
 #include "table/services.h"
 
@@ -94,7 +95,7 @@ protected:
     bela_new_game(g);
     if (mode != MODE_TRUE) bela_set_mode(g, mode);
   }
-  void click(int x, int y) { bela_click(g, x, y); }
+  void click(int x, int y) { table_click(g, x, y - 45); }
   void click_deal() { click(100, 480); }
 
   // Gives both sides fixed hands for trick play with `trump`; `computer` and `human` are

@@ -11,6 +11,7 @@
 #include "bela_terts/terts.h"
 #include "bt_read_back.h"
 #include "headless_fixture.h"
+#include "table/game_table.h"
 #include "state/game_state.h"
 #include "table/services.h"
 
@@ -101,7 +102,7 @@ protected:
     terts_list_hand(g, side, static_cast<int>(c.size()));
   }
 
-  void click(int x, int y) { terts_click(g, x, y); }
+  void click(int x, int y) { table_click(g, x, y - 38); }
   // The click that plays the human's card at hand position k.
   void click_slot(int k) {
     const int id = g.bt_hand_list1[k];

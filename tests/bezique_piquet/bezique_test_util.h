@@ -11,6 +11,7 @@
 
 #include "bezique_piquet/bezique.h"
 #include "headless_fixture.h"
+#include "table/game_table.h"
 #include "repaint_check.h"
 #include "state/game_state.h"
 #include "table/services.h"
@@ -62,7 +63,7 @@ protected:
       bez_choose_mode(g, mode);
     }
   }
-  void click(int x, int y) { bez_mouse_down(g, x, y); }
+  void click(int x, int y) { table_click(g, x, y - 10); }
 
   // Sets both hands (8 cards each, or fewer after the stock) and rebuilds the codes.
   void set_hands(const std::vector<std::string>& computer, const std::vector<std::string>& human) {

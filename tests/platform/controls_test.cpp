@@ -28,6 +28,22 @@ TEST(Controls, CheckingARadioButtonUnchecksItsSiblings) {
   EXPECT_TRUE(b->checked());
 }
 
+// A box out of sight, by its own flag or its panel's, takes no key.
+TEST(Controls, AHiddenBoxTakesNoKey) {
+  HeadlessGame h;
+  auto* panel = h.form().make<plat::Panel>("P");
+  auto* box = h.form().make<plat::Edit>("E", panel);
+  int keys = 0;
+  box->on_key_up = [&](int) { ++keys; };
+  box->key_up(13);
+  panel->hide();
+  box->key_up(13);
+  panel->show();
+  box->hide();
+  box->key_up(13);
+  EXPECT_EQ(keys, 1);
+}
+
 TEST(Controls, OnlyTheLiveMenuBarTakesShortcuts) {
   HeadlessGame h;
   auto* one = h.form().make_menu_bar("One");

@@ -178,6 +178,56 @@ TEST_F(QtWindowTest, AskedFocusPutsTheKeyboardInTheBoxWithItsTextSelected) {
   EXPECT_EQ(window->focusWidget(), other_line);
 }
 
+// A panel that goes while its name box holds the keyboard takes the keyboard with it, though no
+// other control could take it: keys reach the form, and the box neither acts nor fills up.
+TEST_F(QtWindowTest, AHiddenBoxGivesUpTheKeyboard) {
+  auto* panel = form->make<plat::Panel>("Panel7");
+  panel->set_bounds(100, 50, 225, 74);
+  auto* edit = form->make<plat::Edit>("Edit3", panel);
+  edit->set_bounds(8, 43, 92, 21);
+  int enters = 0;
+  std::vector<int> form_keys;
+  edit->on_key_up = [&](int k) { enters += k == 13; };
+  form->on_key_down = [&](int k) { form_keys.push_back(k); };
+  open();
+  edit->focus_and_select();
+  run_events();
+  auto* line = static_cast<QLineEdit*>(plat::control_widget(*edit));
+  ASSERT_EQ(window->focusWidget(), line);
+  send_key(line, Qt::Key_Return, 0, "\r");
+  run_events();
+  EXPECT_EQ(enters, 1);
+
+  form_keys.clear();
+  panel->hide();
+  run_events();
+  EXPECT_NE(window->focusWidget(), line);
+  QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+  send_key(target, Qt::Key_Return, 0, "\r");
+  send_key(target, Qt::Key_Escape);
+  run_events();
+  EXPECT_EQ(enters, 1);
+  EXPECT_EQ(form_keys, (std::vector<int>{13, 27}));
+}
+
+// A box's frame shows its caption whole, however short the text beneath it.
+TEST_F(QtWindowTest, MessageBoxIsWideEnoughForItsCaption) {
+  open();
+  int width = 0;
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    width = box->width();
+    timer->stop();
+    timer->deleteLater();
+    box->button(QMessageBox::Ok)->click();
+  });
+  timer->start(10);
+  platform.message_box("File don't exist", "Not found", plat::MsgButtons::Ok);
+  EXPECT_GE(width, plat::caption_width("Not found"));
+}
+
 // Enter closes a message box opened by the name box's key-up handler on its press; its release
 // then reaches the name box, which must not act on it (it would open the box again, endlessly).
 TEST_F(QtWindowTest, NameBoxActsOnlyOnAReleaseWhosePressItReceived) {

@@ -169,8 +169,8 @@ TEST_F(DrawClicks, NothingBeyondACallOpensNoPanel) {
   EXPECT_EQ(g.table_phase, 0) << "nothing to raise with";
 }
 
-// A button that can do nothing says why: Raise with no chips beyond a call or nobody left who
-// could call, Fold where checking is free.
+// A Raise that can do nothing says why: no chips beyond a call or nobody left who could call.
+// Where checking is free there is no Fold: its place checks.
 TEST_F(DrawClicks, ButtonsThatCannotActSayWhy) {
   ASSERT_NO_FATAL_FAILURE(first_round());
   const int top = dpoker_bet_extremes(g, 0);
@@ -186,13 +186,14 @@ TEST_F(DrawClicks, ButtonsThatCannotActSayWhy) {
   EXPECT_NE(hg.platform().boxes[1].text.find("nobody could call"), std::string::npos);
   EXPECT_EQ(g.table_phase, 0);
 
+  // Where checking is free no Fold is offered: Check reaches over its left part.
   ASSERT_NO_FATAL_FAILURE(first_round());
   for (int s = 0; s < DPOKER_SEATS; ++s) g.round_bets[s] = g.big_blind;
   hg.platform().boxes.clear();
   click(kFold);
-  ASSERT_EQ(hg.platform().boxes.size(), 1u);
-  EXPECT_EQ(hg.platform().boxes[0].caption, "Fold");
+  EXPECT_TRUE(hg.platform().boxes.empty());
   EXPECT_EQ(g.folded[DPOKER_HUMAN], 0);
+  EXPECT_NE(g.table_phase, 0) << "the click checked";
 }
 
 // Facing an all-in short of a full raise after acting, the human may call or fold; Raise says

@@ -109,11 +109,23 @@ protected:
         ASSERT_EQ(g.folded[9], 0) << "the human folded where checking was free";
       }
     } else if (roll < 30) {
+      const int top = top_bet(g), least = holdem_min_raise(g), bet = g.round_bets[9];
+      const int street = g.poker_street;
       holdem_human_action(g, limit ? 350 : 300, 250);
+      if (limit && g.hand_over == 0 && g.round_bets[9] > top && g.round_bets[9] != bet &&
+          g.last_raiser == 9 && g.poker_street == street) {
+        ASSERT_EQ(raise_fault(g, 9, top, least), "");
+      }
       if (g.table_phase == 10 || g.table_phase == 11) {
         g.bet_step = g.big_blind * (1 + static_cast<int>(rng() % 6));
         const int phase = g.table_phase;
+        const int entry_top = top_bet(g), entry_least = holdem_min_raise(g);
+        const int entry_street = g.poker_street;
         poker_enter_bet(g, phase, 270, 350);
+        if (g.hand_over == 0 && g.round_bets[9] > entry_top && g.last_raiser == 9 &&
+            g.poker_street == entry_street) {
+          ASSERT_EQ(raise_fault(g, 9, entry_top, entry_least), "");
+        }
         if (g.table_phase == phase) {
           g.table_phase = (phase - 10) * 3;
           holdem_human_action(g, 265, 345);
@@ -225,7 +237,8 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
   g.game_speed = 24;
   holdem_new_session(g);
   g.bet_structure = run.structure;
-  g.raise_cap = run.structure == 1 ? 4 : 999;
+  // The cap a Limit table leaves behind: it counts under Limit only.
+  g.raise_cap = 4;
 
   // KV_HOLDEM_HANDS=n plays n hands per table (a soak run).
   const char* env = std::getenv("KV_HOLDEM_HANDS");
@@ -281,6 +294,9 @@ TEST_P(Playthrough, HandsEndWithCardsAndChipsIntact) {
   // The run played real hands: the river was reached and the computer seats bet.
   EXPECT_EQ(deepest, 3);
   EXPECT_GT(computer_bets, 0);
+  if (run.structure == 1) {
+    EXPECT_LE(TurnWatch::most_bets_in_a_round, 4) << "Limit allows a bet and three raises";
+  }
 }
 
 // Heads-up, the computer's big blind leaves it less than a blind behind: the chips it pushes in

@@ -153,15 +153,46 @@ inline std::string street_start_fault(const GameState& g) {
   return "";
 }
 
+// Empty when seat s's raise over `top_before` keeps the structure's rules: under Limit the
+// street's step or an all-in; under Pot Limit and No Limit at least `least` (the last full
+// raise before it) unless all-in, and a raise of at least that (an all-in included) becomes
+// the round's last full raise; under Pot Limit no more than the pot after the call (an all-in
+// may carry a stub of less than two big blinds over it).
+inline std::string raise_fault(const GameState& g, int s, int top_before, int least) {
+  const int raise = g.round_bets[s] - top_before;
+  const bool all_in = g.allin_info[s][0] != 0 || g.round_bets[s] >= g.cash[s];
+  const std::string who = "seat " + std::to_string(s) + " raised " + std::to_string(raise);
+  if (g.bet_structures_on == 0) return "";
+  if (g.bet_structure == 1) {
+    const int step = g.poker_street < 2 ? g.big_blind : 2 * g.big_blind;
+    if (raise != step && !all_in)
+      return who + " at Limit, where the step is " + std::to_string(step);
+    return "";
+  }
+  if (raise < least && !all_in) return who + ", short of the full raise " + std::to_string(least);
+  if (raise >= least && g.last_full_raise != raise)
+    return who + " but the last full raise reads " + std::to_string(g.last_full_raise);
+  if (g.bet_structure == 2) {
+    long long pot = 0;
+    for (int k = 0; k < 10; ++k) pot += g.round_bets[k];
+    pot -= g.round_bets[s] - top_before; // the pot after the seat's call, before its raise
+    if (raise > pot && !(all_in && raise <= pot + 2 * g.big_blind))
+      return who + " over the pot of " + std::to_string(pot);
+  }
+  return "";
+}
+
 // Every computer turn, watched from inside the driver: a seat raises only where the betting
-// lets it (a short all-in does not reopen the raising to seats that have acted), and a raise
-// lifts the top bet; the first turn of a street finds the last round closed. The first fault is
-// kept.
+// lets it (a short all-in does not reopen the raising to seats that have acted), a raise lifts
+// the top bet by the structure's rules; the first turn of a street finds the last round closed.
+// Outside Limit no count of raises stops a round. The first fault is kept.
 struct TurnWatch {
   static inline std::string fault;
   static inline bool could_raise = false;
-  static inline int bets_before = 0, top_before = 0;
+  static inline int bets_before = 0, top_before = 0, least_before = 0;
   static inline int street_seen = -1;
+  // The most bets and raises one round saw, for the runs outside Limit.
+  static inline int most_bets_in_a_round = 0;
   static void watch(const GameState& g, int s, bool before) {
     if (before) {
       if (g.poker_street != street_seen) {
@@ -172,18 +203,25 @@ struct TurnWatch {
       could_raise = holdem_may_raise(g, s);
       bets_before = g.bets_this_round[s];
       top_before = top_bet(g);
+      least_before = holdem_min_raise(g);
       return;
     }
     if (g.bets_this_round[s] <= bets_before || !fault.empty()) return;
+    int bets = 0;
+    for (int b : g.bets_this_round) bets += b;
+    most_bets_in_a_round = std::max(most_bets_in_a_round, bets);
     if (!could_raise)
       fault = "seat " + std::to_string(s) + " raised where it could only call or fold";
     else if (top_bet(g) <= top_before)
       fault = "seat " + std::to_string(s) + " raised without lifting the top bet";
+    else
+      fault = raise_fault(g, s, top_before, least_before);
   }
 };
 inline void watch_computer_turns() {
   TurnWatch::fault.clear();
   TurnWatch::street_seen = -1;
+  TurnWatch::most_bets_in_a_round = 0;
   holdem_watch_turns(&TurnWatch::watch);
 }
 inline const std::string& computer_turn_fault() {

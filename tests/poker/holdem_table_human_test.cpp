@@ -52,17 +52,27 @@ TEST_F(HoldemHuman, CheckButtonOnViewCountsAsACheck) {
   EXPECT_EQ(g.human_action_count, 1);
 }
 
-TEST_F(HoldemHuman, RaiseDoesNothingOnceTheRoundsBetsAreUsedUp) {
-  g.raise_cap = 4;
-  for (int s = 0; s < 4; ++s) g.bets_this_round[s] = 1;
-  for (int s = 4; s < 10; ++s) g.bets_this_round[s] = 0;
-  const int phase = g.table_phase;
-  const int bet = g.round_bets[9];
-  holdem_human_action(g, 300, 250);
-  EXPECT_NE(g.table_phase, 10);
-  EXPECT_NE(g.table_phase, 11);
-  EXPECT_EQ(g.round_bets[9], bet);
-  EXPECT_LE(g.table_phase, phase + 1);
+// Only Limit caps a round at four bets; there the Raise button says so and books nothing. Pot
+// Limit and No Limit keep the raising open, whatever cap a Limit table left behind.
+TEST_F(HoldemHuman, OnlyLimitStopsTheRaisingAtFourBets) {
+  for (int structure : {1, 2, 3}) {
+    SCOPED_TRACE(structure);
+    g.bet_structure = structure;
+    g.raise_cap = 4;
+    g.table_phase = 1;
+    g.cash[9] = 100000;
+    for (int s = 0; s < 4; ++s) g.bets_this_round[s] = 1;
+    for (int s = 4; s < 10; ++s) g.bets_this_round[s] = 0;
+    const int bet = g.round_bets[9];
+    const size_t boxes = hg.platform().boxes.size();
+    holdem_human_action(g, structure == 1 ? 350 : 300, 250);
+    EXPECT_EQ(g.round_bets[9] == bet && g.table_phase < 10, structure == 1);
+    EXPECT_EQ(hg.platform().boxes.size() > boxes, structure == 1) << "the refusal's word";
+    if (structure != 1) {
+      ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11) << "the raise entry opens";
+      g.table_phase = g.phase_before_raise;
+    }
+  }
 }
 
 TEST_F(HoldemHuman, LimitRaisesByTheBigBlindThenByTwoFromTheTurn) {
@@ -147,7 +157,7 @@ TEST_F(HoldemHuman, LargeTableRightEdgeReachesTheGaugeAndTheSoundIcon) {
 
 // The human has called; a computer then pushed all in for less than a full raise. The human
 // may call the extra or fold, not raise: the Raise button, the raise shortcut and the amount
-// bar do nothing.
+// bar book nothing and say why.
 TEST_F(HoldemHuman, AfterAShortAllInTheHumanWhoActedMayOnlyCallOrFold) {
   int pusher = -1;
   for (int s = 0; s < 9 && pusher < 0; ++s)
@@ -160,15 +170,20 @@ TEST_F(HoldemHuman, AfterAShortAllInTheHumanWhoActedMayOnlyCallOrFold) {
   holdem_set_all_in(g, pusher);
   g.to_act[9] = 1;
   for (auto [x, y] : {std::pair{300, 250}, std::pair{300, 350}, std::pair{390, 194}}) {
+    const size_t boxes = hg.platform().boxes.size();
     click(x, y);
     EXPECT_NE(g.table_phase, 10) << x << "," << y;
     EXPECT_EQ(g.round_bets[9], called) << x << "," << y;
+    // The Raise says why it does nothing.
+    ASSERT_EQ(hg.platform().boxes.size(), boxes + 1) << x << "," << y;
+    EXPECT_EQ(hg.platform().boxes.back().caption, "Raise");
   }
   click(250, 345); // call
   EXPECT_TRUE(g.round_bets[9] == called + g.big_blind / 2 || g.hand_over != 0);
 }
 
-// Where checking is free Fold is no choice: the click checks, and the human keeps his hand.
+// Where checking is free no Fold is offered: Check takes its place, and the human keeps his
+// hand.
 TEST_F(HoldemHuman, FoldWhereCheckingIsFreeChecks) {
   g.round_bets[9] = top();
   const int street = g.poker_street;

@@ -15,6 +15,7 @@
 #include "holdem_table_util.h"
 #include "poker/poker_limits.h"
 #include "sanitizer_scale.h"
+#include "table/draw.h"
 #include "table/saves.h"
 
 using namespace holdemtest;
@@ -79,6 +80,22 @@ protected:
     ASSERT_EQ(engine_test::stack_check(g), "");
     ASSERT_EQ(engine_test::computer_turn_fault(), "");
     ASSERT_EQ(engine_test::human_turn_fault(g), "");
+  }
+
+  // OK in the raise entry books the amount the box shows, by the structure's rules: at least
+  // the last full raise unless all in, the last full raise after it where it is one.
+  void confirm() {
+    const int top = engine_test::top_bet(g), least = holdem_min_raise(g);
+    const int shown = poker_amount_box_value(g);
+    const int bet = g.round_bets[9], street = g.poker_street;
+    click(285, 345);
+    if (g.hand_over != 0 || g.round_bets[9] == bet) return;
+    EXPECT_TRUE(g.round_bets[9] - top == shown || g.round_bets[9] == g.cash[9])
+        << "the box showed " << shown << ", OK raised " << g.round_bets[9] - top;
+    // Later raises by the computers, or the next street, move the last full raise on.
+    if (g.last_raiser == 9 && g.poker_street == street) {
+      EXPECT_EQ(engine_test::raise_fault(g, 9, top, least), "");
+    }
   }
 
   // The opponent (0 to 11) at computer seat s, playing or sitting out short of chips, -1 for an
@@ -162,7 +179,7 @@ protected:
   }
 
   // The human's turn: mostly check or call, sometimes fold, sometimes a raise through the
-  // amount entry or the bet slider.
+  // amount entry's buttons or the bet slider.
   void human_turn() {
     const bool limit = g.bet_structure == 1;
     const int roll = static_cast<int>(rng() % 100);
@@ -171,12 +188,14 @@ protected:
     } else if (roll < 25 && !limit) {
       click(300, 250); // the raise panel
       if (g.table_phase == 10 || g.table_phase == 11) {
-        if (roll < 18)
+        if (roll < 16)
           click(250, 300); // a step of 500
+        else if (roll < 18)
+          click(roll % 2 ? 395 : 175, 205); // Pot, or 4x
         else
           hg.form().TrackBar1->user_set_position(hg.form().TrackBar1->min() +
                                                  static_cast<int>(rng() % 400));
-        if (g.table_phase == 10 || g.table_phase == 11) click(285, 345); // confirm
+        if (g.table_phase == 10 || g.table_phase == 11) confirm();
         if (g.table_phase == 10 || g.table_phase == 11) click(250, 345); // refused: call
       }
     } else {

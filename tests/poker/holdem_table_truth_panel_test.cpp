@@ -83,8 +83,12 @@ TEST_P(HoldemPanelSteps, NoPanelLeftRoundTheNextHandButton) {
     for (int clicks = 0; g.table_phase != 5 && clicks < 20; ++clicks) {
       if (g.to_act[9] == 1 && g.table_phase < 5) {
         click(295, 290); // +500 opens the raise entry
-        click(295, 290);
-        click(300, 330); // OK
+        if (g.table_phase == 10 || g.table_phase == 11) {
+          click(295, 290);
+          click(300, 330); // OK
+        } else {
+          click(250, 345); // no raise is open to him: call
+        }
       } else {
         click(250, 345);
       }
@@ -118,20 +122,22 @@ std::string step_faults_in(const RepaintTruth& truth, const GameState& g, int x1
 
 class HoldemAmountBox : public HoldemPanel, public ::testing::WithParamInterface<int> {};
 
-// The human enters a raise past the slider's end, a step at a time: the amount box and his
+// The human steps a raise up to the slider's end, a step at a time: the amount box and his
 // action cell's preview show the amount entered after every click, as a repaint of the table
-// does, and a saved table brings the amount back.
-TEST_P(HoldemAmountBox, ShowsTheAmountEnteredBeyondTheSlidersEnd) {
+// does; a step past the end stops at it with a word; a saved table brings the amount back.
+TEST_P(HoldemAmountBox, ShowsTheAmountEnteredUpToTheSlidersEnd) {
   launch(GetParam());
   ASSERT_EQ(g.to_act[9], 1);
   RepaintTruth truth(hg);
   click(295, 290); // +500 opens the raise entry
   truth.check("entry opened");
-  for (int i = 0; i < 12 && g.entry_amount <= slider().max(); ++i) {
+  for (int i = 0; i < 12 && g.entry_amount < slider().max(); ++i) {
     click(365, 290); // +2000
     truth.check("entered " + std::to_string(g.entry_amount));
   }
-  ASSERT_GT(g.entry_amount, slider().max());
+  ASSERT_EQ(g.entry_amount, slider().max()) << "the slider's end is the limit";
+  EXPECT_FALSE(hg.platform().boxes.empty()) << "the step past the limit was refused with a word";
+  EXPECT_EQ(slider().position(), slider().max()) << "the knob follows the steps";
   EXPECT_EQ(step_faults_in(truth, g, 393, 325, 441, 342), "") << "the amount box";
   const int cell = 2 * g.seat_step;
   EXPECT_EQ(step_faults_in(truth, g, cell, 391, cell + 95, 409), "") << "the human's cell";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "holdem_table_util.h"
+#include "poker/poker_limits.h"
 #include "poker/holdem/holdem_seat.h"
 #include "repaint_truth.h"
 #include "sanitizer_scale.h"
@@ -84,16 +85,20 @@ TEST_P(HoldemStepTruth, ClearingTheRaiseEntryTakesItsAmountOffTheCell) {
     if (!d.at_pause && on_humans_plates(d)) ADD_FAILURE() << d.describe();
 }
 
-// A raise entered above what the human holds is cut down and booked after a pause without the
-// betting panel: the amount previewed beside the panel goes with it, at the pause as after.
-TEST_P(HoldemStepTruth, ARaiseCutDownToTheStackShowsNoPreviewFigureWhileThePanelIsAway) {
+// Steps past what the human holds stop at the most he may raise, with a word; OK books it
+// without the betting panel: the amount previewed beside the panel goes with it.
+TEST_P(HoldemStepTruth, ARaiseSteppedPastTheStackStopsAtTheMostAndIsBookedAsShown) {
   open_from_start(GetParam().game_id, GetParam().screen_w);
   RepaintTruth truth(hg);
   click(300, 290); // Raise: the entry opens with a first amount
   ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11);
   for (int i = 0; i < 2; ++i) click(380, 320); // 2000 more each
-  ASSERT_GT(g.entry_amount, g.cash[9] - g.round_bets[9]);
+  const int most = holdem_human_raise_bounds(g).most;
+  ASSERT_EQ(g.entry_amount, most);
+  EXPECT_FALSE(hg.platform().boxes.empty());
+  const int top = poker_bet_extremes(g, 0);
   click(285, 345); // OK
+  EXPECT_TRUE(g.round_bets[9] == top + most || g.hand_over != 0);
   EXPECT_EQ(g.entry_amount, 0);
   for (const RepaintDiff& d : truth.faults())
     if (on_humans_plates(d)) ADD_FAILURE() << d.describe();

@@ -137,26 +137,25 @@ TEST_F(WidgetGateTest, CallAndCheckBecomeTheAmountBarUnderPotAndNoLimit) {
   }
 }
 
+// The Limit block shows Call where the human owes chips, else Check (which has no Fold).
 TEST_F(WidgetGateTest, LimitChoosesCallOrCheck) {
   struct Case {
-    int raise_size, bet_made, street, own_bets;
+    int top, own_bets;
     const char* file;
   } cases[] = {
-      {10, 1, 2, 80, "knp362.bmp"}, // a raise was made: call
-      {0, 1, 0, 0, "knp362.bmp"},   // nothing in before the flop: call
-      {0, 1, 0, 40, "knp361.bmp"},
-      {10, 0, 2, 80, "knp361.bmp"},
+      {80, 40, "knp362.bmp"}, // a raise to answer: call
+      {40, 0, "knp362.bmp"},  // nothing in before the flop: call
+      {40, 40, "knp361.bmp"}, // the big blind's option: check
+      {80, 80, "knp361.bmp"},
   };
   game().bet_structure = 1;
   for (const Case& c : cases) {
     log.clear();
-    game().street_raise_size = c.raise_size;
-    game().bet_made = c.bet_made;
-    game().poker_street = c.street;
+    game().round_bets[0] = c.top;
     game().round_bets[9] = c.own_bets;
     draw_picture(game(), 763, 250, 200, 0);
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].what, c.file);
+    EXPECT_EQ(log[0].what, c.file) << c.top << " " << c.own_bets;
   }
 }
 
@@ -231,12 +230,17 @@ TEST_F(WidgetGateTest, AmountBarSetsUpTheSlider) {
   EXPECT_EQ(amount.points, 14);
 }
 
+// Under Pot Limit the slider ends at the pot after the human's call: facing 100 with 40 in,
+// a pot of 140 and a call of 60 make a raise of 200 at most; it starts at the big blind.
 TEST_F(WidgetGateTest, PotLimitCapsTheSliderAtThePotRule) {
   game().bet_structure = 2;
-  game().pot = 500;
+  game().bet_structures_on = 1;
+  game().round_bets[0] = 100;
   game().round_bets[9] = 40;
+  game().pot = 140;
   draw_picture(game(), 770, 151, 176, 0);
-  EXPECT_EQ(form().TrackBar1->max(), 500 + 2 * 40);
+  EXPECT_EQ(form().TrackBar1->max(), 140 + 60);
+  EXPECT_EQ(form().TrackBar1->min(), 40);
 }
 
 TEST_F(WidgetGateTest, NobodyToRaiseAgainstShowsTheNoMoreRaisesPlate) {

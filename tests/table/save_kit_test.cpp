@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "table/save_kit.h"
@@ -44,7 +45,7 @@ TEST_F(SaveKitTest, IntegersAreCountedConvertedAndBounded) {
       {"1 2 3 ", 3, false, ""},
       {"  1\n-2\t3", 3, false, ""},
       {"1 2 ", 3, false, "holds 2 of 3 values"},
-      {"1 2 3 4 ", 3, false, "more values"},
+      {"1 2 3 4 ", 3, false, "holds 4 values, and a Test saved game holds 3"},
       {"1 x 3 ", 3, false, "\"x\" where a number belongs"},
       {"1 2.5 3 ", 3, false, "where a number belongs"},
       {"1 99999999999 3 ", 3, false, "where a number belongs"},
@@ -70,6 +71,62 @@ TEST_F(SaveKitTest, IntegersAreCountedConvertedAndBounded) {
   EXPECT_FALSE(read_save_integers(write("long", std::string(2000, '1')), 1, "Test", 1024, false,
                                   values, why));
   EXPECT_NE(why.find("far too long"), std::string::npos);
+}
+
+// A pipe or a folder under a save's name is refused at once, as it was opened: a reader that
+// waited for a pipe's writer would hang the program.
+TEST_F(SaveKitTest, OnlyARegularFileIsRead) {
+  const std::string fifo = path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = path("folder");
+  std::filesystem::create_directory(folder);
+  for (const std::string& p : {fifo, folder}) {
+    std::vector<int> values;
+    std::vector<std::string> tokens;
+    std::string why;
+    EXPECT_FALSE(read_save_integers(p, 3, "Test", 1024, false, values, why));
+    EXPECT_NE(why.find("not a regular file"), std::string::npos) << p << ": " << why;
+    why.clear();
+    EXPECT_FALSE(read_save_tokens(p, 3, "Test", 1024, tokens, why));
+    EXPECT_NE(why.find("not a regular file"), std::string::npos) << p << ": " << why;
+  }
+  std::remove(fifo.c_str());
+  std::filesystem::remove(folder);
+}
+
+// A file with as many values as another game's saves hold is named as that game's, whether it
+// has more or fewer values than the reader's, words or numbers; the reader's own older files
+// read on as before.
+TEST_F(SaveKitTest, AnotherGamesSaveIsNamed) {
+  register_save_shape("Short", 17, 17);
+  register_save_shape("Long", 20, 21);
+  register_save_shape("Reader", 18, 19);
+  const auto numbers = [](int n, const std::string& first = "1") {
+    std::string text = first + " ";
+    for (int i = 2; i <= n; ++i) text += std::to_string(i) + " ";
+    return text;
+  };
+  struct Case {
+    std::string text;
+    const char* why_part;
+  } cases[] = {
+      {numbers(17), "holds a saved Short game, not a Reader game"},
+      {numbers(21), "holds a saved Long game, not a Reader game"},
+      {numbers(20, "Kirk"), "holds a saved Long game"},
+      {numbers(18), "incomplete: it holds 18 of 19 values"},
+      {numbers(22), "holds 22 values, and a Reader saved game holds 19"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> values;
+    std::vector<std::string> tokens;
+    std::string why;
+    EXPECT_FALSE(
+        read_save_integers(write("shape", c.text), 19, "Reader", 1024, false, values, why));
+    EXPECT_NE(why.find(c.why_part), std::string::npos) << c.text << ": " << why;
+    why.clear();
+    EXPECT_FALSE(read_save_tokens(write("shape", c.text), 19, "Reader", 1024, tokens, why));
+    EXPECT_NE(why.find(c.why_part), std::string::npos) << c.text << ": " << why;
+  }
 }
 
 TEST(SaveCheck, NamesTheFirstValueThatFails) {

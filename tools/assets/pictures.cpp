@@ -632,25 +632,31 @@ Painter cap_plate(const char* text) {
 
 // Check-or-Call, Fold and Raise as one panel, drawn at (151, 326): the left column answers
 // clicks above and below y 345, the right block the raise.
+// Where checking is free there is no Fold: Check takes the whole left column.
 Painter bet_panel(const char* call) {
-  return [call](QPainter& p, const QImage&, const std::vector<QImage>&) {
-    button(p, QRectF(0, 0, 113, 20), QString::fromLatin1(call), 14, QColor(40, 120, 70),
-           QColor(12, 56, 32));
-    button(p, QRectF(0, 21, 113, 24), QStringLiteral("Fold"), 14, QColor(90, 90, 96),
-           QColor(40, 40, 46));
+  const bool check = QString::fromLatin1(call) == QStringLiteral("Check");
+  return [call, check](QPainter& p, const QImage&, const std::vector<QImage>&) {
+    button(p, QRectF(0, 0, 113, check ? 45 : 20), QString::fromLatin1(call), 14,
+           QColor(40, 120, 70), QColor(12, 56, 32));
+    if (!check)
+      button(p, QRectF(0, 21, 113, 24), QStringLiteral("Fold"), 14, QColor(90, 90, 96),
+             QColor(40, 40, 46));
     button(p, QRectF(115, 0, 70, 45), QStringLiteral("Raise"), 16);
   };
 }
 
 // The Limit block at (250, 200): Call or Check and Raise side by side, Fold below.
+// Where checking is free there is no Fold: Check reaches down the left column.
 Painter limit_block(const char* call) {
-  return [call](QPainter& p, const QImage& img, const std::vector<QImage>&) {
+  const bool check = QString::fromLatin1(call) == QStringLiteral("Check");
+  return [call, check](QPainter& p, const QImage& img, const std::vector<QImage>&) {
     leather_panel(p, full(img), 12);
-    button(p, QRectF(30, 20, 54, 68), QString::fromLatin1(call), 15, QColor(40, 120, 70),
-           QColor(12, 56, 32));
+    button(p, QRectF(30, 20, 54, check ? 110 : 68), QString::fromLatin1(call), 15,
+           QColor(40, 120, 70), QColor(12, 56, 32));
     button(p, QRectF(86, 20, 52, 68), QStringLiteral("Raise"), 15);
-    button(p, QRectF(30, 90, 108, 40), QStringLiteral("Fold"), 16, QColor(90, 90, 96),
-           QColor(40, 40, 46));
+    if (!check)
+      button(p, QRectF(30, 90, 108, 40), QStringLiteral("Fold"), 16, QColor(90, 90, 96),
+             QColor(40, 40, 46));
   };
 }
 

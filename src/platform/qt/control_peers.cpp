@@ -44,6 +44,15 @@ void pass_clicks_when_disabled(QWidget* w, bool enabled) {
   w->setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
 }
 
+// A widget that goes out of sight gives up the keyboard. Qt passes the focus on to the next
+// widget that can take it, and when none can (a card table shows no other control) the hidden
+// one keeps it: every key would still reach the name box of a closed panel.
+void release_keyboard(QWidget* w) {
+  QWidget* top = w->window();
+  QWidget* f = top ? top->focusWidget() : nullptr;
+  if (f && (f == w || w->isAncestorOf(f)) && !f->isVisible()) f->clearFocus();
+}
+
 // --- widgets ----------------------------------------------------------------------------
 
 // A widget that turns a left-button release over itself into the control's click, and
@@ -340,6 +349,7 @@ public:
     w->setGeometry(r);
     w->setVisible(c_.visible() && !c_.covered());
     shown_once_ = true;
+    if (!w->isVisible()) release_keyboard(w);
 
     if (c_.kind() == Kind::Edit) {
       const int asked = static_cast<Edit&>(c_).focus_requests();

@@ -417,6 +417,9 @@ void FormWindow::sync_form() {
     if (activated_) request_full_paint();
   }
   if (form_.menu() != shown_bar_) rebuild_menu();
+  const QSize least(std::max(0, form_.min_width() - Form::kFrameWidth),
+                    std::max(0, form_.min_height() - Form::kFrameHeight));
+  if (client_->minimumSize() != least) client_->setMinimumSize(least);
   apply_geometry();
 }
 
@@ -536,6 +539,18 @@ void FormWindow::closeEvent(QCloseEvent* e) {
   closing_ = true;
   e->accept();
   QMainWindow::closeEvent(e);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+  // Keys no control took reach the form (Esc closes what lies over the table).
+  const int vk =
+      e->isAutoRepeat() ? 0 : qtb::virtual_key(e->key(), e->modifiers() & Qt::KeypadModifier);
+  if (!vk) {
+    QMainWindow::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  gate().run(this, [f = &form_, vk] { f->key_down(vk); });
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,6 +31,15 @@ QStringList sound_module_paths() {
 }
 
 } // namespace
+
+int caption_width(const QString& caption) {
+  // Frames write captions in a bold face a little larger than the dialog's; the window icon and
+  // the close, minimise and maximise buttons take about 150 pixels beside it.
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 1.25 : 12);
+  return QFontMetrics(font).horizontalAdvance(caption) + 150;
+}
 
 QtPlatform::QtPlatform() {
   clock_.start();
@@ -61,6 +72,12 @@ MsgResult QtPlatform::message_box(const std::string& text, const std::string& ca
   if (buttons == MsgButtons::OkCancel) cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(ok);
   box.setEscapeButton(cancel ? cancel : ok);
+  // A short text makes a narrow box, and the window frame cuts its caption to a letter beside
+  // the frame's own buttons: the box is made wide enough for the whole caption.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(caption_width(box.windowTitle()), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   // The box's own loop serves the box; whatever reaches the table meanwhile waits.
   qtb::HandlerGate::Scope scope;
   box.exec();

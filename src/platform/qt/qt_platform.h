@@ -3,6 +3,7 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QString>
 #include <memory>
 
 #include "platform/platform.h"
@@ -11,6 +12,9 @@ namespace plat {
 
 class FormWindow;
 class SoundBackend;
+
+// The least width of a message box whose frame shows `caption` whole.
+int caption_width(const QString& caption);
 
 class QtPlatform : public Platform {
 public:

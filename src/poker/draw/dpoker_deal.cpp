@@ -203,6 +203,7 @@ void dpoker_new_game(GameState& game) {
 
 void dpoker_next_hand(GameState& game) {
   dpoker_apply_roster(game);
+  dpoker_apply_chosen_stakes(game);
   if (game.cash[DPOKER_HUMAN] < 1) {
     game.turn_seat = game.last_raiser = 0;
     game.dealer = DPOKER_HUMAN;

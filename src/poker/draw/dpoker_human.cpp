@@ -209,7 +209,7 @@ void after_action(GameState& game, int phase, int top0, int top1, bool raise_but
   }
 }
 
-enum class Button { Raise, CheckCall, Fold };
+enum class Button { Raise, CheckCall, Fold, None };
 
 // Every other seat still in has put in all it holds: a raise could never be called.
 bool nobody_can_call(const GameState& game) {
@@ -222,12 +222,15 @@ bool human_all_in(const GameState& game) {
   return game.folded[H] == 0 && game.round_bets[H] >= game.cash[H];
 }
 
+bool nothing_to_decide(GameState& game) {
+  if (human_all_in(game)) return true;
+  return nobody_can_call(game) && game.round_bets[H] >= dpoker_bet_extremes(game, 0);
+}
+
 // A button that would do nothing says why instead of staying silent.
 bool refused(GameState& game, Button b) {
   const char* why = nullptr;
-  if (b == Button::Fold && game.round_bets[H] >= dpoker_bet_extremes(game, 0))
-    why = "Checking costs you nothing here: click Check to stay in the hand.";
-  else if (b == Button::Raise && game.to_act[H] == kCallOrFold)
+  if (b == Button::Raise && game.to_act[H] == kCallOrFold)
     why = "The last all-in was less than a full raise: the betting is not open again, you may "
           "call or fold.";
   else if (b == Button::Raise && room_to_raise(game) < 1)
@@ -498,6 +501,8 @@ void dpoker_human_check_or_call(GameState& game) {
 
 void dpoker_human_fold(GameState& game) {
   if (!acting_phase(game) || game.folded[H] != 0) return;
+  // Where checking is free no Fold is offered.
+  if (game.round_bets[H] >= dpoker_bet_extremes(game, 0)) return;
   human_action(game, Button::Fold, computer_top(game));
 }
 
@@ -548,8 +553,12 @@ void dpoker_mouse_down(GameState& game, int x, int y) {
   } else if (phase == 5) {
     if (x > 230 && x < 360 && y > 256 && y < 330) next_hand_clicked(game);
   } else if (acting_phase(game) && action_area && game.folded[H] == 0) {
-    const Button b = y >= 299 ? Button::Fold : (x > 315 ? Button::Raise : Button::CheckCall);
-    human_action(game, b, computer_top(game));
+    Button b = y >= 299 ? Button::Fold : (x > 315 ? Button::Raise : Button::CheckCall);
+    const bool free = game.round_bets[H] >= dpoker_bet_extremes(game, 0);
+    // Where checking is free no Fold is offered: Check reaches down over its left part, the
+    // rest stays bare.
+    if (b == Button::Fold && free) b = x > 315 ? Button::None : Button::CheckCall;
+    if (b != Button::None) human_action(game, b, computer_top(game));
   } else {
     const int top0 = computer_top(game);
     if (phase == 2) draw_phase_click(game, x, y);
@@ -558,9 +567,11 @@ void dpoker_mouse_down(GameState& game, int x, int y) {
       dpoker_go_showdown(game);
     if (game.table_phase != 5) dpoker_draw_status(game);
   }
-  // A human who has put in everything has nothing to decide: the hand plays on without him
-  // until the draw or the showdown.
-  for (int i = 0; i < 8 && acting_phase(game) && human_all_in(game); ++i)
+  // A human who has put in everything, or who owes nothing while nobody left could answer a
+  // bet, has nothing to decide: the hand plays on without asking him until the draw or the
+  // showdown.
+  for (int i = 0; i < 8 && acting_phase(game) && game.folded[H] == 0 && nothing_to_decide(game);
+       ++i)
     human_action(game, Button::CheckCall, computer_top(game));
   // Whatever the click did, the table now shows the hand as it stands.
   dpoker_redraw(game);

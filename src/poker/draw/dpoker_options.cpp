@@ -146,6 +146,12 @@ void dpoker_apply_roster(GameState& game) {
   }
 }
 
+void dpoker_apply_chosen_stakes(GameState& game) {
+  if (game.chosen_min_bet > 0) game.big_blind = game.chosen_min_bet;
+  if (game.chosen_max_bet > 0) game.raise_cap = game.chosen_max_bet;
+  game.chosen_min_bet = game.chosen_max_bet = 0;
+}
+
 void dpoker_seat_chosen(GameState& game) {
   dpoker_apply_roster(game);
   int seated = 0, pushed = 0;
@@ -177,6 +183,20 @@ void dpoker_options_screen(GameState& game) {
   fill_choices(game);
   options_correct_stakes(game);
   if (!game.form) return;
+  // The page shows the stakes chosen, also those the running hand has not taken up yet.
+  struct ShowChosen {
+    GameState& g;
+    int min_bet, max_bet;
+    explicit ShowChosen(GameState& game)
+        : g(game), min_bet(game.big_blind), max_bet(game.raise_cap) {
+      if (g.chosen_min_bet > 0) g.big_blind = g.chosen_min_bet;
+      if (g.chosen_max_bet > 0) g.raise_cap = g.chosen_max_bet;
+    }
+    ~ShowChosen() {
+      g.big_blind = min_bet;
+      g.raise_cap = max_bet;
+    }
+  } shown(game);
   const int pc = game.page_code;
   if (pc == 16) options_static_page(game, true);
   if (options_one_of(pc, {16, 1})) options_minimum_group(game);
@@ -193,11 +213,12 @@ void dpoker_options_click(GameState& game, int x, int y) {
   }
   if (const int k = options_opponent_hit(x, y); k >= 0) toggle_opponent(game, k);
   if (const int i = options_minimum_hit(x, y); i >= 0) {
-    game.big_blind = game.min_bet_choices[i];
+    // The hand in play keeps its stakes: the ante paid and the bets made stand by them.
+    game.chosen_min_bet = game.min_bet_choices[i];
     game.page_code = 1;
   }
   if (const int i = options_maximum_hit(x, y); i >= 0) {
-    game.raise_cap = game.max_bet_choices[i];
+    game.chosen_max_bet = game.max_bet_choices[i];
     game.page_code = 2;
   }
   if (const int i = options_players_hit(x, y); i >= 0) {

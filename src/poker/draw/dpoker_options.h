@@ -13,6 +13,8 @@ void dpoker_options_click(GameState& game, int x, int y);
 // Seats the opponents the page has chosen: those no longer chosen leave with their stacks,
 // those newly chosen sit down with the starting cash. Between hands only.
 void dpoker_apply_roster(GameState& game);
+// The stakes chosen on the page take effect: at the next hand or a new game.
+void dpoker_apply_chosen_stakes(GameState& game);
 // A new game after the human went broke: the chosen opponents sit (those sitting out come
 // back), each seat and the human with the starting cash; nobody else sits.
 void dpoker_seat_chosen(GameState& game);

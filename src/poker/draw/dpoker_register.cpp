@@ -54,6 +54,7 @@ void dpoker_restart(GameState& game) {
     if (s < DPOKER_SEATS - 1) game.opp_selected[s] = 1;
     game.seat_out[s] = 0;
   }
+  dpoker_apply_chosen_stakes(game);
   dpoker_seat_players(game);
   struct Default {
     const char* name;

@@ -16,4 +16,8 @@ struct DrawPokerState {
   // The pot figure keeps the last positive pot after the showdown cleared the stakes.
   int shown_pot = 0;
   int chosen_raise = 0;
+  // The minimum and maximum bet chosen on the options page while a hand runs: the hand keeps
+  // the stakes it was anted at, the next hand takes these up. 0 when nothing is pending.
+  int chosen_min_bet = 0;
+  int chosen_max_bet = 0;
 };

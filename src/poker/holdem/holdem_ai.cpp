@@ -199,7 +199,7 @@ bool owes_raise_short(GameState& game, int s) {
   const int top = holdem_top_bet(game);
   const int bb = game.big_blind;
   const int nb = holdem_sum_bets_this_round(game);
-  const int cap = game.raise_cap;
+  const int cap = holdem_raise_cap(game);
   return game.cash[s] - top < 2 * bb && game.cash[s] > top &&
          ((nb < 4 && cap == 4) || (game.bets_this_round[s] < cap && cap < 4));
 }

@@ -209,7 +209,6 @@ void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
   int64_t a = structure_raise(game, s, (Q - base) / 10 * 10);
   game.round_bets[s] = static_cast<int>(top + a < POKER_NO_STACK ? top + a : POKER_NO_STACK);
   game.street_raise_size = static_cast<int>(a);
-  holdem_note_raise(game, static_cast<int>(a));
   const int64_t left = rest_of(game, s);
   if (left > 0 && left < 2 * bb && no_limit(game)) {
     Q += left;
@@ -248,6 +247,9 @@ void holdem_choose_raise(GameState& game, int s, int, int, int, int base) {
     holdem_set_all_in(game, s);
     game.action_sound = 0;
   }
+  // The raise is what the seat put in over the top bet, its all-in rest included: an all-in
+  // of at least a full raise is one.
+  holdem_note_raise(game, game.round_bets[s] - top);
   game.last_raiser = s;
   for (int k = 0; k < kAllSeats; ++k)
     if (k != s && game.folded[k] == 0) game.to_act[k] = 1;
@@ -312,7 +314,6 @@ void holdem_computer_raise(GameState& game, int s, int, int, int kind, int base)
   int64_t a = structure_raise(game, s, (Q - base) / 10 * 10);
   game.round_bets[s] = static_cast<int>(top + a < POKER_NO_STACK ? top + a : POKER_NO_STACK);
   game.street_raise_size = static_cast<int>(a);
-  holdem_note_raise(game, static_cast<int>(a));
   int64_t left = rest_of(game, s);
   if (left > 0 && left < 2 * bb && no_limit(game)) {
     Q += left;
@@ -340,6 +341,7 @@ void holdem_computer_raise(GameState& game, int s, int, int, int kind, int base)
     holdem_set_all_in(game, s);
     ++game.allin_count;
   }
+  holdem_note_raise(game, game.round_bets[s] - top);
   holdem_seat_chips(game, x - 12, y - 7, s);
   game.deal_no = s;
   if (a > 0) {

@@ -475,9 +475,9 @@ void poker_draw_seat_chips(GameState& game, int x, int y, int seat) {
   if (seat < 0 || seat > 9) return;
   // The move is booked: the panel shows what it leaves the human while its chips are laid.
   if (!repaint) holdem_refresh_panel(game);
+  const int raise_cap = holdem_raise_cap(game);
   if (game.folded[9] == 0 && !all_in(game, 9) &&
-      ((game.raise_cap == 4 && m > 3) ||
-       (game.raise_cap < 4 && game.bets_this_round[9] >= game.raise_cap)))
+      ((raise_cap == 4 && m > 3) || (raise_cap < 4 && game.bets_this_round[9] >= raise_cap)))
     draw_picture(game, 751, 151, 190, 0);
   m = std::min(m, 10);
   if (game.raise_cap == 4) m = std::min(m, 4);

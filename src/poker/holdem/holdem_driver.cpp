@@ -121,7 +121,8 @@ void holdem_watch_turns(HoldemTurnWatch watch) {
 void poker_betting_round(GameState& game, int phase) {
   if (game.game_id == GAME_DRAW) return;
   const int bb = game.big_blind;
-  game.driver_cap = game.raise_cap;
+  // Only Limit counts the raises of a round.
+  game.driver_cap = holdem_raise_cap(game);
   int max_bet = holdem_max_bet(game);
   if (game.bet_structure > 1 && 4 * bb < max_bet) max_bet = max_bet / 2 / 10 * 10;
   game.driver_max_bet = max_bet;

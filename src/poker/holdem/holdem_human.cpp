@@ -1,6 +1,7 @@
 // The human's clicks at the Hold'em and Omaha table: the gauges, the player count, the next
 // hand, the betting structure, Check, Call, Raise and Fold, and the raise-amount entry.
 #include <algorithm>
+#include <string>
 
 #include "table/form.h"
 #include "platform/platform.h"
@@ -31,15 +32,34 @@ int top_bet(GameState& game) {
   return poker_bet_extremes(game, 0);
 }
 
-int max_bet(GameState& game) {
-  game.aux_code = 7;
-  const int m = holdem_max_bet(game);
-  game.aux_code = 1;
-  return m;
+int top_bet_of(const GameState& game) {
+  int top = 0;
+  for (int s = 0; s < 10; ++s) top = std::max({top, game.round_bets[s], game.prev_bets[s]});
+  return top;
 }
 
 void warn(const char* text) {
   plat::platform().message_box(text, "Warning", plat::MsgButtons::OkCancel);
+}
+
+// A raise the betting does not allow now says why, instead of doing nothing.
+void refuse_raise(const char* text) {
+  plat::platform().message_box(text, "Raise", plat::MsgButtons::Ok);
+}
+
+std::string most_text(int most) {
+  return "You may raise by " + std::to_string(most) + " at most now.";
+}
+
+// Why the human may not raise now; nullptr when he may.
+const char* raise_barred(const GameState& game) {
+  if (holdem_cap_reached(game)) return "No more raises this round.";
+  if (!holdem_may_raise(game, 9))
+    return "The last all-in was less than a full raise: the betting is not open again, you may "
+           "call or fold.";
+  if (game.cash[9] > top_bet_of(game) && holdem_human_raise_bounds(game).most <= 0)
+    return "Every other player still in is all in: nobody could call a raise.";
+  return nullptr;
 }
 
 // Every computer seat still betting must answer the human's raise.
@@ -67,6 +87,13 @@ bool computer_raised(const GameState& game) {
   for (int s = 0; s < 9; ++s)
     if (game.last_action[s] >= 10) return true;
   return false;
+}
+
+// After the human's raise: a computer seat raised again, or pushed all in over his raise (an
+// all-in is booked as no raise, but he still owes the difference).
+bool answer_owed(GameState& game) {
+  if (computer_raised(game)) return true;
+  return game.folded[9] == 0 && !all_in(game, 9) && top_bet(game) > game.round_bets[9];
 }
 
 // The status panel as play redraws it, with the bookkeeping that goes with it.
@@ -311,8 +338,10 @@ void holdem_table_click(GameState& game, int x, int y) {
     return;
   const bool limit = game.bet_structure == 1;
   if (phase_betting(game.table_phase) && inside(x, 265, 330) && inside(y, 334, 372) && !limit) {
-    // A raise the betting does not allow is no click at all.
-    if (!holdem_may_raise(game, 9)) return;
+    if (const char* why = raise_barred(game)) {
+      refuse_raise(why);
+      return;
+    }
     // Check, Call and Fold during the entry go back to the phase the raise began in.
     game.phase_before_raise = game.table_phase;
     game.table_phase = game.table_phase < 2 ? 10 : 11;
@@ -344,8 +373,10 @@ void holdem_human_action(GameState& game, int x, int y) {
                             ? x > 335 && y < 299
                             : (inside(y, 181, 197) && (x < 200 || x > 385)) || inside(y, 196, 335);
   const bool on_check_or_call = limit ? y < 299 : inside(y, 334, 355) && x < 270;
-  // Folding where checking is free would only throw the hand away: Fold checks there.
+  // Where checking is free no Fold is offered: Check reaches over its place (at the Limit
+  // table down the left column only, the rest stays bare).
   if (!on_raise && !on_check_or_call && top_bet(game) <= game.round_bets[9]) {
+    if (limit && x > 335) return;
     x = limit ? 300 : 265;
     y = limit ? 250 : 345;
   }
@@ -373,18 +404,16 @@ void holdem_human_action(GameState& game, int x, int y) {
   const bool raise_now =
       limit ? raise_area : ((inside(y, 181, 197) && (x < 200 || x > 385)) || inside(y, 196, 335));
   if (raise_now) {
-    int round_total = 0;
-    for (int b : game.bets_this_round) round_total += b;
-    if ((game.raise_cap == 4 && round_total >= 4) ||
-        (game.raise_cap < 4 && game.bets_this_round[9] >= game.raise_cap) ||
-        !holdem_may_raise(game, 9))
-      return;
     if (game.cash[9] <= game.round_bets[9]) {
       warn("You haven't money. You cannot rise.");
       return;
     }
     if (game.cash[9] <= top_bet(game)) {
       warn("You may only all-in.");
+      return;
+    }
+    if (const char* why = raise_barred(game)) {
+      refuse_raise(why);
       return;
     }
     if (limit) {
@@ -523,14 +552,28 @@ void take_panel_away(GameState& game) {
 
 } // namespace
 
-int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
+int holdem_apply_human_bet(GameState& game, int phase, int amount, int) {
   const int top = top_bet(game);
-  const bool structured = game.bet_structures_on != 0 || game.bet_structure == 1;
   // Under Limit every bet and raise is the street's fixed step; elsewhere a raise is at least
-  // the last full bet or raise of the round. Only an all-in may be short of it.
-  const int least = structured ? holdem_min_raise(game) : game.big_blind;
-  if (structured && game.bet_structure == 1) amount = least;
-  if (amount < least && top < game.cash[9] - least - game.round_bets[9]) {
+  // the last full bet or raise of the round and at most what the structure and the stacks
+  // allow. Only an all-in may be short of the least.
+  const HoldemRaiseBounds bounds = holdem_human_raise_bounds(game);
+  const int least = bounds.least;
+  if (game.bet_structure == 1 && game.bet_structures_on != 0) amount = least;
+  if (bounds.most <= 0) {
+    refuse_raise(raise_barred(game) ? raise_barred(game) : "You cannot raise now.");
+    return amount;
+  }
+  if (amount > bounds.most) {
+    // Refused with the limit; the entry then holds the most he may raise, which OK books.
+    refuse_raise(most_text(bounds.most).c_str());
+    game.entry_amount = bounds.most;
+    if (game.form && game.bet_structure != 1) holdem_set_bet_slider(game, bounds.most);
+    if (slider_visible(game)) poker_draw_amount_box(game);
+    redraw_human_cell(game);
+    return amount;
+  }
+  if (amount < least) {
     if (game.sound_on) play_sound(game, "rise.wav", true);
     if (game.bet_widgets_off != 0) {
       take_panel_away(game);
@@ -545,30 +588,19 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int max) {
     // The figure goes on the notice's lower half, under its caption.
     draw_text(game, 249, 201, buf, 5, 3, 2);
     for (int units : {30, 30, 10}) pause(game, units, 0);
-    // The entry stands again, its amount beside the slider with it.
+    // The entry starts again from the box, the slider at the least he may raise: nothing
+    // entered shows on his seat.
+    game.entry_amount = 0;
+    if (game.form) holdem_set_bet_slider(game, game.form->TrackBar1->min());
     holdem_redraw_entry_panel(game);
     redraw_human_cell(game);
     return amount;
   }
-  const int room = game.cash[9] - game.round_bets[9];
-  if ((amount > max && game.bet_structure != 1) || amount > room) {
-    // The raise is cut down to what it may be and booked after the pauses. Where the click
-    // left the panel up, it shows the entry the raise came from, with the amount asked.
-    take_panel_away(game);
-    if (game.bet_widgets_off == 0) holdem_redraw_entry_panel(game);
-    if (game.sound_on) play_sound(game, "rise.wav", true);
-    max = std::min(max, room);
-    for (int units : {30, 30, 10}) pause(game, units, 0);
-    draw_picture(game, 728, 151, 326, 0);
-    amount = max;
-    // The raise booked is the one cut down: the box and his cell show it, not the one entered.
-    game.entry_amount = amount;
-  }
   game.table_phase = phase == 10 ? 1 : 4;
   game.to_act[9] = 0;
   take_panel_away(game);
-  game.round_bets[9] = top + amount;
-  holdem_note_raise(game, amount);
+  game.round_bets[9] = std::min(top + amount, game.cash[9]);
+  holdem_note_raise(game, game.round_bets[9] - top);
   if (game.round_bets[9] < game.cash[9]) {
     bool rise = false;
     bool others_more = false;
@@ -612,8 +644,9 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
   const bool limit = game.bet_structure == 1;
   const int bb = game.big_blind;
   auto on_confirm = [](int cx, int cy) { return inside(cx, 256, 318) && inside(cy, 335, 384); };
-  if (game.entry_figure == bb && on_confirm(x, y)) {
-    game.entry_amount = bb;
+  if (on_confirm(x, y) && (game.entry_figure == bb || game.entry_amount < bb)) {
+    // Nothing entered: OK books the amount the box shows.
+    if (game.entry_amount < bb) game.entry_amount = poker_amount_box_value(game);
     if (phase == 10) {
       game.planned_bet[9] = bb;
     } else {
@@ -626,7 +659,12 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     game.human_action_count = 3;
     if (game.bet_slider_on == 0) reopen_computers(game);
   }
-  int max = max_bet(game);
+  const HoldemRaiseBounds bounds = holdem_human_raise_bounds(game);
+  const int least = bounds.least, max = bounds.most;
+  // What a button chooses is an amount the raise may have: the box shows what OK books.
+  auto within = [&](long long v) {
+    return static_cast<int>(max > 0 ? std::clamp<long long>(v, least, max) : v);
+  };
   game.bet_made = 1;
   if (y < 295) y -= 6;
   game.street_raise_size = 1;
@@ -643,21 +681,22 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       on_bar = true;
       if (y < 203) {
         if (!inside(x, 190, 396)) return game.table_phase;
-        long long step = (static_cast<long long>(max - bb) * (x - 192) / 2000) * 10 + bb;
-        if (step < bb || x < 197) step = bb;
-        if (step > max || x > 385) step = max;
-        game.bet_step = static_cast<int>(step);
+        long long step = (static_cast<long long>(max - least) * (x - 192) / 2000) * 10 + least;
+        if (x < 197) step = least;
+        if (x > 385) step = max;
+        game.bet_step = within(step);
       } else {
         int m = bb;
         for (int s = 0; s < 9; ++s) m = std::max(m, game.round_bets[s] - game.round_bets[9]);
         if (x < 168) {
-          game.bet_step = 2 * m;
+          game.bet_step = within(2LL * m);
         } else if (x < 183) {
-          game.bet_step = 4 * m;
+          game.bet_step = within(4LL * m);
         } else if (x < 200) {
-          game.bet_step = 8 * m;
+          game.bet_step = within(8LL * m);
         } else if (x > 385 && x < 409) {
-          game.bet_step = game.bet_structure == 2 ? holdem_structure_max_raise(game, 9) : game.pot;
+          game.bet_step =
+              within(game.bet_structure == 2 ? holdem_structure_max_raise(game, 9) : game.pot);
         } else if (x >= 409) {
           game.bet_step = game.cash[9] - game.round_bets[9];
           game.entry_amount = max;
@@ -686,6 +725,9 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       }
       if (limit && game.bet_structures_on != 0) game.bet_step = game.poker_street < 2 ? bb : 2 * bb;
       planned_total(game, phase) += game.bet_step;
+      // A step adds to the amount the box shows.
+      if (!(on_bar && y < 218) && !slider_point && game.entry_amount < bb)
+        game.entry_amount = poker_amount_box_value(game);
       if (on_bar && y < 218) {
         game.entry_amount = game.bet_step;
       } else if (game.entry_amount == bb) {
@@ -700,6 +742,11 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
           game.entry_amount += bb + game.bet_step;
         else
           game.entry_amount += game.bet_step;
+      }
+      if (!limit && max > 0 && game.entry_amount > max) {
+        // The step would pass the limit: the box stops at the most he may raise, and says so.
+        refuse_raise(most_text(max).c_str());
+        game.entry_amount = max;
       }
       const bool rise = human_raising(game);
       set_text(game.text_buf, rise ? "Rise " : "Open ");
@@ -752,14 +799,14 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
     // A refused raise comes back unchanged and books nothing: only chips put in count.
     const int bet_before = game.round_bets[9];
     if (phase == 10) {
-      const int booked = holdem_apply_human_bet(game, 10, game.entry_amount, max);
-      game.entry_amount = booked;
+      // A refused amount leaves the entry as the refusal set it.
+      holdem_apply_human_bet(game, 10, game.entry_amount, max);
       if (game.hand_over != 0) {
         game.entry_amount = 0;
         slider_to_minimum(game);
         return 5;
       }
-      if (booked >= bb && game.round_bets[9] != bet_before) {
+      if (game.round_bets[9] != bet_before) {
         game.bets_this_round[9] += 1;
         draw_human_chips(game);
         game.entry_amount = 0;
@@ -770,7 +817,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
           game.turn_seat = 0;
           poker_betting_round(game, 1);
           if (all_computers_to_act(game)) poker_betting_round(game, 0);
-          if (!computer_raised(game)) {
+          if (!answer_owed(game)) {
             bool called = false;
             for (int s = 0; s < 9; ++s) called = called || game.last_action[s] == 5;
             if (called)
@@ -787,21 +834,20 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
       if (game.planned_bet_late[9] == 0) {
         draw_check_or_call(game);
       } else {
-        const int booked = holdem_apply_human_bet(game, 11, game.entry_amount, max);
-        game.entry_amount = booked;
+        holdem_apply_human_bet(game, 11, game.entry_amount, max);
         status_in_play(game);
         if (game.hand_over != 0) {
           game.entry_amount = 0;
           slider_to_minimum(game);
           return 5;
         }
-        if (booked >= bb && game.round_bets[9] != bet_before) {
+        if (game.round_bets[9] != bet_before) {
           game.bets_this_round[9] += 1;
           draw_human_chips(game);
           game.turn_seat = 0;
           poker_betting_round(game, 4);
           if (all_computers_to_act(game)) poker_betting_round(game, 3);
-          if (!computer_raised(game)) {
+          if (!answer_owed(game)) {
             poker_end_round(game);
           } else {
             draw_picture(game, 763, 250, 200, 0);
@@ -810,11 +856,11 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
           draw_picture(game, 728, 151, 326, 0);
         }
       }
-      game.entry_amount = 0;
-      slider_to_minimum(game);
-      // A refused raise leaves the panel up: its amount box follows the entry back to the
-      // slider's start.
-      if (game.round_bets[9] == bet_before && slider_visible(game)) {
+      if (game.round_bets[9] != bet_before || game.table_phase != 11) {
+        game.entry_amount = 0;
+        slider_to_minimum(game);
+      } else if (slider_visible(game)) {
+        // A refused raise leaves the panel up with the entry the refusal left.
         poker_draw_amount_box(game);
         redraw_human_cell(game);
       }

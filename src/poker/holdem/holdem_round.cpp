@@ -1,9 +1,11 @@
 // The end of a betting round, the next street, and the hand played on without the human.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "poker/holdem/holdem_engine.h"
 #include "poker/holdem/holdem_seat.h"
+#include "poker/poker_limits.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/services.h"
@@ -230,7 +232,13 @@ void holdem_status_update(GameState& game) {
     const bool short_stack = rest < bb || (rest <= bb && game.players_in < 3);
     if (short_stack && (s != kHumanSeat || rest == 0) && game.hand_over == 0 &&
         game.allin_count == 0) {
+      int others_top = 0;
+      for (int k = 0; k < kAllSeats; ++k)
+        if (k != s) others_top = std::max({others_top, game.round_bets[k], game.prev_bets[k]});
       game.round_bets[s] = game.cash[s];
+      // The stub pushed in after a raise makes the raise larger: an all-in of a full raise
+      // counts as one.
+      if (game.round_bets[s] > others_top) holdem_note_raise(game, game.round_bets[s] - others_top);
       holdem_set_all_in(game, s);
       ++game.allin_count;
       pushed[s] = true;

@@ -105,5 +105,11 @@ void holdem_shell_entry(GameEntry& e) {
   e.draw_sound_mark = holdem_draw_sound_mark;
   e.place_picture = place_picture;
   e.bet_top = [](GameState& g) { return poker_bet_extremes(g, 0); };
+  e.raise_range = [](const GameState& g, int& least, int& most) {
+    const HoldemRaiseBounds b = holdem_human_raise_bounds(g);
+    least = b.least;
+    most = b.most;
+    return b.most > 0;
+  };
   e.needs_large_table = holdem_needs_large_table;
 }

@@ -71,9 +71,9 @@ void holdem_bet_slider_changed(GameState& game) {
   if (game.action_sound == -10) return;
   if (game.table_phase == 1) poker_end_first_round(game);
   if (!game.form->TrackBar1->visible()) return;
-  if (game.table_phase < 10)
-    holdem_human_action(game, 180, 270);
-  else
+  if (game.table_phase < 10) holdem_human_action(game, 180, 270);
+  // The move that opened the entry also sets its amount: the box, the knob and OK agree.
+  if (game.table_phase == 10 || game.table_phase == 11)
     poker_enter_bet(game, game.table_phase, 180, 270);
   // The entry the move opened or changed: the panel shows it as a repaint of the table does,
   // its own OK in place of the strip and the amount taken from the slider in the box.
