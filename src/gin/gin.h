@@ -23,10 +23,20 @@ inline int gin_suit(int code) {
   return code < 0 ? -1 : code / 13;
 }
 // Points a card counts: ace 1 .. nine 9, ten to king 10; nothing for an empty slot.
+// --- the rules' numbers (the help pages state them too) ------------------------------------
+inline constexpr int kGinHandCards = 10;
+inline constexpr int kGinKnockLimit = 10;    // the most deadwood a knock may keep
+inline constexpr int kGinFaceCardValue = 10; // ten to king count 10 as deadwood
+inline constexpr int kGinBonus = 25;         // for gin, and for an undercut
+inline constexpr int kGinGameTarget = 100;
+inline constexpr int kGinGameBonus = 100;
+inline constexpr int kGinHandBonus = 25; // for each hand the game's winner won more
+inline constexpr int kGinMatchTarget = 500;
+
 inline int gin_card_value(int code) {
   if (code < 0) return 0;
   int r = code % 13;
-  return r <= 8 ? r + 1 : 10;
+  return r <= 8 ? r + 1 : kGinFaceCardValue;
 }
 inline int gin_slot_code(const SuitRank& s) {
   return (s.suit < 0 || s.rank < 0) ? -14 : s.suit * 13 + s.rank;
@@ -152,6 +162,13 @@ inline constexpr int kGinSaveValues = 1089;
 inline constexpr int kGinSaveTail = 1;
 SaveResult gin_save_game(GameState& game, const std::string& path);
 SaveResult gin_load_game(GameState& game, const std::string& path);
-// Checks that the live cards (both hands, the pile, the stock) are the 52 cards once each.
-// Returns an empty text when they are, else what is wrong.
+// Checks that the live cards (both hands, the pile, the stock) are the 52 cards once each, and
+// that neither side holds an eleventh card it did not draw. Returns an empty text when they
+// are, else what is wrong.
 std::string gin_check_cards(const GameState& game);
+// Checks that every value lies in the range play and the file use, before anything indexes
+// or adds with it.
+std::string gin_check_values(const GameState& game);
+// The one check of the whole state between clicks: the values, the cards, the phase with its
+// flags and the scores. Empty when the state is one play reaches.
+std::string gin_check_state(const GameState& game);

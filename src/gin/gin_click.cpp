@@ -103,7 +103,7 @@ bool human_knock(GameState& game) {
   // The knock limit holds against the hand's best arrangement, whatever the marks found.
   const int deadwood = gin_best_arrangement(gin_hand_cards(game, kGinHumanRow, 10)).deadwood;
   game.gin_history[1][gin_hand_slot(game)] = deadwood;
-  if (deadwood >= 11) {
+  if (deadwood > kGinKnockLimit) {
     gin_low_card_bonus(game, kGinHumanRow, 10, +1);
     gin_play(game, "play.wav", 7);
     draw_picture(game, 761, 30, 270, 0);

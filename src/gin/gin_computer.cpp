@@ -103,7 +103,7 @@ void knock_check(GameState& game) {
   // The knock limit holds against the hand's best arrangement, whatever the marks found.
   const int deadwood = gin_best_arrangement(gin_hand_cards(game, kGinComputerRow, 10)).deadwood;
   game.gin_history[0][gin_hand_slot(game)] = deadwood;
-  if (deadwood <= 10) {
+  if (deadwood <= kGinKnockLimit) {
     gin_reanalyse_hand(game, kGinHumanRow, 10);
     gin_evaluate_knock(game, kGinHumanRow, 10);
     erase_rect(game, 170, 399, 202, 480);
@@ -154,7 +154,7 @@ void gin_computer_turn(GameState& game) {
   gin_evaluate_knock(game, 0, 11);
   int f = first_unmatched(game, 11);
   MarkSums after;
-  if (deadwood_after_discard(game, f) <= 10) {
+  if (deadwood_after_discard(game, f) <= kGinKnockLimit) {
     after.total = after.made = kKnockChance;
   } else {
     after = mark_sums(game, 11);
@@ -208,7 +208,7 @@ void gin_computer_turn(GameState& game) {
       gin_evaluate_knock(game, 0, 11);
       f = first_unmatched(game, 11);
       int x = f;
-      if (deadwood_after_discard(game, f) > 10) {
+      if (deadwood_after_discard(game, f) > kGinKnockLimit) {
         low_cards_rule(game);
         x = discard_choice(game);
       }

@@ -210,5 +210,6 @@ void gin_register() {
   entry.new_game = gin_next_hand;
   entry.save = gin_save_game;
   entry.load = gin_load_game;
+  entry.check_state = gin_check_state;
   register_game(GAME_GIN, entry);
 }

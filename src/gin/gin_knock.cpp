@@ -47,7 +47,7 @@ void gin_evaluate_knock(GameState& game, int side, int count) {
     gin_best_melds(game, bside);
     int hand = 0;
     for (int slot = 0; slot < 10; ++slot) hand += gin_card_value(gin_code_at(game, row, slot));
-    if (hand - best_list_value(game, bside) <= 10) {
+    if (hand - best_list_value(game, bside) <= kGinKnockLimit) {
       gin_best_melds(game, 1 - bside);
       clean_marks(game, bside);
       clean_marks(game, 1 - bside);

@@ -50,10 +50,6 @@ template <typename State, typename F> void visit_fields(State& game, bool tail, 
   if (tail) f(game.gin_result_kind);
 }
 
-bool in(int v, int lo, int hi) {
-  return lo <= v && v <= hi;
-}
-
 // Reads the file's values: 1089 integers and the tail, or the 1089 of an older file alone.
 // False with a reason otherwise.
 bool read_values(const std::string& path, std::vector<int>& values, std::string& why) {
@@ -64,42 +60,6 @@ bool read_values(const std::string& path, std::vector<int>& values, std::string&
   if (read_save_integers(path, kGinSaveValues, "Gin Rummy", 64 * 1024, false, values, older))
     return true;
   return false;
-}
-
-// Everything but the cards: counts, phases and indexes in range, values that cannot overflow.
-void check_ranges(SaveCheck& c, const GameState& g) {
-  auto card = [&](const SuitRank& s, const char* what) {
-    c.that((s.suit == -1 && s.rank == -1) || (in(s.suit, 0, 3) && in(s.rank, 0, 12)),
-           std::string(what) + " is not a card");
-  };
-  for (int row = 0; row <= 4; ++row)
-    for (const auto& s : g.seat_cards[row]) card(s, "a card of the computer's rows");
-  for (int slot = 0; slot <= 10; ++slot) card(g.human_cards[slot], "a card of your hand");
-  for (int slot = 0; slot < 52; ++slot) card(g.card_slots[slot], "a card of the discard pile");
-  for (const auto& s : g.board_cards) card(s, "a card of the stock");
-  c.in("the draw source", g.gin_draw_source, 0, 2);
-  c.that(g.gin_phase == 0 || g.gin_phase == 2 || g.gin_phase == 5,
-         "the phase is out of range (" + std::to_string(g.gin_phase) + ")");
-  c.in("the draw count", g.gin_draw_count, 0, 30);
-  c.in("the up-card offer", g.gin_upcard_offer, 0, 1);
-  c.in("the first player", g.gin_first_player, 0, 1);
-  c.in("the kind of result", g.gin_result_kind, 0, 6);
-  c.in("the hand number", g.gin_hand_no, 0, kGinHandSlots - 1);
-  c.in("the game number", g.gin_game_no, 0, kGinGameSlots - 1);
-  // The marks and run summaries Gin Rummy reads; the other analyser entries and the poker
-  // values the file carries along are the poker table's business.
-  for (int row : {0, 4, 5})
-    for (int slot = 0; slot < 10; ++slot) {
-      c.in("a set mark", g.pairs.marks[row][slot], 0, 12);
-      c.in("a run mark", g.straights.marks[row][slot], 0, 12);
-    }
-  for (int v : g.straights.cat) c.in("a run summary", v, -1000, 1000);
-  for (const auto& side : g.gin_history)
-    for (int v : side) c.in("a score", v, -1000000, 1000000);
-  for (int i = 0; i < 6; ++i) {
-    c.in("a count of hands or games won", g.gin_wins[i], 0, 1000000);
-    c.in("a count of laid-off points or matches won", g.gin_tallies[i], 0, 1000000);
-  }
 }
 
 // What the file does not hold, rebuilt so that play goes on as it would have.
@@ -123,61 +83,15 @@ void rebuild_after_load(GameState& game) {
   const GinGameEnd end = gin_game_end(game, false);
   if (end.ended) {
     game.gin_bonus_pending = 1;
-    game.gin_game_result = end.total[1] >= 100 ? 2 : 1;
-    if (end.match_points[1] >= 500)
+    game.gin_game_result = end.total[1] >= kGinGameTarget ? 2 : 1;
+    if (end.match_points[1] >= kGinMatchTarget)
       game.gin_match_result = 1;
-    else if (end.match_points[0] >= 500)
+    else if (end.match_points[0] >= kGinMatchTarget)
       game.gin_match_result = 2;
   }
 }
 
 } // namespace
-
-std::string gin_check_cards(const GameState& g) {
-  const int dc = g.gin_draw_count;
-  if (!in(dc, 0, 30)) return "the draw count is out of range";
-  bool seen[52] = {};
-  int count = 0;
-  std::string why;
-  auto add = [&](const SuitRank& s, const char* where) {
-    const int code = gin_slot_code(s);
-    if (code < 0 || code >= 52) {
-      if (why.empty()) why = std::string("a card is missing from ") + where;
-      return;
-    }
-    if (seen[code]) {
-      if (why.empty()) why = std::string("a card of ") + where + " is there twice";
-      return;
-    }
-    seen[code] = true;
-    ++count;
-  };
-  for (int i = 0; i < 10; ++i) add(g.seat_cards[0][i], "the computer's hand");
-  // While the human holds a drawn card it is one of its eleven; it is counted where it was
-  // drawn from.
-  int drawn = -1;
-  if (g.gin_draw_source == 1) drawn = gin_slot_code(g.board_cards[dc]);
-  if (g.gin_draw_source == 2) drawn = gin_slot_code(g.card_slots[dc > 0 ? dc - 1 : 0]);
-  bool drawn_found = false;
-  for (int i = 0; i < (drawn >= 0 ? 11 : 10); ++i) {
-    if (!drawn_found && gin_slot_code(g.human_cards[i]) == drawn) {
-      drawn_found = true;
-      continue;
-    }
-    add(g.human_cards[i], "your hand");
-  }
-  if (g.gin_draw_source != 0 && !drawn_found) return "your drawn card is not where it came from";
-  if (dc == 0) {
-    if (!(g.card_slots[0] == g.board_cards[0]))
-      return "the up-card is not the first card of the stock";
-  } else {
-    for (int i = 0; i < dc; ++i) add(g.card_slots[i], "the discard pile");
-  }
-  for (int i = dc; i < 32; ++i) add(g.board_cards[i], "the stock");
-  if (!why.empty()) return why;
-  if (count != 52) return "the cards in play are not a whole pack";
-  return {};
-}
 
 SaveResult gin_save_game(GameState& game, const std::string& path) {
   return write_save_text(path, save_integers_text([&](auto&& f) { visit_fields(game, true, f); }));
@@ -196,12 +110,12 @@ SaveResult gin_load_game(GameState& game, const std::string& path) {
     if (!tail) trial.gin_result_kind = 0;
     size_t k = 0;
     visit_fields(trial, tail, [&](int& v) { v = values[k++]; });
-    SaveCheck c;
-    check_ranges(c, trial);
-    c.also(gin_check_cards(trial));
-    if (!c.ok()) return c.why();
+    // The values are in range before anything is rebuilt from them; what is rebuilt then
+    // meets the same check as every state play leaves behind.
+    const std::string why = gin_check_values(trial);
+    if (!why.empty()) return why;
     rebuild_after_load(trial);
-    return {};
+    return gin_check_state(trial);
   });
   if (r.ok) gin_redraw(game);
   return r;

@@ -135,6 +135,7 @@ void draw_hands_by_category(GameState& game, bool fresh) {
 // moves left into the column and, if it still does not fit, is cut short with a dot.
 void draw_header_names(GameState& game) {
   static const char kPad[] = "                               ";
+  if (!game.form) return; // a game without a window (a test's reader) draws nothing
   plat::Canvas& canvas = game.form->canvas();
   canvas.set_font_face("Times New Roman");
   canvas.set_font_points(15 - 6);
@@ -152,8 +153,8 @@ void draw_header_names(GameState& game) {
 void draw_score_table(GameState& game) {
   const GinGameEnd end = gin_game_end(game, false);
   draw_header_names(game);
-  for (int k = 0; k <= 6; ++k) game.form->line_(325, 279 + 17 * k, 653, 279 + 17 * k);
-  for (int x : {325, 449, 555, 653}) game.form->line_(x, 279, x, 381);
+  for (int k = 0; k <= 6; ++k) draw_line(game, 325, 279 + 17 * k, 653, 279 + 17 * k);
+  for (int x : {325, 449, 555, 653}) draw_line(game, x, 279, x, 381);
   draw_text(game, 329, 282, "Deadwood / Result", 5, -6, 2);
   draw_text(game, 329, 299, "Laying-off", 5, -6, 2);
   draw_text(game, 329, 316, "Current Points", 5, -6, 2);
@@ -172,7 +173,7 @@ void draw_score_table(GameState& game) {
     for (int g = 100; g < game_slot(game); ++g)
       if (game.gin_history[side][g] > game.gin_history[1 - side][g])
         match += game.gin_history[side][g];
-    if (end.ended && end.total[side] >= 100) match += end.game_score[side];
+    if (end.ended && end.total[side] >= kGinGameTarget) match += end.game_score[side];
     draw_value(game, xs[side], 350, match, 5);
     draw_value(game, xs[side], 368, game.gin_tallies[side == 0 ? 1 : 2], 5);
   }
@@ -184,12 +185,12 @@ GinGameEnd gin_game_end(const GameState& game, bool credited) {
   GinGameEnd e{};
   for (int side = 0; side < 2; ++side)
     e.total[side] = game.gin_history[side][game_slot(game)] + (credited ? 0 : points(game, side));
-  e.ended = e.total[0] >= 100 || e.total[1] >= 100;
+  e.ended = e.total[0] >= kGinGameTarget || e.total[1] >= kGinGameTarget;
   e.winner = e.total[0] > e.total[1] ? 0 : 1;
   if (e.ended) {
     const int w = e.winner, l = 1 - w;
     const int hands_w = game.gin_wins[w == 0 ? 0 : 5], hands_l = game.gin_wins[l == 0 ? 0 : 5];
-    const int base = e.total[w] + 25 * (hands_w - hands_l) + 100;
+    const int base = e.total[w] + kGinHandBonus * (hands_w - hands_l) + kGinGameBonus;
     e.game_score[w] = e.total[l] == 0 ? 2 * base : base - e.total[l];
   }
   for (int side = 0; side < 2; ++side)
@@ -201,11 +202,11 @@ int gin_score_hand(GameState& game, int knocker_side) {
   const int kd = deadwood(game, knocker_side), dd = deadwood(game, 1 - knocker_side);
   int kind, scorer, value;
   if (kd == 0) {
-    kind = 1, scorer = knocker_side, value = dd + 25;
+    kind = 1, scorer = knocker_side, value = dd + kGinBonus;
   } else if (kd < dd) {
     kind = 2, scorer = knocker_side, value = dd - kd;
   } else {
-    kind = 3, scorer = 1 - knocker_side, value = kd - dd + 25;
+    kind = 3, scorer = 1 - knocker_side, value = kd - dd + kGinBonus;
   }
   if (knocker_side == 0) kind += 3;
   points(game, scorer) = value;
@@ -246,7 +247,7 @@ void gin_show_hand_result(GameState& game, int kind) {
     kind = game.gin_result_kind;
   draw_picture(game, 58, 296, 166, 0);
   draw_picture(game, 699, 450, 382, 0);
-  game.form->setcolor(6);
+  set_pen(game, 6);
   if (kind >= 1 && kind <= 6) {
     const Explanation& e = kExplanations[kind - 1];
     if (e.title) draw_text(game, 335, 188, e.title, 1, -1, 2);
@@ -297,11 +298,11 @@ void gin_count_laid_off(GameState& game) {
 
 void gin_check_game_end(GameState& game) {
   const GinGameEnd end = gin_game_end(game, false);
-  if (end.total[0] >= 100) {
+  if (end.total[0] >= kGinGameTarget) {
     game.gin_wins[1] += 1;
     game.gin_game_result = 1;
   }
-  if (end.total[1] >= 100) {
+  if (end.total[1] >= kGinGameTarget) {
     game.gin_game_result = 2;
     game.gin_wins[2] += 1;
   }
@@ -317,7 +318,8 @@ void gin_check_match_end(GameState& game) {
   const GinGameEnd end = gin_game_end(game, false);
   if (!end.ended) return;
   game.gin_bonus_pending = 1;
-  const bool human = end.match_points[1] >= 500, computer = end.match_points[0] >= 500;
+  const bool human = end.match_points[1] >= kGinMatchTarget,
+             computer = end.match_points[0] >= kGinMatchTarget;
   if (!human && !computer) return;
   game.gin_match_result = human ? 1 : 2;
   if (computer) game.gin_history[0][109] += 1;

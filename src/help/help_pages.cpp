@@ -35,6 +35,9 @@ std::vector<std::string> how_to_learn_three() {
   std::vector<std::string> lines = kHowToLearn;
   lines[3] = "In the Demo mode the computer plays all three hands, and you look over the";
   lines[4] = "shoulder of the lower player: you see his cards, the other two stay hidden.";
+  // Each click plays one turn of the lower player: a bid, a card passed, a card played.
+  lines[7] = "In both modes the game stops before each turn of the lower player: click the";
+  lines[8] = "mouse button to continue.";
   lines[15] = "True game is the game itself: you see your own cards, and the cards of both";
   lines[16] = "opponents stay hidden.";
   lines[17] = "Sharper shows every card, yours and both opponents', as if the pack were";
@@ -336,8 +339,10 @@ const HelpPage kThousand[3] = {
          "There is no trump at the start: a declared marriage makes its suit trump.",
          "You must follow suit, else trump, else play any card.",
          "A player who reaches the barrel (880 points, or the point chosen in the",
-         "settings) has 3 deals to score the remaining points; failing 3 times running",
-         "costs 120 points.",
+         "settings) scores nothing for his tricks there. He wins by taking the bidding",
+         "and making his contract, at least the points still needed (120 at 880),",
+         "within 3 deals; after 3 deals without a contract he falls back by those",
+         "points, and a failed contract costs the contract.",
          "Nobody may bid above 120 without a marriage among the 7 cards dealt.",
      },
      {"Scoring", "To lead to the first trick", "How to learn"}},
@@ -352,13 +357,17 @@ const HelpPage kThousand[3] = {
          "A new marriage changes the trump.",
          " ",
          "The winner of the bidding must make his contract; if he fails, the contract",
-         "is subtracted from his score. The other players score what they take.",
+         "is subtracted from his score. The other players score what they take,",
+         "rounded down to a multiple of 5. A score stops at the barrel point, unless",
+         "the settings let a player win beyond it without the barrel.",
          " ",
-         "A player who scores nothing in 3 deals loses 120 points.",
+         "A player who takes no point in 3 deals running, when he is not the bidder,",
+         "loses 120 points.",
          " ",
          "A bidder whose cards prove too weak after the talon may concede the deal",
-         "(Distribute): he loses nothing, and his contract is shared equally between",
-         "his opponents.",
+         "(Distribute) before the first card is played, at most 2 times a game (3 if",
+         "so set), and not while a player is on the barrel: he loses nothing, and each",
+         "opponent scores half his bid, rounded down to a multiple of 5.",
      },
      {"Rules of card game THOUSAND", "To lead to the first trick", "How to learn"}},
     {"     TO LEAD TO THE FIRST TRICK",
@@ -373,11 +382,13 @@ const HelpPage kThousand[3] = {
          "He may raise his contract, and he scores only the amount declared: 212",
          "points taken against a contract of 145 score 145.",
          " ",
-         "On the screen a gold star marks the dealer. Beside each player stand three",
-         "numbers: his score before the deal; his bid (100 for the player to the left",
-         "of the dealer, 120 on the barrel, or a red cross once he has dropped out);",
-         "and, after the first trick, the points of the deal so far.",
-         "A brown barrel replaces the bid of a player on the barrel.",
+         "On the screen a small white star in a corner marks the dealer. Each player's",
+         "plate shows his Bid (100 for the player to the left of the dealer, who on the",
+         "barrel must bid the points still needed; a red cross once he has dropped out;",
+         "the declarer's contract once it is named), the Deal points taken so far, and",
+         "the Total score, with the points of the deal added as they are taken.",
+         "A player on the barrel gets a small dark red barrel at the edge of the screen,",
+         "by his cards, for each deal he spends there; his Bid stays in its box.",
      },
      {"Rules of card game THOUSAND", "Scoring", "How to learn"}},
 };

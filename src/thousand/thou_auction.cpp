@@ -9,12 +9,13 @@ namespace {
 // The human may raise only with a marriage in hand or while both other bids are below 120.
 bool may_raise(const GameState& game, int p) {
   const int o1 = (p + 1) % 3, o2 = (p + 2) % 3;
-  return thou_has_marriage(game, p) || (game.thou_bids[o1] < 120 && game.thou_bids[o2] < 120);
+  return thou_has_marriage(game, p) || (game.thou_bids[o1] < kThouBidWithoutMarriage &&
+                                        game.thou_bids[o2] < kThouBidWithoutMarriage);
 }
 
 void raise_bid(GameState& game, int p) {
   const int o1 = (p + 1) % 3, o2 = (p + 2) % 3;
-  int bid = std::max(game.thou_bids[o1], game.thou_bids[o2]) + 5;
+  int bid = std::max(game.thou_bids[o1], game.thou_bids[o2]) + kThouBidStep;
   if (thou_on_barrel(game, p) && bid < thou_barrel_min(game)) bid = thou_barrel_min(game);
   game.thou_bids[p] = bid;
   if (thou_on_barrel(game, p))
@@ -58,7 +59,7 @@ void thou_computer_bid(GameState& game, int p) {
   if (p != 2) pause(game, 12, 0);
   const int o1 = (p + 1) % 3, o2 = (p + 2) % 3;
   int& limit = game.bid_limits[p];
-  if (game.thou_barrel_deals[p] == 3) {
+  if (game.thou_barrel_deals[p] == kThouBarrelDeals) {
     limit = std::max(limit, thou_barrel_min(game));
     if (thou_has_marriage(game, p) && limit < 180) limit = 180;
   }
@@ -207,7 +208,9 @@ void thou_end_auction(GameState& game) {
 
   const int o = (game.thou_dealer + 1) % 3, a = (o + 1) % 3, b = (o + 2) % 3;
   int* bids = game.thou_bids;
-  if (bids[o] == 100 && bids[a] <= 100 && bids[b] <= 100 && (bids[a] == 100 || bids[b] == 100)) {
+  const int opening = kThouOpeningBid;
+  if (bids[o] == opening && bids[a] <= opening && bids[b] <= opening &&
+      (bids[a] == opening || bids[b] == opening)) {
     bids[a] = bids[b] = 95;
     if (thou_on_barrel(game, o)) {
       thou_draw_bids(game);
@@ -396,7 +399,7 @@ void thou_contract_click(GameState& game, int x, int y) {
     thou_draw_bid_number(game, 2, declared);
     if (x < 317) {
       play_sound(game, "ping.wav", true);
-      if (!barrel || declared < minimum) declared += 5;
+      if (!barrel || declared < minimum) declared += kThouBidStep;
       if (barrel && declared < minimum) declared = minimum;
     } else if (declared > game.thou_bids[2]) {
       play_sound(game, "pas.wav", true);

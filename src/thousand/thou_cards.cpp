@@ -49,7 +49,7 @@ bool thou_on_barrel(const GameState& game, int player) {
 }
 
 int thou_barrel_min(const GameState& game) {
-  return 1000 - game.thou_barrel_point;
+  return kThouGameTarget - game.thou_barrel_point;
 }
 
 int* thou_totals(GameState& game) {
@@ -180,7 +180,7 @@ void thou_evaluate_hand(GameState& game, int seat, int n) {
       if (c > 9) a += 1;
       if (low > 9) h += 1;
     } else {
-      m += 40 + 20 * s;
+      m += thou_marriage_value(s);
       if (c <= 7) w += kWeakMark[s];
       if (c > 9) a += 10;
     }

@@ -5,7 +5,7 @@
 #include "thousand/thousand_internal.h"
 
 void thou_startup(GameState& game) {
-  game.thou_max_concessions = 2;
+  game.thou_max_concessions = kThouDefaultConcessions;
 }
 
 void thou_enter(GameState& game) {
@@ -104,14 +104,15 @@ void thou_deal(GameState& game, int x, int y) {
   thou_draw_dealer_marker(game, game.thou_dealer);
   const int opener = (game.thou_dealer + 1) % 3;
   for (int p = 0; p < 3; ++p)
-    game.thou_bids[p] = (game.bid_limits[p] > 100 || p == opener) ? 100 : game.bid_limits[p];
+    game.thou_bids[p] = (game.bid_limits[p] > kThouOpeningBid || p == opener) ? kThouOpeningBid
+                                                                              : game.bid_limits[p];
   thou_draw_bids(game);
   for (int p = 0; p < 3; ++p) {
     if (p != opener && game.thou_barrel_deals[p] == 0) continue;
     if (game.thou_barrel_deals[p] > 0)
       thou_draw_barrel_marks(game, p, game.thou_barrel_deals[p]);
     else
-      thou_draw_bid_number(game, p, 100);
+      thou_draw_bid_number(game, p, kThouOpeningBid);
   }
   draw_game_picture(game, 737, 518, 285);
   draw_game_picture(game, thou_mode_marker(game.play_mode), 603, 342);
@@ -131,7 +132,7 @@ void thou_deal(GameState& game, int x, int y) {
   }
   if (!thou_demo_or_test(game) && game.thou_passes < 2) draw_game_picture(game, 733, 230, 210);
   if (game.thou_passes >= 2) {
-    for (int& b : game.thou_bids) b = 100;
+    for (int& b : game.thou_bids) b = kThouOpeningBid;
     thou_end_auction(game);
     if (game.thou_deal_settled == 0) game.deal_phase = thou_demo_or_test(game) ? 6 : 3;
   }

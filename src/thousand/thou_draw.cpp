@@ -34,13 +34,12 @@ void draw_value(GameState& game, int v, const int (&xs)[3], int y) {
   const int a = std::abs(v);
   const int x = a > 99 || v < -9 ? xs[0] : a > 9 ? xs[1] : xs[2];
   if (v < 0 && game.form) {
-    // The minus is drawn as a bar as tall as a digit's stroke, midway up the digits and
-    // inside the box, so that -105 cannot be read as 105.
-    const TextColour c = text_colour(14);
+    // The minus is a bar in the digits' amber, midway up them. Four signs fill the box of a
+    // total, so the bar is narrower than a digit and stands in the gap before the first digit's
+    // glyph (which starts two pixels into its cell), clear of the box's frame.
     plat::Canvas& canvas = game.form->canvas();
-    canvas.set_brush_color(
-        {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b)});
-    canvas.fill_rect(x - 8, y + 7, x - 2, y + 10);
+    canvas.set_brush_color({255, 210, 96});
+    canvas.fill_rect(x - 6, y + 8, x - 1, y + 10);
   }
   if (a > 0) draw_number(game, a, 773, x, y, 12);
 }

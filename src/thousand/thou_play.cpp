@@ -189,7 +189,7 @@ bool resolve_trick(GameState& game) {
     if (r >= 1) row[w] += kThouPoints[r - 1];
   }
   if (game.trump_suit != game.thou_prev_trump && thou_trick_no(game) > 0 && game.trump_suit < 4)
-    row[game.thou_trick_leader] += 40 + 20 * game.trump_suit;
+    row[game.thou_trick_leader] += thou_marriage_value(game.trump_suit);
   game.thou_prev_trump = game.trump_suit;
   thou_draw_bids(game);
   if (w == 2 && v[0] / 5 + v[1] / 5 + v[2] / 5 > 1) play_sound(game, "ping.wav", true);

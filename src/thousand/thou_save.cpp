@@ -77,115 +77,9 @@ bool thou_prompt_known(int code) {
   return false;
 }
 
-bool suit_or_none(int v) {
-  return in(v, 0, 3) || v == 5;
-}
-
 bool read_values(const std::string& path, std::vector<int>& values, std::string& why) {
   return read_save_integers(path, kThouSaveValues, "Thousand", 16 * 1024, true, values, why);
 }
-
-std::string check_ranges(const GameState& g, int passed_mask) {
-  if (!suit_or_none(g.led_suit) || !suit_or_none(g.trump_suit) || !suit_or_none(g.thou_prev_trump))
-    return "a suit is out of range";
-  if (!in(g.deal_no, 0, kThouSheetRows - 1)) return "the deal number is out of range";
-  for (int v : g.thou_score_sheet)
-    if (!in(v, -1000000, 1000000)) return "a score is out of range";
-  for (int p = 0; p < 3; ++p) {
-    const int v = g.trick_values[p];
-    if (!in(v, -6, 12)) return "a card on the table is out of range";
-    if (!in(g.thou_empty_deals[p], 0, 3) || !in(g.thou_barrel_deals[p], 0, 4))
-      return "a count of deals is out of range";
-    if (!in(g.thou_bids[p], -1000, 100000) || !in(g.thou_declared[p], -1000, 100000) ||
-        !in(g.bid_limits[p], -1000, 100000) || !in(g.contracts[p], 0, 100000))
-      return "a bid or contract is out of range";
-    if (!in(g.thou_concessions[p], 0, 3)) return "a count of conceded deals is out of range";
-  }
-  for (int i = 0; i < 3; ++i) {
-    if (!in(g.thou_talon_list[i], 0, 23)) return "a talon card is not a card";
-    for (int k = 0; k < i; ++k)
-      if (g.thou_talon_list[k] == g.thou_talon_list[i]) return "a talon card is there twice";
-  }
-  if (!in(g.deal_phase, 1, 8) || !in(g.advance_flag, 0, 1)) return "the phase is out of range";
-  if (!in(g.play_mode, MODE_TRUE, MODE_SHARPER)) return "the play mode is out of range";
-  if (!in(g.leader, 0, 2) || !in(g.thou_dealer, 0, 2) || !in(g.thou_trick_leader, 0, 2))
-    return "a player number is out of range";
-  if (!in(g.thou_win_without_barrel, 0, 1) || !in(g.thou_max_concessions, 2, 3) ||
-      !(g.thou_barrel_point == 850 || g.thou_barrel_point == 870 || g.thou_barrel_point == 880 ||
-        g.thou_barrel_point == 900))
-    return "a setting is out of range";
-  if (!in(g.thou_lead_kind, -1, 5)) return "the lead is out of range";
-  if (!in(g.thou_passes, 0, 2) || !in(passed_mask, 0, 7)) return "the passes are out of range";
-  const int marked = (passed_mask & 1) + (passed_mask >> 1 & 1) + (passed_mask >> 2 & 1);
-  if (marked != g.thou_passes) return "the passes do not match who has passed";
-  if (!in(g.thou_human_acted, 0, 3) || !in(g.sound_on, 0, 1) || !in(g.thou_deal_settled, 0, 1))
-    return "a flag is out of range";
-  // Speeding up passes 500: every speed the controls reach reads back.
-  if (!in(g.game_speed, 1, kHighestSpeed)) return "the speed is out of range";
-  return {};
-}
-
-} // namespace
-
-std::string thou_check_deal(const GameState& g) {
-  const std::string cards = thou_check_cards(g);
-  if (!cards.empty()) return cards;
-  int size[3];
-  bool any = false;
-  for (int p = 0; p < 3; ++p) {
-    size[p] = thou_hand_size(g, p);
-    any = any || size[p] > 0;
-  }
-  const int* tv = g.trick_values;
-  const int played = (tv[0] != 0) + (tv[1] != 0) + (tv[2] != 0);
-  const int phase = g.deal_phase, adv = g.advance_flag;
-  if (!any) {
-    if (phase > 2 || played > 0) return "the deal is over but the game goes on with it";
-    return {};
-  }
-  auto sizes_are = [&](int a, int b, int c) {
-    return size[0] == a && size[1] == b && size[2] == c;
-  };
-  if (!thou_talon_taken(g)) {
-    if (!((phase == 2 && adv == 1) || (phase == 3 && adv == 0)))
-      return "the auction is out of step";
-    if (!sizes_are(7, 7, 7) || played > 0 || g.trump_suit != 5)
-      return "the hands do not fit the auction";
-    return {};
-  }
-  if (phase >= 3 && phase <= 5) {
-    if (g.leader != 2 || g.play_mode == MODE_DEMO || g.play_mode == MODE_TEST || played > 0)
-      return "cards are passed by a player who did not take the talon";
-    const int stage = phase * 2 + adv;
-    const bool ok = stage == 7 || stage == 8    ? sizes_are(7, 7, 10)
-                    : stage == 9 || stage == 10 ? sizes_are(7, 8, 9)
-                    : stage == 11               ? sizes_are(8, 8, 8)
-                                                : false;
-    if (!ok) return "the hands do not fit the cards passed";
-    return {};
-  }
-  if (phase != 6 && phase != 7) return "the phase does not fit the cards in play";
-  const int t = g.bid_limits[0];
-  if (!in(t, 0, 7)) return "the trick count is out of range";
-  for (int p = 0; p < 3; ++p)
-    if (size[p] != 8 - t - (tv[p] != 0)) return "the hands do not fit the tricks played";
-  if (g.leader != g.thou_trick_leader) return "the leader of the trick is out of step";
-  for (int k = 0; k < 3; ++k) {
-    const int p = (g.thou_trick_leader + k) % 3;
-    if ((tv[p] != 0) != (k < played)) return "the cards on the table are out of turn";
-  }
-  if ((g.thou_trick_leader + played) % 3 != 2) return "the cards on the table are out of turn";
-  if (played > 0 && (g.led_suit == 5 || tv[g.thou_trick_leader] < 0))
-    return "the card led is out of range";
-  for (int p = 0; p < 3; ++p)
-    if (tv[p] > 6 && g.trump_suit == 5) return "a trump was played before there was one";
-  int declarers = 0;
-  for (int p = 0; p < 3; ++p) declarers += g.contracts[p] > 0;
-  if (declarers > 1) return "more than one player has a contract";
-  return {};
-}
-
-namespace {
 
 // The table cards follow from the trick values where the value tells the suit.
 void rebuild_table_cards(GameState& g) {
@@ -240,7 +134,6 @@ SaveResult thou_load_game(GameState& game, const std::string& path) {
     visit_fields(trial, x, [&](int& v) { v = values[k++]; });
     const int mask = x.passed_mask & 7, notes = x.passed_mask >> 3, prompt = x.prompt;
     SaveCheck c;
-    c.also(check_ranges(trial, mask));
     c.that(in(x.passed_mask, 0, 8 * kThouNotesLimit - 1) &&
                (notes == 0 || (notes & kThouNotesKnown)),
            "the notices beside the score sheet are out of range");
@@ -249,20 +142,17 @@ SaveResult thou_load_game(GameState& game, const std::string& path) {
              "a barrel picture beside the score sheet is out of range");
     c.that(prompt == 0 || thou_prompt_known(prompt), "the prompt line's message is unknown");
     c.that(in(x.games_won, 0, 999999999), "the games won are out of range");
-    // A won game waits on its sheet for the next deal.
-    c.that(in(trial.thou_winner, 0, 3) && (trial.thou_winner == 0 || trial.deal_phase == 1),
-           "the winner is out of range");
-    if (c.ok()) {
-      int counts[4];
-      for (int s = 0; s < 4; ++s) counts[s] = trial.thou_human_suit_counts[s];
-      thou_count_human_suits(trial);
-      for (int s = 0; s < 4; ++s)
-        c.that(counts[s] == trial.thou_human_suit_counts[s], "your hand's suit counts are wrong");
-    }
-    c.also(thou_check_deal(trial));
     if (!c.ok()) return c.why();
+    for (int p = 0; p < 3; ++p) trial.thou_passed[p] = mask >> p & 1;
+    // The game's own check of its whole state, as play leaves it between clicks.
+    const std::string unsound = thou_check_state(trial);
+    if (!unsound.empty()) return unsound;
+    int counts[4];
+    for (int s = 0; s < 4; ++s) counts[s] = trial.thou_human_suit_counts[s];
+    thou_count_human_suits(trial);
+    for (int s = 0; s < 4; ++s)
+      if (counts[s] != trial.thou_human_suit_counts[s]) return "your hand's suit counts are wrong";
     for (int p = 0; p < 3; ++p) {
-      trial.thou_passed[p] = mask >> p & 1;
       int* list = thou_list(trial, p);
       for (int i = 0; i < 14; ++i) list[i] = 0;
       thou_build_hand_list(trial, p, 10);

@@ -41,7 +41,7 @@ void score_played(GameState& game, int* row) {
     const bool barrel = thou_on_barrel(game, p);
     if (!barrel && c == 0) {
       game.thou_empty_deals[p] = row[p] == 0 ? game.thou_empty_deals[p] + 1 : 0;
-      if (game.thou_empty_deals[p] == 3) {
+      if (game.thou_empty_deals[p] == kThouEmptyDealsRun) {
         play_sound(game, "rise.wav", true);
         pause_long(game);
       }
@@ -62,10 +62,10 @@ void score_played(GameState& game, int* row) {
           !(totals[p] >= 1001 && game.thou_win_without_barrel))
         totals[p] = game.thou_barrel_point;
     }
-    if (c == 0 && game.thou_barrel_deals[p] == 3) {
+    if (c == 0 && game.thou_barrel_deals[p] == kThouBarrelDeals) {
       note_barrel(game, p, kThouBarrelOff);
-      row[p] = game.thou_barrel_point - 1000;
-      totals[p] = 2 * game.thou_barrel_point - 1000;
+      row[p] = game.thou_barrel_point - kThouGameTarget;
+      totals[p] = 2 * game.thou_barrel_point - kThouGameTarget;
       game.thou_barrel_deals[p] = 0;
     }
     if (game.thou_win_without_barrel && !thou_on_barrel(game, p) && totals[p] > 999)
@@ -116,10 +116,10 @@ void thou_end_deal(GameState& game) {
     for (int p = 0; p < 3; ++p) game.thou_empty_deals[p] = game.thou_barrel_deals[p] = 0;
   } else {
     for (int p = 0; p < 3; ++p)
-      if (game.thou_empty_deals[p] == 3 && !thou_on_barrel(game, p)) {
+      if (game.thou_empty_deals[p] == kThouEmptyDealsRun && !thou_on_barrel(game, p)) {
         game.thou_empty_deals[p] = 0;
-        totals[p] -= 120;
-        row[p] -= 120;
+        totals[p] -= kThouEmptyDealsPenalty;
+        row[p] -= kThouEmptyDealsPenalty;
         game.thou_sheet_notes |= kThouNoteEmpty;
       }
   }

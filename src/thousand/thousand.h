@@ -30,6 +30,28 @@ inline int thou_id(int suit, int kind) {
 inline constexpr int kThouLowWeight[6] = {1, 2, 10, 20, 0, 0};
 inline constexpr int kThouCountWeight[6] = {1, 1, 1, 1, 5, 10};
 inline constexpr int kThouPoints[6] = {0, 2, 3, 4, 10, 11};
+// A marriage's value by its suit: spades 40, clubs 60, diamonds 80, hearts 100.
+inline constexpr int thou_marriage_value(int suit) {
+  return 40 + 20 * suit;
+}
+
+// --- the rules' numbers (the help pages state them too) --------------------------------------
+inline constexpr int kThouPackCards = 24;
+inline constexpr int kThouDealtCards = 7;
+inline constexpr int kThouTalonCards = 3;
+inline constexpr int kThouPlayedCards = 8; // each hand after the declarer has passed two cards
+inline constexpr int kThouGameTarget = 1000;
+inline constexpr int kThouOpeningBid = 100; // the player after the dealer must bid it
+inline constexpr int kThouBidStep = 5;
+// Nobody raises past it without a marriage in hand.
+inline constexpr int kThouBidWithoutMarriage = 120;
+// Deals running in which a player, not the declarer, takes no point, and what they cost.
+inline constexpr int kThouEmptyDealsRun = 3;
+inline constexpr int kThouEmptyDealsPenalty = 120;
+// Deals on the barrel before a player without a contract falls off it.
+inline constexpr int kThouBarrelDeals = 3;
+inline constexpr int kThouDefaultBarrelPoint = 880;
+inline constexpr int kThouDefaultConcessions = 2;
 
 // Whether a packed suit (low code, count code) holds the card of `kind`.
 bool thou_holds(int low, int count, int kind);
@@ -50,6 +72,10 @@ std::string thou_check_cards(const GameState& game);
 // Checks the cards of thou_check_cards and that each hand, the table and the phase fit the
 // point the deal has reached. Empty when they do.
 std::string thou_check_deal(const GameState& game);
+// The one check of the whole state between clicks: every value in range, the cards and hands
+// of thou_check_deal, bids, contracts and totals on their steps, the barrel at a barrel point.
+// Empty when the state is one play reaches.
+std::string thou_check_state(const GameState& game);
 // Called with each card as a player puts it on the table, before it leaves the hand (the
 // play-through checks the rules with it).
 extern void (*thou_card_observer)(const GameState& game, int player, int id);

@@ -12,6 +12,7 @@ void thousand_register() {
   entry.new_game = thou_restart_match;
   entry.save = thou_save_game;
   entry.load = thou_load_game;
+  entry.check_state = thou_check_state;
   entry.startup = thou_startup;
   entry.wire_menu = thou_wire_menu;
   register_game(GAME_THOUSAND, entry);

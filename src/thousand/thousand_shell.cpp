@@ -15,8 +15,8 @@ void build_menu(plat::MenuBar& bar) {
 }
 
 void launch_values(GameState& game) {
-  game.thou_max_concessions = 2;
-  game.thou_barrel_point = 880;
+  game.thou_max_concessions = kThouDefaultConcessions;
+  game.thou_barrel_point = kThouDefaultBarrelPoint;
   game.bid_limits[0] = -1;
   game.trump_suit = 5;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "poker/holdem/holdem_engine.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/form.h"
@@ -89,6 +90,7 @@ int trn_shootout_regroup(GameState& game) {
   for (int e = 0; e < h; ++e) {
     trn_vacate(game, e);
     const int r = trn_poker_seat(game, e);
+    holdem_forget_hand_scores(game, r);
     game.seat_out[r] = 1;
     game.cash[r] = 0;
   }

@@ -331,6 +331,8 @@ void seat_arrival(GameState& game, int r, int chips) {
 }
 
 void seat_departure(GameState& game, int r) {
+  // The player takes his hand with him: the finished hand holds no score for an empty chair.
+  holdem_forget_hand_scores(game, r);
   game.seat_out[r] = 1;
   game.opp_selected[r] = 0;
   game.to_act[r] = 0;

@@ -71,6 +71,15 @@ TEST_F(HoldemGui, HandPlayedWithClicks) {
   ASSERT_TRUE(run_until([&] { return g.human_cards[11].suit >= 0; }, 20000));
   EXPECT_TRUE(form_->TrackBar2->visible());
   EXPECT_TRUE(form_->Stak1->visible());
+  run_events(100);
+  // Nothing but the table shows: one window, and every control shown lies on its table.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_TRUE(w == window_ || !w->isVisible()) << w->metaObject()->className();
+  for (QWidget* w : window_->client()->findChildren<QWidget*>())
+    if (w->isVisibleTo(window_->client())) {
+      EXPECT_TRUE(window_->client()->rect().contains(w->geometry()))
+          << w->objectName().toStdString() << " outside the table";
+    }
   int clicks = 0;
   while (g.table_phase != 5 && clicks < 40) {
     const int count = g.human_action_count;

@@ -49,7 +49,7 @@ protected:
 
   void check(const std::string& after) {
     SCOPED_TRACE(after);
-    ASSERT_EQ(gin_check_cards(g), "");
+    ASSERT_EQ(game_info(GAME_GIN)->check_state(g), "");
     ASSERT_TRUE(g.gin_phase == 0 || g.gin_phase == 2 || g.gin_phase == 5);
     if (g.gin_phase == 0) {
       ASSERT_TRUE(g.gin_upcard_offer == 1 && g.gin_draw_count == 0);
@@ -87,6 +87,32 @@ protected:
       ASSERT_EQ(g.gin_game_result, 0);
     }
     ASSERT_EQ(g.gin_tallies[1] + g.gin_tallies[2], matches);
+  }
+
+  // A save taken now reads back, in a program of its own without a window, to the very same
+  // file and a state that passes the game's check, with what the file does not hold rebuilt
+  // as it was. Taken after every click.
+  const std::unique_ptr<const GameState> blank = std::make_unique<GameState>();
+  std::unique_ptr<GameState> reader = std::make_unique<GameState>();
+  int read_backs = 0;
+  void check_read_back() {
+    // New files each time: writing over a file makes the file system flush it to the disk.
+    std::remove("step.mmr");
+    std::remove("step2.mmr");
+    ASSERT_TRUE(gin_save_game(g, "step.mmr").ok);
+    *reader = *blank;
+    reader->game_id = GAME_GIN;
+    const SaveResult r = gin_load_game(*reader, "step.mmr");
+    ASSERT_TRUE(r.ok) << r.message;
+    ASSERT_EQ(game_info(GAME_GIN)->check_state(*reader), "");
+    ASSERT_TRUE(gin_save_game(*reader, "step2.mmr").ok);
+    ASSERT_EQ(read_file("step2.mmr"), read_file("step.mmr"));
+    ASSERT_EQ(reader->gin_result_kind, g.gin_result_kind);
+    ASSERT_EQ(reader->gin_hand_pending, g.gin_hand_pending);
+    ASSERT_EQ(reader->gin_bonus_pending, g.gin_bonus_pending);
+    ASSERT_EQ(reader->gin_game_result, g.gin_game_result);
+    ASSERT_EQ(reader->gin_match_result, g.gin_match_result);
+    ++read_backs;
   }
 
   // A save written now reads back, in a fresh state, to the very same file; the match then
@@ -246,6 +272,7 @@ TEST_F(GinPlaythrough, SeededMatches) {
       }
       ASSERT_NO_FATAL_FAILURE(
           check("seed " + std::to_string(seed) + " click " + std::to_string(clicks)));
+      ASSERT_NO_FATAL_FAILURE(check_read_back());
       // A few more moments of each match restored into the second program.
       if (clicks % kRestoreEvery == kRestoreEvery - 1) {
         saved("moment.mmr");
@@ -261,6 +288,7 @@ TEST_F(GinPlaythrough, SeededMatches) {
   EXPECT_GT(results, 10);
   EXPECT_TRUE(truth.faults().empty()) << truth.report();
   EXPECT_EQ(saves, kSeeds);
+  EXPECT_GT(read_backs, 50 * kSeeds);
   EXPECT_GE(restored_elsewhere, kSeeds);
   if (env) {
     printf("hands %d, refused knocks %d, kinds:", results, knocks_refused);

@@ -21,7 +21,10 @@ protected:
     for (std::string t; in >> t;) out.push_back(t);
     return out;
   }
-  void write(const std::string& file, const std::string& text) { std::ofstream(file) << text; }
+  void write(const std::string& file, const std::string& text) {
+    std::remove(file.c_str()); // a new file: writing over one makes the file system flush it
+    std::ofstream(file) << text;
+  }
   std::string join(const std::vector<std::string>& t) {
     std::string s;
     for (const auto& v : t) s += v + " ";
@@ -62,8 +65,8 @@ TEST_F(GinSave, RestoredResultContinuesTheGame) {
   g.gin_history[1][101] = 40;
   g.gin_history[0][101] = 55;
   g.gin_history[1][100] = 180; // the game before, won by the human
-  g.gin_history[0][50] = 30;   // the earlier hands of this game
-  g.gin_history[1][51] = 25;
+  g.gin_history[0][50] = 55;   // the earlier hands of this game, which make its totals
+  g.gin_history[1][51] = 40;
   knock_hand();
   const int kind = g.gin_result_kind, hand_points = g.gin_history[1][52];
   ASSERT_GT(hand_points, 0);
@@ -110,13 +113,17 @@ TEST_F(GinSave, RestoredResultExplainsTheHandThatWasPlayed) {
 }
 
 TEST_F(GinSave, RestoredGameEndingResultStoresTheGameScore) {
+  // Two hands played: the computer's 10, the human's 90.
+  g.gin_hand_no = 2;
+  g.gin_history[0][50] = g.gin_history[0][100] = 10;
+  g.gin_history[1][51] = 90;
   g.gin_history[1][100] = 90;
-  knock_hand(); // the human's 26 points end the game 116 to 0
+  knock_hand(); // the human's 26 points end the game 116 to 10, two hands to one
   ASSERT_EQ(g.gin_game_result, 2);
   ASSERT_TRUE(gin_save_game(g, "end.mmr").ok);
   gin_click(g, 475, 400);
   const int stored = g.gin_history[1][100];
-  EXPECT_EQ(stored, 2 * (116 + 25 + 100));
+  EXPECT_EQ(stored, 116 + 25 * (2 - 1) + 100 - 10);
 
   auto o = other_state();
   ASSERT_TRUE(gin_load_game(*o, "end.mmr").ok);
@@ -206,6 +213,55 @@ TEST_F(GinSave, DamagedFilesAreRefusedAndChangeNothing) {
   EXPECT_TRUE(gin_load_game(g, "good.mmr").ok);
 }
 
+// Files whose every value is in range but whose state play never reaches: each is refused with
+// a reason, and the game stays as it was.
+TEST_F(GinSave, StatesPlayNeverReachesAreRefused) {
+  start(5, 0);
+  if (g.gin_upcard_offer) click_pass();
+  click_stock();
+  discard(gin_slot_code(g.human_cards[3]));
+  ASSERT_EQ(g.gin_phase, 2);
+  ASSERT_EQ(g.gin_draw_source, 0);
+  ASSERT_GE(g.gin_draw_count, 2);
+  const auto between = tokens(saved("between.mmr"));
+  click_stock();
+  const auto holding = tokens(saved("holding.mmr"));
+  // Token positions: computer slot 10 at 20, 21; your slot 10 at 290, 291; draw source 396;
+  // phase 461; the human's game total 1056; draw count 1087; the up-card offer 1088.
+  using Change = std::function<void(std::vector<std::string>&)>;
+  struct Case {
+    const char* what;
+    const std::vector<std::string>* from;
+    Change change;
+  };
+  const Case cases[] = {
+      {"the computer's eleventh slot holds one of its cards", &between,
+       [](auto& c) { c[20] = c[0], c[21] = c[1]; }},
+      {"your eleventh slot holds a card without a draw", &between,
+       [](auto& c) { c[290] = c[292], c[291] = c[293]; }},
+      {"phase 0 while a drawn card is held", &holding, [](auto& c) { c[461] = "0"; }},
+      {"phase 0 with a draw count", &between, [](auto& c) { c[461] = "0", c[1088] = "1"; }},
+      {"the up-card offered in the middle of play", &between, [](auto& c) { c[1088] = "1"; }},
+      {"a game total that is not the sum of its hands", &between, [](auto& c) { c[1056] = "25"; }},
+      {"a suit of INT_MAX", &between, [](auto& c) { c[270] = "2147483647"; }},
+      {"a rank of INT_MAX", &holding, [](auto& c) { c[291] = "2147483647"; }},
+      {"a suit of INT_MIN", &between, [](auto& c) { c[0] = "-2147483648"; }},
+  };
+  const std::string before = saved("before.mmr");
+  for (const auto& c : cases) {
+    auto t = *c.from;
+    c.change(t);
+    write("unreached.mmr", join(t));
+    const SaveResult r = gin_load_game(g, "unreached.mmr");
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_FALSE(r.message.empty()) << c.what;
+    EXPECT_EQ(saved("after.mmr"), before) << c.what;
+  }
+  // The files the program wrote read back.
+  EXPECT_TRUE(gin_load_game(g, "between.mmr").ok);
+  EXPECT_TRUE(gin_load_game(g, "holding.mmr").ok);
+}
+
 // Damaged copies of a real save: a refused file changes nothing; an accepted one holds every
 // card once and the hand plays on from it, a few dozen clicks, without hanging.
 TEST_F(GinSave, DamagedCopiesPlayOnOrChangeNothing) {
@@ -215,8 +271,9 @@ TEST_F(GinSave, DamagedCopiesPlayOnOrChangeNothing) {
   const std::string original = saved("real.mmr");
   const std::vector<std::string> values = tokens(original);
   std::mt19937 rng(20261217);
-  static const char* const kOdd[] = {"-1", "0",  "1",  "2",  "3",  "4",  "5",  "6",  "9",
-                                     "10", "12", "13", "30", "31", "49", "50", "99", "100"};
+  static const char* const kOdd[] = {"-1", "0",  "1",  "2",   "3",          "4",          "5",
+                                     "6",  "9",  "10", "12",  "13",         "30",         "31",
+                                     "49", "50", "99", "100", "2147483647", "-2147483648"};
   int refused = 0, accepted = 0;
   const int rounds = sanitizer_scaled(300, 60);
   for (int n = 0; n < rounds; ++n) {
@@ -239,11 +296,14 @@ TEST_F(GinSave, DamagedCopiesPlayOnOrChangeNothing) {
     ++accepted;
     SCOPED_TRACE("value " + std::to_string(at) + " set to " +
                  (at < v.size() ? v[at] : std::string("(cut)")));
-    ASSERT_EQ(gin_check_cards(g), "");
+    // The registered check of the whole state passes on the file read and after each of 30
+    // moves of play from it.
+    const auto check_state = game_info(GAME_GIN)->check_state;
+    ASSERT_EQ(check_state(g), "");
     {
       Watchdog dog(std::chrono::seconds(sanitizer_scaled(10, 60)),
                    "play on from an accepted damaged Gin Rummy file");
-      for (int click_no = 0; click_no < 20; ++click_no) {
+      for (int click_no = 0; click_no < 30; ++click_no) {
         if (g.gin_phase == 5)
           click_continue();
         else if (g.gin_phase == 0 && g.gin_upcard_offer)
@@ -252,7 +312,7 @@ TEST_F(GinSave, DamagedCopiesPlayOnOrChangeNothing) {
           click_stock();
         else
           click_discard_slot(static_cast<int>(rng() % 11));
-        ASSERT_EQ(gin_check_cards(g), "") << "click " << click_no;
+        ASSERT_EQ(check_state(g), "") << "click " << click_no;
         ASSERT_TRUE(g.gin_hand_no >= 0 && g.gin_hand_no < kGinHandSlots);
         ASSERT_TRUE(g.gin_game_no >= 0 && g.gin_game_no < kGinGameSlots);
       }

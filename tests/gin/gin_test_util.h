@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -130,6 +131,8 @@ protected:
 
   // The whole saved state as text.
   std::string saved(const std::string& file = "state.txt") {
+    // A new file each time: writing over one makes the file system flush it to the disk.
+    std::remove(file.c_str());
     EXPECT_TRUE(gin_save_game(g, file).ok);
     return read_file(file);
   }

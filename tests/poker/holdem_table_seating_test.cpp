@@ -5,6 +5,7 @@
 
 #include "app/shell.h"
 #include "holdem_table_util.h"
+#include "repaint_truth.h"
 
 using namespace holdemtest;
 
@@ -65,6 +66,30 @@ TEST_F(HoldemSeating, PlayerCountButtonsTakeEffectAtTheNextHand) {
     if (g.seat_out[s] == 0) {
       EXPECT_STRNE(g.profiles[s].name, "Nobody ") << s;
     }
+}
+
+// The column answers the click at once: it stands at the chosen count (buttons only below
+// it) while the hand goes on, and what the click leaves is what a repaint draws. A lower count
+// chosen after that still takes its click.
+TEST_F(HoldemSeating, TheColumnShowsTheChosenCountAtOnce) {
+  RepaintTruth truth(hg);
+  for (int n : {6, 4}) {
+    SCOPED_TRACE(n);
+    log.clear();
+    click_count(n);
+    ASSERT_EQ(g.players, n);
+    EXPECT_EQ(drawn("enim.bmp").size(), static_cast<size_t>(n - 2)) << "buttons below the count";
+  }
+  EXPECT_EQ(g.players_in, 10) << "the hand is still played by those dealt in";
+  log.clear();
+  click_count(5); // no longer a button
+  EXPECT_EQ(g.players, 4);
+  for (const RepaintDiff& d : truth.faults())
+    if (d.table_picture.find("enim") != std::string::npos ||
+        d.repaint_picture.find("enim") != std::string::npos ||
+        d.table_picture.find("nm_pl") != std::string::npos ||
+        d.repaint_picture.find("nm_pl") != std::string::npos)
+      ADD_FAILURE() << d.describe();
 }
 
 // On the large table the lowest button, "2", takes a click over its whole height.

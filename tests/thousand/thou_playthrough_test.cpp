@@ -2,6 +2,7 @@
 // bot plays True game through the real click positions. Every click is checked for lost or
 // doubled cards, illegal cards, hands that do not fit the phase and scores that do not add up.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -55,6 +56,7 @@ protected:
   PlayLog log;
   int deals = 0, wins = 0, saves = 0, wrong_boxes = 0, declared_by_human = 0, conceded = 0;
   int last_deal_no = 0, restored_elsewhere = 0;
+  bool settings_changed = false;
   std::unique_ptr<HeadlessGame> other;
 
   void SetUp() override {
@@ -77,12 +79,13 @@ protected:
   void check(const std::string& where) {
     SCOPED_TRACE(where);
     ASSERT_EQ(log.fault, "");
-    ASSERT_EQ(thou_check_deal(g), "");
+    ASSERT_EQ(game_info(GAME_THOUSAND)->check_state(g), "");
     ASSERT_TRUE(g.deal_no >= 0 && g.deal_no < kThouSheetRows);
     const int* totals = thou_totals(g);
     for (int p = 0; p < 3; ++p) {
       ASSERT_EQ(totals[p] % 5, 0) << "total of " << p;
-      if (g.thou_barrel_deals[p] > 0) {
+      // On the barrel at the barrel point it was reached at; the setting may have moved since.
+      if (g.thou_barrel_deals[p] > 0 && !settings_changed) {
         ASSERT_EQ(totals[p], g.thou_barrel_point) << "player " << p << " on the barrel";
       }
     }
@@ -111,6 +114,37 @@ protected:
     if (g.deal_phase == 1) {
       for (int p = 0; p < 3; ++p) ASSERT_LE(g.thou_empty_deals[p], 2);
     }
+  }
+
+  // A save taken now reads back, in a program of its own, to the very same file and a state
+  // that passes the game's check. Taken after every click, off the table (copies of the game
+  // without a window), so that it costs no drawing.
+  const std::unique_ptr<const GameState> blank = std::make_unique<GameState>();
+  std::unique_ptr<GameState> writer = std::make_unique<GameState>();
+  std::unique_ptr<GameState> reader = std::make_unique<GameState>();
+  int read_backs = 0;
+  void check_read_back() {
+    *writer = g;
+    writer->form = nullptr;
+    // New files each time: writing over a file makes the file system flush it to the disk.
+    std::remove("step.mmr");
+    std::remove("step2.mmr");
+    ASSERT_TRUE(thou_save_game(*writer, "step.mmr").ok);
+    *reader = *blank;
+    reader->game_id = GAME_THOUSAND;
+    const SaveResult r = thou_load_game(*reader, "step.mmr");
+    ASSERT_TRUE(r.ok) << r.message << " phase " << g.deal_phase << "+" << g.advance_flag;
+    ASSERT_EQ(game_info(GAME_THOUSAND)->check_state(*reader), "");
+    ASSERT_TRUE(thou_save_game(*reader, "step2.mmr").ok);
+    ASSERT_EQ(read_file("step2.mmr"), read_file("step.mmr"));
+    // What the file does not hold is rebuilt as it was: who has passed, the cards on the table.
+    for (int p = 0; p < 3; ++p) {
+      ASSERT_EQ(reader->thou_passed[p], g.thou_passed[p]);
+      if (g.trick_values[p] != 0) {
+        ASSERT_EQ(thou_list(*reader, p)[8], thou_list(g, p)[8]) << "player " << p;
+      }
+    }
+    ++read_backs;
   }
 
   // A save written now reads back to the very same file, and the game goes on from it.
@@ -306,6 +340,15 @@ protected:
         thou_redraw(g);
         ASSERT_EQ(saved("before.mmr"), before) << "a repaint changed the game";
       }
+      // Now and then the player changes the settings, or (in True game and Sharper) the mode,
+      // which starts a new game: every state either leaves behind still saves and reads back.
+      if (chance(1) && chance(25)) {
+        static const int kPoints[4] = {850, 870, 880, 900};
+        thou_apply_settings(g, kPoints[rng() % 4], chance(50), chance(50));
+        settings_changed = true;
+      }
+      if (bot && chance(1) && chance(10))
+        thou_set_mode(g, g.play_mode == MODE_TRUE ? MODE_SHARPER : MODE_TRUE);
       if (bot) {
         ASSERT_NO_FATAL_FAILURE(bot_step());
       } else {
@@ -313,6 +356,7 @@ protected:
       }
       ASSERT_NO_FATAL_FAILURE(
           check("seed " + std::to_string(seed) + " click " + std::to_string(clicks)));
+      ASSERT_NO_FATAL_FAILURE(check_read_back());
       count_deal_end();
     }
     EXPECT_LT(clicks, cap) << "the click cap was reached";

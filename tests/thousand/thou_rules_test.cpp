@@ -106,7 +106,7 @@ TEST_F(ThouRules, ClickDuringAPauseIsDropped) {
       default:
         if (!hand.empty()) click_card(hand[rng() % hand.size()]);
       }
-      ASSERT_EQ(thou_check_deal(g), "") << "seed " << seed << " click " << i;
+      ASSERT_EQ(thou_check_state(g), "") << "seed " << seed << " click " << i;
     }
   }
   hg.platform().on_wait = nullptr;

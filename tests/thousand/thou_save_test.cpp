@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -25,6 +26,7 @@ std::vector<long long> numbers(const std::string& text) {
 }
 
 void write(const std::string& file, const std::string& text) {
+  std::remove(file.c_str()); // a new file: writing over one makes the file system flush it
   FILE* f = std::fopen(file.c_str(), "w");
   ASSERT_NE(f, nullptr);
   std::fputs(text.c_str(), f);
@@ -184,24 +186,87 @@ TEST_F(ThouSave, DamagedCopiesOfARealSave) {
     ++accepted;
     ASSERT_EQ(numbers(saved("again.mmr")), numbers(text))
         << "an accepted file saved back otherwise";
-    ASSERT_EQ(thou_check_deal(g), "");
-    // The game plays on from an accepted file, every card still in one place, and never hangs.
-    if (n % 8 == 0) {
+    // The registered check of the whole state passes on the file read and after each of 30
+    // moves of play from it; play never hangs. The moves are played off the table (a copy of
+    // the game without a window), which keeps them quick.
+    const auto check_state = game_info(GAME_THOUSAND)->check_state;
+    ASSERT_EQ(check_state(g), "");
+    {
+      auto play = std::make_unique<GameState>(g);
+      play->form = nullptr;
+      GameState& p = *play;
       Watchdog dog(std::chrono::seconds(sanitizer_scaled(10, 60)),
                    "play on from an accepted damaged Thousand file");
-      for (int click_no = 0; click_no < 20; ++click_no) {
-        if (g.deal_phase == 1 || (g.deal_phase == 2 && g.advance_flag == 0))
-          click_deal();
+      for (int click_no = 0; click_no < 30; ++click_no) {
+        if (p.deal_phase == 1 || (p.deal_phase == 2 && p.advance_flag == 0))
+          thou_click(p, 70, 490 - 30);
         else
-          click(700, 100);
-        ASSERT_EQ(thou_check_deal(g), "") << "click " << click_no << " after value " << at;
-        ASSERT_TRUE(g.deal_no >= 0 && g.deal_no < kThouSheetRows);
+          thou_click(p, 700, 100 - 30);
+        ASSERT_EQ(check_state(p), "") << "click " << click_no << " after value " << at;
       }
     }
     ASSERT_TRUE(thou_load_game(g, "real.mmr").ok);
   }
   EXPECT_GT(refused, 700);
   EXPECT_GT(accepted, 100);
+}
+
+// Files whose every value is in range but whose state play never reaches: each is refused with
+// a reason, and the game stays as it was.
+TEST_F(ThouSave, StatesPlayNeverReachesAreRefused) {
+  // The human takes the talon in True game and is about to pass its first card.
+  int seed = 60;
+  for (; seed < 200; ++seed) {
+    start(seed);
+    for (int i = 0; i < 12 && !thou_talon_taken(g); ++i) click_bid();
+    if (thou_talon_taken(g) && g.leader == 2 && g.deal_phase == 3 && g.advance_flag == 1) break;
+  }
+  ASSERT_LT(seed, 200) << "no seed let the human take the talon";
+  const std::vector<long long> passing = numbers(saved("passing.mmr"));
+  thou_set_mode(g, MODE_DEMO);
+  ASSERT_NO_FATAL_FAILURE(
+      demo_until(*this, g, [&] { return g.deal_phase == 7 && g.bid_limits[0] >= 1; }));
+  const std::vector<long long> tricks = numbers(saved("tricks.mmr"));
+  size_t contract = 260;
+  while (contract < 262 && tricks[contract] == 0) ++contract;
+  ASSERT_GT(tricks[contract], 0);
+  // Value positions: totals 220..222, barrel deals 233 + 3p, phase 243, waiting flag 244,
+  // bids 251..253, contracts 260..262, the leader of the trick 264.
+  struct Case {
+    const char* what;
+    const std::vector<long long>* from;
+    std::vector<std::pair<size_t, long long>> set;
+  };
+  const Case cases[] = {
+      {"trick play waiting for a click while cards are held", &tricks, {{244, 1}}},
+      {"a total that is not a multiple of 5", &tricks, {{220, 102}}},
+      {"a bid that is not a multiple of 5", &passing, {{253, 121}}},
+      {"a contract that is not a multiple of 5", &tricks, {{contract, tricks[contract] + 2}}},
+      {"a barrel away from the barrel point", &tricks, {{220, 500}, {233, 1}}},
+      {"the trick led by a computer while the human passes cards", &passing, {{264, 0}}},
+      {"a contract set while the human passes cards", &passing, {{262, 120}}},
+  };
+  const std::vector<int> before = state_of(g);
+  for (const auto& c : cases) {
+    std::vector<long long> v = *c.from;
+    for (const auto& [at, value] : c.set) v[at] = value;
+    std::string text;
+    for (long long x : v) text += std::to_string(x) + " ";
+    write("unreached.mmr", text);
+    const SaveResult r = thou_load_game(g, "unreached.mmr");
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_FALSE(r.message.empty()) << c.what;
+    EXPECT_EQ(state_of(g), before) << c.what;
+  }
+  // The files the program wrote read back; so does one written after the barrel point was
+  // moved while a player sat on the barrel at the old one.
+  EXPECT_TRUE(thou_load_game(g, "passing.mmr").ok);
+  ASSERT_TRUE(thou_load_game(g, "tricks.mmr").ok);
+  thou_totals(g)[0] = kThouDefaultBarrelPoint;
+  g.thou_barrel_deals[0] = 1;
+  thou_apply_settings(g, 900, false, true);
+  saved("moved.mmr");
+  EXPECT_TRUE(thou_load_game(g, "moved.mmr").ok);
 }
 
 // Every speed the controls reach, 598 the fastest, saves and reads back.

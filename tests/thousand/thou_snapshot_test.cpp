@@ -59,10 +59,21 @@ TEST_F(ThouSnapshot, AuctionTalonTricksAndSheet) {
   hg.snapshot("thousand_score_sheet_repainted");
 }
 
-// A negative total carries its minus inside its box, as plain to read as the digits.
+// A negative total carries its minus inside its box, as plain to read as the digits: "-105"
+// leaves the box's frame as "105" has it.
 TEST_F(ThouSnapshot, NegativeTotalShowsItsSign) {
   start(51);
   int* totals = thou_totals(g);
+  auto frame = [&](int x0, int y0) {
+    std::vector<plat::Color> px;
+    for (int y = y0 + 2; y < y0 + 20; ++y)
+      for (int x = x0 - 10; x < x0 - 7; ++x) px.push_back(hg.canvas().pixel(x, y));
+    return px;
+  };
+  totals[0] = 105;
+  totals[1] = 5;
+  thou_draw_bids(g);
+  const auto frame0 = frame(472, 40), frame1 = frame(684, 126);
   totals[0] = -105;
   totals[1] = -5;
   totals[2] = 105;
@@ -73,9 +84,11 @@ TEST_F(ThouSnapshot, NegativeTotalShowsItsSign) {
     return c.r > 200 && c.g > 200 && c.b < 120;
   };
   // The sign sits left of the first digit, midway up the digits; the positive total has none.
-  EXPECT_TRUE(bright(472 - 5, 40 + 8));
-  EXPECT_TRUE(bright(684 - 5, 126 + 8));
-  EXPECT_FALSE(bright(157 - 5, 340 + 8));
+  EXPECT_TRUE(bright(472 - 4, 40 + 8));
+  EXPECT_TRUE(bright(684 - 4, 126 + 8));
+  EXPECT_FALSE(bright(157 - 4, 340 + 8));
+  EXPECT_TRUE(frame(472, 40) == frame0) << "the minus of -105 covers the box's frame";
+  EXPECT_TRUE(frame(684, 126) == frame1) << "the minus of -5 reaches past its digit's gap";
 }
 
 } // namespace

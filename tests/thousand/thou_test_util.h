@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -126,6 +127,8 @@ public:
   }
 
   std::string saved(const std::string& file) {
+    // A new file each time: writing over one makes the file system flush it to the disk.
+    std::remove(file.c_str());
     const SaveResult r = thou_save_game(g, file);
     EXPECT_TRUE(r.ok) << r.message;
     return read_file(file);

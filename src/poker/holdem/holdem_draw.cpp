@@ -540,13 +540,11 @@ void holdem_draw_blinds_line(GameState& game) {
   draw_text(game, 294, kTop, buf, 7, -5, 2);
 }
 
-void poker_draw_status(GameState& game, int /*mode*/) {
-  long long shown = 0, bets = 0;
-  for (int s = 0; s < 10; ++s) {
-    if (game.seat_out[s] != 0) continue;
-    shown += game.table_phase == 5 ? game.prev_bets[s] : game.round_bets[s];
-    bets += game.round_bets[s];
-  }
+int holdem_shown_player_count(const GameState& game) {
+  return game.seating_changed != 0 ? game.players : game.players_in;
+}
+
+void holdem_draw_count_column(GameState& game) {
   if (game.tournament_on == 0) {
     // Placed by the table's layout, not the screen: a large table resized to the small one
     // on a wide screen keeps the buttons clear of the speed gauge.
@@ -560,11 +558,13 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     erase_rect(game, 170, 304, 733, 747);
     // The count's tab lies under the structure selector drawn next; at ten players its top
     // would show above the selector's frame, a stray sliver, so it is left out there.
+    // A count chosen for the next hand shows at once, not only when that hand is dealt.
     constexpr int kSelectorTop = 178;
-    const int tab_y = 270 - 10 * game.players_in;
-    if (game.players_in > 2 && tab_y >= kSelectorTop) draw_picture(game, 732, 733, tab_y, 0);
+    const int count = holdem_shown_player_count(game);
+    const int tab_y = 270 - 10 * count;
+    if (count > 2 && tab_y >= kSelectorTop) draw_picture(game, 732, 733, tab_y, 0);
     for (int k = 0; k <= 8; ++k) {
-      if (10 - k >= game.players_in) continue;
+      if (10 - k >= count) continue;
       draw_picture(game, 731, 747, 35 * k + (wide ? 90 : 20), 0);
       draw_number(game, 10 - k, 771, 767, 35 * k + (wide ? 99 : 29), 7);
     }
@@ -572,6 +572,16 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   // The structure selector lies over the buttons' tab: it is drawn with them, so the pause
   // below never shows the buttons over a selector they will end under.
   draw_structure_selector(game);
+}
+
+void poker_draw_status(GameState& game, int /*mode*/) {
+  long long shown = 0, bets = 0;
+  for (int s = 0; s < 10; ++s) {
+    if (game.seat_out[s] != 0) continue;
+    shown += game.table_phase == 5 ? game.prev_bets[s] : game.round_bets[s];
+    bets += game.round_bets[s];
+  }
+  holdem_draw_count_column(game);
   for (int s = 0; s < 10; ++s) holdem_draw_stack_box(game, s);
   // The figure never shows less than the bets on the table.
   int pot = game.pot;

@@ -98,6 +98,9 @@ void holdem_script_random(const int* values, int count);
 // table's own land. None of the painters changes the state of the hand.
 
 void poker_showdown(GameState& game);
+// Forgets the scores of a seat's hand: a seat that folded, sits empty or leaves the table
+// keeps none once the hand is paid.
+void holdem_forget_hand_scores(GameState& game, int seat);
 void holdem_draw_winnings(GameState& game);
 void holdem_draw_card_text(GameState& game, int suit, int rank, int x, int y, int row);
 void holdem_draw_table(GameState& game);

@@ -229,9 +229,10 @@ bool player_count_click(GameState& game, int x, int y) {
   if (game.tournament_on != 0 || !inside(x, 737, 788) || y < top || y > top + 8 * 35 + 33)
     return false;
   const int n = (top + 314 - y) / 35 + 2;
-  if (n >= game.players_in) return false;
-  // Like the options page, the choice is seated at the next hand.
+  if (n >= holdem_shown_player_count(game)) return false;
+  // Like the options page, the choice is seated at the next hand; the column shows it now.
   holdem_choose_players(game, n);
+  holdem_draw_count_column(game);
   return true;
 }
 

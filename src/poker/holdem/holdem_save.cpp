@@ -187,10 +187,14 @@ std::string check_cards(const GameState& g) {
     if (empty(g.human_cards[i])) return "a seat in the hand holds no cards";
     if (!deal(g.human_cards[i], 9)) return "a card is dealt twice";
   }
+  // A player a tournament moved away after the hand leaves his cards on the table until the
+  // next deal, as every seat does (seen in play: the evaluation slots still hold them).
+  auto moved_out = [&](int s) { return g.tournament_on != 0 && g.trn_transfer_marks[s] == 2; };
   for (int s = 0; s < 9; ++s) {
-    if (g.seat_out[s] != 0) continue;
+    if (g.seat_out[s] != 0 && !moved_out(s)) continue;
     for (const auto& c : g.pocket_cards[s]) {
-      if (empty(c) && !moved_in(s)) return "a seat at the table holds no cards";
+      if (empty(c) && g.seat_out[s] == 0 && !moved_in(s))
+        return "a seat at the table holds no cards";
       if (!deal(c, s)) return "a card is dealt twice";
     }
   }

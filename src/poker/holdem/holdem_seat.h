@@ -57,6 +57,13 @@ void holdem_lay_seat(GameState& game, int seat);
 // A computer seat's recorded word (`cell_words`) while its plate shows none.
 inline constexpr int kNoWord = 7;
 
+// The count the player-count column stands at: the one chosen for the next hand while that
+// choice waits, else the players dealt in. Buttons show, and take clicks, for lower counts.
+int holdem_shown_player_count(const GameState& game);
+// The player-count column, its tab and the structure selector over the tab, as a repaint
+// lays them.
+void holdem_draw_count_column(GameState& game);
+
 // Quiet pause: taken only when no sound just played in its place.
 void holdem_quiet_pause(GameState& game, int units);
 // After a seat's move is laid: the betting panel (the Limit table's Check/Call button) shows

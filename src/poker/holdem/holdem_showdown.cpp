@@ -201,6 +201,12 @@ void holdem_draw_winnings(GameState& game) {
   }
 }
 
+void holdem_forget_hand_scores(GameState& game, int seat) {
+  game.hand_key_full[seat] = game.hand_key_comb[seat] = 0;
+  game.pairs.score[seat] = game.straights.score[seat] = game.flushes.score[seat] = 0;
+  for (int& v : game.best_scores[seat]) v = 0;
+}
+
 void poker_showdown(GameState& game) {
   const bool redraw = redraw_mode(game);
   if (game.hand_over != 0 && !redraw) return;
@@ -364,12 +370,8 @@ void poker_showdown(GameState& game) {
     holdem_settle_pots(game);
     // The pots are paid: a seat that folded or sits empty keeps no score of its hand from a
     // street it did not finish, so the finished hand holds only the hands it named.
-    for (int s = 0; s < 10; ++s) {
-      if (in_hand(game, s) && game.seat_out[s] == 0) continue;
-      game.hand_key_full[s] = game.hand_key_comb[s] = 0;
-      game.pairs.score[s] = game.straights.score[s] = game.flushes.score[s] = 0;
-      for (int& v : game.best_scores[s]) v = 0;
-    }
+    for (int s = 0; s < 10; ++s)
+      if (!in_hand(game, s) || game.seat_out[s] != 0) holdem_forget_hand_scores(game, s);
   }
 
   int able = 0;
