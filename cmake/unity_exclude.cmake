@@ -20,4 +20,5 @@ set(KV_UNITY_EXCLUDE
   tests/poker/dpoker_table_playthrough_test.cpp
   tests/poker/holdem_table_playthrough_test.cpp
   tests/bezique_piquet/piquet_computer_test.cpp
-  tests/bela_terts/terts_snapshot_test.cpp)
+  tests/bela_terts/terts_snapshot_test.cpp
+  tests/bela_terts/terts_computer_test.cpp)

@@ -14,6 +14,23 @@ int w_of(const GameState& game, int side, int s) {
 int c_of(const GameState& game, int side, int s) {
   return in(s, 0, 3) ? game.suit_codes[side][4 + s] : 0;
 }
+
+// What a card shows of the opponent's suit: every card of it that is in neither hand counts as
+// played, except those still in the undealt talon (draws 6 to 17, never seen by either side).
+void count_all_out_as_played(GameState& game, int suit) {
+  int w = 333 - w_of(game, 0, suit) - w_of(game, 1, suit);
+  int c = 27 - c_of(game, 0, suit) - c_of(game, 1, suit);
+  for (int k = 2; k < 14; ++k) {
+    const int id = game.bt_talon_list[k] + 1;
+    if (bt_valid_card(id) && bt_card_suit(id) == suit) {
+      const int p = bt_card_pos(game, id);
+      if (bt_holds(w, c, p)) bt_sub_pos(w, c, p);
+    }
+  }
+  game.bt_played_weights[suit] = w;
+  game.bt_played_counts[suit] = c;
+}
+
 int total(const GameState& game, int side) {
   return game.bela_score_sheet[38 + side];
 }
@@ -395,14 +412,10 @@ void bela_decide_follow(GameState& game, int side) {
     const bool o9 = bt_holds(ow, oc, 6), oj = bt_holds(ow, oc, 7), oa = bt_holds(ow, oc, 5);
     if ((pos == 7 && o9) || (pos == 6 && (oj || oa)) || (pos == 5 && (o9 || oj))) {
       est_shown = 0;
-      game.bt_played_counts[tr] = 27 - c_of(game, 0, tr) - c_of(game, 1, tr);
-      game.bt_played_weights[tr] = 333 - w_of(game, 0, tr) - w_of(game, 1, tr);
+      count_all_out_as_played(game, tr);
     }
   }
-  if (s != led && in(led, 0, 3)) {
-    game.bt_played_counts[led] = 27 - c_of(game, 0, led) - c_of(game, 1, led);
-    game.bt_played_weights[led] = 333 - w_of(game, 0, led) - w_of(game, 1, led);
-  }
+  if (s != led && in(led, 0, 3)) count_all_out_as_played(game, led);
 }
 
 void bela_choose_follow(GameState& game, int side) {

@@ -319,6 +319,7 @@ void bela_deal(GameState& game, int x, int y) {
   draw_card(game, 672, 162, game.bt_stock_list[18]);
   bela_draw_talon(game, 15, 2);
 
+  game.bela_first_bidder = game.leader + 1;
   game.bela_bid_stage = 4;
   game.trump_suit = game.led_suit;
   game.bela_upcard_suit = game.led_suit;
@@ -616,7 +617,7 @@ void bela_finish_bidding(GameState& game) {
     erase_rect(game, 369, 493, 0, 289);
     draw_picture(game, 698, 50, 205, 0);
     pause(game, 2, 0);
-    game.leader = 1 - game.leader;
+    bela_next_first_bidder(game);
     bela_draw_all_passed(game);
     game.deal_phase = 1;
     game.advance_flag = 1;

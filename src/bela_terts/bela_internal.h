@@ -1,6 +1,7 @@
 // Bela's routines, shared between its files. Side 0 is the computer, side 1 the human.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "table/game_table.h"
 #include "bela_terts/bela.h"
@@ -58,6 +59,8 @@ void bela_check_human_card(GameState& game, int follow, int x, int y);
 bool bela_card_allowed(const GameState& game, int follow, int suit, int pos);
 void bela_play_card(GameState& game, int side, int suit, int pos);
 void bela_score_deal(GameState& game);
+// Hands the first bid of the next deal to the side that did not bid first in this one.
+void bela_next_first_bidder(GameState& game);
 void bela_victory(GameState& game, int side);
 void bela_draw_score_sheet(GameState& game, bool repaint);
 
@@ -90,10 +93,26 @@ bool bela_demo(const GameState& game);
 
 // --- save file ---------------------------------------------------------------------------
 inline constexpr int kBelaSaveValues = 176;
+
+// The numbers of the rules that the help pages state as well (a test holds them together).
+inline constexpr int kBelaGameEnd = 500;   // a total past it wins the game
+inline constexpr int kBelaFirstCards = 6;  // dealt before the bidding
+inline constexpr int kBelaMoreCards = 3;   // dealt once the trump is chosen
+inline constexpr int kBelaLastTrick = 10;  // for the ninth trick
+inline constexpr int kBelaBelaPoints = 20; // the trump king and queen
+// Points of a meld by its comparison key (terz 1..6, two terzes 7..9, run of four 11..15, run
+// of four and terz 16, 17, the human's longer runs 21..29).
+int bela_meld_points(int key);
 // The file's text for the game as it stands.
 std::string bela_save_values(const GameState& game);
 SaveResult bela_save_game(GameState& game, const std::string& path);
 SaveResult bela_load_game(GameState& game, const std::string& path);
-// Checks that the live cards (both holdings, the table cards, the shown and played cards, the
-// talon) are the 32 cards once each; empty when they are, else what is wrong.
-std::string bela_check_cards(const GameState& game);
+// Puts a file's values into `game` as the reader does (rebuilding the hand lists, the stock and
+// the table card) and checks the result; why it is refused, or an empty text. The reader runs it
+// on a copy of the game; a refused file leaves that copy half written.
+std::string bela_apply_values(GameState& game, const std::vector<int>& values);
+// The one check of Bela's whole state: the values in range, every card in exactly one place
+// for the moment of the deal, hand sizes, phase and flags that play reaches together, the
+// computer's lead on the table, the hand lists and the totals equal to the sheet's rows. Empty
+// when sound, else what is wrong.
+std::string bela_check_state(const GameState& game);

@@ -42,8 +42,13 @@ int key_of(const GameState& game, int k, int side) {
   return d + 10 * group;
 }
 
-// Points of a meld key.
 int points_of(int key) {
+  return bela_meld_points(key);
+}
+
+} // namespace
+
+int bela_meld_points(int key) {
   if (key <= 0) return 0;
   if (key <= 6) return 20;
   if (key <= 9) return 40;
@@ -53,6 +58,8 @@ int points_of(int key) {
   if (key <= 29) return 50;
   return 100;
 }
+
+namespace {
 
 // A run of the meld display: top natural position and length.
 struct Run {

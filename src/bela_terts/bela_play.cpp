@@ -43,7 +43,7 @@ void end_deal_now(GameState& game) {
 }
 
 bool past_500(const GameState& game, int side) {
-  return game.bela_score_sheet[game.deal_no * 2 + side] + total(game, side) > 500;
+  return game.bela_score_sheet[game.deal_no * 2 + side] + total(game, side) > kBelaGameEnd;
 }
 
 // Whether side s would hold its BELA back for now.
@@ -219,7 +219,7 @@ void bela_declare_bela(GameState& game, int, int mode) {
     if (!declare) continue;
     write_prompt(game, s == 0 ? 4 : 5);
     bela_sound(game, "drop.wav", 0);
-    deal_points(game, s) += 20;
+    deal_points(game, s) += kBelaBelaPoints;
     bela_draw_score(game);
     const int t_suit = game.trump_suit;
     const int king = t_suit * 8 + 6, queen = t_suit * 8 + 5;
@@ -370,7 +370,7 @@ void bela_play_trick(GameState& game, int x, int y) {
       deal_points(game, winner) += game.bela_pending_melds[winner];
       game.bela_pending_melds[winner] = 0;
     }
-    if (game.trick_no == 8) deal_points(game, winner) += 10;
+    if (game.trick_no == 8) deal_points(game, winner) += kBelaLastTrick;
     bela_draw_score(game);
     if (past_500(game, 0) || past_500(game, 1)) {
       end_deal_now(game);
@@ -445,6 +445,13 @@ void bela_draw_score_sheet(GameState& game, bool repaint) {
     draw_victory(game, total(game, 1) > 500 ? 1 : 0);
 }
 
+void bela_next_first_bidder(GameState& game) {
+  // Trick play has moved `leader` to the winner of the last trick; the next deal's first
+  // bidder is the side that did not bid first in this one.
+  const int first = game.bela_first_bidder - 1;
+  game.leader = first == 0 || first == 1 ? 1 - first : 1 - game.leader;
+}
+
 void bela_score_deal(GameState& game) {
   int& d0 = deal_points(game, 0);
   int& d1 = deal_points(game, 1);
@@ -491,6 +498,7 @@ void bela_score_deal(GameState& game) {
       game.bela_games_won[other] += 1;
       game.bela_hanging = 0;
       game.bela_bela_pending = 0;
+      bela_next_first_bidder(game);
       bela_clear_card_state(game);
       return;
     }
@@ -517,7 +525,7 @@ void bela_score_deal(GameState& game) {
     for (int i = 0; i < 36; ++i) game.bela_score_sheet[i] = game.bela_score_sheet[i + 2];
     game.bela_score_sheet[36] = game.bela_score_sheet[37] = 0;
   }
-  game.leader = 1 - game.leader;
+  bela_next_first_bidder(game);
   // The sheet of the game won stays on the table, and in the state that a repaint draws,
   // until the next deal starts a new one.
   auto won = [&](int side) {

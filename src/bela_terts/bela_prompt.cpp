@@ -14,10 +14,13 @@ void bela_prompt(GameState& game, int code) {
   case 1: {
     if (prompt_demo_or_test(game)) return;
     const bool quiet = game.meld_rows == 0 && game.seven_exchange == 0;
-    if (game.bela_bela_pending == 0 && (game.deal_phase == 8 || quiet))
-      prompt_write(game, 41, 494, "       Play a card face up.");
     const int trump = game.trump_suit;
     const bool holds_bela = trump >= 0 && trump < 4 && game.suit_codes[1][trump] % 100 > 9;
+    // While only the computer's BELA waits, the human still has a card to play: the line says
+    // so rather than stay blank.
+    if ((game.bela_bela_pending == 0 && (game.deal_phase == 8 || quiet)) ||
+        (game.bela_bela_pending > 0 && !holds_bela && game.deal_phase == 8))
+      prompt_write(game, 41, 494, "       Play a card face up.");
     if (game.meld_rows != 0 && game.deal_phase != 8) {
       prompt_write(
           game,

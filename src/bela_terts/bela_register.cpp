@@ -44,6 +44,7 @@ void bela_register() {
   entry.new_game = bela_restart;
   entry.save = bela_save_game;
   entry.load = bela_load_game;
+  entry.check_state = bela_check_state;
   entry.wire_menu = wire_modes;
   register_game(GAME_BELA, entry);
 }

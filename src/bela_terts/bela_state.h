@@ -25,6 +25,10 @@ struct BelaState : BtState {
   int bela_computer_passed = 0;
   int bela_bid_stage = 0;
   int bela_round2_mark = 0;
+  // The side that bid first in this deal, plus 1 (0 in files written before it was kept). The
+  // other side bids first in the next deal, whoever led the last trick; the file carries it in
+  // a cell Bela did not use.
+  int bela_first_bidder = 0;
 
   // Melds.
   int bela_meld_totals[2] = {};
@@ -47,5 +51,5 @@ struct BelaState : BtState {
   // Values the save file carries without a use in play.
   int bela_spare4[4] = {};
   int bela_trick_spare[2] = {};
-  int bela_rating_spare[2] = {};
+  int bela_rating_spare = 0;
 };

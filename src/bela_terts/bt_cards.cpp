@@ -32,18 +32,13 @@ int points_of(int value, const int* plain, const int* trump) {
   return 0;
 }
 
-int remove_card(GameState& game, int pos, int side, int suit, bool shown_too) {
+int remove_card(GameState& game, int pos, int side, int suit) {
   if (!in_range(pos, 0, 7) || !in_range(suit, 0, 3) || !in_range(side, 0, 1)) return pos;
   int& w = game.suit_codes[side][suit];
   int& c = game.suit_codes[side][4 + suit];
   if (!bt_holds(w, c, pos)) return pos;
   bt_sub_pos(w, c, pos);
   bt_add_pos(game.bt_played_weights[suit], game.bt_played_counts[suit], pos);
-  if (shown_too) {
-    int& sw = game.suit_codes[2][suit];
-    int& sc = game.suit_codes[2][4 + suit];
-    if (bt_holds(sw, sc, pos)) bt_sub_pos(sw, sc, pos);
-  }
   return pos;
 }
 
@@ -143,11 +138,13 @@ void bt_clear_row(GameState& game, int side) {
   for (int& v : game.suit_codes[side]) v = 0;
 }
 
+// Row 2 of the holdings is not touched: in Bela it holds the meld cells, and the human's run
+// codes there would read as cards of the suit (a run of five's code 30 as a held ace).
 int bela_remove_card(GameState& game, int pos, int side, int suit) {
-  return remove_card(game, pos, side, suit, true);
+  return remove_card(game, pos, side, suit);
 }
 int terts_remove_card(GameState& game, int pos, int side, int suit) {
-  return remove_card(game, pos, side, suit, false);
+  return remove_card(game, pos, side, suit);
 }
 
 void bela_build_hand_list(GameState& game, int side, int n) {

@@ -49,7 +49,7 @@ void bt_pack_hand(GameState& game, int side, int n);
 void bt_clear_row(GameState& game, int side);
 
 // Takes the card at position `pos` of `suit` out of the side's holding and adds it to the
-// played tallies; Bela also takes it out of the shown cards (row 2). Returns pos.
+// played tallies. Returns pos.
 int bela_remove_card(GameState& game, int pos, int side, int suit);
 int terts_remove_card(GameState& game, int pos, int side, int suit);
 

@@ -2,6 +2,7 @@
 // fourteen cards drawn after each of the first seven tricks, melds and play to 500.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "bela_terts/bt_analysis.h"
 #include "bela_terts/bt_cards.h"
@@ -33,6 +34,18 @@ inline int terts_mode_marker(int play_mode) {
 }
 // The game totals live at the end of the score sheet.
 inline constexpr int kTertsTotals = 18;
+
+// The numbers of the rules that the help pages state as well (a test holds them together).
+inline constexpr int kTertsGameEnd = 500;   // a total past it ends the game
+inline constexpr int kTertsDealt = 9;       // cards each side holds in the stock phase
+inline constexpr int kTertsExchangeBy = 6;  // the seven of trump is exchanged after this trick
+inline constexpr int kTertsLastTrick = 10;  // for the sixteenth trick
+inline constexpr int kTertsBelaPoints = 20; // the trump king and queen
+// Points of a declared run by its key (terz 1..6, two terzes 7..9, fifty 11..15, fifty and
+// terz 16, 17, long runs 21 and up) and of a set of four by rank (0 jacks, 1 queens, 2 kings,
+// 3 aces).
+int terts_run_points(int key);
+int terts_set_points(int rank);
 
 // --- deal and stock ----------------------------------------------------------------------
 void terts_new_game(GameState& game);
@@ -108,6 +121,14 @@ void terts_set_mode(GameState& game, int mode);
 inline constexpr int kTertsSaveValues = 144;
 SaveResult terts_save_game(GameState& game, const std::string& path);
 SaveResult terts_load_game(GameState& game, const std::string& path);
-// Checks that the live cards (both hands, the table, the stock, the played tallies) are the 32
-// cards once each; empty when they are, else what is wrong.
-std::string terts_check_cards(const GameState& game);
+// The values of the game as its file holds them.
+std::string terts_save_values(const GameState& game);
+// Puts a file's values into `game` as the reader does (rebuilding the hand lists, the stock, the
+// table card and the meld list) and checks the result; why it is refused, or an empty text. The
+// reader runs it on a copy of the game; a refused file leaves that copy half written.
+std::string terts_apply_values(GameState& game, const std::vector<int>& values);
+// The one check of Terts' whole state: the values in range, phase and flag as play leaves them
+// with the cards on the table, every card in exactly one place (hands, played cards, the stock
+// from the next draw on), the hand sizes, the hand lists, the exchange offer and the totals
+// equal to the sheet's rows. Empty when sound, else what is wrong.
+std::string terts_check_state(const GameState& game);

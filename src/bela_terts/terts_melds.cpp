@@ -111,9 +111,7 @@ int open_key(const GameState& game, int side, int suit) {
 }
 
 int run_value(int key) {
-  if (key < 10) return key >= 7 ? 40 : 20;
-  if (key < 20) return key >= 16 ? 70 : 50;
-  return 100;
+  return terts_run_points(key);
 }
 
 // A pair is declared once: later runs of its suit must beat the whole pair.
@@ -387,7 +385,7 @@ void declare_runs(GameState& game, int side, const int forms[4]) {
 
 void declare_bela(GameState& game, int side) {
   write_prompt(game, side == 0 ? 4 : 5);
-  score(game, side, 20);
+  score(game, side, kTertsBelaPoints);
   plates_and_score(game);
   const int x = side == 0 ? 5 : 25, y = side == 0 ? 125 : 195;
   const int tr = game.trump_suit;
@@ -417,7 +415,7 @@ void declare_set(GameState& game, int side, int rank) {
   for (int suit = 0; suit < 4; ++suit)
     draw_card(game, 135 + 25 * suit, side == 0 ? 125 : 155,
               terts_card_id(game, suit, set_rank_pos(game, suit, rank)));
-  score(game, side, rank == 0 ? 200 : 100);
+  score(game, side, terts_set_points(rank));
   if (side == 0) game.terts_comp_melds_shown = 1;
   if (game.sound_on) play_sound(game, "drop.wav", true);
   pause_long(game);
@@ -801,4 +799,14 @@ void terts_clear_marks(GameState& game, int value) {
     erase_rect(game, 281, 366, 216, 345);
     game.terts_quartet_offer = 0;
   }
+}
+
+int terts_run_points(int key) {
+  if (key < 10) return key >= 7 ? 40 : 20;
+  if (key < 20) return key >= 16 ? 70 : 50;
+  return 100;
+}
+
+int terts_set_points(int rank) {
+  return rank == 0 ? 200 : 100;
 }

@@ -159,6 +159,7 @@ void terts_register() {
   entry.new_game = terts_restart;
   entry.save = terts_save_game;
   entry.load = terts_load_game;
+  entry.check_state = terts_check_state;
   entry.opponent_name = "Diro";
   entry.wire_menu = wire_modes;
   register_game(GAME_TERTS, entry);

@@ -13,7 +13,7 @@ namespace {
 
 // Calls f(int&) for every value of the file, in the file's order. Values the game does not keep
 // travel through `unused`, written as 0.
-template <typename F> void visit_fields(GameState& game, F&& f) {
+template <typename State, typename F> void visit_fields(State& game, F&& f) {
   int unused = 0;
   f(game.led_suit);
   f(game.trump_suit);
@@ -139,17 +139,52 @@ std::string check_ranges(const GameState& g) {
   // Speeding up stops only from 500 on, and its step is a fifth: 499 goes up to 598.
   if (!in(g.game_speed, 1, 598)) return "the speed is out of range";
   if (!in(g.seven_exchange, -1, 9)) return "the exchange offer is out of range";
-  const bool settled = g.deal_phase == 3 || (g.deal_phase == 2 && g.advance_flag == 1);
+  if (!in(g.trick_values[0], -16, 16) || !in(g.trick_values[1], -16, 16))
+    return "the trick is out of range";
+  return {};
+}
+
+// Phases and flags as play leaves them between clicks, with the cards on the table. A deal
+// waits for its first click with phase 1 and the flag; trick play runs in phase 2 and waits for
+// the human with the computer's lead on the table whenever the lead is the computer's; a deal
+// over (after trick 16, or at once when a side passes 500) shows its sheet with phase 2 and the
+// flag, and the next click moves to phase 3, where only the next-deal button acts. A deal that
+// ended at 500 may leave the trick's cards where they lay (the human's, the computer's
+// answer or its lead): they are out of play, counted among the played cards.
+std::string check_phase(const GameState& g) {
+  const int ph = g.deal_phase, fl = g.advance_flag;
+  const bool fresh = ph == 1 && fl == 1;
+  const bool playing = ph == 2 && fl == 0;
+  const bool settled = (ph == 2 && fl == 1) || (ph == 3 && fl == 0);
+  if (!fresh && !playing && !settled) return "the phase of the deal";
+  if (fresh && g.trick_no != 0) return "a new deal past its first trick";
   if (g.trick_no == 16 && !settled) return "the deal is over but not settled";
+  if (settled) return {};
   if (g.trick_values[1] != 0) return "a card of yours lies on the table";
   // The computer leads at once whenever the lead is its own: a running deal waiting for the
   // human with the computer to lead has lost its card.
-  if (!settled && g.leader == 0 && g.trick_values[0] == 0)
+  if (g.leader == 0 && g.trick_values[0] == 0)
     return "the computer's lead is missing from the table";
   if (g.trick_values[0] != 0) {
     const bool trump = g.led_suit == g.trump_suit;
-    if (g.leader != 0 || settled || !in(g.trick_values[0], trump ? 9 : 1, trump ? 16 : 8))
+    if (g.leader != 0 || !in(g.trick_values[0], trump ? 9 : 1, trump ? 16 : 8))
       return "the computer's card on the table is out of place";
+  }
+  return {};
+}
+
+// The totals are the sum of the deal rows: of the finished deals while a deal runs, and with
+// the deal's own row once it is settled (a total past 500 stands as it was when it passed).
+std::string check_totals(const GameState& g) {
+  const bool settled = (g.deal_phase == 2 && g.advance_flag == 1) || g.deal_phase == 3;
+  for (int side = 0; side < 2; ++side) {
+    int done = 0;
+    for (int r = 0; r < g.deal_no; ++r) done += g.terts_sheet[2 * r + side];
+    const int row = g.terts_sheet[2 * g.deal_no + side];
+    const int t = g.terts_sheet[kTertsTotals + side];
+    if (t != done && !(settled && t == done + row)) return "the totals";
+    for (int r = g.deal_no + 1; r < 9; ++r)
+      if (g.terts_sheet[2 * r + side] != 0) return "the score sheet";
   }
   return {};
 }
@@ -166,7 +201,7 @@ void rebuild(GameState& game) {
           list[k++] = terts_card_id(game, s, p);
   }
   for (int i = 0; i < 14; ++i) game.bt_stock_list[13 - i] = game.bt_card_ids[game.bt_talon_list[i]];
-  if (game.leader == 0 && game.trick_values[0] != 0) {
+  if (game.leader == 0 && game.trick_values[0] > 0) {
     const int pos = (game.trick_values[0] - 1) % 8;
     game.bt_hand_list0[9] = terts_card_id(game, game.led_suit, pos);
   }
@@ -186,9 +221,7 @@ bool reopen_list(GameState& game) {
   return terts_open_meld_list(game, suit, terts_list_floor(game)) && game.meld_rows == top;
 }
 
-} // namespace
-
-std::string terts_check_cards(const GameState& g) {
+std::string check_cards(const GameState& g) {
   int seen[32] = {};
   auto add_holding = [&](int low, int count, int suit) {
     for (int p = 0; p < 8; ++p)
@@ -229,14 +262,67 @@ std::string terts_check_cards(const GameState& g) {
   return {};
 }
 
-SaveResult terts_save_game(GameState& game, const std::string& path) {
+} // namespace
+
+std::string terts_check_state(const GameState& g) {
+  std::string bad = check_ranges(g);
+  if (bad.empty()) bad = check_phase(g);
+  if (bad.empty()) bad = check_cards(g);
+  if (bad.empty()) bad = check_totals(g);
+  if (!bad.empty()) return bad;
+  // The hand lists show exactly the held cards, each once.
+  for (int side = 0; side < 2; ++side) {
+    const int* list = side == 0 ? g.bt_hand_list0 : g.bt_hand_list1;
+    int n = 0;
+    for (int s = 0; s < 4; ++s) n += terts_suit_cards(g.suit_codes[side][4 + s]);
+    for (int k = 0; k < n && k < 9; ++k) {
+      const int id = list[k];
+      if (id < 1 || id > 32) return "the hand lists";
+      const int s = (id - 1) / 8;
+      bool held = false;
+      for (int p = 0; p < 8; ++p)
+        if (terts_card_id(g, s, p) == id)
+          held = terts_pos_held(g.suit_codes[side][s], g.suit_codes[side][4 + s], p);
+      if (!held) return "the hand lists";
+      for (int j = 0; j < k; ++j)
+        if (list[j] == id) return "the hand lists";
+    }
+  }
+  if (g.seven_exchange > 0) {
+    const int seven = g.bt_card_ids[g.trump_suit * 8];
+    if (g.bt_hand_list1[g.seven_exchange - 1] != seven)
+      return "the exchange offer names a card you do not hold";
+  }
+  return {};
+}
+
+std::string terts_save_values(const GameState& game) {
   std::string text;
   text.reserve(kTertsSaveValues * 4);
-  visit_fields(game, [&](int& v) {
+  visit_fields(game, [&](const int& v) {
     text += std::to_string(v);
     text += ' ';
   });
-  return write_save_text(path, text);
+  return text;
+}
+
+SaveResult terts_save_game(GameState& game, const std::string& path) {
+  return write_save_text(path, terts_save_values(game));
+}
+
+std::string terts_apply_values(GameState& trial, const std::vector<int>& values) {
+  if (values.size() != static_cast<size_t>(kTertsSaveValues)) return "the number of values";
+  size_t k = 0;
+  visit_fields(trial, [&](int& v) { v = values[k++]; });
+  std::string bad = check_ranges(trial);
+  if (!bad.empty()) return bad;
+  rebuild(trial);
+  bad = terts_check_state(trial);
+  if (bad.empty() && !reopen_list(trial)) bad = "the meld list does not match the hand";
+  if (!bad.empty()) return bad;
+  trial.bt_hand_list1[9] = 0;
+  trial.table_closed = 0;
+  return {};
 }
 
 SaveResult terts_load_game(GameState& game, const std::string& path) {
@@ -245,24 +331,6 @@ SaveResult terts_load_game(GameState& game, const std::string& path) {
   std::string why;
   if (!read_save_integers(path, kTertsSaveValues, "Terts", 16 * 1024, true, values, why))
     return SaveResult::failure(why);
-
-  return load_checked(game, "Terts", [&](GameState& trial) {
-    size_t k = 0;
-    visit_fields(trial, [&](int& v) { v = values[k++]; });
-    std::string bad = check_ranges(trial);
-    if (bad.empty()) {
-      rebuild(trial);
-      bad = terts_check_cards(trial);
-    }
-    if (bad.empty() && !reopen_list(trial)) bad = "the meld list does not match the hand";
-    if (bad.empty() && trial.seven_exchange > 0) {
-      const int seven = trial.bt_card_ids[trial.trump_suit * 8];
-      if (trial.bt_hand_list1[trial.seven_exchange - 1] != seven)
-        bad = "the exchange offer names a card you do not hold";
-    }
-    if (!bad.empty()) return bad;
-    trial.bt_hand_list1[9] = 0;
-    trial.table_closed = 0;
-    return std::string();
-  });
+  return load_checked(game, "Terts",
+                      [&](GameState& trial) { return terts_apply_values(trial, values); });
 }

@@ -168,7 +168,7 @@ void finish_trick(GameState& game) {
     terts_clear_marks(game, v);
     row_points(game, game.leader) += terts_card_points(v);
   }
-  if (t == 15) row_points(game, game.leader) += 10;
+  if (t == 15) row_points(game, game.leader) += kTertsLastTrick;
   game.bt_hand_list0[9] = game.bt_hand_list1[9] = 0;
   game.trick_values[0] = game.trick_values[1] = 0;
 

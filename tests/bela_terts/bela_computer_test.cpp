@@ -41,6 +41,10 @@ TEST_F(BelaComputer, AnswersByTheRules) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.human_lead);
     fixed_play(c.computer, std::string(c.human_lead) + " 7d 8d 9d", 3, 1);
+    // The queen of spades was never dealt: it lies in the talon, unseen by both sides.
+    const int qs = card("Qs");
+    bt_sub_pos(g.bt_played_weights[0], g.bt_played_counts[0], bt_card_pos(g, qs));
+    for (int k = 2; k < 14; ++k) g.bt_talon_list[k] = qs - 1;
     const int id = card(c.human_lead);
     g.led_suit = bt_card_suit(id);
     bela_remove_card(g, bt_card_pos(g, id), 1, g.led_suit);
@@ -52,8 +56,9 @@ TEST_F(BelaComputer, AnswersByTheRules) {
     EXPECT_EQ(g.trick_values[0], c.value);
     if (c.value < 0) {
       EXPECT_EQ(bela_trumps_shown_estimate(g, 0), 0);
-      // The led suit's tallies now hold every card outside both hands.
-      EXPECT_EQ(g.bt_played_counts[0] + g.suit_codes[0][4] + g.suit_codes[1][4], 27);
+      // The led suit's tallies now hold every card outside both hands but the undealt one.
+      EXPECT_EQ(g.bt_played_counts[0] + g.suit_codes[0][4] + g.suit_codes[1][4], 26);
+      EXPECT_FALSE(bt_holds(g.bt_played_weights[0], g.bt_played_counts[0], bt_card_pos(g, qs)));
     }
   }
 }

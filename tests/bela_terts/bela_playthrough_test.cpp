@@ -10,6 +10,7 @@
 #include "bela_test_util.h"
 #include "bt_restore.h"
 #include "sanitizer_scale.h"
+#include "table/draw.h"
 
 using namespace belatest;
 
@@ -57,7 +58,7 @@ protected:
 
   void check_step(const int (&rows)[2][8], int phase_before, int leader_before, int led_before,
                   int tv_before, int trick_before) {
-    ASSERT_EQ(bela_check_cards(g), "");
+    ASSERT_EQ(bela_check_state(g), "");
     if (phase_before != 8) {
       // Trick play has just begun: the computer may have led already.
       played_this_deal.clear();
@@ -201,6 +202,19 @@ protected:
           << "seed " << seed << " click " << clicks;
       ASSERT_NO_FATAL_FAILURE(check_step(rows, phase_before, leader, led, tv, trick))
           << "seed " << seed << " click " << clicks;
+      ASSERT_EQ(read_back_now(), "") << "seed " << seed << " click " << clicks;
+      // Whenever the human is to act in the play, the prompt line tells what to do.
+      if ((mode == MODE_TRUE || mode == MODE_SHARPER) && g.advance_flag == 0 &&
+          (g.deal_phase == 7 || g.deal_phase == 8)) {
+        std::vector<DrawCall> log;
+        set_draw_log(&log);
+        bela_prompt(g, 1);
+        set_draw_log(nullptr);
+        const bool said = std::any_of(log.begin(), log.end(),
+                                      [](const DrawCall& d) { return d.kind == DrawCall::Text; });
+        ASSERT_TRUE(said) << "a blank prompt line, seed " << seed << " click " << clicks
+                          << " phase " << g.deal_phase << " BELA " << g.bela_bela_pending;
+      }
       games += g.bela_games_won[0] + g.bela_games_won[1] - games_before;
     }
   }
@@ -322,7 +336,7 @@ protected:
   }
 
   void check_click(int held0, int held1, int trick, bool was_in_play) {
-    ASSERT_EQ(bela_check_cards(g), "");
+    ASSERT_EQ(bela_check_state(g), "");
     if (!in_play()) return;
     const bool on_table = g.leader == 0 && g.trick_values[0] != 0;
     ASSERT_EQ(held(1), 9 - g.trick_no) << "trick " << g.trick_no;
@@ -350,13 +364,22 @@ TEST_F(BelaRandomClicks, EveryCardStaysInOnePlace) {
       const int held0 = held(0), held1 = held(1), trick = g.trick_no;
       const bool was_in_play = in_play();
       const HumanHandBefore hand(g);
+      const int t0 = g.bela_score_sheet[38], t1 = g.bela_score_sheet[39], deal = g.deal_no;
       replaced = false;
       ASSERT_NO_FATAL_FAILURE(random_click()) << "seed " << seed << " click " << clicks;
       if (!replaced) {
         ASSERT_EQ(hand.check(g), "") << "seed " << seed << " click " << clicks;
+        // No click on the table starts a new game: the sheet starts again only after a game
+        // was won.
+        if (t0 <= 500 && t1 <= 500) {
+          ASSERT_GE(g.bela_score_sheet[38], t0) << "seed " << seed << " click " << clicks;
+          ASSERT_GE(g.bela_score_sheet[39], t1) << "seed " << seed << " click " << clicks;
+          ASSERT_GE(g.deal_no, deal) << "seed " << seed << " click " << clicks;
+        }
       }
       ASSERT_NO_FATAL_FAILURE(check_click(held0, held1, trick, was_in_play))
           << "seed " << seed << " click " << clicks;
+      ASSERT_EQ(read_back_now(), "") << "seed " << seed << " click " << clicks;
       ASSERT_EQ(bela_refused_human_plays(g), refused_before)
           << "seed " << seed << " click " << clicks;
     }

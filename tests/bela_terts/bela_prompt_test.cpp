@@ -61,6 +61,20 @@ const std::vector<PromptCase>& cases() {
        {{41, 485, "    You have 'Bela' (trump K-Q). Bela is an absolute"},
         {41, 496, "combination - it can always count. You may declare this"},
         {41, 507, "combination by clicking left mouse button on word 'BELA'"}}},
+      // Only the computer's BELA waits: the human, about to lead, is told to play.
+      {"BelaComputerBelaPendingOnTheHumansLead",
+       GAME_BELA,
+       MODE_TRUE,
+       [](GameState& g) {
+         g.bela_bela_pending = 1;
+         g.deal_phase = 8;
+         g.leader = 1;
+         g.trick_no = 2;
+         g.trump_suit = 2;
+         g.suit_codes[1][2] = 1;
+       },
+       1,
+       {{41, 494, "       Play a card face up."}}},
       {"BelaBelaOfferWithoutTrump",
        GAME_BELA,
        MODE_TRUE,

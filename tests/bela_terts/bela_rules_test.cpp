@@ -135,6 +135,25 @@ TEST_F(BelaRules, HumanChoosesFromTheMeldList) {
   EXPECT_EQ(g.bela_pending_melds[0], 0);
 }
 
+// The computer leads while the human's list of a run of five waits: the meld cells keep the
+// human's run (they share their storage with the holdings' third row), so the human's choice
+// scores and the computer, holding no run, scores nothing.
+TEST_F(BelaRules, ComputersLeadLeavesTheHumansMeldCells) {
+  fixed_play("7s Ks Ts 7c Qc Ac 8d Ad 9h", "9d Td Jd Qd Kd 8s 9s 8c 9c", 3, 0);
+  bela_declare_melds(g, 0, -1);
+  ASSERT_GE(g.meld_rows, 3);
+  g.deal_phase = 7;
+  const int run_cell = g.suit_codes[2][6]; // the human's run of five in diamonds
+  ASSERT_EQ(run_cell, 30);
+  computer_leads(g, card("Ad"));
+  EXPECT_EQ(g.suit_codes[2][6], run_cell);
+  // The list's first row is the terz 9-10-J.
+  click(400, g.meld_rows + 39 + 5);
+  EXPECT_EQ(g.meld_rows, 0);
+  EXPECT_EQ(g.bela_pending_melds[1], 20);
+  EXPECT_EQ(g.bela_pending_melds[0], 0);
+}
+
 TEST_F(BelaRules, DropLeavesTheComputersMeld) {
   fixed_play("7s 8s 9s", "Tc Jc Qc Kc", 3, 0);
   bela_declare_melds(g, 0, -1);
@@ -228,6 +247,23 @@ TEST_F(BelaRules, BiddingThresholdAndComputerTrumpInRoundTwo) {
   EXPECT_GT(named, 0);
 }
 
+// The first bid passes to the other side at every deal (games won, deals passed out and the
+// last trick's winner notwithstanding), and the first bidder leads the deal.
+TEST_F(BelaRules, FirstBidAlternatesByDeal) {
+  start(5, MODE_DEMO);
+  std::vector<int> first_bidders;
+  for (int clicks = 0; clicks < 4000 && first_bidders.size() < 60; ++clicks) {
+    int talon[20];
+    std::copy(g.bt_talon_list, g.bt_talon_list + 20, talon);
+    const int leader = g.leader;
+    g.deal_phase <= 2 ? click_deal() : click(5, 5);
+    if (!std::equal(talon, talon + 20, g.bt_talon_list)) first_bidders.push_back(leader);
+  }
+  ASSERT_GE(first_bidders.size(), 60u);
+  for (size_t i = 1; i < first_bidders.size(); ++i)
+    ASSERT_NE(first_bidders[i], first_bidders[i - 1]) << "deal " << i;
+}
+
 } // namespace
 
 namespace {
@@ -290,7 +326,7 @@ TEST_F(BelaRules, ClickDuringAPauseIsDropped) {
   click(300, 220); // play: the up-card's suit is trump
   hg.platform().on_wait = nullptr;
   ASSERT_TRUE(fired);
-  EXPECT_EQ(bela_check_cards(g), "");
+  EXPECT_EQ(bela_check_state(g), "");
   const std::set<int> nine = human_cards(g);
   EXPECT_EQ(nine.size(), 9u);
   for (int id : six) EXPECT_TRUE(nine.count(id)) << "card " << id << " left the hand";

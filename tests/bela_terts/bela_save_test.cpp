@@ -1,4 +1,5 @@
 // Bela's save file: round trips at the awkward moments, and damaged files refused whole.
+#include <functional>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -75,7 +76,7 @@ TEST_F(BelaSave, SaveWhileTheSevenExchangeWaitsReadsBack) {
   ASSERT_TRUE(r.ok) << r.message;
   click(320, 270); // accept
   EXPECT_EQ(g.seven_exchange, 0);
-  EXPECT_EQ(bela_check_cards(g), "");
+  EXPECT_EQ(bela_check_state(g), "");
 }
 
 // Speeding up passes 500 (499 goes up to 598): a game saved that fast reads back.
@@ -98,6 +99,80 @@ TEST_F(BelaSave, FilesHoldingNoGameOrNothingAreRefused) {
     EXPECT_EQ(saved(), before) << text;
   }
   EXPECT_FALSE(bela_load_game(g, "missing.mmr").ok);
+}
+
+// Files whose values are each in range but put the game where play never goes: the reader
+// refuses them whole, and the game stays as it was.
+TEST_F(BelaSave, StatesPlayNeverReachesAreRefused) {
+  // A bidding that waits for the human (True game), and trick play (Demo).
+  for (int seed = 1; seed < 50 && !(g.deal_phase == 3 && g.advance_flag == 0); ++seed) start(seed);
+  ASSERT_EQ(g.deal_phase, 3);
+  auto bidding = other_state();
+  *bidding = g;
+  start(11, MODE_DEMO);
+  for (int i = 0; i < 200 && !(g.deal_phase == 8 && g.trick_no == 3); ++i)
+    g.deal_phase <= 2 ? click_deal() : click(5, 5);
+  ASSERT_EQ(g.deal_phase, 8);
+  ASSERT_EQ(bela_check_state(g), "");
+  ASSERT_EQ(bela_check_state(*bidding), "");
+  struct Case {
+    const char* what;
+    bool from_bidding;
+    std::function<void(GameState&)> change;
+  };
+  const Case cases[] = {
+      {"a talon card listed twice", false,
+       [](GameState& o) { o.bt_talon_list[6] = o.bt_talon_list[5]; }},
+      {"an undealt talon card also held", false,
+       [](GameState& o) { o.bt_talon_list[3] = o.bt_hand_list1[0] - 1; }},
+      {"an undealt talon card also played", false,
+       [](GameState& o) {
+         const int id = o.bt_talon_list[4] + 1, s = bt_card_suit(id);
+         bt_add_pos(o.bt_played_weights[s], o.bt_played_counts[s], bt_card_pos(o, id));
+       }},
+      {"trick play without a trump", false, [](GameState& o) { o.trump_suit = 5; }},
+      {"trick play waiting for a click", false, [](GameState& o) { o.advance_flag = 1; }},
+      {"Test mode in the bidding", true, [](GameState& o) { o.play_mode = MODE_TEST; }},
+      {"a total that is not the sum of its rows", false,
+       [](GameState& o) { o.bela_score_sheet[39] += 5; }},
+      {"a finished deal's row after the current one", false,
+       [](GameState& o) { o.bela_score_sheet[2 * o.deal_no + 3] = 20; }},
+      {"the seven offer outside phase 7", false, [](GameState& o) { o.seven_exchange = 2; }},
+  };
+  const std::string before = saved("before.mmr");
+  for (const Case& c : cases) {
+    auto o = other_state();
+    *o = c.from_bidding ? *bidding : g;
+    c.change(*o);
+    write("bad.mmr", bela_save_values(*o));
+    const SaveResult r = bela_load_game(g, "bad.mmr");
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_FALSE(r.message.empty()) << c.what;
+    EXPECT_EQ(saved("after.mmr"), before) << c.what;
+  }
+}
+
+// A save of an earlier version, whose computer counted a suit's undealt talon cards as played
+// once it knew the rest of the suit, reads back with those cards in the talon again.
+TEST_F(BelaSave, EarlierSavesWithTheTalonCountedAsPlayedReadBack) {
+  start(11, MODE_DEMO);
+  for (int i = 0; i < 200 && !(g.deal_phase == 8 && g.trick_no == 2); ++i)
+    g.deal_phase <= 2 ? click_deal() : click(5, 5);
+  ASSERT_EQ(g.deal_phase, 8);
+  auto old = other_state();
+  *old = g;
+  // The suit of an undealt card as the earlier computer left it: every card in neither hand
+  // counted as played.
+  const int s = bt_card_suit(g.bt_talon_list[2] + 1);
+  old->bt_played_weights[s] = 333 - old->suit_codes[0][s] - old->suit_codes[1][s];
+  old->bt_played_counts[s] = 27 - old->suit_codes[0][4 + s] - old->suit_codes[1][4 + s];
+  ASSERT_NE(old->bt_played_counts[s], g.bt_played_counts[s]);
+  EXPECT_NE(bela_check_state(*old), "");
+  write("old.mmr", bela_save_values(*old));
+  auto o = other_state();
+  const SaveResult r = bela_load_game(*o, "old.mmr");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(bela_save_values(*o), bela_save_values(g));
 }
 
 // Damaged copies of a real save: a refused one changes nothing, an accepted one is a game
@@ -138,14 +213,14 @@ TEST_F(BelaSave, DamagedCopiesNeverCorruptTheGame) {
       continue;
     }
     ++accepted;
-    ASSERT_EQ(bela_check_cards(g), "");
+    ASSERT_EQ(bela_check_state(g), "");
     ASSERT_EQ(tokens(bela_save_values(g)), tokens(text));
     // An accepted game plays on for a few dozen clicks, then back to the good save.
     {
       Watchdog limit(std::chrono::seconds(60), "playing on from an accepted damaged Bela file");
       for (int k = 0; k < 30; ++k) {
         g.deal_phase <= 2 ? click_deal() : click(5, 5);
-        ASSERT_EQ(bela_check_cards(g), "") << text << "\nclick " << k;
+        ASSERT_EQ(bela_check_state(g), "") << text << "\nclick " << k;
       }
     }
     ASSERT_TRUE(bela_load_game(g, "good.mmr").ok);

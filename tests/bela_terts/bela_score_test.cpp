@@ -94,6 +94,12 @@ TEST_F(BelaScore, FullSheetScrollsAndKeepsTheTotals) {
   EXPECT_EQ(row(0, 0), 11); // the first row scrolled away
   EXPECT_EQ(row(17, 0), 28);
   EXPECT_EQ(row(18, 0), 0);
+  // The settled full sheet waits for the next deal as a sound state.
+  g.deal_phase = 1;
+  g.advance_flag = 1;
+  g.play_mode = MODE_TRUE;
+  g.game_speed = 14;
+  EXPECT_EQ(bela_check_state(g), "");
   // The sheet on the table shows the latest 13 rows above the totals.
   EXPECT_TRUE(wrote("28"));
   EXPECT_FALSE(wrote("15"));

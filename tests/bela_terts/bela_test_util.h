@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bela_terts/bela_internal.h"
+#include "bt_read_back.h"
 #include "headless_fixture.h"
 #include "table/game_table.h"
 #include "state/game_state.h"
@@ -151,13 +152,22 @@ protected:
     o->game_id = GAME_BELA;
     return o;
   }
+  // The save of this moment read back in memory (the file's text without the file).
+  std::unique_ptr<GameState> scratch;
+  std::string read_back_now() {
+    if (!scratch) scratch = std::make_unique<GameState>();
+    return bt_read_back(g, *scratch, bela_save_values, bela_apply_values, 20,
+                        g.leader == 0 && g.trick_values[0] != 0 &&
+                            g.deal_phase + g.advance_flag >= 7);
+  }
+
   void expect_round_trip(const std::string& file) {
     auto o = other_state();
     const SaveResult r = bela_load_game(*o, file);
     ASSERT_TRUE(r.ok) << r.message;
     ASSERT_TRUE(bela_save_game(*o, file + ".again").ok);
     EXPECT_EQ(read_file(file + ".again"), read_file(file));
-    EXPECT_EQ(bela_check_cards(*o), "");
+    EXPECT_EQ(bela_check_state(*o), "");
     // The fresh game shows what this one shows: both hands in their order, the computer's card
     // on the table and the stock.
     for (int side = 0; side < 2; ++side) {

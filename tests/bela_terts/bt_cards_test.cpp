@@ -65,15 +65,16 @@ TEST_F(Fixture, PackingPlainAndTrump) {
 TEST_F(Fixture, RemovingCardsMovesThemToThePlayedTallies) {
   g.trump_suit = 2;
   hand(0, {id_of(2, 'J'), id_of(2, '7'), id_of(1, 'Q')});
-  // The shown row holds the queen of clubs too: a played card leaves it.
+  // Row 2 holds the meld cells: a card leaving a hand never changes them, even where a cell's
+  // code reads like a holding of that card.
   bt_add_pos(g.suit_codes[2][1], g.suit_codes[2][5], 4);
   EXPECT_EQ(bela_remove_card(g, 7, 0, 2), 7);
   EXPECT_EQ(g.suit_codes[0][6], 1);
   EXPECT_EQ(g.bt_played_counts[2], 14);
   EXPECT_EQ(g.bt_played_weights[2], 0);
   bela_remove_card(g, 4, 0, 1);
-  EXPECT_EQ(g.suit_codes[2][1], 0);
-  EXPECT_EQ(g.suit_codes[2][5], 0);
+  EXPECT_EQ(g.suit_codes[2][1], 100);
+  EXPECT_EQ(g.suit_codes[2][5], 1);
   EXPECT_EQ(g.bt_played_weights[1], 100);
   // A card the side does not hold changes nothing.
   bela_remove_card(g, 4, 0, 1);

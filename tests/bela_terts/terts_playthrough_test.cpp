@@ -6,6 +6,7 @@
 #include <random>
 
 #include "bt_restore.h"
+#include "sanitizer_scale.h"
 #include "terts_test_util.h"
 
 using namespace tertstest;
@@ -42,7 +43,7 @@ protected:
 
   void check_state(const std::string& where) {
     SCOPED_TRACE(where);
-    ASSERT_EQ(terts_check_cards(g), "");
+    ASSERT_EQ(terts_check_state(g), "");
     ASSERT_TRUE(g.deal_phase >= 1 && g.deal_phase <= 3) << g.deal_phase;
     ASSERT_TRUE(g.advance_flag == 0 || g.advance_flag == 1);
     // The hand lists show exactly the packed holdings.
@@ -238,6 +239,7 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(step(mode, where));
         ASSERT_NO_FATAL_FAILURE(check_state(where));
+        ASSERT_EQ(read_back_now(), "") << where;
       }
       ASSERT_EQ(deals, target) << "seed " << seed << " stalled";
     }
@@ -282,6 +284,45 @@ TEST_F(TertsPlaythrough, TrueGameThroughTheClicks) {
   EXPECT_GT(wrong_cards, 0);
   EXPECT_GT(melds, 0);
   EXPECT_GT(answers, 0);
+}
+
+// Clicks anywhere on the table (cards, buttons, the meld list, the sound and speed controls),
+// with mode changes, New game, repaints and clicks that arrive inside a pause: after every one
+// the state passes its check and the save of that moment reads back.
+class TertsRandomClicks : public TertsTable {
+protected:
+  std::mt19937 rng;
+  int pick(int lo, int hi) { return lo + static_cast<int>(rng() % (hi - lo + 1)); }
+};
+
+TEST_F(TertsRandomClicks, EverySaveReadsBack) {
+  const int seeds = sanitizer_scaled(12, 2);
+  hg.platform().on_wait = [this](uint32_t) {
+    if (pick(0, 19) == 0) click(pick(0, 799), pick(0, 640));
+  };
+  for (int seed = 1; seed <= seeds; ++seed) {
+    rng.seed(seed);
+    start(seed * 104729, seed % 2 ? MODE_TRUE : MODE_SHARPER);
+    for (int clicks = 0; clicks < 1500; ++clicks) {
+      const int r = pick(0, 99);
+      if (r < 45)
+        click(pick(0, 330), pick(400, 550)); // the hand row
+      else if (r < 75)
+        click(pick(90, 500), pick(90, 390)); // the list, the offers and their buttons
+      else if (r < 82)
+        click(pick(0, 200), pick(440, 530)); // the next-deal button
+      else if (r < 84)
+        terts_set_mode(g, pick(1, 4));
+      else if (r < 85)
+        terts_restart(g);
+      else if (r < 88)
+        terts_repaint(g);
+      else
+        click(pick(0, 799), pick(0, 640));
+      ASSERT_EQ(terts_check_state(g), "") << "seed " << seed << " click " << clicks;
+      ASSERT_EQ(read_back_now(), "") << "seed " << seed << " click " << clicks;
+    }
+  }
 }
 
 } // namespace

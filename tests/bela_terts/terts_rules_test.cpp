@@ -373,6 +373,38 @@ TEST_F(TertsRules, AGameWonByTheFirstMeldsKeepsItsSheet) {
   EXPECT_EQ(g.deal_no, 0);
 }
 
+// A deal can end far past 500 against a small score: runs are declared again as they grow in
+// the stock phase (20, then 50, then 100 in one suit) and sets add 100 or 200, so a side passes
+// 500 within one deal while the other has taken a few tricks. A Demo deal of some 530 against
+// 60 is play, not a fault of the clicks that drove it: it comes from play alone, every step
+// sound.
+TEST_F(TertsRules, OneDealCanPassFiveHundredFromMelds) {
+  g.form = nullptr;
+  int high = 0, low = 0;
+  for (int seed = 1; seed <= 40 && high == 0; ++seed) {
+    start(seed * 7919, MODE_DEMO);
+    for (int i = 0; i < 3000 && high == 0; ++i) {
+      const bool settled = g.deal_phase == 3 || (g.deal_phase == 2 && g.advance_flag == 1);
+      if (settled) {
+        const int r = 2 * g.deal_no;
+        for (int side = 0; side < 2; ++side)
+          if (g.terts_sheet[r + side] > 500 &&
+              g.terts_sheet[kTertsTotals + side] == g.terts_sheet[r + side]) {
+            high = g.terts_sheet[r + side];
+            low = g.terts_sheet[r + 1 - side];
+          }
+        if (high) break;
+        g.deal_phase == 2 ? click(400, 300) : click_next_deal();
+      } else {
+        click(400, 300);
+      }
+      ASSERT_EQ(terts_check_state(g), "") << "seed " << seed << " click " << i;
+    }
+  }
+  EXPECT_GT(high, 500);
+  EXPECT_LT(low, 150);
+}
+
 using TertsExchange = TertsTable;
 
 // The human's exchange on the button lays the stock where a later repaint lays it.
@@ -462,7 +494,7 @@ TEST_F(TertsRules, ClickDuringAPauseIsDropped) {
   }
   hg.platform().on_wait = nullptr;
   ASSERT_TRUE(fired);
-  EXPECT_EQ(terts_check_cards(g), "");
+  EXPECT_EQ(terts_check_state(g), "");
   EXPECT_EQ(g.deal_phase, 1);
   EXPECT_EQ(held(g, 1), 9);
   EXPECT_EQ(g.trick_values[1], 0);

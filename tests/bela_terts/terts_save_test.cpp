@@ -54,7 +54,7 @@ TEST_F(TertsSave, RoundTripRestoresTheTableAndPlaysOn) {
   for (int i = 0; i < 14; ++i) EXPECT_EQ(o->bt_stock_list[i], g.bt_stock_list[i]);
   EXPECT_EQ(o->game_speed, 37);
   EXPECT_EQ(o->play_mode, MODE_DEMO);
-  EXPECT_EQ(terts_check_cards(*o), "");
+  EXPECT_EQ(terts_check_state(*o), "");
   // Both go on alike.
   o->form = nullptr;
   for (int i = 0; i < 30; ++i) {
@@ -66,6 +66,64 @@ TEST_F(TertsSave, RoundTripRestoresTheTableAndPlaysOn) {
 
 // The Speed up menu item (F5) passes 500 (448 goes up to 537, 499 to 598): a game saved that
 // fast reads back.
+// A game that ends at 500 in the middle of a trick leaves the trick's cards where they lay;
+// the save of that moment (the automatic save when the game is left) reads back, and the next
+// deal goes on from it.
+TEST_F(TertsSave, GameEndedAtFiveHundredWithACardOnTheTableReadsBack) {
+  g.form = nullptr;
+  bool found = false;
+  for (long seed = 1; seed < 400 && !found; ++seed) {
+    start(seed, MODE_DEMO);
+    for (int i = 0; i < 3000 && !found; ++i) {
+      const bool settled = g.deal_phase == 3 || (g.deal_phase == 2 && g.advance_flag == 1);
+      const bool over = g.terts_sheet[kTertsTotals] > 500 || g.terts_sheet[kTertsTotals + 1] > 500;
+      found = settled && over && (g.trick_values[0] != 0 || g.trick_values[1] != 0);
+      if (!found)
+        settled ? (g.deal_phase == 2 ? click(400, 300) : click_next_deal()) : click(400, 300);
+    }
+  }
+  ASSERT_TRUE(found);
+  saved("ended.mmr");
+  ASSERT_NO_FATAL_FAILURE(expect_round_trip("ended.mmr"));
+  auto o = other_state();
+  o->form = nullptr;
+  ASSERT_TRUE(terts_load_game(*o, "ended.mmr").ok);
+  if (o->deal_phase == 2) terts_click(*o, 400, 300);
+  terts_click(*o, 90, 480); // the next-deal button: a new game
+  EXPECT_EQ(o->deal_no, 0);
+  EXPECT_EQ(terts_check_state(*o), "");
+}
+
+// Files whose values are each in range but put the game where play never goes: refused whole.
+TEST_F(TertsSave, StatesPlayNeverReachesAreRefused) {
+  start(11, MODE_DEMO);
+  ASSERT_NO_FATAL_FAILURE(reach_computer_lead());
+  ASSERT_EQ(terts_check_state(g), "");
+  const std::string good = saved("good.mmr");
+  struct Case {
+    const char* what;
+    std::function<void(GameState&)> change;
+  };
+  const Case cases[] = {
+      // The next click would reach a phase no handler knows: a dead table.
+      {"phase 3 with the flag", [](GameState& o) { o.deal_phase = 3, o.advance_flag = 1; }},
+      {"phase 1 waiting for no click", [](GameState& o) { o.deal_phase = 1; }},
+      {"a total that is not the sum of its rows",
+       [](GameState& o) { o.terts_sheet[kTertsTotals + 1] += 5; }},
+      {"a row after the current deal", [](GameState& o) { o.terts_sheet[2 * o.deal_no + 3] = 20; }},
+  };
+  for (const Case& c : cases) {
+    auto o = other_state();
+    *o = g;
+    c.change(*o);
+    write("bad.mmr", terts_save_values(*o));
+    const SaveResult r = terts_load_game(g, "bad.mmr");
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_FALSE(r.message.empty()) << c.what;
+    EXPECT_EQ(saved("after.mmr"), good) << c.what;
+  }
+}
+
 TEST_F(TertsSave, TheFastestSpeedReadsBack) {
   start(5);
   g.game_speed = 537;
@@ -179,12 +237,12 @@ TEST_F(TertsSave, DamagedFilesAreRefusedAndChangeNothing) {
       continue;
     }
     ++accepted;
-    ASSERT_EQ(terts_check_cards(*o), "");
+    ASSERT_EQ(terts_check_state(*o), "");
     {
       Watchdog limit(std::chrono::seconds(60), "playing on from an accepted damaged Terts file");
       for (int k = 0; k < 40; ++k) {
         terts_click(*o, 400, 300);
-        ASSERT_EQ(terts_check_cards(*o), "") << "click " << k;
+        ASSERT_EQ(terts_check_state(*o), "") << "click " << k;
       }
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bela_terts/terts.h"
+#include "bt_read_back.h"
 #include "headless_fixture.h"
 #include "table/game_table.h"
 #include "state/game_state.h"
@@ -128,6 +129,15 @@ protected:
     o->game_id = GAME_TERTS;
     return o;
   }
+  // The save of this moment read back in memory (the file's text without the file).
+  std::unique_ptr<GameState> scratch;
+  std::string read_back_now() {
+    if (!scratch) scratch = std::make_unique<GameState>();
+    const bool settled = g.deal_phase == 3 || (g.deal_phase == 2 && g.advance_flag == 1);
+    return bt_read_back(g, *scratch, terts_save_values, terts_apply_values, 14,
+                        !settled && g.leader == 0 && g.trick_values[0] != 0);
+  }
+
   void expect_round_trip(const std::string& file) {
     auto o = other_state();
     const SaveResult r = terts_load_game(*o, file);
