@@ -8,23 +8,15 @@
 #include "bela_terts/bela_internal.h"
 #include "bela_terts/terts.h"
 #include "help/help.h"
+#include "help_page_text.h"
 #include "state/codes.h"
 
 namespace {
 
-std::string page_text(int game_id, int page) {
-  const HelpPage* p = help_page(game_id, page);
-  std::string text;
-  if (!p) return text;
-  for (const std::string& line : p->lines) text += line + " ";
-  // A phrase may run over the end of a line.
-  return std::regex_replace(text, std::regex(" +"), " ");
-}
-
 // The number the page gives right after `phrase` (a regular expression), or -1.
 int stated(int game_id, int page, const std::string& phrase) {
   std::smatch m;
-  const std::string text = page_text(game_id, page);
+  const std::string text = help_page_text(game_id, page);
   if (!std::regex_search(text, m, std::regex(phrase + "[ -]*([0-9]+)"))) return -1;
   return std::stoi(m[1]);
 }

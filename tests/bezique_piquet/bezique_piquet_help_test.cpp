@@ -10,19 +10,11 @@
 #include "bezique_piquet/bezique.h"
 #include "bezique_piquet/piquet.h"
 #include "help/help.h"
+#include "help_page_text.h"
 #include "state/codes.h"
 #include "state/game_state.h"
 
 namespace {
-
-// A page's lines as one text, single-spaced.
-std::string page_text(int game_id, int page) {
-  const HelpPage* p = help_page(game_id, page);
-  if (!p) return {};
-  std::string text;
-  for (const std::string& line : p->lines) text += line + " ";
-  return std::regex_replace(text, std::regex(" +"), " ");
-}
 
 struct Figure {
   int game_id, page;
@@ -190,7 +182,7 @@ const std::vector<Figure>& figures() {
 TEST(BeziquePiquetHelp, TheFiguresOnThePagesAreTheOnesPlayScores) {
   for (const Figure& f : figures()) {
     SCOPED_TRACE(f.pattern);
-    const std::string text = page_text(f.game_id, f.page);
+    const std::string text = help_page_text(f.game_id, f.page);
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, std::regex(f.pattern)))
         << "page " << f.page << " does not say it:\n"
@@ -204,7 +196,7 @@ TEST(BeziquePiquetHelp, TheFiguresOnThePagesAreTheOnesPlayScores) {
 // What the program does not have is not on its pages.
 TEST(BeziquePiquetHelp, NoRuleThePagesNameIsMissingFromPlay) {
   for (int page = 1; page <= 3; ++page) {
-    const std::string text = page_text(GAME_PIQUET, page);
+    const std::string text = help_page_text(GAME_PIQUET, page);
     EXPECT_EQ(text.find("trump mode"), std::string::npos) << page;
     EXPECT_EQ(text.find("12 deals"), std::string::npos) << page;
   }

@@ -9,23 +9,12 @@
 
 #include "gin/gin.h"
 #include "help/help.h"
+#include "help_page_text.h"
 #include "state/codes.h"
 #include "state/game_state.h"
 #include "thousand/thousand.h"
 
 namespace {
-
-// A page's lines as one text, runs of blanks made one.
-std::string page_text(int game_id, int page) {
-  const HelpPage* p = help_page(game_id, page);
-  if (!p) return {};
-  std::string text;
-  for (const std::string& line : p->lines) text += line + " ";
-  std::string out;
-  for (char c : text)
-    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
-  return out;
-}
 
 // The phrase with each "{}" replaced by the next value.
 std::string phrase(const std::string& pattern, const std::vector<int>& values) {
@@ -51,7 +40,7 @@ struct Stated {
 void expect_stated(int game_id, const std::vector<Stated>& rows) {
   for (const Stated& r : rows) {
     const std::string want = phrase(r.pattern, r.values);
-    EXPECT_NE(page_text(game_id, r.page).find(want), std::string::npos)
+    EXPECT_NE(help_page_text(game_id, r.page).find(want), std::string::npos)
         << "page " << r.page << " does not say \"" << want << "\"";
   }
 }
