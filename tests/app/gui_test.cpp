@@ -204,4 +204,46 @@ TEST_F(GuiTest, TheWindowKeepsTheWholeTable) {
   EXPECT_GE(form.height(), 585);
 }
 
+// A click on a menu title opens its menu and does nothing else: not even the item the menu
+// opens under the mouse ("New game" stands first under "Game") takes the press's release,
+// nor the second press of a quick double click.
+TEST_F(GuiTest, AClickOnTheGameMenuTitleOnlyOpensTheMenu) {
+  enter_bela();
+  QMenuBar* bar = window_->menuBar();
+  QAction* title = nullptr;
+  for (QAction* a : bar->actions())
+    if (a->text().remove('&') == "Game") title = a;
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(title->menu(), nullptr);
+  const QRect r = bar->actionGeometry(title);
+  const int new_games = g_test_game.new_games, enters = g_test_game.enters;
+  auto mouse = [&](QWidget* w, QEvent::Type type, QPoint at) {
+    const QPointF global = w->mapToGlobal(QPointF(at));
+    QMouseEvent e(type, QPointF(at), global, Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  // Pressed low on the title and let go a few pixels lower, where the menu's first item is.
+  const QPoint low(r.center().x(), r.bottom() - 1);
+  mouse(bar, QEvent::MouseButtonPress, low);
+  ASSERT_TRUE(run_until([&] { return title->menu()->isVisible(); }, 10000));
+  QMenu* menu = title->menu();
+  const QPoint first = menu->mapFromGlobal(bar->mapToGlobal(low + QPoint(0, 6)));
+  ASSERT_NE(menu->actionAt(first), nullptr);
+  ASSERT_EQ(menu->actionAt(first)->text().remove('&').toStdString().rfind("New game", 0), 0u);
+  mouse(menu, QEvent::MouseButtonRelease, first);
+  run_events(100);
+  EXPECT_EQ(g_test_game.new_games, new_games);
+  EXPECT_EQ(g_test_game.enters, enters);
+  EXPECT_TRUE(menu->isVisible()) << "the menu stays open for the player to choose";
+  // A second quick click on the title closes it again, and starts nothing either.
+  mouse(bar, QEvent::MouseButtonPress, r.center());
+  mouse(bar, QEvent::MouseButtonRelease, r.center());
+  run_events(100);
+  EXPECT_EQ(g_test_game.new_games, new_games);
+  EXPECT_EQ(g_test_game.enters, enters);
+  menu->hide();
+}
+
 } // namespace
