@@ -57,7 +57,9 @@ TruthExceptions bela_truth_exceptions() {
                      "the taker's lost hand is told before the deal is recorded as over"),
       shown_at_pause(290, 350, 505, 475, "Trump chooser",
                      "the taker's lost hand is told before the deal is recorded as over"),
-      at_pause(0, 482, 322, 531, "the prompt line tells what the step shows while it waits"),
+      at_pause(0, 472, 322, 547,
+               "the prompt line, with the rows a long message takes beside it, tells what "
+               "the step shows while it waits"),
       at_pause(286, 0, 606, 110,
                "the computer's points, name and lead marker change as the "
                "trick is counted, before the next lead"),

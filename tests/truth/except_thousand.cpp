@@ -47,8 +47,14 @@ TruthExceptions thousand_truth_exceptions() {
     return g.deal_phase == 2 && g.advance_flag == 0 && g.thou_sheet_notes == 0 &&
            g.thou_passes == 0 && thou_hand_size(g, 2) == 7;
   };
+  // The prompt line's announcement (a long one takes the rows under the band) stands beside
+  // the sheet's foot while the deal is scored, so the two make one difference.
+  RepaintException scoring_and_prompt =
+      thou_pause("the deal is scored under the prompt line's announcement", 0, 394, 340, 547);
+  scoring_and_prompt.when = scoring.when;
   e.repaint = {
       scoring,
+      scoring_and_prompt,
       dealing,
       thou_pause("the trick stays on the table for a moment after it is taken", 0, 120, 260, 262,
                  thou_in_trick_play),
@@ -57,7 +63,9 @@ TruthExceptions thousand_truth_exceptions() {
       thou_pause("cards passed are shown on their way, with lines to the receiver", 50, 120, 480,
                  430, thou_passing_cards),
       thou_pause("the new trump flashes in the trump display", 648, 0, 790, 90, thou_in_trick_play),
-      thou_pause("announcements on the prompt line while the table waits", 0, 486, 340, 534),
+      thou_pause("announcements on the prompt line, and the rows a long one takes under it, while "
+                 "the table waits",
+                 0, 486, 340, 547),
   };
   return e;
 }
