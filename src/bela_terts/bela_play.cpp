@@ -232,7 +232,9 @@ void bela_declare_bela(GameState& game, int, int mode) {
     }
     pause_long(game);
     game.bela_bela_pending = 0;
-    erase_rect(game, 120, 369, 150, 346);
+    // The cards go, and nothing right of them: a meld list waiting for the human's choice
+    // starts at x 345.
+    erase_rect(game, 120, 369, 150, 345);
     write_prompt(game, 1);
   }
 }
