@@ -11,18 +11,8 @@ using namespace holdemtest;
 
 namespace {
 
-class RaiseRules : public HoldemTable {
+class RaiseRules : public HoldemEightSeats {
 protected:
-  void SetUp() override {
-    HoldemTable::SetUp();
-    narrow_screen();
-    g.table_seats = 8;
-    g.table_request = 0;
-    holdem_reset_session(g);
-    holdem_new_session(g);
-    ASSERT_EQ(g.hand_over, 0);
-  }
-
   // Seats 2 and 5 and the human in a hand on `street`, the human to act; seat 7 folded with
   // `dead` chips in the pot, the others empty. Seat 2's bet above the others' is its bet or
   // raise of this round.

@@ -10,17 +10,8 @@ using namespace holdemtest;
 
 namespace {
 
-class HoldemHuman : public HoldemTable {
+class HoldemHuman : public HoldemEightSeats {
 protected:
-  void SetUp() override {
-    HoldemTable::SetUp();
-    narrow_screen();
-    g.table_seats = 8;
-    g.table_request = 0;
-    holdem_reset_session(g);
-    holdem_new_session(g);
-    ASSERT_EQ(g.hand_over, 0);
-  }
   // A click at a point of the 800 x 592 table as the dispatcher passes it on.
   void click(int x, int y) { holdem_table_click(g, x, y); }
   int top() { return poker_bet_extremes(g, 0); }

@@ -155,4 +155,19 @@ protected:
   }
 };
 
+// The eight-seat session of a narrow screen, its first hand dealt: the table the human's
+// moves are tried at.
+class HoldemEightSeats : public HoldemTable {
+protected:
+  void SetUp() override {
+    HoldemTable::SetUp();
+    narrow_screen();
+    g.table_seats = 8;
+    g.table_request = 0;
+    holdem_reset_session(g);
+    holdem_new_session(g);
+    ASSERT_EQ(g.hand_over, 0);
+  }
+};
+
 } // namespace holdemtest
