@@ -56,15 +56,6 @@ protected:
     g.sound_on = 0;
     hg.form().paint();
   }
-  void click(int x, int y) { holdem_table_click(g, x, y); }
-  int top() { return poker_bet_extremes(g, 0); }
-  // The largest bet as the raise entry asks for it.
-  int max_bet() {
-    g.aux_code = 7;
-    const int m = holdem_max_bet(g);
-    g.aux_code = 1;
-    return m;
-  }
   // What the human has staked in the hand, also where his all-in played it out.
   int staked() { return g.hand_over != 0 ? g.showdown_bets[9] : g.round_bets[9]; }
   plat::TrackBar& slider() { return *hg.form().TrackBar1; }

@@ -10,18 +10,7 @@ using namespace holdemtest;
 
 namespace {
 
-class HoldemHuman : public HoldemEightSeats {
-protected:
-  // A click at a point of the 800 x 592 table as the dispatcher passes it on.
-  void click(int x, int y) { holdem_table_click(g, x, y); }
-  int top() { return poker_bet_extremes(g, 0); }
-  int max_bet() {
-    g.aux_code = 7;
-    const int m = holdem_max_bet(g);
-    g.aux_code = 1;
-    return m;
-  }
-};
+class HoldemHuman : public HoldemEightSeats {};
 
 TEST_F(HoldemHuman, AmountBarEndsStartTheEntryWithTheLargestAndSmallestBet) {
   ASSERT_EQ(g.bet_structure, 3);

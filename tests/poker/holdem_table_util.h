@@ -13,6 +13,7 @@
 #include "headless_fixture.h"
 #include "poker/holdem/holdem.h"
 #include "poker/holdem/holdem_engine.h"
+#include "poker/poker_limits.h"
 #include "poker/poker_eval.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -167,6 +168,16 @@ protected:
     holdem_reset_session(g);
     holdem_new_session(g);
     ASSERT_EQ(g.hand_over, 0);
+  }
+  // A click at a point of the 800 x 592 table as the dispatcher passes it on.
+  void click(int x, int y) { holdem_table_click(g, x, y); }
+  int top() { return poker_bet_extremes(g, 0); }
+  // The largest bet as the raise entry asks for it.
+  int max_bet() {
+    g.aux_code = 7;
+    const int m = holdem_max_bet(g);
+    g.aux_code = 1;
+    return m;
   }
 };
 
