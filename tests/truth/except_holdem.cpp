@@ -49,6 +49,8 @@ constexpr const char* kWhy14 = "a seat's bet figure follows its chips as they ar
 constexpr const char* kWhy15 = "the street's banner shows while the card is dealt";
 constexpr const char* kWhy16 =
     "the broke notice shows over the next-hand button while the game waits";
+constexpr const char* kWhyWon =
+    "the win notice shows over the next-hand button while the game waits";
 constexpr const char* kWhy31 = "the minimum-bet notice shows over the panel's top while the game "
                                "waits, and the entry's panel stands again once it goes";
 
@@ -93,6 +95,20 @@ TruthExceptions holdem_truth_exceptions() {
         return (g.layout_dx != 0) == large && g.cash[9] < 1 && g.table_phase == 5;
       };
       e.repaint.push_back(broke);
+      // The human has won every chip on the cash table: the win notice stands over the
+      // next-hand button through its pauses, and the next hand seats the table afresh.
+      RepaintException won =
+          pause_exception(game_id, kWhyWon, 228 + dx, 246 + dy, 432 + dx, 342 + dy);
+      won.picture = "winnr";
+      won.when = [large](const GameState& g) {
+        if ((g.layout_dx != 0) != large || g.tournament_on != 0 || g.table_phase != 5 ||
+            g.cash[9] < 1)
+          return false;
+        for (int s = 0; s < 9; ++s)
+          if (g.seat_out[s] == 0 && g.cash[s] >= g.big_blind) return false;
+        return true;
+      };
+      e.repaint.push_back(won);
       // The slider stands parked below the table while the banner has the panel's place: the
       // erase that took the panel away marked the bar to be drawn again.
       RepaintException banner =
