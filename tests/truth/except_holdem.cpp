@@ -152,10 +152,11 @@ TruthExceptions holdem_truth_exceptions() {
       {{321, 23, 696, 97}, {444, 118, 497, 129}, {644, 278, 807, 378}});
   add(e, GAME_HOLDEM, kLarge, "chips", kWhy6, {{0, 118, 904, 570}});
   add(e, GAME_OMAHA, kLarge, "chips", kWhy6, {{0, 118, 867, 570}});
-  add(e, GAME_HOLDEM, kLarge, "digits", kWhy8, {{134, 9, 906, 20}, {134, 662, 906, 673}});
+  // A stack figure of five or six digits starts left of a shorter one, inside its box.
+  add(e, GAME_HOLDEM, kLarge, "digits", kWhy8, {{126, 9, 906, 20}, {126, 662, 906, 673}});
   add(e, GAME_HOLDEM, kSmall, "digits", kWhy8,
-      {{134, 0, 737, 27}, {745, 123, 789, 160}, {134, 389, 718, 529}});
-  add(e, GAME_OMAHA, kLarge, "digits", kWhy8, {{141, 0, 914, 99}, {128, 651, 916, 674}});
+      {{126, 0, 737, 27}, {745, 123, 789, 160}, {126, 389, 718, 529}});
+  add(e, GAME_OMAHA, kLarge, "digits", kWhy8, {{136, 0, 914, 99}, {128, 651, 916, 674}});
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kWhy10, {{303, 40, 863, 50}, {127, 559, 877, 564}});
   add(e, GAME_HOLDEM, kSmall, "f_hand2", kWhy10, {{118, 40, 678, 50}});
   add(e, GAME_OMAHA, kLarge, "f_hand2", kWhy10, {{181, 40, 371, 50}, {181, 559, 917, 578}});
@@ -188,7 +189,7 @@ TruthExceptions holdem_truth_exceptions() {
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   // Seen at the Limit table and in longer runs.
   add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{858, 500, 905, 559}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{22, 120, 525, 239}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{0, 120, 525, 239}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
   // Omaha at the narrow table: the same animations at a pause as Hold'em's narrow table,
