@@ -144,7 +144,7 @@ void draw_check_or_call(GameState& game) {
 // thicken.
 void show_human_amount(GameState& game, int amount) {
   redraw_human_cell(game);
-  if (amount >= game.big_blind && slider_visible(game)) poker_draw_amount_figure(game, amount);
+  if (amount > 0 && slider_visible(game)) poker_draw_amount_figure(game, amount);
 }
 
 // The slider back at its start; where the panel stands, its amount box follows.
