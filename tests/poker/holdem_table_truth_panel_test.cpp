@@ -228,6 +228,22 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HoldemHumanCell, ::testing::Values(960, 1280))
 
 namespace {
 
+// A click on the entry's foot beside OK (where the strip's Raise stood) books nothing: the entry
+// stays open and its panel, slider and amount stand as a repaint draws them.
+TEST_P(HoldemAmountBox, AClickBesideOkLeavesTheEntryStanding) {
+  launch(GetParam());
+  ASSERT_EQ(g.to_act[9], 1);
+  RepaintTruth truth(hg);
+  click(295, 290); // +500 opens the raise entry
+  ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11);
+  const int entered = g.entry_amount;
+  click(329, 341);
+  ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11) << "the click booked the raise";
+  EXPECT_EQ(g.entry_amount, entered);
+  EXPECT_TRUE(slider().visible());
+  EXPECT_EQ(step_faults_in(truth, g, 151, 176, 441, 372), "");
+}
+
 // Clearing the raise entry puts the slider back to its start: the amount box shows that
 // amount, as a repaint does, not an empty box.
 TEST_F(HoldemPanel, ClearingTheEntryShowsTheSlidersStart) {
