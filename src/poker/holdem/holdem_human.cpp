@@ -202,7 +202,7 @@ bool speed_click(GameState& game, int x, int y) {
   if (!on_gauge || !inside(y, 379, 544)) return false;
   if (y > 510) {
     game.game_speed = slower_speed(game.game_speed);
-    draw_picture(game, 765, 741, 377, 0);
+    holdem_draw_speed_gauge(game);
     draw_picture(game, 747, 0, 0, 0);
   } else if (y < 410) {
     game.game_speed = faster_speed(game.game_speed);

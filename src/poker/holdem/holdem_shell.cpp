@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem.h"
+#include "poker/holdem/holdem_engine.h"
 #include "poker/holdem/holdem_seat.h"
 #include "poker/poker_limits.h"
 #include "state/game_state.h"
@@ -94,6 +95,14 @@ void holdem_draw_sound_mark(GameState& game, bool on) {
   }
 }
 
+void holdem_draw_speed_gauge(GameState& game) {
+  draw_picture(game, 765, 741, 377, 0);
+  // The large table's sound mark and the last column's stack box reach a few pixels onto the
+  // gauge's frame.
+  holdem_draw_sound_mark(game, game.sound_on != 0);
+  for (int s = 0; s < kAllSeats; ++s) holdem_draw_stack_box(game, s);
+}
+
 void holdem_shell_entry(GameEntry& e) {
   e.menu_bar = "MainMenu1";
   e.table_kind = 1;
@@ -101,7 +110,7 @@ void holdem_shell_entry(GameEntry& e) {
   e.has_gauge = true;
   e.gauge_x = 759;
   e.gauge_y = 398;
-  e.draw_speed_marks = [](GameState& g) { draw_picture(g, 765, 741, 377, 0); };
+  e.draw_speed_marks = holdem_draw_speed_gauge;
   e.draw_sound_mark = holdem_draw_sound_mark;
   e.place_picture = place_picture;
   e.bet_top = [](GameState& g) { return poker_bet_extremes(g, 0); };
