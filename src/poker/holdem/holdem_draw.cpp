@@ -441,6 +441,8 @@ void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
       erase_rect(game, y - 36, y + 25, x, x + 180);
   }
   draw_chip_row(game, stack, x, top ? y - 7 : y - 36, 15, top, false);
+  // A large pot's column reaches down into the first bottom seat's rows: it lies on top.
+  if (!top && x < 166 && game.table_phase != 5) holdem_draw_pot_chips(game);
   // A top seat's stack starts on the bottom rows of its name picture: the name stays on top.
   if (top && seat != 9 && game.tournament_on == 0) draw_name_picture(game, seat);
   if (seat != 9) return;

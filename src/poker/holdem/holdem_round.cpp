@@ -49,10 +49,16 @@ bool large_layout(const GameState& game) {
 }
 
 void draw_pot_column(GameState& game) {
-  static const int values[] = {500, 200, 100, 50, 20, 10};
   game.pot_chips_shown = game.pot;
-  long long amount = game.pot;
-  const int step500 = game.pot < 4000 ? 3 : (game.pot < 6000 ? 2 : 1);
+  holdem_draw_pot_chips(game);
+}
+
+} // namespace
+
+void holdem_draw_pot_chips(GameState& game) {
+  static const int values[] = {500, 200, 100, 50, 20, 10};
+  long long amount = game.pot_chips_shown;
+  const int step500 = amount < 4000 ? 3 : (amount < 6000 ? 2 : 1);
   int drawn = 0;
   int of500 = 0;
   for (int k = 0; k < 6; ++k) {
@@ -67,6 +73,8 @@ void draw_pot_column(GameState& game) {
     }
   }
 }
+
+namespace {
 
 void draw_check_or_call(GameState& game, bool betters) {
   draw_picture(game, betters ? 763 : 769, 250, 200, 0);
