@@ -391,6 +391,18 @@ void holdem_draw_stack_box(GameState& game, int s) {
   draw_number(game, rest, 771, bx + 110 + d, by + 9, 7);
 }
 
+void holdem_draw_speed_gauge(GameState& game) {
+  draw_picture(game, 765, 741, 377, 0);
+  // The large table's sound mark and the narrow Omaha table's last stack box reach a few
+  // pixels onto the gauge's frame: they lie on top of it.
+  holdem_draw_sound_mark(game, game.sound_on != 0);
+  const int gauge_x = 741 + 2 * game.layout_dx;
+  for (int s = 0; s < kAllSeats; ++s) {
+    const int box_right = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10) + 170;
+    if (!holdem_top_row(s) && box_right > gauge_x) holdem_draw_stack_box(game, s);
+  }
+}
+
 void poker_draw_nameplate(GameState& game, int seat) {
   // A seat a player moved to or from shows its transfer note in place of the plate.
   if (seat < 0 || seat > 9 || game.seat_out[seat] != 0 || game.trn_transfer_marks[seat] != 0)

@@ -5,7 +5,6 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem.h"
-#include "poker/holdem/holdem_engine.h"
 #include "poker/holdem/holdem_seat.h"
 #include "poker/poker_limits.h"
 #include "state/game_state.h"
@@ -93,14 +92,6 @@ void holdem_draw_sound_mark(GameState& game, bool on) {
     // its clicks at the same place on every screen narrower than the large table.
     draw_picture(game, picture, 695, plat::platform().screen_width() < 900 ? 361 : 341, 0);
   }
-}
-
-void holdem_draw_speed_gauge(GameState& game) {
-  draw_picture(game, 765, 741, 377, 0);
-  // The large table's sound mark and the last column's stack box reach a few pixels onto the
-  // gauge's frame.
-  holdem_draw_sound_mark(game, game.sound_on != 0);
-  for (int s = 0; s < kAllSeats; ++s) holdem_draw_stack_box(game, s);
 }
 
 void holdem_shell_entry(GameEntry& e) {
