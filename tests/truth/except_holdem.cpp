@@ -151,7 +151,8 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "card", kWhy5,
       {{321, 23, 696, 97}, {444, 118, 497, 129}, {644, 278, 807, 378}});
   add(e, GAME_HOLDEM, kLarge, "chips", kWhy6, {{0, 118, 904, 570}});
-  add(e, GAME_OMAHA, kLarge, "chips", kWhy6, {{0, 118, 867, 570}});
+  // Omaha's fifth column stands further right than Hold'em's: its chips reach x 870.
+  add(e, GAME_OMAHA, kLarge, "chips", kWhy6, {{0, 118, 904, 570}});
   // A stack figure of five or six digits starts left of a shorter one, inside its box.
   add(e, GAME_HOLDEM, kLarge, "digits", kWhy8, {{126, 9, 906, 20}, {126, 662, 906, 673}});
   add(e, GAME_HOLDEM, kSmall, "digits", kWhy8,
@@ -189,7 +190,8 @@ TruthExceptions holdem_truth_exceptions() {
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   // Seen at the Limit table and in longer runs.
   add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{858, 500, 905, 559}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{0, 120, 525, 239}});
+  // A seat's bet figure and the chips under it change together: the difference takes in both.
+  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{0, 120, 904, 239}, {0, 439, 904, 559}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
   // Omaha at the narrow table: the same animations at a pause as Hold'em's narrow table,
