@@ -369,9 +369,10 @@ void poker_end_round(GameState& game) {
 
 void holdem_close_betting(GameState& game) {
   if (game.hand_over != 0) return;
-  // His cell is not drawn again: it keeps the word it shows (his blind, say), not the call
-  // the close files for him.
-  if (game.to_act[kHumanSeat] != 0) holdem_keep_cell_word(game, kHumanSeat);
+  // The cells are not drawn again: a seat still to act keeps the word its cell shows (its
+  // blind, say), not the call the close files for it.
+  for (int s = 0; s < kAllSeats; ++s)
+    if (game.to_act[s] != 0) holdem_keep_cell_word(game, s);
   game.table_phase = 5;
   game.poker_street = 3;
   for (int s = 0; s < kAllSeats; ++s) {
