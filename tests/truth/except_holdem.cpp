@@ -153,11 +153,12 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kLarge, "chips", kWhy6, {{0, 118, 904, 570}});
   // Omaha's fifth column stands further right than Hold'em's: its chips reach x 870.
   add(e, GAME_OMAHA, kLarge, "chips", kWhy6, {{0, 118, 904, 570}});
-  // A stack figure of five or six digits starts left of a shorter one, inside its box.
-  add(e, GAME_HOLDEM, kLarge, "digits", kWhy8, {{126, 9, 906, 20}, {126, 662, 906, 673}});
+  // A stack figure of five or six digits starts left of a shorter one: the bands reach the
+  // ends of the first and last columns' boxes.
+  add(e, GAME_HOLDEM, kLarge, "digits", kWhy8, {{126, 9, 920, 20}, {126, 662, 920, 673}});
   add(e, GAME_HOLDEM, kSmall, "digits", kWhy8,
       {{126, 0, 737, 27}, {745, 123, 789, 160}, {126, 389, 718, 529}});
-  add(e, GAME_OMAHA, kLarge, "digits", kWhy8, {{136, 0, 914, 99}, {128, 651, 916, 674}});
+  add(e, GAME_OMAHA, kLarge, "digits", kWhy8, {{136, 0, 930, 99}, {128, 651, 930, 674}});
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kWhy10, {{303, 40, 863, 50}, {127, 559, 877, 564}});
   add(e, GAME_HOLDEM, kSmall, "f_hand2", kWhy10, {{118, 40, 678, 50}});
   add(e, GAME_OMAHA, kLarge, "f_hand2", kWhy10, {{181, 40, 371, 50}, {181, 559, 917, 578}});
@@ -165,7 +166,7 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kSmall, "flop", kWhy11, {{149, 170, 563, 425}});
   add(e, GAME_OMAHA, kLarge, "flop", kWhy11, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14,
-      {{134, 130, 904, 145}, {744, 120, 904, 240}, {18, 244, 904, 570}});
+      {{134, 130, 920, 145}, {744, 120, 920, 240}, {18, 244, 920, 570}});
   add(e, GAME_HOLDEM, kSmall, "newdig", kWhy14, {{134, 130, 712, 141}, {2, 369, 711, 425}});
   add(e, GAME_OMAHA, kLarge, "newdig", kWhy14, {{14, 118, 904, 570}});
   add(e, GAME_HOLDEM, kLarge, "river", kWhy15, {{249, 240, 603, 448}});
@@ -191,7 +192,7 @@ TruthExceptions holdem_truth_exceptions() {
   // Seen at the Limit table and in longer runs.
   add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{858, 500, 905, 559}});
   // A seat's bet figure and the chips under it change together: the difference takes in both.
-  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{0, 120, 904, 239}, {0, 439, 904, 559}});
+  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{0, 120, 920, 239}, {0, 439, 920, 559}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
   // Omaha at the narrow table: the same animations at a pause as Hold'em's narrow table,
