@@ -244,6 +244,18 @@ TEST_P(HoldemAmountBox, AClickBesideOkLeavesTheEntryStanding) {
   EXPECT_EQ(step_faults_in(truth, g, 151, 176, 441, 372), "");
 }
 
+// A new game chosen on the structure selector while a raise is being entered: the entry goes
+// with its hand, and the next entry's cell shows no amount from the old one.
+TEST_F(HoldemPanel, ANewGameFromTheStructureSelectorDropsTheEntry) {
+  launch(960);
+  ASSERT_EQ(g.to_act[9], 1);
+  click(295, 290); // +500 opens the raise entry
+  ASSERT_GT(g.entry_amount, 0);
+  hg.form().mouse_down(700, 216 - 10); // Limit
+  ASSERT_EQ(g.bet_structure, 1);
+  EXPECT_EQ(g.entry_amount, 0);
+}
+
 // Clearing the raise entry puts the slider back to its start: the amount box shows that
 // amount, as a repaint does, not an empty box.
 TEST_F(HoldemPanel, ClearingTheEntryShowsTheSlidersStart) {

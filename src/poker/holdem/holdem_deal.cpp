@@ -121,6 +121,9 @@ void poker_reset_hand(GameState& game) {
   std::memset(game.pot_refunds, 0, sizeof game.pot_refunds);
   for (auto& rec : game.pot_table) rec = {};
 
+  // A raise the human was entering goes with its hand (a new game from the structure
+  // selector may start in the middle of one).
+  game.entry_amount = 0;
   for (int s = 0; s < kAllSeats; ++s) {
     game.opener_mark[s] = 0;
     game.hand_key_full[s] = game.hand_key_comb[s] = 0;
