@@ -439,6 +439,8 @@ void holdem_finish_without_human(GameState& game, int reason) {
     game.turn_seat = game.dealer;
     for (int s = 0; s < kComputerSeats; ++s) {
       if (game.folded[s] == 0 && !holdem_all_in(game, s)) {
+        // Its cell is not drawn again until it acts: it keeps the word it shows.
+        holdem_keep_cell_word(game, s);
         game.last_action[s] = -1;
         game.to_act[s] = 1;
       }
