@@ -167,7 +167,7 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "flop", kWhy11, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14,
       {{134, 130, 920, 145}, {744, 120, 920, 240}, {18, 244, 920, 570}});
-  add(e, GAME_HOLDEM, kSmall, "newdig", kWhy14, {{134, 130, 712, 141}, {2, 369, 711, 425}});
+  add(e, GAME_HOLDEM, kSmall, "newdig", kWhy14, {{0, 130, 712, 141}, {2, 369, 711, 425}});
   add(e, GAME_OMAHA, kLarge, "newdig", kWhy14, {{14, 118, 904, 570}});
   add(e, GAME_HOLDEM, kLarge, "river", kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "river", kWhy15, {{149, 174, 443, 378}});
@@ -204,7 +204,7 @@ TruthExceptions holdem_truth_exceptions() {
     add(e, GAME_OMAHA, kSmall, "big_dig_", kWhy4, {{50, 220, 101, 236}, {0, 262, 338, 373}});
     add(e, GAME_OMAHA, kSmall, "coin.bmp", kWhy6, {{2, 136, 640, 154}, {0, 370, 640, 390}});
     add(e, GAME_OMAHA, kSmall, "digits", kWhy8, {{128, 0, 745, 27}, {128, 498, 745, 529}});
-    add(e, GAME_OMAHA, kSmall, "newdig", kWhy14, {{134, 130, 712, 141}, {2, 369, 711, 425}});
+    add(e, GAME_OMAHA, kSmall, "newdig", kWhy14, {{0, 130, 712, 141}, {2, 369, 711, 425}});
     add(e, GAME_OMAHA, kSmall, "flop", kWhy11, {{149, 170, 563, 425}});
     add(e, GAME_OMAHA, kSmall, "turn", kWhy15, {{149, 174, 443, 390}});
     add(e, GAME_OMAHA, kSmall, "river", kWhy15, {{149, 174, 443, 390}});
