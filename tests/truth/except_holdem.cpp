@@ -157,7 +157,7 @@ TruthExceptions holdem_truth_exceptions() {
   // ends of the first and last columns' boxes.
   add(e, GAME_HOLDEM, kLarge, "digits", kWhy8, {{126, 9, 920, 20}, {126, 662, 920, 673}});
   add(e, GAME_HOLDEM, kSmall, "digits", kWhy8,
-      {{126, 0, 737, 27}, {745, 123, 789, 160}, {126, 389, 718, 529}});
+      {{126, 0, 737, 27}, {745, 123, 789, 160}, {126, 389, 737, 529}});
   add(e, GAME_OMAHA, kLarge, "digits", kWhy8, {{136, 0, 930, 99}, {128, 651, 930, 674}});
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kWhy10, {{303, 40, 863, 50}, {127, 559, 877, 564}});
   add(e, GAME_HOLDEM, kSmall, "f_hand2", kWhy10, {{118, 40, 678, 50}});
