@@ -151,6 +151,9 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "card", kWhy5,
       {{321, 23, 696, 97}, {444, 118, 497, 129}, {644, 278, 807, 378}});
   add(e, GAME_HOLDEM, kLarge, "chips", kWhy6, {{0, 118, 904, 570}});
+  // A top seat's name picture lies over its stack's first rows: the stack caught mid-way
+  // under it takes the name's picture for its own.
+  add(e, GAME_HOLDEM, kLarge, "names1", kWhy6, {{0, 118, 920, 130}});
   // Omaha's fifth column stands further right than Hold'em's: its chips reach x 870.
   add(e, GAME_OMAHA, kLarge, "chips", kWhy6, {{0, 118, 904, 570}});
   // A stack figure of five or six digits starts left of a shorter one: the bands reach the
