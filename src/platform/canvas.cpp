@@ -186,6 +186,7 @@ Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasImpl>()) {
     d_->image = image_with_present_pages(width, height);
     d_->image.fill(qRgb(0, 128, 0));
   }
+  d_->reset_cells();
   d_->update_font();
 }
 
@@ -200,6 +201,7 @@ int Canvas::height() const {
 
 void Canvas::ensure_size(int width, int height) {
   if (width <= d_->image.width() && height <= d_->image.height()) return;
+  d_->settle();
   const int old_w = d_->image.width(), old_h = d_->image.height();
   QImage bigger = image_with_present_pages(std::max(width, old_w), std::max(height, old_h));
   // What was drawn is kept; only the new strips right of and below it are filled.
@@ -211,10 +213,15 @@ void Canvas::ensure_size(int width, int height) {
   p.fillRect(0, old_h, old_w, bigger.height() - old_h, felt);
   p.end();
   d_->image = std::move(bigger);
+  d_->reset_cells();
   d_->changed(0, 0, d_->image.width(), d_->image.height());
 }
 
 void Canvas::set_picture_dir(const std::string& dir) {
+  // What the groups and fills remember names pictures of the old folder.
+  d_->settle();
+  d_->groups.clear();
+  d_->felt_pic = nullptr;
   d_->picture_dir = dir;
   d_->cache.clear();
 }
@@ -245,26 +252,12 @@ bool Canvas::picture_size(const std::string& file, int& w, int& h) {
 bool Canvas::draw_picture(const std::string& file, int x, int y) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
-  QImage& dst = d_->image;
-  const QImage& src = pic->opaque;
-  Blit b{0, 0, x, y, src.width(), src.height()};
-  if (b.clip(src.width(), src.height(), dst.width(), dst.height())) {
-    uchar* to_base = dst.bits();
-    const uchar* from_base = src.constBits();
-    const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
-    const int left = b.sx, right = b.sx + b.w;
-    for (int row = 0; row < b.h; ++row) {
-      const int sy = b.sy + row;
-      auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
-      auto* to = reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + (b.dx - b.sx);
-      for (int k = pic->row_start[sy]; k < pic->row_start[sy + 1]; ++k) {
-        const int a = std::max(pic->spans[k].x, left);
-        const int e = std::min(pic->spans[k].x + pic->spans[k].w, right);
-        if (a < e) std::memcpy(to + a, from + a, static_cast<size_t>(e - a) * sizeof(QRgb));
-      }
-    }
-    d_->changed(b.dx, b.dy, b.dx + b.w, b.dy + b.h);
-  }
+  CanvasImpl::Op op;
+  op.kind = CanvasImpl::Op::Picture;
+  op.pic = pic;
+  op.a = x;
+  op.b = y;
+  d_->note(std::move(op), Rect{x, y, x + pic->opaque.width(), y + pic->opaque.height()});
   return true;
 }
 
@@ -279,56 +272,37 @@ bool Canvas::copy_picture_rect(const std::string& file, int sx, int sy, int w, i
 void Canvas::copy_picture_rect(const CachedPicture& pic, int sx, int sy, int w, int h, int dx,
                                int dy) {
   // The part of the cell outside the picture is clipped; the rest keeps its offset.
-  QImage& dst = d_->image;
   Blit b{sx, sy, dx, dy, w, h};
-  if (b.clip(pic.opaque.width(), pic.opaque.height(), dst.width(), dst.height())) {
-    uchar* to_base = dst.bits();
-    const uchar* from_base = pic.opaque.constBits();
-    const qsizetype to_stride = dst.bytesPerLine(), from_stride = pic.opaque.bytesPerLine();
-    for (int row = 0; row < b.h; ++row)
-      std::memcpy(reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + b.dx,
-                  reinterpret_cast<const QRgb*>(from_base + (b.sy + row) * from_stride) + b.sx,
-                  static_cast<size_t>(b.w) * sizeof(QRgb));
-    d_->changed(b.dx, b.dy, b.dx + b.w, b.dy + b.h);
-  }
+  if (!b.clip(pic.opaque.width(), pic.opaque.height(), d_->image.width(), d_->image.height()))
+    return;
+  CanvasImpl::Op op;
+  op.kind = CanvasImpl::Op::Copy;
+  op.pic = &pic;
+  op.a = b.sx;
+  op.b = b.sy;
+  op.c = b.w;
+  op.d = b.h;
+  op.e = b.dx;
+  op.f = b.dy;
+  d_->note(std::move(op), Rect{b.dx, b.dy, b.dx + b.w, b.dy + b.h});
 }
 
 void Canvas::tile_picture(const CachedPicture& pic, int period, int x1, int y1, int x2, int y2) {
   if (period <= 0) return;
-  QImage& dst = d_->image;
-  const QImage& src = pic.opaque;
   x1 = std::max(x1, 0);
   y1 = std::max(y1, 0);
-  x2 = std::min(x2, dst.width());
-  y2 = std::min(y2, dst.height());
+  x2 = std::min(x2, d_->image.width());
+  y2 = std::min(y2, d_->image.height());
   if (x1 >= x2 || y1 >= y2) return;
-  auto mod = [period](int v) { return ((v % period) + period) % period; };
-  uchar* to_base = dst.bits();
-  const uchar* from_base = src.constBits();
-  const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
-  // Each grid cell takes the part of the block that falls into it; a picture smaller than the
-  // block leaves the rest of the cell as it was. Where the block is whole, a row repeats the
-  // one a period above it, copied in one piece.
-  const bool whole = src.width() >= period;
-  for (int y = y1; y < y2; ++y) {
-    const int sy = mod(y);
-    if (sy >= src.height()) continue;
-    auto* to = reinterpret_cast<QRgb*>(to_base + y * to_stride);
-    if (whole && y - period >= y1) {
-      std::memcpy(to + x1, reinterpret_cast<const QRgb*>(to_base + (y - period) * to_stride) + x1,
-                  static_cast<size_t>(x2 - x1) * sizeof(QRgb));
-      continue;
-    }
-    auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
-    for (int x = x1; x < x2;) {
-      const int sx = mod(x);
-      const int n = std::min(x2 - x, period - sx);
-      const int w = std::min(n, src.width() - sx);
-      if (w > 0) std::memcpy(to + x, from + sx, static_cast<size_t>(w) * sizeof(QRgb));
-      x += n;
-    }
-  }
-  d_->changed(x1, y1, x2, y2);
+  CanvasImpl::Op op;
+  op.kind = CanvasImpl::Op::Tile;
+  op.pic = &pic;
+  op.a = x1;
+  op.b = y1;
+  op.c = x2;
+  op.d = y2;
+  op.e = period;
+  d_->note(std::move(op), Rect{x1, y1, x2, y2});
 }
 
 void Canvas::set_font_face(const std::string& face) {
@@ -354,17 +328,21 @@ void Canvas::set_font_style(bool bold, bool italic, bool underline) {
 
 void Canvas::text_out(int x, int y, const std::string& text) {
   if (text.empty()) return;
-  QPainter p(&d_->image);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(d_->font);
-  p.setPen(QColor(d_->font_color.r, d_->font_color.g, d_->font_color.b));
   const CanvasImpl::FontEntry& m = *d_->metrics;
-  const QString s = QString::fromUtf8(text.c_str());
-  p.drawText(x, y + m.ascent, s);
   // Measuring the text would cost as much as drawing it: its box is bounded by its widest
-  // letter instead, with room for bearings and a slant.
+  // letter instead, with room for bearings and a slant (UTF-8 bytes count at least as many
+  // as the letters).
   const int em = m.height;
-  d_->changed(x - em / 2, y - 1, x + static_cast<int>(s.size()) * m.max_width + em / 2, y + em + 1);
+  const Rect box{x - em / 2, y - 1, x + static_cast<int>(text.size()) * m.max_width + em / 2,
+                 y + em + 1};
+  CanvasImpl::Op op;
+  op.kind = CanvasImpl::Op::Text;
+  op.font = &m;
+  op.a = x;
+  op.b = y;
+  op.color = d_->font_color;
+  op.text = text;
+  d_->note(std::move(op), box);
 }
 
 int Canvas::text_width(const std::string& text) {
@@ -383,30 +361,18 @@ void Canvas::move_to(int x, int y) {
   d_->pen_y = y;
 }
 
-// Bresenham, so that the end point is left out exactly.
 void Canvas::line_to(int x, int y) {
-  int x0 = d_->pen_x, y0 = d_->pen_y;
-  d_->changed(std::min(x0, x), std::min(y0, y), std::max(x0, x) + 1, std::max(y0, y) + 1);
+  CanvasImpl::Op op;
+  op.kind = CanvasImpl::Op::Line;
+  op.a = d_->pen_x;
+  op.b = d_->pen_y;
+  op.c = x;
+  op.d = y;
+  op.color = d_->pen;
   d_->pen_x = x;
   d_->pen_y = y;
-  int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
-  int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
-  int err = dx + dy;
-  QImage& img = d_->image;
-  const QRgb colour = rgb(d_->pen);
-  while (!(x0 == x && y0 == y)) {
-    if (x0 >= 0 && y0 >= 0 && x0 < img.width() && y0 < img.height())
-      reinterpret_cast<QRgb*>(img.scanLine(y0))[x0] = colour;
-    int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  d_->note(std::move(op), Rect{std::min(op.a, x), std::min(op.b, y), std::max(op.a, x) + 1,
+                               std::max(op.b, y) + 1});
 }
 
 void Canvas::set_brush_color(Color c) {
@@ -415,12 +381,18 @@ void Canvas::set_brush_color(Color c) {
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
-  QPainter p(&d_->image);
-  p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), QColor(d_->brush.r, d_->brush.g, d_->brush.b));
-  d_->changed(x1, y1, x2, y2);
+  CanvasImpl::Op op;
+  op.kind = CanvasImpl::Op::Fill;
+  op.a = x1;
+  op.b = y1;
+  op.c = x2;
+  op.d = y2;
+  op.color = d_->brush;
+  d_->note(std::move(op), Rect{x1, y1, x2, y2});
 }
 
 Color Canvas::pixel(int x, int y) const {
+  d_->settle();
   if (x < 0 || y < 0 || x >= d_->image.width() || y >= d_->image.height()) return {};
   QRgb c = d_->image.pixel(x, y);
   return {static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)),
@@ -428,6 +400,7 @@ Color Canvas::pixel(int x, int y) const {
 }
 
 bool Canvas::save_png(const std::string& path) const {
+  d_->settle();
   return d_->image.save(QString::fromStdString(path), "PNG");
 }
 
@@ -446,11 +419,23 @@ void Canvas::mark_dirty(int x1, int y1, int x2, int y2) {
   d_->changed(x1, y1, x2, y2);
 }
 
-void CanvasImpl::changed(int x1, int y1, int x2, int y2) {
+void CanvasImpl::sync_cells() {
+  if (generation == noted_gen) return;
   ++generation;
+  std::fill(cell_gen.begin(), cell_gen.end(), generation);
+  noted_gen = generation;
+}
+
+void CanvasImpl::changed(int x1, int y1, int x2, int y2) {
+  sync_cells();
+  ++generation;
+  noted_gen = generation;
   Rect r{std::max(x1, 0), std::max(y1, 0), std::min(x2, image.width()),
          std::min(y2, image.height())};
   if (r.empty()) return;
+  for (int cy = r.y1 / kCell; cy <= (r.y2 - 1) / kCell; ++cy)
+    std::fill_n(cell_gen.begin() + cy * cells_w + r.x1 / kCell,
+                (r.x2 - 1) / kCell - r.x1 / kCell + 1, generation);
   const auto joined = [](const Rect& a, const Rect& b) {
     return Rect{std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2),
                 std::max(a.y2, b.y2)};
@@ -475,7 +460,246 @@ void CanvasImpl::changed(int x1, int y1, int x2, int y2) {
   *best = joined(*best, r);
 }
 CanvasImpl& Canvas::impl() {
+  d_->settle();
   return *d_;
+}
+
+void Canvas::begin_group(int key) {
+  CanvasImpl& d = *d_;
+  if (d.recording) {
+    ++d.group_depth; // a group inside another is part of it
+    return;
+  }
+  d.recording = true;
+  d.group_key = key;
+  d.group_depth = 1;
+  d.pending.clear();
+  d.pending_box = {};
+}
+
+void Canvas::end_group() {
+  CanvasImpl& d = *d_;
+  if (!d.recording || --d.group_depth > 0) return;
+  d.recording = false;
+  CanvasImpl::Group& g = d.groups[d.group_key];
+  d.sync_cells();
+  if (g.gen != 0 && g.box == d.pending_box && g.ops == d.pending &&
+      d.untouched_since(g.box, g.gen)) {
+    d.pending.clear();
+    return;
+  }
+  for (const CanvasImpl::Op& op : d.pending) d.run(op);
+  g.ops.swap(d.pending);
+  d.pending.clear();
+  g.box = d.pending_box;
+  g.gen = d.generation;
+}
+
+void CanvasImpl::reset_cells() {
+  cells_w = (image.width() + kCell - 1) / kCell;
+  cells_h = (image.height() + kCell - 1) / kCell;
+  // Everything counts as changed now: nothing remembered matches the new image.
+  ++generation;
+  cell_gen.assign(static_cast<size_t>(cells_w) * cells_h, generation);
+  felt_gen.assign(cell_gen.size(), 0);
+  noted_gen = generation;
+}
+
+bool CanvasImpl::untouched_since(const Rect& box, uint64_t gen) const {
+  const Rect r{std::max(box.x1, 0), std::max(box.y1, 0), std::min(box.x2, image.width()),
+               std::min(box.y2, image.height())};
+  if (r.empty()) return true;
+  const int c1 = r.x1 / kCell, c2 = (r.x2 - 1) / kCell;
+  for (int cy = r.y1 / kCell; cy <= (r.y2 - 1) / kCell; ++cy) {
+    const uint64_t* row = cell_gen.data() + static_cast<size_t>(cy) * cells_w;
+    for (int cx = c1; cx <= c2; ++cx)
+      if (row[cx] > gen) return false;
+  }
+  return true;
+}
+
+void CanvasImpl::note(Op op, Rect box) {
+  if (!recording) return run(op);
+  box = Rect{std::max(box.x1, 0), std::max(box.y1, 0), std::min(box.x2, image.width()),
+             std::min(box.y2, image.height())};
+  if (!box.empty())
+    pending_box = pending_box.empty()
+                      ? box
+                      : Rect{std::min(pending_box.x1, box.x1), std::min(pending_box.y1, box.y1),
+                             std::max(pending_box.x2, box.x2), std::max(pending_box.y2, box.y2)};
+  pending.push_back(std::move(op));
+}
+
+void CanvasImpl::settle() {
+  if (!recording) return;
+  recording = false;
+  group_depth = 0;
+  for (const Op& op : pending) run(op);
+  pending.clear();
+}
+
+void CanvasImpl::run(const Op& op) {
+  QImage& dst = image;
+  switch (op.kind) {
+  case Op::Picture: {
+    const CachedPicture* pic = op.pic;
+    const QImage& src = pic->opaque;
+    Blit b{0, 0, op.a, op.b, src.width(), src.height()};
+    if (!b.clip(src.width(), src.height(), dst.width(), dst.height())) return;
+    uchar* to_base = dst.bits();
+    const uchar* from_base = src.constBits();
+    const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
+    const int left = b.sx, right = b.sx + b.w;
+    for (int row = 0; row < b.h; ++row) {
+      const int sy = b.sy + row;
+      auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
+      auto* to = reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + (b.dx - b.sx);
+      for (int k = pic->row_start[sy]; k < pic->row_start[sy + 1]; ++k) {
+        const int a = std::max(pic->spans[k].x, left);
+        const int e = std::min(pic->spans[k].x + pic->spans[k].w, right);
+        if (a < e) std::memcpy(to + a, from + a, static_cast<size_t>(e - a) * sizeof(QRgb));
+      }
+    }
+    changed(b.dx, b.dy, b.dx + b.w, b.dy + b.h);
+    return;
+  }
+  case Op::Copy: {
+    // Clipped when noted.
+    const QImage& src = op.pic->opaque;
+    uchar* to_base = dst.bits();
+    const uchar* from_base = src.constBits();
+    const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
+    for (int row = 0; row < op.d; ++row)
+      std::memcpy(reinterpret_cast<QRgb*>(to_base + (op.f + row) * to_stride) + op.e,
+                  reinterpret_cast<const QRgb*>(from_base + (op.b + row) * from_stride) + op.a,
+                  static_cast<size_t>(op.c) * sizeof(QRgb));
+    changed(op.e, op.f, op.e + op.c, op.f + op.d);
+    return;
+  }
+  case Op::Tile: {
+    const int x1 = op.a, y1 = op.b, x2 = op.c, y2 = op.d, period = op.e;
+    sync_cells();
+    if (op.pic != felt_pic || period != felt_period) {
+      felt_pic = op.pic;
+      felt_period = period;
+      std::fill(felt_gen.begin(), felt_gen.end(), 0);
+    }
+    const QImage& src = op.pic->opaque;
+    auto mod = [period](int v) { return ((v % period) + period) % period; };
+    uchar* to_base = dst.bits();
+    const uchar* from_base = src.constBits();
+    const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
+    // Each grid cell takes the part of the block that falls into it; a picture smaller than
+    // the block leaves the rest of the cell as it was. Where the block is whole, a row
+    // repeats the one a period above it (all of which is the tiling by then).
+    const bool whole = src.width() >= period;
+    // The runs of the rectangle's columns, in one band of blocks, that still need the fill.
+    std::vector<std::pair<int, int>> runs;
+    std::vector<size_t> kept; // blocks that already held the tiling: they still do
+    const int c1 = x1 / kCell, c2 = (x2 - 1) / kCell;
+    bool wrote = false;
+    for (int band = y1 / kCell; band <= (y2 - 1) / kCell; ++band) {
+      runs.clear();
+      const size_t row0 = static_cast<size_t>(band) * cells_w;
+      for (int c = c1; c <= c2;) {
+        const size_t i = row0 + c;
+        if (felt_gen[i] != 0 && felt_gen[i] == cell_gen[i]) {
+          kept.push_back(i);
+          ++c;
+          continue;
+        }
+        const int from = std::max(x1, c * kCell);
+        while (c <= c2 && !(felt_gen[row0 + c] != 0 && felt_gen[row0 + c] == cell_gen[row0 + c]))
+          ++c;
+        runs.emplace_back(from, std::min(x2, c * kCell));
+      }
+      if (runs.empty()) continue;
+      wrote = true;
+      const int ya = std::max(y1, band * kCell), yb = std::min(y2, (band + 1) * kCell);
+      for (int y = ya; y < yb; ++y) {
+        const int sy = mod(y);
+        if (sy >= src.height()) continue;
+        auto* to = reinterpret_cast<QRgb*>(to_base + y * to_stride);
+        if (whole && y - period >= y1) {
+          const auto* above = reinterpret_cast<const QRgb*>(to_base + (y - period) * to_stride);
+          for (const auto& [a, b] : runs)
+            std::memcpy(to + a, above + a, static_cast<size_t>(b - a) * sizeof(QRgb));
+          continue;
+        }
+        auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
+        for (const auto& [a, b] : runs)
+          for (int x = a; x < b;) {
+            const int sx = mod(x);
+            const int n = std::min(b - x, period - sx);
+            const int w = std::min(n, src.width() - sx);
+            if (w > 0) std::memcpy(to + x, from + sx, static_cast<size_t>(w) * sizeof(QRgb));
+            x += n;
+          }
+      }
+    }
+    if (!wrote) return;
+    changed(x1, y1, x2, y2);
+    // The blocks the fill covered whole now hold the tiling only.
+    const int bx1 = (x1 + kCell - 1) / kCell, bx2 = x2 / kCell; // whole blocks [bx1, bx2)
+    for (int by = (y1 + kCell - 1) / kCell; by < y2 / kCell; ++by)
+      for (int bx = bx1; bx < bx2; ++bx)
+        felt_gen[static_cast<size_t>(by) * cells_w + bx] = generation;
+    // The image's last partial blocks are whole where the image ends.
+    const int last_bx = x2 == image.width() ? cells_w : bx2;
+    const int last_by = y2 == image.height() ? cells_h : y2 / kCell;
+    for (int by = (y1 + kCell - 1) / kCell; by < last_by; ++by)
+      for (int bx = bx1; bx < last_bx; ++bx)
+        if (by >= y2 / kCell || bx >= bx2)
+          felt_gen[static_cast<size_t>(by) * cells_w + bx] = generation;
+    for (size_t i : kept) felt_gen[i] = generation;
+    return;
+  }
+  case Op::Text: {
+    const auto& m = *static_cast<const FontEntry*>(op.font);
+    QPainter p(&dst);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(m.font);
+    p.setPen(QColor(op.color.r, op.color.g, op.color.b));
+    p.drawText(op.a, op.b + m.ascent, QString::fromUtf8(op.text.c_str()));
+    p.end();
+    const int em = m.height;
+    changed(op.a - em / 2, op.b - 1, op.a + static_cast<int>(op.text.size()) * m.max_width + em / 2,
+            op.b + em + 1);
+    return;
+  }
+  case Op::Line: {
+    int x0 = op.a, y0 = op.b;
+    const int x = op.c, y = op.d;
+    // Bresenham, so that the end point is left out exactly.
+    const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+    const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+    int err = dx + dy;
+    const QRgb colour = rgb(op.color);
+    while (!(x0 == x && y0 == y)) {
+      if (x0 >= 0 && y0 >= 0 && x0 < dst.width() && y0 < dst.height())
+        reinterpret_cast<QRgb*>(dst.scanLine(y0))[x0] = colour;
+      const int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y0 += sy;
+      }
+    }
+    changed(std::min(op.a, x), std::min(op.b, y), std::max(op.a, x) + 1, std::max(op.b, y) + 1);
+    return;
+  }
+  case Op::Fill: {
+    QPainter p(&dst);
+    p.fillRect(QRect(op.a, op.b, op.c - op.a, op.d - op.b),
+               QColor(op.color.r, op.color.g, op.color.b));
+    p.end();
+    changed(op.a, op.b, op.c, op.d);
+    return;
+  }
+  }
 }
 
 } // namespace plat

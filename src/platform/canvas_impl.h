@@ -45,8 +45,56 @@ struct CanvasImpl {
   uint64_t generation = 0;
   std::vector<Rect> dirty; // see Canvas::dirty()
 
+  // The generation of the last change in each kCell x kCell block of the image: whether a
+  // part of the canvas is still as a call left it is asked of these.
+  static constexpr int kCell = 8;
+  std::vector<uint64_t> cell_gen;
+  int cells_w = 0, cells_h = 0;
+  // The generation the blocks last heard of. Code that writes the image itself bumps
+  // `generation` (or calls changed()): a generation that moved without them counts as a change
+  // of every block.
+  uint64_t noted_gen = 0;
+  void sync_cells();
+  // The blocks that hold nothing but the last tiled picture (see tile_picture): a block's
+  // felt_gen is the generation that tiled it whole, and it still holds that tiling while no
+  // change came after (cell_gen equal). A fill skips such blocks: it would write the very
+  // pixels they hold.
+  std::vector<uint64_t> felt_gen;
+  const CachedPicture* felt_pic = nullptr;
+  int felt_period = 0;
+
+  // A drawing call as a group notes it (see Canvas::begin_group).
+  struct Op {
+    enum Kind : uint8_t { Picture, Copy, Tile, Text, Line, Fill } kind = Picture;
+    const CachedPicture* pic = nullptr;
+    const void* font = nullptr;
+    int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+    Color color;
+    std::string text;
+    bool operator==(const Op&) const = default;
+  };
+  struct Group {
+    std::vector<Op> ops;
+    Rect box; // every pixel the calls may change
+    uint64_t gen = 0;
+  };
+  std::unordered_map<int, Group> groups;
+  bool recording = false;
+  int group_key = 0, group_depth = 0;
+  std::vector<Op> pending;
+  Rect pending_box;
+
   // Adds a changed rectangle (clipped to the image) to `dirty` and bumps the generation.
   void changed(int x1, int y1, int x2, int y2);
+  // Whether nothing has changed any pixel of `r` since generation `gen` (blocks, so a change
+  // next to `r` may count too).
+  bool untouched_since(const Rect& r, uint64_t gen) const;
+  void reset_cells();
+  // The drawing calls themselves, as recorded or drawn at once.
+  void run(const Op& op);
+  void note(Op op, Rect box);
+  // Draws what the open group noted and ends it without keeping it.
+  void settle();
 
   const CachedPicture* load(const std::string& file);
   void update_font();
