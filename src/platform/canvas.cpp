@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <QTextLayout>
 #include <cstdlib>
 #include <algorithm>
 #include <cstdint>
@@ -329,17 +330,25 @@ void Canvas::set_font_style(bool bold, bool italic, bool underline) {
 void Canvas::text_out(int x, int y, const std::string& text) {
   if (text.empty()) return;
   const CanvasImpl::FontEntry& m = *d_->metrics;
-  // Measuring the text would cost as much as drawing it: its box is bounded by its widest
-  // letter instead, with room for bearings and a slant (UTF-8 bytes count at least as many
-  // as the letters).
-  const int em = m.height;
-  const Rect box{x - em / 2, y - 1, x + static_cast<int>(text.size()) * m.max_width + em / 2,
-                 y + em + 1};
+  Rect box;
+  if (const CanvasImpl::TextRun* run = d_->text_run(m, text)) {
+    box = Rect{x + run->box.x1, y + run->box.y1, x + run->box.x2, y + run->box.y2};
+  } else {
+    // Its box bounded by its widest letter, with room for bearings and a slant (UTF-8 bytes
+    // count at least as many as the letters).
+    const int em = m.height;
+    box = Rect{x - em / 2, y - 1, x + static_cast<int>(text.size()) * m.max_width + em / 2,
+               y + em + 1};
+  }
   CanvasImpl::Op op;
   op.kind = CanvasImpl::Op::Text;
   op.font = &m;
   op.a = x;
   op.b = y;
+  op.c = box.x1 - x;
+  op.d = box.y1 - y;
+  op.e = box.x2 - x;
+  op.f = box.y2 - y;
   op.color = d_->font_color;
   op.text = text;
   d_->note(std::move(op), box);
@@ -423,6 +432,7 @@ void CanvasImpl::sync_cells() {
   if (generation == noted_gen) return;
   ++generation;
   std::fill(cell_gen.begin(), cell_gen.end(), generation);
+  std::fill(felt_clean.begin(), felt_clean.end(), 0);
   noted_gen = generation;
 }
 
@@ -433,9 +443,12 @@ void CanvasImpl::changed(int x1, int y1, int x2, int y2) {
   Rect r{std::max(x1, 0), std::max(y1, 0), std::min(x2, image.width()),
          std::min(y2, image.height())};
   if (r.empty()) return;
-  for (int cy = r.y1 / kCell; cy <= (r.y2 - 1) / kCell; ++cy)
-    std::fill_n(cell_gen.begin() + cy * cells_w + r.x1 / kCell,
-                (r.x2 - 1) / kCell - r.x1 / kCell + 1, generation);
+  const int c1 = r.x1 / kCell, n = (r.x2 - 1) / kCell - c1 + 1;
+  for (int cy = r.y1 / kCell; cy <= (r.y2 - 1) / kCell; ++cy) {
+    const size_t i = static_cast<size_t>(cy) * cells_w + c1;
+    std::fill_n(cell_gen.begin() + i, n, generation);
+    std::memset(felt_clean.data() + i, 0, static_cast<size_t>(n));
+  }
   const auto joined = [](const Rect& a, const Rect& b) {
     return Rect{std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2),
                 std::max(a.y2, b.y2)};
@@ -474,7 +487,7 @@ void Canvas::begin_group(int key) {
   d.group_key = key;
   d.group_depth = 1;
   d.pending.clear();
-  d.pending_box = {};
+  d.pending_boxes.clear();
 }
 
 void Canvas::end_group() {
@@ -483,16 +496,50 @@ void Canvas::end_group() {
   d.recording = false;
   CanvasImpl::Group& g = d.groups[d.group_key];
   d.sync_cells();
-  if (g.gen != 0 && g.box == d.pending_box && g.ops == d.pending &&
-      d.untouched_since(g.box, g.gen)) {
+  // Each call's own rectangle is looked at, not their union: a group's parts may lie apart
+  // (a column of buttons and the selector beside it) with other drawing between them.
+  const auto untouched = [&] {
+    for (const Rect& r : g.boxes)
+      if (!d.untouched_since(r, g.gen)) return false;
+    return true;
+  };
+  if (g.gen != 0 && g.ops == d.pending && untouched()) {
     d.pending.clear();
+    d.pending_boxes.clear();
     return;
   }
   for (const CanvasImpl::Op& op : d.pending) d.run(op);
   g.ops.swap(d.pending);
+  g.boxes.swap(d.pending_boxes);
   d.pending.clear();
-  g.box = d.pending_box;
+  d.pending_boxes.clear();
   g.gen = d.generation;
+}
+
+const CanvasImpl::TextRun* CanvasImpl::text_run(const FontEntry& m, const std::string& text) {
+  // Glyph runs leave the underline out; the few underlined texts are written as they are.
+  if (m.font.underline()) return nullptr;
+  std::string key(reinterpret_cast<const char*>(&m), sizeof(&m));
+  key += text;
+  auto it = text_runs.find(key);
+  if (it != text_runs.end()) return &it->second;
+  if (text_runs.size() >= 4096) text_runs.clear(); // a long session's texts stay few
+  QTextLayout layout(QString::fromUtf8(text.c_str()), m.font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1e6);
+  layout.endLayout();
+  line.setPosition(QPointF(0, 0));
+  TextRun run;
+  run.runs = layout.glyphRuns();
+  // The baseline where a painter's text of this font puts it, `ascent` below the top.
+  run.offset = QPointF(0, m.ascent - line.ascent());
+  QRectF bounds;
+  for (const QGlyphRun& g : run.runs) bounds |= g.boundingRect();
+  // Anti-aliasing reaches a pixel past the glyphs' boxes: two keep every touched pixel in.
+  const QRect r = bounds.translated(run.offset).toAlignedRect().adjusted(-2, -2, 2, 2);
+  run.box = Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+  return &text_runs.emplace(std::move(key), std::move(run)).first->second;
 }
 
 void CanvasImpl::reset_cells() {
@@ -501,7 +548,7 @@ void CanvasImpl::reset_cells() {
   // Everything counts as changed now: nothing remembered matches the new image.
   ++generation;
   cell_gen.assign(static_cast<size_t>(cells_w) * cells_h, generation);
-  felt_gen.assign(cell_gen.size(), 0);
+  felt_clean.assign(cell_gen.size(), 0);
   noted_gen = generation;
 }
 
@@ -522,11 +569,11 @@ void CanvasImpl::note(Op op, Rect box) {
   if (!recording) return run(op);
   box = Rect{std::max(box.x1, 0), std::max(box.y1, 0), std::min(box.x2, image.width()),
              std::min(box.y2, image.height())};
-  if (!box.empty())
-    pending_box = pending_box.empty()
-                      ? box
-                      : Rect{std::min(pending_box.x1, box.x1), std::min(pending_box.y1, box.y1),
-                             std::max(pending_box.x2, box.x2), std::max(pending_box.y2, box.y2)};
+  // A call inside the one before it (a figure on its plate) adds no rectangle.
+  if (!box.empty() && (pending_boxes.empty() ||
+                       !(pending_boxes.back().x1 <= box.x1 && pending_boxes.back().y1 <= box.y1 &&
+                         pending_boxes.back().x2 >= box.x2 && pending_boxes.back().y2 >= box.y2)))
+    pending_boxes.push_back(box);
   pending.push_back(std::move(op));
 }
 
@@ -536,6 +583,7 @@ void CanvasImpl::settle() {
   group_depth = 0;
   for (const Op& op : pending) run(op);
   pending.clear();
+  pending_boxes.clear();
 }
 
 void CanvasImpl::run(const Op& op) {
@@ -582,7 +630,7 @@ void CanvasImpl::run(const Op& op) {
     if (op.pic != felt_pic || period != felt_period) {
       felt_pic = op.pic;
       felt_period = period;
-      std::fill(felt_gen.begin(), felt_gen.end(), 0);
+      std::fill(felt_clean.begin(), felt_clean.end(), 0);
     }
     const QImage& src = op.pic->opaque;
     auto mod = [period](int v) { return ((v % period) + period) % period; };
@@ -594,8 +642,9 @@ void CanvasImpl::run(const Op& op) {
     // repeats the one a period above it (all of which is the tiling by then).
     const bool whole = src.width() >= period;
     // The runs of the rectangle's columns, in one band of blocks, that still need the fill.
-    std::vector<std::pair<int, int>> runs;
-    std::vector<size_t> kept; // blocks that already held the tiling: they still do
+    std::vector<std::pair<int, int>>& runs = fill_runs;
+    std::vector<size_t>& kept = fill_kept; // blocks that held the tiling: they still do
+    kept.clear();
     const int c1 = x1 / kCell, c2 = (x2 - 1) / kCell;
     bool wrote = false;
     for (int band = y1 / kCell; band <= (y2 - 1) / kCell; ++band) {
@@ -603,14 +652,13 @@ void CanvasImpl::run(const Op& op) {
       const size_t row0 = static_cast<size_t>(band) * cells_w;
       for (int c = c1; c <= c2;) {
         const size_t i = row0 + c;
-        if (felt_gen[i] != 0 && felt_gen[i] == cell_gen[i]) {
+        if (felt_clean[i]) {
           kept.push_back(i);
           ++c;
           continue;
         }
         const int from = std::max(x1, c * kCell);
-        while (c <= c2 && !(felt_gen[row0 + c] != 0 && felt_gen[row0 + c] == cell_gen[row0 + c]))
-          ++c;
+        while (c <= c2 && !felt_clean[row0 + c]) ++c;
         runs.emplace_back(from, std::min(x2, c * kCell));
       }
       if (runs.empty()) continue;
@@ -642,29 +690,30 @@ void CanvasImpl::run(const Op& op) {
     // The blocks the fill covered whole now hold the tiling only.
     const int bx1 = (x1 + kCell - 1) / kCell, bx2 = x2 / kCell; // whole blocks [bx1, bx2)
     for (int by = (y1 + kCell - 1) / kCell; by < y2 / kCell; ++by)
-      for (int bx = bx1; bx < bx2; ++bx)
-        felt_gen[static_cast<size_t>(by) * cells_w + bx] = generation;
+      for (int bx = bx1; bx < bx2; ++bx) felt_clean[static_cast<size_t>(by) * cells_w + bx] = 1;
     // The image's last partial blocks are whole where the image ends.
     const int last_bx = x2 == image.width() ? cells_w : bx2;
     const int last_by = y2 == image.height() ? cells_h : y2 / kCell;
     for (int by = (y1 + kCell - 1) / kCell; by < last_by; ++by)
       for (int bx = bx1; bx < last_bx; ++bx)
-        if (by >= y2 / kCell || bx >= bx2)
-          felt_gen[static_cast<size_t>(by) * cells_w + bx] = generation;
-    for (size_t i : kept) felt_gen[i] = generation;
+        if (by >= y2 / kCell || bx >= bx2) felt_clean[static_cast<size_t>(by) * cells_w + bx] = 1;
+    for (size_t i : kept) felt_clean[i] = 1;
     return;
   }
   case Op::Text: {
     const auto& m = *static_cast<const FontEntry*>(op.font);
     QPainter p(&dst);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    p.setFont(m.font);
     p.setPen(QColor(op.color.r, op.color.g, op.color.b));
-    p.drawText(op.a, op.b + m.ascent, QString::fromUtf8(op.text.c_str()));
+    if (const TextRun* run = text_run(m, op.text)) {
+      const QPointF at = QPointF(op.a, op.b) + run->offset;
+      for (const QGlyphRun& g : run->runs) p.drawGlyphRun(at, g);
+    } else {
+      p.setFont(m.font);
+      p.drawText(op.a, op.b + m.ascent, QString::fromUtf8(op.text.c_str()));
+    }
     p.end();
-    const int em = m.height;
-    changed(op.a - em / 2, op.b - 1, op.a + static_cast<int>(op.text.size()) * m.max_width + em / 2,
-            op.b + em + 1);
+    changed(op.a + op.c, op.b + op.d, op.a + op.e, op.b + op.f);
     return;
   }
   case Op::Line: {

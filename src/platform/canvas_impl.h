@@ -1,7 +1,9 @@
 // The canvas's Qt side, shared by the two backends (never included by game code).
 #pragma once
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +37,17 @@ struct CanvasImpl {
   };
   std::unordered_map<std::string, FontEntry> fonts;
   const FontEntry* metrics = nullptr;
+  // A text laid out once in a font: its glyphs, where they go from the text's top-left corner,
+  // and the box of every pixel they may touch. Laying a text out costs more than drawing it,
+  // and the tables write the same few texts again and again.
+  struct TextRun {
+    QList<QGlyphRun> runs;
+    QPointF offset;
+    Rect box;
+  };
+  std::unordered_map<std::string, TextRun> text_runs;
+  // Null for a font the runs do not draw alike (underlined).
+  const TextRun* text_run(const FontEntry& font, const std::string& text);
   std::string face = "System";
   Color font_color{0, 0, 0};
   int points = 10;
@@ -55,11 +68,13 @@ struct CanvasImpl {
   // of every block.
   uint64_t noted_gen = 0;
   void sync_cells();
-  // The blocks that hold nothing but the last tiled picture (see tile_picture): a block's
-  // felt_gen is the generation that tiled it whole, and it still holds that tiling while no
-  // change came after (cell_gen equal). A fill skips such blocks: it would write the very
-  // pixels they hold.
-  std::vector<uint64_t> felt_gen;
+  // The blocks that hold nothing but the last tiled picture (see tile_picture), and nothing
+  // changed since: a fill skips them, it would write the very pixels they hold. Any change
+  // of a block clears its mark.
+  std::vector<uint8_t> felt_clean;
+  // A fill's working lists, kept from one fill to the next.
+  std::vector<std::pair<int, int>> fill_runs;
+  std::vector<size_t> fill_kept;
   const CachedPicture* felt_pic = nullptr;
   int felt_period = 0;
 
@@ -75,14 +90,14 @@ struct CanvasImpl {
   };
   struct Group {
     std::vector<Op> ops;
-    Rect box; // every pixel the calls may change
+    std::vector<Rect> boxes; // every pixel the calls may change
     uint64_t gen = 0;
   };
   std::unordered_map<int, Group> groups;
   bool recording = false;
   int group_key = 0, group_depth = 0;
   std::vector<Op> pending;
-  Rect pending_box;
+  std::vector<Rect> pending_boxes;
 
   // Adds a changed rectangle (clipped to the image) to `dirty` and bumps the generation.
   void changed(int x1, int y1, int x2, int y2);

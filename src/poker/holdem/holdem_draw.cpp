@@ -321,6 +321,7 @@ void holdem_draw_action_label(GameState& game, int seat, int code, long amount) 
 }
 
 void poker_draw_pot_panel(GameState& game) {
+  const DrawGroup group(game, kGroupPokerPot);
   draw_picture(game, 766, 0, 178, 0);
   draw_picture(game, 753, 56, 200, 0);
   draw_number(game, game.pot, 773, pot_figure_x(game.pot), 220, 10);
@@ -382,6 +383,8 @@ void holdem_erase_bet_rows(GameState& game, bool large, bool pot_column) {
 
 void holdem_draw_stack_box(GameState& game, int s) {
   if (game.seat_out[s] != 0) return;
+  // Every seat's box is drawn after any seat's move; one or two of them change.
+  const DrawGroup group(game, kGroupPokerStackBox + s);
   const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
   const int by = holdem_top_row(s) ? 0 : large_layout(game) ? 508 : 498;
   draw_picture(game, 746, bx + 110, by, 0);
@@ -548,6 +551,8 @@ int holdem_shown_player_count(const GameState& game) {
 }
 
 void holdem_draw_count_column(GameState& game) {
+  // Drawn with the status panel after every move, nearly always as it stands.
+  const DrawGroup group(game, kGroupPokerCountColumn);
   if (game.tournament_on == 0) {
     // Placed by the table's layout, not the screen: a large table resized to the small one
     // on a wide screen keeps the buttons clear of the speed gauge.
@@ -585,15 +590,10 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     bets += game.round_bets[s];
   }
   // The panel is drawn after every seat's move, and a move changes a few of its parts: each
-  // part is a group of its own, left as it stands when it would be drawn the same.
-  {
-    const DrawGroup group(game, kGroupPokerCountColumn);
-    holdem_draw_count_column(game);
-  }
-  for (int s = 0; s < 10; ++s) {
-    const DrawGroup group(game, kGroupPokerStackBox + s);
-    holdem_draw_stack_box(game, s);
-  }
+  // part is a group of its own (see DrawGroup), left as it stands when it would be drawn the
+  // same.
+  holdem_draw_count_column(game);
+  for (int s = 0; s < 10; ++s) holdem_draw_stack_box(game, s);
   // The figure never shows less than the bets on the table.
   int pot = game.pot;
   if ((bets > 0 || game.table_phase == 5) && pot < shown)
