@@ -536,8 +536,10 @@ const CanvasImpl::TextRun* CanvasImpl::text_run(const FontEntry& m, const std::s
   run.offset = QPointF(0, m.ascent - line.ascent());
   QRectF bounds;
   for (const QGlyphRun& g : run.runs) bounds |= g.boundingRect();
-  // Anti-aliasing reaches a pixel past the glyphs' boxes: two keep every touched pixel in.
-  const QRect r = bounds.translated(run.offset).toAlignedRect().adjusted(-2, -2, 2, 2);
+  // Anti-aliasing reaches a pixel past the glyphs' boxes, and a slanted letter's stroke
+  // further than its box says (an italic j's tail): the margin keeps every touched pixel in.
+  const int side = 2 + m.height / 4;
+  const QRect r = bounds.translated(run.offset).toAlignedRect().adjusted(-side, -2, side, 2);
   run.box = Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
   return &text_runs.emplace(std::move(key), std::move(run)).first->second;
 }
