@@ -600,13 +600,16 @@ void CanvasImpl::run(const Op& op) {
     const uchar* from_base = src.constBits();
     const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
     const int left = b.sx, right = b.sx + b.w;
+    // Held in locals: each copy could change any memory as far as the compiler knows.
+    const CachedPicture::Span* spans = pic->spans.data();
+    const int* row_start = pic->row_start.data();
     for (int row = 0; row < b.h; ++row) {
       const int sy = b.sy + row;
       auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
       auto* to = reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + (b.dx - b.sx);
-      for (int k = pic->row_start[sy]; k < pic->row_start[sy + 1]; ++k) {
-        const int a = std::max(pic->spans[k].x, left);
-        const int e = std::min(pic->spans[k].x + pic->spans[k].w, right);
+      for (int k = row_start[sy], end = row_start[sy + 1]; k < end; ++k) {
+        const int a = std::max(spans[k].x, left);
+        const int e = std::min(spans[k].x + spans[k].w, right);
         if (a < e) std::memcpy(to + a, from + a, static_cast<size_t>(e - a) * sizeof(QRgb));
       }
     }
@@ -689,17 +692,20 @@ void CanvasImpl::run(const Op& op) {
     }
     if (!wrote) return;
     changed(x1, y1, x2, y2);
-    // The blocks the fill covered whole now hold the tiling only.
-    const int bx1 = (x1 + kCell - 1) / kCell, bx2 = x2 / kCell; // whole blocks [bx1, bx2)
-    for (int by = (y1 + kCell - 1) / kCell; by < y2 / kCell; ++by)
-      for (int bx = bx1; bx < bx2; ++bx) felt_clean[static_cast<size_t>(by) * cells_w + bx] = 1;
-    // The image's last partial blocks are whole where the image ends.
-    const int last_bx = x2 == image.width() ? cells_w : bx2;
-    const int last_by = y2 == image.height() ? cells_h : y2 / kCell;
-    for (int by = (y1 + kCell - 1) / kCell; by < last_by; ++by)
-      for (int bx = bx1; bx < last_bx; ++bx)
-        if (by >= y2 / kCell || bx >= bx2) felt_clean[static_cast<size_t>(by) * cells_w + bx] = 1;
-    for (size_t i : kept) felt_clean[i] = 1;
+    // The blocks the fill covered whole now hold the tiling only (with the image's last
+    // partial blocks where the fill reaches its edge). Set a row at a time: byte stores one by
+    // one would make the compiler load the vector again after each.
+    const int bx1 = (x1 + kCell - 1) / kCell;
+    const int bx2 = x2 == image.width() ? cells_w : x2 / kCell;
+    const int by2 = y2 == image.height() ? cells_h : y2 / kCell;
+    if (bx1 < bx2) {
+      uint8_t* rows = felt_clean.data();
+      for (int by = (y1 + kCell - 1) / kCell; by < by2; ++by)
+        std::memset(rows + static_cast<size_t>(by) * cells_w + bx1, 1,
+                    static_cast<size_t>(bx2 - bx1));
+    }
+    uint8_t* clean = felt_clean.data();
+    for (size_t i : kept) clean[i] = 1;
     return;
   }
   case Op::Text: {
