@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -52,6 +53,18 @@ struct Blit {
     return w > 0 && h > 0;
   }
 };
+// A drawing call with its numbers in order (their meaning is the kind's, see CanvasImpl::run).
+CanvasImpl::Op make_op(CanvasImpl::Op::Kind kind, const CachedPicture* pic,
+                       std::initializer_list<int> numbers) {
+  CanvasImpl::Op op;
+  op.kind = kind;
+  op.pic = pic;
+  int* to[6] = {&op.a, &op.b, &op.c, &op.d, &op.e, &op.f};
+  int i = 0;
+  for (int v : numbers) *to[i++] = v;
+  return op;
+}
+
 // An image whose pixels have their pages present before the first write. Each first touch of
 // a fresh page would otherwise stop the program once; for the start screen's large pictures
 // and the back buffer those stops cost more than the drawing. Memory the allocator hands out
@@ -253,12 +266,8 @@ bool Canvas::picture_size(const std::string& file, int& w, int& h) {
 bool Canvas::draw_picture(const std::string& file, int x, int y) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
-  CanvasImpl::Op op;
-  op.kind = CanvasImpl::Op::Picture;
-  op.pic = pic;
-  op.a = x;
-  op.b = y;
-  d_->note(std::move(op), Rect{x, y, x + pic->opaque.width(), y + pic->opaque.height()});
+  d_->note(make_op(CanvasImpl::Op::Picture, pic, {x, y}),
+           Rect{x, y, x + pic->opaque.width(), y + pic->opaque.height()});
   return true;
 }
 
@@ -276,16 +285,8 @@ void Canvas::copy_picture_rect(const CachedPicture& pic, int sx, int sy, int w, 
   Blit b{sx, sy, dx, dy, w, h};
   if (!b.clip(pic.opaque.width(), pic.opaque.height(), d_->image.width(), d_->image.height()))
     return;
-  CanvasImpl::Op op;
-  op.kind = CanvasImpl::Op::Copy;
-  op.pic = &pic;
-  op.a = b.sx;
-  op.b = b.sy;
-  op.c = b.w;
-  op.d = b.h;
-  op.e = b.dx;
-  op.f = b.dy;
-  d_->note(std::move(op), Rect{b.dx, b.dy, b.dx + b.w, b.dy + b.h});
+  d_->note(make_op(CanvasImpl::Op::Copy, &pic, {b.sx, b.sy, b.w, b.h, b.dx, b.dy}),
+           Rect{b.dx, b.dy, b.dx + b.w, b.dy + b.h});
 }
 
 void Canvas::tile_picture(const CachedPicture& pic, int period, int x1, int y1, int x2, int y2) {
@@ -295,15 +296,7 @@ void Canvas::tile_picture(const CachedPicture& pic, int period, int x1, int y1, 
   x2 = std::min(x2, d_->image.width());
   y2 = std::min(y2, d_->image.height());
   if (x1 >= x2 || y1 >= y2) return;
-  CanvasImpl::Op op;
-  op.kind = CanvasImpl::Op::Tile;
-  op.pic = &pic;
-  op.a = x1;
-  op.b = y1;
-  op.c = x2;
-  op.d = y2;
-  op.e = period;
-  d_->note(std::move(op), Rect{x1, y1, x2, y2});
+  d_->note(make_op(CanvasImpl::Op::Tile, &pic, {x1, y1, x2, y2, period}), Rect{x1, y1, x2, y2});
 }
 
 void Canvas::set_font_face(const std::string& face) {
@@ -340,15 +333,10 @@ void Canvas::text_out(int x, int y, const std::string& text) {
     box = Rect{x - em / 2, y - 1, x + static_cast<int>(text.size()) * m.max_width + em / 2,
                y + em + 1};
   }
-  CanvasImpl::Op op;
-  op.kind = CanvasImpl::Op::Text;
+  // The box goes with the call, from its corner: a group compares calls whole.
+  CanvasImpl::Op op = make_op(CanvasImpl::Op::Text, nullptr,
+                              {x, y, box.x1 - x, box.y1 - y, box.x2 - x, box.y2 - y});
   op.font = &m;
-  op.a = x;
-  op.b = y;
-  op.c = box.x1 - x;
-  op.d = box.y1 - y;
-  op.e = box.x2 - x;
-  op.f = box.y2 - y;
   op.color = d_->font_color;
   op.text = text;
   d_->note(std::move(op), box);
@@ -371,17 +359,13 @@ void Canvas::move_to(int x, int y) {
 }
 
 void Canvas::line_to(int x, int y) {
-  CanvasImpl::Op op;
-  op.kind = CanvasImpl::Op::Line;
-  op.a = d_->pen_x;
-  op.b = d_->pen_y;
-  op.c = x;
-  op.d = y;
+  CanvasImpl::Op op = make_op(CanvasImpl::Op::Line, nullptr, {d_->pen_x, d_->pen_y, x, y});
   op.color = d_->pen;
   d_->pen_x = x;
   d_->pen_y = y;
-  d_->note(std::move(op), Rect{std::min(op.a, x), std::min(op.b, y), std::max(op.a, x) + 1,
-                               std::max(op.b, y) + 1});
+  const Rect box{std::min(op.a, x), std::min(op.b, y), std::max(op.a, x) + 1,
+                 std::max(op.b, y) + 1};
+  d_->note(std::move(op), box);
 }
 
 void Canvas::set_brush_color(Color c) {
@@ -390,12 +374,7 @@ void Canvas::set_brush_color(Color c) {
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
-  CanvasImpl::Op op;
-  op.kind = CanvasImpl::Op::Fill;
-  op.a = x1;
-  op.b = y1;
-  op.c = x2;
-  op.d = y2;
+  CanvasImpl::Op op = make_op(CanvasImpl::Op::Fill, nullptr, {x1, y1, x2, y2});
   op.color = d_->brush;
   d_->note(std::move(op), Rect{x1, y1, x2, y2});
 }
