@@ -67,9 +67,13 @@ TEST_F(HoldemOptions, PaintCorrectsStakesAndCapsThatAreNotOffered) {
     g.bet_structures_on = c.structures_on;
     g.big_blind = c.big_blind;
     g.raise_cap = c.cap;
+    g.chosen_big_blind = 0;
     g.page_code = 0;
     holdem_options_screen(g);
-    EXPECT_EQ(g.big_blind, c.want_blind) << c.big_blind;
+    // The corrected stake is the next hand's: the hand in play keeps its blinds.
+    EXPECT_EQ(g.big_blind, c.big_blind);
+    EXPECT_EQ(g.chosen_big_blind > 0 ? g.chosen_big_blind : g.big_blind, c.want_blind)
+        << c.big_blind;
     EXPECT_EQ(g.raise_cap, c.want_cap) << c.cap;
   }
 }

@@ -121,26 +121,31 @@ TEST_F(HoldemSave, FinishedHandKeepsItsMarksAndOmahaSetsTheGame) {
   EXPECT_EQ(g.last_action[3], 1);
 }
 
-// Setup -> OK chooses who sits at the next hand; a save before that hand keeps the choice
-// (the last two of the twelve opponents included), and a file from before it was kept reads
-// with nothing waiting.
+// Setup -> OK chooses who sits at the next hand, and a stake button its big blind; a save
+// before that hand keeps the choices (the last two of the twelve opponents included), and a
+// file from before they were kept reads with nothing waiting.
 TEST_F(HoldemSave, SeatingChosenForTheNextHandComesBack) {
   // The first opponent leaves, the last of the list takes his place.
   ASSERT_EQ(g.opp_selected[0], 1);
   g.opp_selected[0] = 0;
   g.opp_selected[11] = 1;
   g.seating_changed = 1;
+  g.chosen_big_blind = g.big_blind == 100 ? 200 : 100;
+  const int stake = g.chosen_big_blind;
   const std::string text = save("chosen.mmr");
   g.opp_selected[0] = 1;
   g.opp_selected[11] = 0;
   g.seating_changed = 0;
+  g.chosen_big_blind = 0;
   ASSERT_TRUE(holdem_read_save(g, "chosen.mmr").ok);
   EXPECT_EQ(g.seating_changed, 1);
   EXPECT_EQ(g.opp_selected[0], 0);
   EXPECT_EQ(g.opp_selected[11], 1);
+  EXPECT_EQ(g.chosen_big_blind, stake);
   holdem_next_hand(g);
   EXPECT_GE(options_seat_of(g, 11, 9), 0) << "the chosen opponent did not sit down";
   EXPECT_LT(options_seat_of(g, 0, 9), 0) << "the opponent let go still sits";
+  EXPECT_EQ(g.big_blind, stake);
 
   // The same file without the seating and the slider: nothing waits for the next hand.
   std::vector<std::string> older = split(text);
@@ -149,8 +154,10 @@ TEST_F(HoldemSave, SeatingChosenForTheNextHandComesBack) {
   for (const std::string& w : older) older_text += w + " ";
   std::ofstream("older.mmr") << older_text;
   g.seating_changed = 1;
+  g.chosen_big_blind = 20;
   ASSERT_TRUE(holdem_read_save(g, "older.mmr").ok);
   EXPECT_EQ(g.seating_changed, 0);
+  EXPECT_EQ(g.chosen_big_blind, 0);
 }
 
 // The words the computer seats' cells show come back with the game.
@@ -169,7 +176,7 @@ TEST_F(HoldemSave, SeatWordsComeBack) {
 
   // A file written before the amount being entered was kept: the words, and no amount.
   std::vector<std::string> older = split(text);
-  older.pop_back();
+  older.resize(older.size() - 2);
   std::string older_text;
   for (const std::string& w : older) older_text += w + " ";
   std::ofstream("older.mmr") << older_text;

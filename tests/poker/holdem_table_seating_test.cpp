@@ -2,6 +2,7 @@
 // short of chips, and the new games that seat the table afresh.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -223,6 +224,56 @@ TEST_F(HoldemSeating, TheBrokeNoticeWaitsOverTheHandJustPlayed) {
     if (g.seat_out[s] == 0) {
       EXPECT_EQ(g.cash[s], g.initial_cash) << "seat " << s;
     }
+}
+
+// A stake chosen mid-hand, on the table's stake buttons or the options page, is the next
+// hand's: the hand in play keeps the blinds it was dealt with (a blind of 20 stood beside a big
+// blind of 40), and the next deal posts it.
+TEST_F(HoldemSeating, AStakeChosenMidHandIsTheNextHandsBlinds) {
+  // The options page's minimum group, its third button: 100 at a starting cash of 4000.
+  const int dx = g.layout_dy != 0 ? g.layout_dx : 0, dy = g.layout_dy;
+  const struct {
+    const char* how;
+    std::function<void()> choose;
+  } cases[] = {
+      {"stake button", [&] { holdem_stake_clicked(g, 100); }},
+      {"options page",
+       [&] {
+         g.page_code = 16;
+         holdem_options_screen(g);
+         g.page_code = 0;
+         holdem_options_click(g, 40 + dx, 190 + dy, 10);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    g.big_blind = 40;
+    g.initial_cash = 4000;
+    const GameState before = g;
+    c.choose();
+    EXPECT_EQ(g.big_blind, 40) << "the hand in play keeps its blinds";
+    for (int s = 0; s < 10; ++s) EXPECT_EQ(g.round_bets[s], before.round_bets[s]) << s;
+    ASSERT_NO_FATAL_FAILURE(finish_hand());
+    holdem_next_hand(g);
+    EXPECT_EQ(g.big_blind, 100);
+    int big = 0;
+    for (int s = 0; s < 10; ++s)
+      if (g.seat_out[s] == 0 && g.last_action[s] == 20) big = std::max(big, g.round_bets[s]);
+    EXPECT_EQ(big, 100) << "the next deal posts the stake chosen";
+  }
+}
+
+// The stake buttons' frame marks the choice at once, as a repaint draws it while the choice
+// waits.
+TEST_F(HoldemSeating, TheStakeFrameMarksTheChoiceAsARepaintDoes) {
+  plat::Canvas& canvas = hg.form().canvas();
+  canvas.set_brush_color(hg.form().color());
+  canvas.fill_rect(0, 0, hg.form().client_width(), hg.form().client_height());
+  hg.form().paint();
+  RepaintTruth truth(hg);
+  holdem_stake_clicked(g, 200);
+  truth.check("stake 200");
+  for (const RepaintDiff& d : truth.faults()) ADD_FAILURE() << d.describe();
 }
 
 } // namespace

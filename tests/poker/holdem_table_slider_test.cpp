@@ -59,7 +59,7 @@ TEST_F(HoldemSliders, TacticTablesFillStylesAndNamesStayWithTheirSeats) {
   EXPECT_EQ(std::string(g.profiles[7].name), "Seat7");
 }
 
-TEST_F(HoldemSliders, StakeButtonsMoveTheMinimumAndNeverBet) {
+TEST_F(HoldemSliders, StakeButtonsWaitForTheNextHandAndNeverBet) {
   plat::TrackBar& t = *hg.form().TrackBar1;
   t.set_max(4000);
   t.set_min(40);
@@ -67,13 +67,15 @@ TEST_F(HoldemSliders, StakeButtonsMoveTheMinimumAndNeverBet) {
   t.show();
   g.table_phase = 0;
   g.to_act[9] = 1;
+  g.big_blind = 40;
+  // The stake is the next hand's: the slider keeps the range the hand in play gives it.
   hg.form().Stak3->click();
-  EXPECT_EQ(g.big_blind, 100);
-  EXPECT_EQ(t.min(), 100);
-  EXPECT_EQ(t.position(), 100);
-  hg.form().Stak2->click();
   EXPECT_EQ(g.big_blind, 40);
-  EXPECT_EQ(t.position(), 100) << "a position above the new minimum stays";
+  EXPECT_EQ(g.chosen_big_blind, 100);
+  EXPECT_EQ(t.min(), 40);
+  EXPECT_EQ(t.position(), 60);
+  hg.form().Stak2->click();
+  EXPECT_EQ(g.chosen_big_blind, 0) << "the stake in play chosen again: nothing waits";
   // Neither the stake buttons nor the program's own moves of the slider act for the human.
   EXPECT_EQ(g.human_action_count, 0);
   EXPECT_EQ(g.to_act[9], 1);

@@ -74,10 +74,11 @@ inline constexpr int kHoldemSaveTokens = 7064;
 // The tail after those: what the table shows and what the betting allows that the fields
 // before it do not hold (3 tokens), then the seating chosen for the next hand and the bet
 // slider's position (4 more), then the word each seat's action cell shows (10 more), then the
-// amount being entered in the raise panel (1 more). Older files end without the tail or
-// without its later parts; the reader then derives the first, takes no pending seating, no
-// slider position and no amount entered, and derives the words from the seats' last actions.
-inline constexpr int kHoldemSaveTailTokens = 18;
+// amount being entered in the raise panel (1 more), then the big blind chosen for the next
+// hand (1 more). Older files end without the tail or without its later parts; the reader then
+// derives the first, takes no pending seating or stake, no slider position and no amount
+// entered, and derives the words from the seats' last actions.
+inline constexpr int kHoldemSaveTailTokens = 19;
 SaveResult holdem_write_save(GameState& game, const std::string& path);
 SaveResult holdem_read_save(GameState& game, const std::string& path);
 // The one check of the table's whole state (empty when sound): the reader refuses a file that

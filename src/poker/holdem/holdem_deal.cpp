@@ -92,10 +92,17 @@ void poker_seat_players(GameState& game) {
   game.round_bets[kHumanSeat] = 0;
 }
 
+void holdem_apply_chosen_stake(GameState& game) {
+  // A tournament's blinds follow its levels alone.
+  if (game.chosen_big_blind > 0 && game.tournament_on == 0) game.big_blind = game.chosen_big_blind;
+  game.chosen_big_blind = 0;
+}
+
 void poker_reset_hand(GameState& game) {
   capitalise_name(game);
   game.skip_delays = 0;
   if (game.game_id == GAME_DRAW) return;
+  holdem_apply_chosen_stake(game);
 
   for (int i = 0; i < 5; ++i) {
     game.human_cards[i] = kEmpty;
@@ -378,6 +385,8 @@ void holdem_next_hand(GameState& game) {
     if (trn_check_bust(game)) return;
     reseat = true;
   }
+  // Who can pay the next hand's blinds goes by the stake it is dealt at.
+  holdem_apply_chosen_stake(game);
   holdem_apply_roster(game);
   if (!reseat) {
     // A table the human has cleared of every opponent starts afresh as well.

@@ -236,9 +236,23 @@ void draw_human_name(GameState& game, int x, int y, const char* name, bool shown
   if (shown) draw_text(game, x, y, name, 15, -6, 2);
 }
 
-// A one-pixel frame in window coordinates, round a selector's current option.
+// A one-pixel frame in window coordinates, round a selector's current option. Colour 2 takes
+// a frame away: the felt is laid again under its lines (the pen table's green is not the
+// felt's).
 void draw_frame(GameState& game, int colour, int x1, int y1, int x2, int y2) {
   TForm1& f = *game.form;
+  if (colour == 2) {
+    const int edges[4][4] = {{x1, y1, x2 + 1, y1 + 1},
+                             {x1, y2, x2 + 1, y2 + 1},
+                             {x1, y1, x1 + 1, y2},
+                             {x2, y1, x2 + 1, y2}};
+    for (const auto& e : edges) {
+      game.aux_code = e[3];
+      draw_picture(game, 779, e[0], e[1], e[2]);
+    }
+    game.aux_code = 1;
+    return;
+  }
   f.setcolor(colour);
   plat::Canvas& c = f.canvas();
   c.move_to(x1, y1);
@@ -329,8 +343,13 @@ void poker_draw_pot_panel(GameState& game) {
 
 void holdem_draw_stake_selector(GameState& game, int colour) {
   draw_text(game, 450, 342, "Big Blind", 7, -5, 2);
+  holdem_draw_stake_frame(game, colour);
+}
+
+void holdem_draw_stake_frame(GameState& game, int colour) {
   if (!game.form) return;
-  const int bb = game.big_blind;
+  // The frame marks the stake chosen, also one the hand in play has not taken up yet.
+  const int bb = game.chosen_big_blind > 0 ? game.chosen_big_blind : game.big_blind;
   const int k = bb == 20 ? 0 : bb == 40 ? 1 : bb == 100 ? 2 : 3;
   const int x1 = 446 + 35 * k + game.layout_dx, x2 = 481 + 35 * k + game.layout_dx;
   const int y1 = 317 + game.layout_dy, y2 = 342 + game.layout_dy;

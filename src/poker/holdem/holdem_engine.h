@@ -37,6 +37,8 @@ void holdem_reduce_players(GameState& game, int n);
 int holdem_starting_stake(const GameState& game);
 void poker_seat_players(GameState& game);
 void poker_reset_hand(GameState& game);
+// The big blind chosen while the last hand ran becomes the table's (a new hand's start).
+void holdem_apply_chosen_stake(GameState& game);
 void holdem_advance_dealer(GameState& game);
 // Two players left in the game: the button posts the small blind and acts first before the
 // flop, last after it.
@@ -129,6 +131,8 @@ void holdem_erase_bet_rows(GameState& game, bool large, bool pot_column);
 void poker_draw_seat_chips(GameState& game, int x, int y, int seat);
 void poker_play_raise_sound(GameState& game, int seat);
 void holdem_draw_stake_selector(GameState& game, int colour);
+// Only the frame round the stake chosen (the caption stays as it is on the table).
+void holdem_draw_stake_frame(GameState& game, int colour);
 // The human's buttons: a click on the betting buttons, the raise entry, and a booked raise.
 void holdem_human_action(GameState& game, int x, int y);
 int poker_enter_bet(GameState& game, int phase, int x, int y);

@@ -247,6 +247,8 @@ bool structure_click(GameState& game, int x, int y) {
   for (int k = 0; k < 3; ++k) {
     if (!inside(y, 194 + 40 * k, 239 + 40 * k)) continue;
     game.bet_structure = k + 1;
+    // A new game starts now: the stake chosen for the next hand is its stake.
+    holdem_apply_chosen_stake(game);
     if (k == 0) {
       game.raise_cap = 4;
     } else if (game.big_blind == 20) {

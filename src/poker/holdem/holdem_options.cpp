@@ -129,6 +129,19 @@ void toggle_opponent(GameState& game, int k, int limit) {
 void holdem_options_screen(GameState& game) {
   if (!game.form) return;
   fill_choices(game);
+  // The page shows, and corrects to its choices, the big blind chosen: the hand in play keeps
+  // the one it was dealt with.
+  struct ShowChosen {
+    GameState& g;
+    int dealt;
+    explicit ShowChosen(GameState& game) : g(game), dealt(game.big_blind) {
+      if (g.chosen_big_blind > 0) g.big_blind = g.chosen_big_blind;
+    }
+    ~ShowChosen() {
+      g.chosen_big_blind = g.big_blind == dealt ? 0 : g.big_blind;
+      g.big_blind = dealt;
+    }
+  } shown(game);
   options_correct_stakes(game);
   const int pc = game.page_code;
   if (pc == 16) options_static_page(game, false);
@@ -159,7 +172,8 @@ void holdem_options_click(GameState& game, int x, int y, int limit) {
   else if (const int k = options_opponent_hit(x, y); k >= 0)
     toggle_opponent(game, k, limit);
   if (const int i = options_minimum_hit(x, y); i >= 0) {
-    game.big_blind = game.min_bet_choices[i];
+    const int v = game.min_bet_choices[i];
+    game.chosen_big_blind = v == game.big_blind ? 0 : v;
     game.page_code = 1;
   }
   if (const int i = options_maximum_hit(x, y); i >= 0) {

@@ -350,9 +350,16 @@ constexpr int kWordsTailTokens = 17;
 
 // Then the amount the human is entering in the raise panel, which its amount box shows (files
 // written before it was kept come back with no amount entered).
-constexpr auto kWholeFile = [](GameState& g, auto&& num, auto&& text) {
+constexpr auto kWithEntry = [](GameState& g, auto&& num, auto&& text) {
   kWithWords(g, num, text);
   num(g.entry_amount, 0, kMoney);
+};
+constexpr int kEntryTailTokens = 18;
+
+// Last, the big blind the next hand posts, when one was chosen in the middle of a hand.
+constexpr auto kWholeFile = [](GameState& g, auto&& num, auto&& text) {
+  kWithEntry(g, num, text);
+  num(g.chosen_big_blind, 0, kMoney);
 };
 
 // A file without the tail: the street began where the seats still betting that have not
@@ -392,7 +399,8 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
   static const std::string kName = "Hold'em or Omaha";
   std::vector<std::string> tokens;
   std::string why, older;
-  constexpr size_t kSizes[] = {kHoldemSaveTokens + kWordsTailTokens,
+  constexpr size_t kSizes[] = {kHoldemSaveTokens + kEntryTailTokens,
+                               kHoldemSaveTokens + kWordsTailTokens,
                                kHoldemSaveTokens + kSeatingTailTokens,
                                kHoldemSaveTokens + kFirstTailTokens, kHoldemSaveTokens};
   if (!read_save_tokens(path, kHoldemSaveTokens + kHoldemSaveTailTokens, kName, 512 * 1024, tokens,
@@ -409,15 +417,17 @@ SaveResult holdem_read_save(GameState& game, const std::string& path) {
     trial.seating_changed = 0;
     trial.bet_slider_saved = 0;
     trial.entry_amount = 0;
+    trial.chosen_big_blind = 0;
     for (int& w : trial.cell_words) w = -1;
-    std::string bad = n == kHoldemSaveTokens + kHoldemSaveTailTokens
-                          ? poker_decode_fields(trial, tokens, kWholeFile)
-                      : n == kHoldemSaveTokens + kWordsTailTokens
-                          ? poker_decode_fields(trial, tokens, kWithWords)
-                      : n == kHoldemSaveTokens + kSeatingTailTokens
-                          ? poker_decode_fields(trial, tokens, kSeatingAndSlider)
-                      : n > kHoldemSaveTokens ? poker_decode_fields(trial, tokens, kFieldsAndTail)
-                                              : poker_decode_fields(trial, tokens, kFields);
+    std::string bad =
+        n == kHoldemSaveTokens + kHoldemSaveTailTokens
+            ? poker_decode_fields(trial, tokens, kWholeFile)
+        : n == kHoldemSaveTokens + kEntryTailTokens ? poker_decode_fields(trial, tokens, kWithEntry)
+        : n == kHoldemSaveTokens + kWordsTailTokens ? poker_decode_fields(trial, tokens, kWithWords)
+        : n == kHoldemSaveTokens + kSeatingTailTokens
+            ? poker_decode_fields(trial, tokens, kSeatingAndSlider)
+        : n > kHoldemSaveTokens ? poker_decode_fields(trial, tokens, kFieldsAndTail)
+                                : poker_decode_fields(trial, tokens, kFields);
     if (!bad.empty()) return bad;
     if (n == kHoldemSaveTokens) derive_tail(trial);
     // A finished hand saved before the showdown cleared the scores of the seats it did not

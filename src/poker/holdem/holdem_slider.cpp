@@ -93,14 +93,11 @@ void holdem_tactic_changed(GameState& game) {
 
 void holdem_stake_clicked(GameState& game, int stake) {
   if (!game.form) return;
-  holdem_draw_stake_selector(game, 2);
-  game.bet_slider_saved = 0;
-  plat::TrackBar& t = *game.form->TrackBar1;
-  t.set_min(stake);
-  if (t.position() < stake) holdem_set_bet_slider(game, stake);
-  game.big_blind = stake;
-  holdem_draw_stake_selector(game, 13);
-  if (t.visible()) draw_picture(game, 770, 151, 176, 0);
+  holdem_draw_stake_frame(game, 2);
+  // The hand being played keeps the blinds it was dealt with, and the bets and the slider's
+  // range that follow from them: the stake chosen is the next hand's.
+  game.chosen_big_blind = stake == game.big_blind ? 0 : stake;
+  holdem_draw_stake_frame(game, 13);
 }
 
 void holdem_refresh_panel(GameState& game) {

@@ -21,4 +21,7 @@ struct HoldemState {
   // drawn, then what the human composes or books. His cell's figure is his `bet_texts` entry,
   // which only his own bets (and the deal's resets) write.
   int entry_figure = 0;
+  // The big blind chosen (stake buttons, options page) while a hand runs: the hand keeps the
+  // blinds it was dealt with, the next one posts these. 0 when nothing is pending.
+  int chosen_big_blind = 0;
 };
