@@ -61,6 +61,7 @@ void check_or_call(GameState& game, int s, int x, int y, int top) {
   draw_picture(game, 745, x - 12, y - 7, 0);
   const int cell = game.allin_info[s][1] != 0 ? 6 : (game.bet_made != 0 ? 2 : 3);
   holdem_draw_action_label(game, s, cell);
+  const int before = game.round_bets[s];
   if (top >= game.cash[s]) {
     ++game.allin_count;
     game.round_bets[s] = game.cash[s];
@@ -73,6 +74,12 @@ void check_or_call(GameState& game, int s, int x, int y, int top) {
       game.last_action[s] = 5;
       game.round_bets[s] = top;
     }
+  }
+  // What a call puts in goes down at once, with the plate's Total: a call that closes the
+  // street leaves the seat as a repaint draws it.
+  if (game.round_bets[s] != before) {
+    holdem_seat_chips(game, x - 12, y - 7, s);
+    poker_draw_nameplate(game, s);
   }
   game.to_act[s] = 0;
 }
