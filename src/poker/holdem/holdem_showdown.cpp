@@ -260,15 +260,16 @@ void holdem_draw_winnings(GameState& game) {
         }
       }
     }
-    // The plate stands in the band between the seat's plates and the middle of the table,
-    // clear of the plates' rows, and ends under the hand's label beside it: the label goes on
-    // top again, the plate's word left whole.
+    // The plate stands in the band between the seat's plates and the middle of the table and
+    // ends under the hand's label beside it: the label goes on top again, the plate's word left
+    // whole. On the small table a lower seat's plate starts below the betting panel's erase and
+    // its foot, under the frame's edge, lies under the action cell drawn next.
     if (top)
       draw_picture(game, 755, large_layout(game) ? x - 44 : x - 54,
                    large_layout(game) ? y + 16 : y - 10, 0);
     else
       draw_picture(game, 755, large_layout(game) ? x - 44 : x - 54,
-                   large_layout(game) ? y - 37 : y - 9, 0);
+                   large_layout(game) ? y - 37 : y - 5, 0);
     if (real) draw_hand_name(game, s);
     // What the seat won stands on its action cell, whose word the finished hand no longer
     // needs; the cell's painters write it there from now on.
