@@ -13,6 +13,7 @@ namespace {
 
 struct Layout {
   int screen_w, game_id, seats;
+  const char* tournament = nullptr; // the menu item of a tournament played instead
 };
 
 struct Box {
@@ -30,7 +31,16 @@ protected:
   void SetUp() override {
     HoldemTable::SetUp();
     const Layout l = GetParam();
-    open_from_start(l.game_id, l.screen_w);
+    // A tournament is chosen from the menu of a cash table.
+    open_from_start(l.tournament ? GAME_HOLDEM : l.game_id, l.screen_w);
+    if (l.tournament) {
+      g.initial_cash = 2000;
+      hg.form().MainMenu1->find(l.tournament)->trigger();
+      ASSERT_EQ(g.tournament_on, 1);
+      ASSERT_EQ(g.game_id, l.game_id);
+      hg.form().paint();
+      return;
+    }
     g.table_seats = l.seats;
     g.table_request = 0;
     for (int& out : g.seat_out) out = 1;
@@ -52,9 +62,12 @@ protected:
     g.hand_over = 0;
     g.pot = 0;
     for (int b : g.round_bets) g.pot += b;
+    hg.form().paint();
+    showdown_from = log.size();
     poker_end_round(g);
     ASSERT_EQ(g.table_phase, 5);
   }
+  size_t showdown_from = 0;
   std::string face(const SuitRank& c) const { return picture_file(g, c.suit * 13 + c.rank, 0); }
   Box box_of(const DrawCall& c) {
     int w = c.w, h = c.h;
@@ -100,11 +113,15 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
   int seated = 0;
   for (int out : g.seat_out) seated += out == 0 ? 1 : 0;
   ASSERT_EQ(seated, l.seats);
-  const size_t showdown_from = log.size();
+  const std::string name = l.tournament
+                               ? std::string("tournament_") + l.tournament
+                               : std::string(l.game_id == GAME_OMAHA ? "omaha" : "holdem") + "_" +
+                                     std::to_string(l.screen_w > 1000 ? 1000 : 800) + "_" +
+                                     std::to_string(l.seats);
   ASSERT_NO_FATAL_FAILURE(play_to_the_showdown());
-  hg.snapshot(std::string("showdown_") + (l.game_id == GAME_OMAHA ? "omaha" : "holdem") + "_" +
-              std::to_string(l.screen_w > 1000 ? 1000 : 800) + "_" + std::to_string(l.seats));
+  hg.snapshot("showdown_" + name);
   const std::vector<Laid> cards = cards_from(showdown_from);
+  plat::Canvas& canvas = hg.form().canvas();
 
   for (int s = 0; s < 10; ++s) {
     if (g.seat_out[s] != 0) continue;
@@ -132,10 +149,17 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
     EXPECT_TRUE(best_row) << "the best five in a row of their own";
   }
 
-  // No card lies under or over a computer seat's name picture.
+  // No card lies under or over a seat's name: a cash table's name pictures, a tournament's
+  // written names.
   std::map<std::pair<int, int>, Box> names;
-  for (const DrawCall& c : log)
+  for (const DrawCall& c : log) {
     if (c.what.find("names1.bmp") != std::string::npos) names[{c.x, c.y}] = box_of(c);
+    if (c.kind == DrawCall::Text && (c.y == 106 || c.y == 411 + g.layout_dy_low)) {
+      canvas.set_font_face(c.face);
+      canvas.set_font_points(c.points);
+      names[{c.x, c.y}] = {c.x, c.y, c.x + canvas.text_width(c.what), c.y + 15};
+    }
+  }
   EXPECT_FALSE(names.empty());
   for (const auto& [at, name] : names)
     for (const Laid& card : cards)
@@ -161,7 +185,6 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
   for (const Laid& card : cards) EXPECT_FALSE(card.box.meets(button)) << "button on " << card.file;
 
   // A winner's winnings stand on its own action cell in letters at least 11 pixels high.
-  plat::Canvas& canvas = hg.form().canvas();
   int winners = 0;
   for (int s = 0; s < 10; ++s) {
     const int won = g.pot_table[s].seat_won;
@@ -188,10 +211,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Layout{800, GAME_HOLDEM, 8}, Layout{800, GAME_OMAHA, 8},
                       Layout{1280, GAME_HOLDEM, 2}, Layout{1280, GAME_HOLDEM, 6},
                       Layout{1280, GAME_HOLDEM, 10}, Layout{1280, GAME_OMAHA, 6},
-                      Layout{1280, GAME_OMAHA, 10}),
+                      Layout{1280, GAME_OMAHA, 10}, Layout{1280, GAME_HOLDEM, 9, "N81_9"},
+                      Layout{1280, GAME_OMAHA, 6, "O102_6"}),
     [](const testing::TestParamInfo<Layout>& info) {
-      return std::string(info.param.game_id == GAME_OMAHA ? "Omaha" : "Holdem") +
-             (info.param.screen_w > 1000 ? "Large" : "Small") + std::to_string(info.param.seats);
+      const Layout& l = info.param;
+      return std::string(l.tournament ? "Tournament" : "") +
+             (l.game_id == GAME_OMAHA ? "Omaha" : "Holdem") +
+             (l.tournament        ? ""
+              : l.screen_w > 1000 ? "Large"
+                                  : "Small") +
+             std::to_string(l.seats);
     });
 
 } // namespace
