@@ -11,26 +11,27 @@ using namespace holdemtest;
 
 namespace {
 
-struct Layout {
+struct ShowdownTable {
   int screen_w, game_id, seats;
   const char* tournament = nullptr; // the menu item of a tournament played instead
 };
 
-struct Box {
+struct CardBox {
   int x1, y1, x2, y2;
-  bool meets(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+  bool meets(const CardBox& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
 };
 
-struct Laid {
+struct LaidCard {
   std::string file;
-  Box box;
+  CardBox box;
 };
 
-class HoldemShowdownLayout : public HoldemTable, public ::testing::WithParamInterface<Layout> {
+class HoldemShowdownLayout : public HoldemTable,
+                             public ::testing::WithParamInterface<ShowdownTable> {
 protected:
   void SetUp() override {
     HoldemTable::SetUp();
-    const Layout l = GetParam();
+    const ShowdownTable l = GetParam();
     // A tournament is chosen from the menu of a cash table.
     open_from_start(l.tournament ? GAME_HOLDEM : l.game_id, l.screen_w);
     if (l.tournament) {
@@ -69,47 +70,47 @@ protected:
   }
   size_t showdown_from = 0;
   std::string face(const SuitRank& c) const { return picture_file(g, c.suit * 13 + c.rank, 0); }
-  Box box_of(const DrawCall& c) {
+  CardBox box_of(const DrawCall& c) {
     int w = c.w, h = c.h;
     if (c.kind == DrawCall::Picture) hg.form().canvas().picture_size(c.what, w, h);
     return {c.x, c.y, c.x + w, c.y + h};
   }
   // The cards laid from log entry `from` on, the last one at each place.
-  std::vector<Laid> cards_from(size_t from) {
-    std::map<std::pair<int, int>, Laid> at;
+  std::vector<LaidCard> cards_from(size_t from) {
+    std::map<std::pair<int, int>, LaidCard> at;
     for (size_t i = from; i < log.size(); ++i) {
       const DrawCall& c = log[i];
       if (c.kind == DrawCall::Text || c.what.rfind("card", 0) != 0) continue;
       at[{c.x, c.y}] = {c.what, box_of(c)};
     }
-    std::vector<Laid> out;
+    std::vector<LaidCard> out;
     for (auto& [place, laid] : at) out.push_back(laid);
     return out;
   }
   // The seat's column and row: the cards whose left edge lies in it, by their top row.
-  std::map<int, std::vector<Laid>> seat_rows(const std::vector<Laid>& cards, int s) {
+  std::map<int, std::vector<LaidCard>> seat_rows(const std::vector<LaidCard>& cards, int s) {
     const int x0 = holdem_seat_column(s) * g.seat_step;
     const bool top = holdem_top_row(s);
-    std::map<int, std::vector<Laid>> rows;
-    for (const Laid& c : cards) {
+    std::map<int, std::vector<LaidCard>> rows;
+    for (const LaidCard& c : cards) {
       const bool in_row = top ? c.box.y1 < 130 : c.box.y1 > 400 + g.layout_dy_low;
       if (in_row && c.box.x1 >= x0 - 10 && c.box.x1 < x0 + g.seat_step - 10)
         rows[c.box.y1].push_back(c);
     }
     for (auto& [y, row] : rows)
       std::sort(row.begin(), row.end(),
-                [](const Laid& a, const Laid& b) { return a.box.x1 < b.box.x1; });
+                [](const LaidCard& a, const LaidCard& b) { return a.box.x1 < b.box.x1; });
     return rows;
   }
-  static std::vector<std::string> files(const std::vector<Laid>& row) {
+  static std::vector<std::string> files(const std::vector<LaidCard>& row) {
     std::vector<std::string> out;
-    for (const Laid& c : row) out.push_back(c.file);
+    for (const LaidCard& c : row) out.push_back(c.file);
     return out;
   }
 };
 
 TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
-  const Layout l = GetParam();
+  const ShowdownTable l = GetParam();
   int seated = 0;
   for (int out : g.seat_out) seated += out == 0 ? 1 : 0;
   ASSERT_EQ(seated, l.seats);
@@ -120,7 +121,7 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
                                      std::to_string(l.seats);
   ASSERT_NO_FATAL_FAILURE(play_to_the_showdown());
   hg.snapshot("showdown_" + name);
-  const std::vector<Laid> cards = cards_from(showdown_from);
+  const std::vector<LaidCard> cards = cards_from(showdown_from);
   plat::Canvas& canvas = hg.form().canvas();
 
   for (int s = 0; s < 10; ++s) {
@@ -139,8 +140,8 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
       best_row = best_row || files(row) == best;
       for (const auto& [y2, other] : rows) {
         if (y2 == y) continue;
-        for (const Laid& a : row)
-          for (const Laid& b : other)
+        for (const LaidCard& a : row)
+          for (const LaidCard& b : other)
             EXPECT_FALSE(a.box.meets(b.box))
                 << a.file << " at row " << y << " over " << b.file << " at row " << y2;
       }
@@ -151,7 +152,7 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
 
   // No card lies under or over a seat's name: a cash table's name pictures, a tournament's
   // written names.
-  std::map<std::pair<int, int>, Box> names;
+  std::map<std::pair<int, int>, CardBox> names;
   for (const DrawCall& c : log) {
     if (c.what.find("names1.bmp") != std::string::npos) names[{c.x, c.y}] = box_of(c);
     if (c.kind == DrawCall::Text && (c.y == 106 || c.y == 411 + g.layout_dy_low)) {
@@ -162,7 +163,7 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
   }
   EXPECT_FALSE(names.empty());
   for (const auto& [at, name] : names)
-    for (const Laid& card : cards)
+    for (const LaidCard& card : cards)
       EXPECT_FALSE(card.box.meets(name))
           << "the name at " << at.first << "," << at.second << " meets " << card.file;
   // The human's name shows again once his hand is over, clear of his cards.
@@ -172,8 +173,8 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
     const DrawCall& c = log[i];
     if (c.kind != DrawCall::Text || c.what != own) continue;
     named = true;
-    const Box name{c.x, c.y, c.x + 60, c.y + 15};
-    for (const Laid& card : cards)
+    const CardBox name{c.x, c.y, c.x + 60, c.y + 15};
+    for (const LaidCard& card : cards)
       EXPECT_FALSE(card.box.meets(name)) << "his name under " << card.file;
   }
   EXPECT_TRUE(named) << "the human's name";
@@ -181,8 +182,9 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
   // The dealer button lies on no card.
   const std::vector<DrawCall> buttons = drawn("f_hand2.bmp");
   ASSERT_FALSE(buttons.empty());
-  const Box button = box_of(buttons.back());
-  for (const Laid& card : cards) EXPECT_FALSE(card.box.meets(button)) << "button on " << card.file;
+  const CardBox button = box_of(buttons.back());
+  for (const LaidCard& card : cards)
+    EXPECT_FALSE(card.box.meets(button)) << "button on " << card.file;
 
   // A winner's winnings stand on its own action cell in letters at least 11 pixels high.
   int winners = 0;
@@ -207,14 +209,15 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, HoldemShowdownLayout,
-    ::testing::Values(Layout{800, GAME_HOLDEM, 2}, Layout{800, GAME_HOLDEM, 6},
-                      Layout{800, GAME_HOLDEM, 8}, Layout{800, GAME_OMAHA, 8},
-                      Layout{1280, GAME_HOLDEM, 2}, Layout{1280, GAME_HOLDEM, 6},
-                      Layout{1280, GAME_HOLDEM, 10}, Layout{1280, GAME_OMAHA, 6},
-                      Layout{1280, GAME_OMAHA, 10}, Layout{1280, GAME_HOLDEM, 9, "N81_9"},
-                      Layout{1280, GAME_OMAHA, 6, "O102_6"}),
-    [](const testing::TestParamInfo<Layout>& info) {
-      const Layout& l = info.param;
+    ::testing::Values(ShowdownTable{800, GAME_HOLDEM, 2}, ShowdownTable{800, GAME_HOLDEM, 6},
+                      ShowdownTable{800, GAME_HOLDEM, 8}, ShowdownTable{800, GAME_OMAHA, 8},
+                      ShowdownTable{1280, GAME_HOLDEM, 2}, ShowdownTable{1280, GAME_HOLDEM, 6},
+                      ShowdownTable{1280, GAME_HOLDEM, 10}, ShowdownTable{1280, GAME_OMAHA, 6},
+                      ShowdownTable{1280, GAME_OMAHA, 10},
+                      ShowdownTable{1280, GAME_HOLDEM, 9, "N81_9"},
+                      ShowdownTable{1280, GAME_OMAHA, 6, "O102_6"}),
+    [](const testing::TestParamInfo<ShowdownTable>& info) {
+      const ShowdownTable& l = info.param;
       return std::string(l.tournament ? "Tournament" : "") +
              (l.game_id == GAME_OMAHA ? "Omaha" : "Holdem") +
              (l.tournament        ? ""
