@@ -1,6 +1,7 @@
 // The showdown as a player reads it: every seat's hole cards, best five, name and the winner's
 // winnings stand apart, and the dealer button lies on no card, at both table sizes, in Hold'em
 // and Omaha, with few seats and many. Each table is also written out for a look by eye.
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -15,6 +16,13 @@ struct ShowdownTable {
   int screen_w, game_id, seats;
   const char* tournament = nullptr; // the menu item of a tournament played instead
 };
+
+void PrintTo(const ShowdownTable& t, std::ostream* os) {
+  *os << (t.tournament              ? t.tournament
+          : t.game_id == GAME_OMAHA ? "Omaha"
+                                    : "Hold'em")
+      << ", " << t.seats << " seats, screen " << t.screen_w;
+}
 
 struct CardBox {
   int x1, y1, x2, y2;
@@ -63,22 +71,23 @@ protected:
     g.hand_over = 0;
     g.pot = 0;
     for (int b : g.round_bets) g.pot += b;
+    river_from = log.size();
     hg.form().paint();
     showdown_from = log.size();
     poker_end_round(g);
     ASSERT_EQ(g.table_phase, 5);
   }
-  size_t showdown_from = 0;
+  size_t river_from = 0, showdown_from = 0; // the river's repaint, then the showdown
   std::string face(const SuitRank& c) const { return picture_file(g, c.suit * 13 + c.rank, 0); }
   CardBox box_of(const DrawCall& c) {
     int w = c.w, h = c.h;
     if (c.kind == DrawCall::Picture) hg.form().canvas().picture_size(c.what, w, h);
     return {c.x, c.y, c.x + w, c.y + h};
   }
-  // The cards laid from log entry `from` on, the last one at each place.
-  std::vector<LaidCard> cards_from(size_t from) {
+  // The cards laid from log entry `from` to `to`, the last one at each place.
+  std::vector<LaidCard> cards_from(size_t from, size_t to = SIZE_MAX) {
     std::map<std::pair<int, int>, LaidCard> at;
-    for (size_t i = from; i < log.size(); ++i) {
+    for (size_t i = from; i < std::min(to, log.size()); ++i) {
       const DrawCall& c = log[i];
       if (c.kind == DrawCall::Text || c.what.rfind("card", 0) != 0) continue;
       at[{c.x, c.y}] = {c.what, box_of(c)};
@@ -179,10 +188,19 @@ TEST_P(HoldemShowdownLayout, EachSeatsCardsNameButtonAndWinningsStandApart) {
   }
   EXPECT_TRUE(named) << "the human's name";
 
-  // The dealer button lies on no card.
-  const std::vector<DrawCall> buttons = drawn("f_hand2.bmp");
-  ASSERT_FALSE(buttons.empty());
-  const CardBox button = box_of(buttons.back());
+  // The dealer button lies on no card, on the river as at the showdown.
+  auto button_in = [&](size_t from, size_t to) {
+    CardBox b{0, 0, 0, 0};
+    for (size_t i = from; i < to; ++i)
+      if (log[i].what == "f_hand2.bmp") b = box_of(log[i]);
+    return b;
+  };
+  const CardBox river_button = button_in(river_from, showdown_from);
+  const CardBox button = button_in(showdown_from, log.size());
+  ASSERT_GT(river_button.x2, 0);
+  ASSERT_GT(button.x2, 0);
+  for (const LaidCard& card : cards_from(river_from, showdown_from))
+    EXPECT_FALSE(card.box.meets(river_button)) << "on the river, button on " << card.file;
   for (const LaidCard& card : cards)
     EXPECT_FALSE(card.box.meets(button)) << "button on " << card.file;
 
