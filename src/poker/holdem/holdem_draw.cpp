@@ -170,6 +170,7 @@ void draw_cell_winnings(GameState& game, int x, int y, int won) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "$%d", won);
   plat::Canvas& canvas = game.form->canvas();
+  const std::string kept_face = canvas.font_face();
   canvas.set_font_face("Arial");
   canvas.set_font_points(kPoints);
   canvas.set_font_style(true, false, false);
@@ -181,6 +182,7 @@ void draw_cell_winnings(GameState& game, int x, int y, int won) {
   record_draw_call(DrawCall::text_call(buf, tx, y, 14, kPoints, canvas.font_face()));
   canvas.text_out(tx, y, buf);
   canvas.set_font_style(false, false, false);
+  canvas.set_font_face(kept_face);
 }
 
 // A seat's action cell and its amount, as the table painter draws it: the word the move was
