@@ -151,29 +151,6 @@ TEST_F(HoldemCellWord, AComputersBlindKeepsItsWordWhenTheBettingCloses) {
   EXPECT_EQ(word_drawn(s), blind);
 }
 
-// Heads-up, the human folds his small blind: the hand ends at once, the uncalled half of the
-// big blind goes back, and the big blind's cell, not drawn again, keeps its word.
-TEST_F(HoldemCellWord, TheBigBlindKeepsItsWordWhenTheHumanFoldsHeadsUp) {
-  open_from_start(GAME_HOLDEM, 960);
-  hg.form().mouse_down(767, 20 + 35 * 8 + 32); // two players from the next hand
-  int b = -1;
-  for (int hand = 0; hand < 8 && b < 0; ++hand) {
-    for (int i = 0; i < 40 && g.hand_over == 0; ++i) click(200, 372); // fold
-    ASSERT_NE(g.hand_over, 0);
-    click(295, 290); // next hand
-    if (g.hand_over != 0 || g.to_act[9] == 0 || holdem_small_blind_seat(g) != 9) continue;
-    for (int s = 0; s < 9; ++s)
-      if (g.seat_out[s] == 0) b = s;
-  }
-  ASSERT_GE(b, 0) << "no heads-up hand with the human on the small blind";
-  ASSERT_EQ(g.last_action[b], 20);
-  const auto blind = word_drawn(b);
-  ASSERT_FALSE(blind.empty());
-  click(200, 372); // fold
-  ASSERT_NE(g.hand_over, 0);
-  EXPECT_EQ(word_drawn(b), blind);
-}
-
 // Painting the window again while the human enters a raise leaves his amount as it stands:
 // the OK books what he entered.
 TEST_P(HoldemStepTruth, ARepaintDuringTheRaiseEntryKeepsTheAmountEntered) {

@@ -383,11 +383,6 @@ void holdem_close_betting(GameState& game) {
 
 void holdem_finish_without_human(GameState& game, int reason) {
   const bool human_allin = holdem_all_in(game, kHumanSeat);
-  // The seats' cells are not drawn again for his fold: each keeps the word it shows (a big
-  // blind left alone still reads "Blind" once the uncalled half of it goes back).
-  if (reason == 0)
-    for (int s = 0; s < kComputerSeats; ++s)
-      if (game.seat_out[s] == 0 && game.folded[s] == 0) holdem_keep_cell_word(game, s);
   if (reason == 0) {
     game.folded[kHumanSeat] = 1;
     if (!human_allin) game.last_action[kHumanSeat] = 0;
