@@ -4,13 +4,12 @@
 #include <algorithm>
 
 #include "table/form.h"
+#include "poker/holdem/holdem_hooks.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_eval.h"
 #include "poker/poker_pots.h"
 #include "table/draw.h"
 #include "table/services.h"
-#include "tournament/tournament.h"
-#include "tournament/tournament_table.h"
 
 using namespace holdem;
 
@@ -410,16 +409,21 @@ void poker_showdown(GameState& game) {
   poker_draw_status(game, 0);
   // A tournament's other tables play now: the moves to and from this table pause over it, and
   // it shows the hand's end whole while they do.
-  trn_hand_paid(game, able, !was_over && !redraw);
+  const HoldemHooks& hooks = holdem_hooks();
+  if (hooks.hand_paid) hooks.hand_paid(game, able, !was_over && !redraw);
 
   if (redraw) return;
   if (game.sound_on) play_sound(game, "st2.wav", false);
-  if (trn_showdown_won(game, able)) {
+  // A tournament says whether the hand wins it; the cash table is won when the human has chips
+  // and nobody else can pay the big blind.
+  const bool won = game.tournament_on == 1 ? hooks.showdown_won && hooks.showdown_won(game)
+                                           : game.cash[9] > 0 && able < 2;
+  if (won) {
     if (game.sound_on) play_sound(game, "st2.wav", true);
     erase_rect(game, 230, 340, 230, 430);
     draw_picture(game, 741, 230, 250, 0);
     for (int i = 0; i < 4; ++i) pause(game, 30, 29333);
     erase_rect(game, 230, 340, 230, 430);
-    if (game.tournament_on == 1) trn_end(game);
+    if (game.tournament_on == 1 && hooks.win_shown) hooks.win_shown(game);
   }
 }
