@@ -7,7 +7,6 @@
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/form.h"
-#include "table/menus.h"
 #include "table/start_screen.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_lobby.h"

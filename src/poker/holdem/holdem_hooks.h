@@ -34,8 +34,8 @@ struct HoldemHooks {
   // A hand has been paid; `able` seats, the human's included, can pay the big blind. The
   // showdown's repaints of a finished hand call it again with `first_call` false.
   void (*hand_paid)(GameState& game, int able, bool first_call) = nullptr;
-  // While tournament_on, after the hand's last sound: whether the human has won (the cash
-  // table's own rule: he has chips and nobody else can pay the big blind).
+  // While tournament_on, after the hand's last sound: whether the human has won (a cash table
+  // goes by its own rule).
   bool (*showdown_won)(GameState& game) = nullptr;
   // While tournament_on: the table has shown the human's win.
   void (*win_shown)(GameState& game) = nullptr;
