@@ -4,13 +4,7 @@
 // to a win or a bust back on the start screen.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
@@ -20,8 +14,8 @@
 
 #include "../poker/holdem_engine_util.h"
 #include "app/shell.h"
+#include "frame_list.h"
 #include "headless_fixture.h"
-#include "platform/canvas_impl.h"
 #include "poker/holdem/holdem.h"
 #include "poker/holdem/holdem_seat.h"
 #include "trn_table_click.h"
@@ -383,39 +377,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TableTournament, ::testing::ValuesIn(runs()), []
 
 // --- every frame and file of a few runs, listed ---------------------------------------------
 
-uint64_t fnv(const void* data, size_t n, uint64_t h = 1469598103934665603ULL) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ULL;
-  return h;
-}
-
-std::string hex(uint64_t h) {
-  char buf[20];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-  return buf;
-}
-
 // What a player sees, hears and waits for at one moment of a run, as one line: the canvas, the
 // window, the controls beside the canvas, the menu items the tournament turns on and off, the
 // clock, the sounds and the message boxes so far.
 std::string frame_line(TableRun& run, const std::string& when) {
-  const QImage& img = run.f.canvas().impl().image;
-  uint64_t h = 1469598103934665603ULL;
-  for (int y = 0; y < img.height(); ++y) {
-    const unsigned char* row = img.constScanLine(y);
-    const size_t n = static_cast<size_t>(img.bytesPerLine());
-    // Word by word: a frame is megabytes, and a run has thousands.
-    for (size_t i = 0; i + 8 <= n; i += 8) {
-      uint64_t v;
-      std::memcpy(&v, row + i, 8);
-      h = (h ^ v) * 1099511628211ULL;
-    }
-    h = fnv(row + n / 8 * 8, n % 8, h);
-  }
   TForm1& f = run.f;
   std::ostringstream w;
-  w << when << ' ' << hex(h) << ' ' << f.left() << ',' << f.top() << ',' << f.width() << ','
-    << f.height();
+  w << when << ' ' << frame_hex(canvas_hash(f.canvas())) << ' ' << f.left() << ',' << f.top() << ','
+    << f.width() << ',' << f.height();
   auto control = [&](const char* name, plat::Control* c) {
     if (c) w << ' ' << name << (c->visible() ? '+' : '-') << c->left() << ',' << c->top();
   };
@@ -432,23 +401,8 @@ std::string frame_line(TableRun& run, const std::string& when) {
   if (!p.sounds.empty()) w << ' ' << p.sounds.back().file;
   w << " boxes " << p.boxes.size();
   if (!p.boxes.empty())
-    w << ' ' << hex(fnv(p.boxes.back().text.data(), p.boxes.back().text.size()));
+    w << ' ' << frame_hex(frame_fnv(p.boxes.back().text.data(), p.boxes.back().text.size()));
   return w.str();
-}
-
-// Each file in the working folder, by name.
-void file_lines(TableRun& run, const std::string& when, std::vector<std::string>& out) {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(run.hg.work_dir()))
-    if (e.is_regular_file()) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  for (const std::string& n : names) {
-    std::ifstream in(std::filesystem::path(run.hg.work_dir()) / n, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string s = text.str();
-    out.push_back(when + " file " + n + ' ' + hex(fnv(s.data(), s.size())));
-  }
 }
 
 int kind_of(const char* item) {
@@ -503,23 +457,10 @@ TEST(TournamentFrames, EveryFrameAndFileAsListed) {
     exit_current_game(run.g);
     run.hg.platform().on_wait = nullptr;
     lines.push_back(frame_line(run, tag + "left"));
-    file_lines(run, tag + "left", lines);
+    list_files(run.hg, tag + "left", lines);
     if (::testing::Test::HasFailure()) return;
   }
-  std::filesystem::create_directories(KV_SNAPSHOT_DIR);
-  {
-    std::ofstream out(std::string(KV_SNAPSHOT_DIR) + "/tournament_frames.txt");
-    for (const std::string& l : lines) out << l << '\n';
-  }
-  const char* before = std::getenv("KV_TOURNAMENT_FRAMES");
-  if (!before) return;
-  std::ifstream in(before);
-  ASSERT_TRUE(in) << before;
-  std::vector<std::string> old;
-  for (std::string l; std::getline(in, l);) old.push_back(l);
-  for (size_t i = 0; i < std::min(old.size(), lines.size()); ++i)
-    ASSERT_EQ(old[i], lines[i]) << "first difference at line " << i + 1;
-  EXPECT_EQ(old.size(), lines.size());
+  compare_frame_list(lines, "tournament_frames", "KV_TOURNAMENT_FRAMES");
 }
 
 } // namespace
