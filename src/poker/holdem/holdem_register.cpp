@@ -1,11 +1,12 @@
 // How Texas Hold'em and Omaha plug into the shell: the launch, the clicks, the repaint, New
-// game, the save file, the options screen and the table's own sliders and buttons.
+// game, the save file, the options screen and the table's own sliders and buttons; and the
+// hooks of the table's moments, which what is played above the table fills.
 #include "table/form.h"
+#include "poker/holdem/holdem_hooks.h"
 #include "poker/holdem/holdem_internal.h"
 #include "table/draw.h"
 #include "table/game_table.h"
 #include "table/services.h"
-#include "poker/holdem/holdem_hooks.h"
 #include "table/start_screen.h"
 
 using namespace holdem;
