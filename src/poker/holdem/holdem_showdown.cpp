@@ -414,10 +414,12 @@ void poker_showdown(GameState& game) {
 
   if (redraw) return;
   if (game.sound_on) play_sound(game, "st2.wav", false);
-  // A tournament says whether the hand wins it; the cash table is won when the human has chips
-  // and nobody else can pay the big blind.
+  // A tournament says whether the hand wins it. The cash table is won when no opponent could
+  // play another hand: `able` counts the human too, who may himself be left short of a big
+  // blind.
+  const int opponents = able - (game.seat_out[9] == 0 && game.cash[9] >= game.big_blind ? 1 : 0);
   const bool won = game.tournament_on == 1 ? hooks.showdown_won && hooks.showdown_won(game)
-                                           : game.cash[9] > 0 && able < 2;
+                                           : game.cash[9] > 0 && opponents < 1;
   if (won) {
     if (game.sound_on) play_sound(game, "st2.wav", true);
     erase_rect(game, 230, 340, 230, 430);
