@@ -82,7 +82,9 @@ public:
     w << f.left() << ',' << f.top() << ',' << f.width() << ',' << f.height();
     auto control = [&](const char* name, plat::Control* c) {
       if (!c) return;
-      w << ' ' << name << (c->visible() ? '+' : '-') << c->left() << ',' << c->top();
+      // Where a hidden control stands is nothing a player sees: every show places it first.
+      w << ' ' << name;
+      if (c->visible()) w << '@' << c->left() << ',' << c->top();
     };
     auto bar = [&](const char* name, plat::TrackBar* t) {
       control(name, t);
