@@ -16,8 +16,7 @@ struct SaveResult {
   static SaveResult failure(std::string why) { return {false, std::move(why)}; }
 };
 
-// Every hook may be left empty; the shell then skips that step. Hooks marked "poker" are
-// only called for the poker table games (ids 1 to 3).
+// Every hook may be left empty; the shell then skips that step.
 struct GameEntry {
   // A game whose play is not built yet registers what the shell and the drawing layer look up
   // (menu bar, prompt texts, pictures) with `playable` false; the shell then shows a notice
@@ -74,6 +73,48 @@ struct GameEntry {
   bool (*raise_range)(const GameState& game, int& least, int& most) = nullptr;
   // Poker: the seating needs the large table's window (the shell keeps it from shrinking).
   bool (*needs_large_table)(const GameState& game) = nullptr;
+  // Before a picture's file is drawn, after the shared bookkeeping of the buttons shown: false
+  // when the game drew the whole table anew in its place.
+  bool (*picture_drawing)(GameState& game, int id) = nullptr;
+  // How many rows of a picture of `width` at row y to draw, or 0 for all of it.
+  int (*picture_rows)(GameState& game, int id, int y, const std::string& file,
+                      int& width) = nullptr;
+  // After a picture was drawn: the game's widgets that go with it.
+  void (*picture_drawn)(GameState& game, int id) = nullptr;
+
+  // --- the window and the launch ---
+  // The speed a restored game starts at.
+  int start_speed = 14;
+  // Whether a screen this wide asks for the 1000 x 750 window at launch.
+  bool (*wants_large_window)(int screen_width) = nullptr;
+  // The smallest window the game's table is drawn within.
+  int min_window_height = 585;
+  // The help, About and name panels stay where the table's layout put them at launch;
+  // otherwise the shell puts them in the small table's places.
+  bool keeps_panel_places = false;
+  // The start screen chose the game (before it is launched).
+  void (*chosen)(GameState& game) = nullptr;
+  // What to show after entering or restoring, before the table's first full drawing is done.
+  void (*show_controls)(GameState& game) = nullptr;
+  // After a fresh start or a restore has drawn the table.
+  void (*launched)(GameState& game) = nullptr;
+  // What to hide when the table gives way: leaving the game, or opening its options page. The
+  // program's quit keeps them as they are for the save it writes.
+  void (*stow_controls)(GameState& game) = nullptr;
+  // The shell's full redraw goes before the game's repaint (a restore, the window's paint):
+  // the table laid out for the window, its options page kept, the felt erased. Otherwise the
+  // game's repaint is the whole redraw.
+  bool full_redraw = false;
+  // Lays the table out again for the window before a full redraw (its offsets, panels and
+  // seat spacing after the window's size changed).
+  void (*lay_out)(GameState& game) = nullptr;
+  // Fits the table's spacing to the window, on a screen wider than `screen_limit`.
+  void (*fit_to_window)(GameState& game, int screen_limit) = nullptr;
+  // The window's size changed: the table's widgets follow it, and with `lay_again` the table
+  // is drawn anew. Left empty, the game's table keeps its 800 x 585 window.
+  void (*resized)(GameState& game, bool lay_again) = nullptr;
+  // After the window's paint has redrawn the table: what the game lays over it.
+  void (*painted)(GameState& game) = nullptr;
 
   // The game's fresh start, run after the shell has set the game's menu bar and the shell's
   // own fields of the launch. It clears the game's own fields that a fresh launch clears and
