@@ -13,7 +13,7 @@ int table_kind(int game_id) {
   return e ? e->table_kind : 0;
 }
 
-bool poker_cash_game(int game_id) {
+bool bet_slider_table(int game_id) {
   return table_kind(game_id) == 1;
 }
 
@@ -96,7 +96,7 @@ std::string picture_file(const GameState& game, int id, int extra) {
   if (id == 748) {
     // The tall chip pictures belong to the large table's chip rows; the small table lays
     // out coins, whatever the screen.
-    if (poker_cash_game(game.game_id) && game.layout_dx != 0) {
+    if (bet_slider_table(game.game_id) && game.layout_dx != 0) {
       int mode = extra % 10;
       return mode >= 0 && mode < 6 ? kChips[mode] : "";
     }
@@ -105,7 +105,7 @@ std::string picture_file(const GameState& game, int id, int extra) {
   if (id == 773) return table_kind(game.game_id) != 0 ? "big_dig_.bmp" : "big_dig.bmp";
   for (const Entry& e : kTable) {
     if (e.id != id) continue;
-    if (e.other && !poker_cash_game(game.game_id)) return e.other;
+    if (e.other && !bet_slider_table(game.game_id)) return e.other;
     return e.file;
   }
   return "";

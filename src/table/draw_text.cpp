@@ -14,7 +14,7 @@ int table_kind(const GameState& game) {
   return e ? e->table_kind : 0;
 }
 
-bool poker_cash_game(const GameState& game) {
+bool bet_slider_table(const GameState& game) {
   return table_kind(game) == 1;
 }
 
@@ -133,7 +133,7 @@ void erase_rect(GameState& game, int y1, int y2, int x1, int x2) {
   if (!game.form) return;
   if (game.layout_dx == 0 && x2 > 808) return;
   bool panel = false;
-  if (poker_cash_game(game)) {
+  if (bet_slider_table(game)) {
     if (game.hand_over != 0 &&
         ((y1 == 180 && y2 == 241) || (y1 == 169 && y2 == 372) || (y1 == 292 && y2 == 356)))
       return;
@@ -190,7 +190,7 @@ void draw_text(GameState& game, int x, int y, const char* text, int colour, int 
 }
 
 void draw_number(GameState& game, int value, int strip, int x, int y, int step) {
-  if (poker_cash_game(game) && strip == 776 && value == 6) game.allin_flag = 1;
+  if (bet_slider_table(game) && strip == 776 && value == 6) game.allin_flag = 1;
   if (strip >= 775 && strip <= 778) {
     game.aux_code = value;
     draw_picture(game, strip, x, y, 0);
