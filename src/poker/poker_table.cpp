@@ -3,6 +3,9 @@
 // beside the felt, from launch to leaving.
 #include "poker/poker_table.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "platform/platform.h"
 #include "poker/holdem/holdem.h"
 #include "state/game_state.h"
@@ -14,6 +17,38 @@ namespace {
 
 bool draw_poker(const GameState& game) {
   return game.game_id == GAME_DRAW;
+}
+
+bool poker_text_row(int v, std::initializer_list<int> values) {
+  return std::find(values.begin(), values.end(), v) != values.end();
+}
+
+// Poker texts follow the table's bands into the 1000 x 750 layout.
+void place_poker_text(const GameState& game, int& x, int& y) {
+  const int form_w = game.form->width(), form_h = game.form->height();
+  if (game.overlay_page == 5) {
+    x += game.layout_dx;
+    y += game.layout_dy;
+  } else if (y == 90 || y == 426) {
+    y += game.layout_dy_low;
+  } else {
+    const bool fixed_row =
+        poker_text_row(y, {54, 63, 107, 115, 128, 148, 374, 380, 392, 411, 438, 447});
+    const bool moves_x = (y > 150 && y < 370) || x > 740 || (game.game_id == GAME_DRAW && x > 675);
+    if (moves_x && !fixed_row) {
+      if (x > 480)
+        x += 2 * game.layout_dx;
+      else if (x > 90)
+        x += game.layout_dx;
+    }
+    if (y != form_h - 69) {
+      if (y > 370)
+        y += game.layout_dy_low;
+      else if (y > 150)
+        y += game.layout_dy;
+    }
+  }
+  if (x > form_w - 50) x = form_w - 98;
 }
 
 // The tactic slider and the stake buttons of the Hold'em and Omaha table.
@@ -175,6 +210,8 @@ void poker_table_entry(GameEntry& e) {
   e.start_speed = 24;
   e.min_window_height = 592;
   e.full_redraw = true;
+  e.gauge_follows_layout = true;
+  e.place_text = place_poker_text;
   e.wants_large_window = [](int screen_width) { return screen_width > 999; };
   e.lay_out = lay_out;
   e.fit_to_window = fit_seat_step;

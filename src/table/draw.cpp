@@ -105,7 +105,7 @@ bool gauge_place(const GameState& game, GaugePlace& p) {
   const GameEntry* e = game_info(game.game_id);
   if (!e || !e->has_gauge) return false;
   p = {e->gauge_x, e->gauge_y};
-  if (e->table_kind != 0) {
+  if (e->gauge_follows_layout) {
     p.left += 2 * game.layout_dx;
     p.top += game.layout_dy_low;
   }

@@ -51,9 +51,10 @@ struct GameEntry {
   int prompt_reach[2] = {0, 0};
   void (*prompt)(GameState& game, int code) = nullptr;
   bool button_clears_prompt = false;
-  // Where the speed gauge stands (picture 747); the poker tables move it with the layout.
+  // Where the speed gauge stands (picture 747), and whether it moves with the large layout.
   bool has_gauge = false;
   int gauge_x = 0, gauge_y = 0;
+  bool gauge_follows_layout = false;
   // What "Speed down" and "Sound" draw on the table.
   void (*draw_speed_marks)(GameState& game) = nullptr;
   void (*draw_sound_mark)(GameState& game, bool on) = nullptr;
@@ -81,6 +82,13 @@ struct GameEntry {
                       int& width) = nullptr;
   // After a picture was drawn: the game's widgets that go with it.
   void (*picture_drawn)(GameState& game, int id) = nullptr;
+  // Where a text written on the table stands in the game's layout (before text_dx, text_dy).
+  void (*place_text)(const GameState& game, int& x, int& y) = nullptr;
+  // Before the felt goes over the rectangle y1..y2, x1..x2: false when it must stay as it is.
+  // The game may end it higher (y2), or name the row it stops at in the window (last_row).
+  bool (*erasing)(GameState& game, int y1, int& y2, int x1, int x2, int& last_row) = nullptr;
+  // A pause of the game's that is skipped (the tag the pause is called with).
+  bool (*skips_pause)(const GameState& game, int tag) = nullptr;
 
   // --- the window and the launch ---
   // The speed a restored game starts at.

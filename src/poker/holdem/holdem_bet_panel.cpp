@@ -74,6 +74,21 @@ bool seat_amount_allowed(GameState& game) {
   return cap > game.big_blind && game.big_blind >= 1 && rest(s) >= 1;
 }
 
+// The bet slider's area may not be felted over while the human can still bet with it.
+bool slider_area_kept(GameState& game) {
+  return game.aux_code != 21 && game.folded[9] == 0 && game.table_phase != 5 &&
+         game.allin_info[9][0] == 0 && game.bet_structure > 1;
+}
+
+void put_slider_away(GameState& game) {
+  plat::TrackBar* slider = game.form->TrackBar1;
+  if (!slider || !slider->visible()) return;
+  slider->set_top(game.form->height() - 25);
+  slider->hide();
+  game.bet_slider_on = 0;
+  game.bar_redraw_mark = 75;
+}
+
 } // namespace
 
 // The strip laid over the betting panel's foot, from the state alone, whoever asks for it:
@@ -363,4 +378,26 @@ int holdem_picture_rows(GameState& game, int id, int y, const std::string& file,
 
 void holdem_picture_drawn(GameState& game, int id) {
   if (id == 770 || id == 728) update_bet_widgets(game, id);
+}
+
+bool holdem_erasing(GameState& game, int y1, int& y2, int x1, int x2, int& last_row) {
+  if (game.hand_over != 0 &&
+      ((y1 == 180 && y2 == 241) || (y1 == 169 && y2 == 372) || (y1 == 292 && y2 == 356)))
+    return false;
+  // The bottom seats' bet row ends where their chip stacks begin: an erase of the row keeps
+  // the stacks' top line.
+  if (y1 == 292 && y2 == 356) y2 = 355;
+  if (x1 > 149 && x2 < 444 && y1 > 158 && y2 < 374 && x2 - x1 > 250) {
+    if (slider_area_kept(game)) return false;
+    put_slider_away(game);
+    // The betting panel's pictures stop above the large table's lower bet row, and so does
+    // their erase from the panel's top (not the lower bands' own erases): the chips laid in
+    // that row keep their top rows.
+    if (y1 < 290 && game.layout_dx != 0) last_row = 294 + game.layout_dy_low;
+  }
+  return true;
+}
+
+bool holdem_skips_pause(const GameState& game, int tag) {
+  return game.skip_delays == 1 && tag != 29333;
 }

@@ -31,3 +31,8 @@ bool holdem_place_table_picture(GameState& game, int& id, int& x, int& y, int ex
 bool holdem_picture_drawing(GameState& game, int id);
 int holdem_picture_rows(GameState& game, int id, int y, const std::string& file, int& width);
 void holdem_picture_drawn(GameState& game, int id);
+// Before the felt goes over a rectangle of the table: the bet slider's area kept while the
+// human can still bet with it, else the slider put away; and the pauses that a hand's rest
+// skips.
+bool holdem_erasing(GameState& game, int y1, int& y2, int x1, int x2, int& last_row);
+bool holdem_skips_pause(const GameState& game, int tag);

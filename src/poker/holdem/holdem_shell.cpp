@@ -117,5 +117,7 @@ void holdem_shell_entry(GameEntry& e) {
   e.picture_drawing = holdem_picture_drawing;
   e.picture_rows = holdem_picture_rows;
   e.picture_drawn = holdem_picture_drawn;
+  e.erasing = holdem_erasing;
+  e.skips_pause = holdem_skips_pause;
   holdem_table_entry(e);
 }
