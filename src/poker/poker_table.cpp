@@ -204,12 +204,58 @@ void draw_pot_chips(GameState& game) {
   }
 }
 
+// The poker tables' big digits (the pot's figure) are narrower than the card tables'.
+const char* poker_picture_file(const GameState&, int id, int) {
+  return id == 773 ? "big_dig_.bmp" : nullptr;
+}
+
+// Chip stacks by the chip mode's last digit; other digits have no picture.
+constexpr const char* kChips[6] = {"chips4_.bmp", "chips6_.bmp", "chips3_.bmp",
+                                   "chips2_.bmp", "chips5_.bmp", "chips7_.bmp"};
+
+// The Hold'em and Omaha table's own pictures under ids the card tables use for theirs.
+const char* holdem_picture_file(const GameState& game, int id, int extra) {
+  switch (id) {
+  case 748: {
+    // The tall chip pictures belong to the large table's chip rows; the small table lays
+    // out coins, whatever the screen.
+    if (game.layout_dx == 0) return nullptr;
+    const int mode = extra % 10;
+    return mode >= 0 && mode < 6 ? kChips[mode] : "";
+  }
+  case 728:
+    return "bet44.bmp";
+  case 729:
+    return "bet46.bmp";
+  case 730:
+    return "bet47.bmp";
+  case 731:
+    return "enim.bmp";
+  case 732:
+    return "nm_pl.bmp";
+  case 751:
+    return "nomrrs.bmp";
+  case 761:
+    return "bet1.bmp";
+  case 762:
+    return "kn11a.bmp";
+  case 764:
+    return "bet_2.bmp";
+  case 770:
+    return "bet4_.bmp";
+  default:
+    return poker_picture_file(game, id, extra);
+  }
+}
+
 } // namespace
 
 void poker_table_entry(GameEntry& e) {
   e.start_speed = 24;
   e.min_window_height = 592;
   e.full_redraw = true;
+  e.picture_file = poker_picture_file;
+  e.big_digit_width = 10;
   e.gauge_follows_layout = true;
   e.place_text = place_poker_text;
   e.wants_large_window = [](int screen_width) { return screen_width > 999; };
@@ -221,6 +267,7 @@ void poker_table_entry(GameEntry& e) {
 void holdem_table_entry(GameEntry& e) {
   poker_table_entry(e);
   e.keeps_panel_places = true;
+  e.picture_file = holdem_picture_file;
   e.chosen = [](GameState& game) {
     game.form->TournamentStart1->enabled = true;
     game.form->changed();

@@ -27,7 +27,7 @@ struct GameEntry {
 
   // --- what the shell and the drawing layer look up instead of asking which game it is ---
   // 0 a card table; 1 the Hold'em and Omaha poker table (tactic slider, bet slider, stake
-  // buttons, tournaments); 2 the Draw Poker table.
+  // buttons, tournaments); 2 the Draw Poker table. The help pages ask it.
   int table_kind = 0;
   // Fills the game's menu bar (the shell makes the bar and wires the items every bar shares,
   // found by name: see table/menus.h). Games sharing a bar fill it once.
@@ -60,6 +60,11 @@ struct GameEntry {
   void (*draw_sound_mark)(GameState& game, bool on) = nullptr;
   // Before a picture is drawn: the game's substitutions; false when it must not be drawn.
   bool (*place_picture)(GameState& game, int& id, int& x, int& y, int extra) = nullptr;
+  // The game's own file for a picture id (it may be empty: nothing is drawn), or nullptr where
+  // the shared picture table's applies.
+  const char* (*picture_file)(const GameState& game, int id, int extra) = nullptr;
+  // Width of a cell of the big digit strips (773, 774).
+  int big_digit_width = 12;
   // Where the cards of the 32-card games put the ten: after the king (true) or between nine
   // and jack; and the game's own game-picture codes (the picture id, -1 when the shared table
   // applies, -2 when nothing is drawn).
@@ -67,12 +72,12 @@ struct GameEntry {
   int (*game_picture)(GameState& game, int code) = nullptr;
   // Texts written on the table move by this much.
   int text_dx = 0, text_dy = 0;
-  // The poker tables: the highest bet on the table (the bet slider's scale starts from it).
+  // The highest bet on the table (the bet slider's scale starts from it).
   int (*bet_top)(GameState& game) = nullptr;
-  // The poker tables: the least and the most the human may raise now (the bet slider's ends);
+  // The least and the most the human may raise now (the bet slider's ends);
   // false when he may not raise.
   bool (*raise_range)(const GameState& game, int& least, int& most) = nullptr;
-  // Poker: the seating needs the large table's window (the shell keeps it from shrinking).
+  // The seating needs the large table's window (the shell keeps it from shrinking).
   bool (*needs_large_table)(const GameState& game) = nullptr;
   // Before a picture's file is drawn, after the shared bookkeeping of the buttons shown: false
   // when the game drew the whole table anew in its place.
@@ -133,7 +138,7 @@ struct GameEntry {
   // The game's own mark of a step that runs (its menus wait for it); table_click sets it for the
   // length of every click.
   int GameState::*step_flag = nullptr;
-  // The game's own full repaint. For the poker games the shell has already erased the table.
+  // The game's own full repaint. With full_redraw the shell has already erased the table.
   void (*repaint)(GameState& game) = nullptr;
   // "New game" on the table.
   void (*new_game)(GameState& game) = nullptr;
@@ -164,13 +169,13 @@ struct GameEntry {
   // After a restore from the automatic save, before the table is redrawn (poker: seats the
   // opponents).
   void (*after_restore)(GameState& game) = nullptr;
-  // Poker: a repaint while table_request asks for a new session starts it (and deals).
+  // A repaint while table_request asks for a new session starts it (and deals).
   void (*new_session)(GameState& game) = nullptr;
-  // Poker: the options screen ("Setup"), drawn whole; and a click while it is shown, told the
-  // largest table the screen allows.
+  // The options screen ("Setup"), drawn whole; and a click while it is shown, told the
+  // largest table the screen allows (left empty, the game's own click takes it).
   void (*options_screen)(GameState& game) = nullptr;
   void (*options_click)(GameState& game, int x, int y, int max_seats) = nullptr;
-  // Poker: the frame round the stake button of the current big blind, and the texts of the
+  // The frame round the stake button of the current big blind, and the texts of the
   // tactic slider.
   void (*draw_stake_selector)(GameState& game, int colour) = nullptr;
   // "New game" while a tournament runs restarts the tournament first.
