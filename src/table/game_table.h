@@ -72,11 +72,6 @@ struct GameEntry {
   int (*game_picture)(GameState& game, int code) = nullptr;
   // Texts written on the table move by this much.
   int text_dx = 0, text_dy = 0;
-  // The highest bet on the table (the bet slider's scale starts from it).
-  int (*bet_top)(GameState& game) = nullptr;
-  // The least and the most the human may raise now (the bet slider's ends);
-  // false when he may not raise.
-  bool (*raise_range)(const GameState& game, int& least, int& most) = nullptr;
   // The seating needs the large table's window (the shell keeps it from shrinking).
   bool (*needs_large_table)(const GameState& game) = nullptr;
   // Before a picture's file is drawn, after the shared bookkeeping of the buttons shown: false

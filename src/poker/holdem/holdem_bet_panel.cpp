@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "poker/poker_limits.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/form.h"
@@ -21,16 +22,17 @@ bool is_one_of(int id, std::initializer_list<int> ids) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// The highest bet on the table (the bet slider's scale starts from it).
 int bet_top(GameState& game) {
-  const GameEntry* e = game_info(game.game_id);
-  return e && e->bet_top ? e->bet_top(game) : 0;
+  return poker_bet_extremes(game, 0);
 }
 
 // The least and the most the human may raise now; false when he may not raise.
 bool raise_range(const GameState& game, int& least, int& most) {
-  least = most = 0;
-  const GameEntry* e = game_info(game.game_id);
-  return e && e->raise_range && e->raise_range(game, least, most);
+  const HoldemRaiseBounds b = holdem_human_raise_bounds(game);
+  least = b.least;
+  most = b.most;
+  return b.most > 0;
 }
 
 plat::TrackBar* bet_slider(GameState& game) {

@@ -106,13 +106,6 @@ void holdem_shell_entry(GameEntry& e) {
   e.draw_speed_marks = [](GameState& g) { draw_picture(g, 765, 741, 377, 0); };
   e.draw_sound_mark = holdem_draw_sound_mark;
   e.place_picture = place_picture;
-  e.bet_top = [](GameState& g) { return poker_bet_extremes(g, 0); };
-  e.raise_range = [](const GameState& g, int& least, int& most) {
-    const HoldemRaiseBounds b = holdem_human_raise_bounds(g);
-    least = b.least;
-    most = b.most;
-    return b.most > 0;
-  };
   e.needs_large_table = holdem_needs_large_table;
   e.picture_drawing = holdem_picture_drawing;
   e.picture_rows = holdem_picture_rows;
