@@ -18,7 +18,7 @@
 
 namespace {
 
-// The window of the large poker table, as the launch gives it.
+// The large table's window, as the launch gives it.
 constexpr int kLargeWidth = 1000, kLargeHeight = 750;
 
 // The card tables: a game whose repaint is its whole redraw.
