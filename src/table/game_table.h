@@ -91,7 +91,7 @@ struct GameEntry {
   bool (*skips_pause)(const GameState& game, int tag) = nullptr;
 
   // --- the window and the launch ---
-  // The speed a restored game starts at.
+  // The speed a restored game starts at (a fresh start sets its own).
   int start_speed = 14;
   // Whether a screen this wide asks for the 1000 x 750 window at launch.
   bool (*wants_large_window)(int screen_width) = nullptr;
@@ -116,7 +116,8 @@ struct GameEntry {
   // Lays the table out again for the window before a full redraw (its offsets, panels and
   // seat spacing after the window's size changed).
   void (*lay_out)(GameState& game) = nullptr;
-  // Fits the table's spacing to the window, on a screen wider than `screen_limit`.
+  // Fits the table's spacing to the window; a small window on a screen wider than
+  // `screen_limit` keeps the small table's spacing.
   void (*fit_to_window)(GameState& game, int screen_limit) = nullptr;
   // The window's size changed: the table's widgets follow it, and with `lay_again` the table
   // is drawn anew. Left empty, the game's table keeps its 800 x 585 window.
