@@ -55,7 +55,7 @@ const FrameDrive kDrives[] = {
     {"holdem_limit", GAME_HOLDEM, 80, 1, nullptr},
     {"omaha", GAME_OMAHA, 190, 0, nullptr},
     {"draw_poker", GAME_DRAW, 305, 0, nullptr},
-    {"tournament", GAME_HOLDEM, 80, 0, "T30_3"},
+    {"tournament", GAME_HOLDEM, 80, 0, "S36_6"},
 };
 
 class Recorder {
