@@ -128,6 +128,8 @@ void show_table_card(GameState& game, int side) {
 void finish_trick(GameState& game) {
   pause(game, 1, 0);
   if (below_501(game)) show_table_card(game, 1);
+  // The human's card is on the screen before the computer plans its answer.
+  show_table(game);
   if (game.leader == 1) {
     if (!computer_plays_human(game) && !game.terts_melds_done && game.terts_quartet_offer != -1) {
       // Before it follows, the computer announces what the human's lead left unanswered.

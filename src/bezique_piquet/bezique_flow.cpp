@@ -377,6 +377,8 @@ void bez_play_click(GameState& game, int x, int y) {
       return;
     }
   }
+  // His card is on the screen before the computer plans its answer.
+  if (!refused) show_table(game);
   // A refused menu leaves the human's led card waiting for the computer's answer.
   for (int i = 0; i < 2; ++i) {
     if (game.leader == i) {

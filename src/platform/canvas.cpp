@@ -5,10 +5,12 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QPainter>
+#include <QTextLayout>
 #include <cstdlib>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -51,6 +53,18 @@ struct Blit {
     return w > 0 && h > 0;
   }
 };
+// A drawing call with its numbers in order (their meaning is the kind's, see CanvasImpl::run).
+CanvasImpl::Op make_op(CanvasImpl::Op::Kind kind, const CachedPicture* pic,
+                       std::initializer_list<int> numbers) {
+  CanvasImpl::Op op;
+  op.kind = kind;
+  op.pic = pic;
+  int* to[6] = {&op.a, &op.b, &op.c, &op.d, &op.e, &op.f};
+  int i = 0;
+  for (int v : numbers) *to[i++] = v;
+  return op;
+}
+
 // An image whose pixels have their pages present before the first write. Each first touch of
 // a fresh page would otherwise stop the program once; for the start screen's large pictures
 // and the back buffer those stops cost more than the drawing. Memory the allocator hands out
@@ -186,6 +200,7 @@ Canvas::Canvas(int width, int height) : d_(std::make_unique<CanvasImpl>()) {
     d_->image = image_with_present_pages(width, height);
     d_->image.fill(qRgb(0, 128, 0));
   }
+  d_->reset_cells();
   d_->update_font();
 }
 
@@ -200,6 +215,7 @@ int Canvas::height() const {
 
 void Canvas::ensure_size(int width, int height) {
   if (width <= d_->image.width() && height <= d_->image.height()) return;
+  d_->settle();
   const int old_w = d_->image.width(), old_h = d_->image.height();
   QImage bigger = image_with_present_pages(std::max(width, old_w), std::max(height, old_h));
   // What was drawn is kept; only the new strips right of and below it are filled.
@@ -211,10 +227,15 @@ void Canvas::ensure_size(int width, int height) {
   p.fillRect(0, old_h, old_w, bigger.height() - old_h, felt);
   p.end();
   d_->image = std::move(bigger);
+  d_->reset_cells();
   d_->changed(0, 0, d_->image.width(), d_->image.height());
 }
 
 void Canvas::set_picture_dir(const std::string& dir) {
+  // What the groups and fills remember names pictures of the old folder.
+  d_->settle();
+  d_->groups.clear();
+  d_->felt_pic = nullptr;
   d_->picture_dir = dir;
   d_->cache.clear();
 }
@@ -245,26 +266,8 @@ bool Canvas::picture_size(const std::string& file, int& w, int& h) {
 bool Canvas::draw_picture(const std::string& file, int x, int y) {
   const CachedPicture* pic = d_->load(file);
   if (!pic) return false;
-  QImage& dst = d_->image;
-  const QImage& src = pic->opaque;
-  Blit b{0, 0, x, y, src.width(), src.height()};
-  if (b.clip(src.width(), src.height(), dst.width(), dst.height())) {
-    uchar* to_base = dst.bits();
-    const uchar* from_base = src.constBits();
-    const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
-    const int left = b.sx, right = b.sx + b.w;
-    for (int row = 0; row < b.h; ++row) {
-      const int sy = b.sy + row;
-      auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
-      auto* to = reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + (b.dx - b.sx);
-      for (int k = pic->row_start[sy]; k < pic->row_start[sy + 1]; ++k) {
-        const int a = std::max(pic->spans[k].x, left);
-        const int e = std::min(pic->spans[k].x + pic->spans[k].w, right);
-        if (a < e) std::memcpy(to + a, from + a, static_cast<size_t>(e - a) * sizeof(QRgb));
-      }
-    }
-    d_->changed(b.dx, b.dy, b.dx + b.w, b.dy + b.h);
-  }
+  d_->note(make_op(CanvasImpl::Op::Picture, pic, {x, y}),
+           Rect{x, y, x + pic->opaque.width(), y + pic->opaque.height()});
   return true;
 }
 
@@ -279,56 +282,21 @@ bool Canvas::copy_picture_rect(const std::string& file, int sx, int sy, int w, i
 void Canvas::copy_picture_rect(const CachedPicture& pic, int sx, int sy, int w, int h, int dx,
                                int dy) {
   // The part of the cell outside the picture is clipped; the rest keeps its offset.
-  QImage& dst = d_->image;
   Blit b{sx, sy, dx, dy, w, h};
-  if (b.clip(pic.opaque.width(), pic.opaque.height(), dst.width(), dst.height())) {
-    uchar* to_base = dst.bits();
-    const uchar* from_base = pic.opaque.constBits();
-    const qsizetype to_stride = dst.bytesPerLine(), from_stride = pic.opaque.bytesPerLine();
-    for (int row = 0; row < b.h; ++row)
-      std::memcpy(reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + b.dx,
-                  reinterpret_cast<const QRgb*>(from_base + (b.sy + row) * from_stride) + b.sx,
-                  static_cast<size_t>(b.w) * sizeof(QRgb));
-    d_->changed(b.dx, b.dy, b.dx + b.w, b.dy + b.h);
-  }
+  if (!b.clip(pic.opaque.width(), pic.opaque.height(), d_->image.width(), d_->image.height()))
+    return;
+  d_->note(make_op(CanvasImpl::Op::Copy, &pic, {b.sx, b.sy, b.w, b.h, b.dx, b.dy}),
+           Rect{b.dx, b.dy, b.dx + b.w, b.dy + b.h});
 }
 
 void Canvas::tile_picture(const CachedPicture& pic, int period, int x1, int y1, int x2, int y2) {
   if (period <= 0) return;
-  QImage& dst = d_->image;
-  const QImage& src = pic.opaque;
   x1 = std::max(x1, 0);
   y1 = std::max(y1, 0);
-  x2 = std::min(x2, dst.width());
-  y2 = std::min(y2, dst.height());
+  x2 = std::min(x2, d_->image.width());
+  y2 = std::min(y2, d_->image.height());
   if (x1 >= x2 || y1 >= y2) return;
-  auto mod = [period](int v) { return ((v % period) + period) % period; };
-  uchar* to_base = dst.bits();
-  const uchar* from_base = src.constBits();
-  const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
-  // Each grid cell takes the part of the block that falls into it; a picture smaller than the
-  // block leaves the rest of the cell as it was. Where the block is whole, a row repeats the
-  // one a period above it, copied in one piece.
-  const bool whole = src.width() >= period;
-  for (int y = y1; y < y2; ++y) {
-    const int sy = mod(y);
-    if (sy >= src.height()) continue;
-    auto* to = reinterpret_cast<QRgb*>(to_base + y * to_stride);
-    if (whole && y - period >= y1) {
-      std::memcpy(to + x1, reinterpret_cast<const QRgb*>(to_base + (y - period) * to_stride) + x1,
-                  static_cast<size_t>(x2 - x1) * sizeof(QRgb));
-      continue;
-    }
-    auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
-    for (int x = x1; x < x2;) {
-      const int sx = mod(x);
-      const int n = std::min(x2 - x, period - sx);
-      const int w = std::min(n, src.width() - sx);
-      if (w > 0) std::memcpy(to + x, from + sx, static_cast<size_t>(w) * sizeof(QRgb));
-      x += n;
-    }
-  }
-  d_->changed(x1, y1, x2, y2);
+  d_->note(make_op(CanvasImpl::Op::Tile, &pic, {x1, y1, x2, y2, period}), Rect{x1, y1, x2, y2});
 }
 
 void Canvas::set_font_face(const std::string& face) {
@@ -354,17 +322,24 @@ void Canvas::set_font_style(bool bold, bool italic, bool underline) {
 
 void Canvas::text_out(int x, int y, const std::string& text) {
   if (text.empty()) return;
-  QPainter p(&d_->image);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(d_->font);
-  p.setPen(QColor(d_->font_color.r, d_->font_color.g, d_->font_color.b));
   const CanvasImpl::FontEntry& m = *d_->metrics;
-  const QString s = QString::fromUtf8(text.c_str());
-  p.drawText(x, y + m.ascent, s);
-  // Measuring the text would cost as much as drawing it: its box is bounded by its widest
-  // letter instead, with room for bearings and a slant.
-  const int em = m.height;
-  d_->changed(x - em / 2, y - 1, x + static_cast<int>(s.size()) * m.max_width + em / 2, y + em + 1);
+  Rect box;
+  if (const CanvasImpl::TextRun* run = d_->text_run(m, text)) {
+    box = Rect{x + run->box.x1, y + run->box.y1, x + run->box.x2, y + run->box.y2};
+  } else {
+    // Its box bounded by its widest letter, with room for bearings and a slant (UTF-8 bytes
+    // count at least as many as the letters).
+    const int em = m.height;
+    box = Rect{x - em / 2, y - 1, x + static_cast<int>(text.size()) * m.max_width + em / 2,
+               y + em + 1};
+  }
+  // The box goes with the call, from its corner: a group compares calls whole.
+  CanvasImpl::Op op = make_op(CanvasImpl::Op::Text, nullptr,
+                              {x, y, box.x1 - x, box.y1 - y, box.x2 - x, box.y2 - y});
+  op.font = &m;
+  op.color = d_->font_color;
+  op.text = text;
+  d_->note(std::move(op), box);
 }
 
 int Canvas::text_width(const std::string& text) {
@@ -383,30 +358,14 @@ void Canvas::move_to(int x, int y) {
   d_->pen_y = y;
 }
 
-// Bresenham, so that the end point is left out exactly.
 void Canvas::line_to(int x, int y) {
-  int x0 = d_->pen_x, y0 = d_->pen_y;
-  d_->changed(std::min(x0, x), std::min(y0, y), std::max(x0, x) + 1, std::max(y0, y) + 1);
+  CanvasImpl::Op op = make_op(CanvasImpl::Op::Line, nullptr, {d_->pen_x, d_->pen_y, x, y});
+  op.color = d_->pen;
   d_->pen_x = x;
   d_->pen_y = y;
-  int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
-  int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
-  int err = dx + dy;
-  QImage& img = d_->image;
-  const QRgb colour = rgb(d_->pen);
-  while (!(x0 == x && y0 == y)) {
-    if (x0 >= 0 && y0 >= 0 && x0 < img.width() && y0 < img.height())
-      reinterpret_cast<QRgb*>(img.scanLine(y0))[x0] = colour;
-    int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y0 += sy;
-    }
-  }
+  const Rect box{std::min(op.a, x), std::min(op.b, y), std::max(op.a, x) + 1,
+                 std::max(op.b, y) + 1};
+  d_->note(std::move(op), box);
 }
 
 void Canvas::set_brush_color(Color c) {
@@ -415,12 +374,13 @@ void Canvas::set_brush_color(Color c) {
 
 void Canvas::fill_rect(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
-  QPainter p(&d_->image);
-  p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), QColor(d_->brush.r, d_->brush.g, d_->brush.b));
-  d_->changed(x1, y1, x2, y2);
+  CanvasImpl::Op op = make_op(CanvasImpl::Op::Fill, nullptr, {x1, y1, x2, y2});
+  op.color = d_->brush;
+  d_->note(std::move(op), Rect{x1, y1, x2, y2});
 }
 
 Color Canvas::pixel(int x, int y) const {
+  d_->settle();
   if (x < 0 || y < 0 || x >= d_->image.width() || y >= d_->image.height()) return {};
   QRgb c = d_->image.pixel(x, y);
   return {static_cast<uint8_t>(qRed(c)), static_cast<uint8_t>(qGreen(c)),
@@ -428,6 +388,7 @@ Color Canvas::pixel(int x, int y) const {
 }
 
 bool Canvas::save_png(const std::string& path) const {
+  d_->settle();
   return d_->image.save(QString::fromStdString(path), "PNG");
 }
 
@@ -446,11 +407,27 @@ void Canvas::mark_dirty(int x1, int y1, int x2, int y2) {
   d_->changed(x1, y1, x2, y2);
 }
 
-void CanvasImpl::changed(int x1, int y1, int x2, int y2) {
+void CanvasImpl::sync_cells() {
+  if (generation == noted_gen) return;
   ++generation;
+  std::fill(cell_gen.begin(), cell_gen.end(), generation);
+  std::fill(felt_clean.begin(), felt_clean.end(), 0);
+  noted_gen = generation;
+}
+
+void CanvasImpl::changed(int x1, int y1, int x2, int y2) {
+  sync_cells();
+  ++generation;
+  noted_gen = generation;
   Rect r{std::max(x1, 0), std::max(y1, 0), std::min(x2, image.width()),
          std::min(y2, image.height())};
   if (r.empty()) return;
+  const int c1 = r.x1 / kCell, n = (r.x2 - 1) / kCell - c1 + 1;
+  for (int cy = r.y1 / kCell; cy <= (r.y2 - 1) / kCell; ++cy) {
+    const size_t i = static_cast<size_t>(cy) * cells_w + c1;
+    std::fill_n(cell_gen.begin() + i, n, generation);
+    std::memset(felt_clean.data() + i, 0, static_cast<size_t>(n));
+  }
   const auto joined = [](const Rect& a, const Rect& b) {
     return Rect{std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2),
                 std::max(a.y2, b.y2)};
@@ -475,7 +452,290 @@ void CanvasImpl::changed(int x1, int y1, int x2, int y2) {
   *best = joined(*best, r);
 }
 CanvasImpl& Canvas::impl() {
+  d_->settle();
   return *d_;
+}
+
+void Canvas::begin_group(int key) {
+  CanvasImpl& d = *d_;
+  if (d.recording) {
+    ++d.group_depth; // a group inside another is part of it
+    return;
+  }
+  d.recording = true;
+  d.group_key = key;
+  d.group_depth = 1;
+  d.pending.clear();
+  d.pending_boxes.clear();
+}
+
+void Canvas::end_group() {
+  CanvasImpl& d = *d_;
+  if (!d.recording || --d.group_depth > 0) return;
+  d.recording = false;
+  CanvasImpl::Group& g = d.groups[d.group_key];
+  d.sync_cells();
+  // Each call's own rectangle is looked at, not their union: a group's parts may lie apart
+  // (a column of buttons and the selector beside it) with other drawing between them.
+  const auto untouched = [&] {
+    for (const Rect& r : g.boxes)
+      if (!d.untouched_since(r, g.gen)) return false;
+    return true;
+  };
+  if (g.gen != 0 && g.ops == d.pending && untouched()) {
+    d.pending.clear();
+    d.pending_boxes.clear();
+    return;
+  }
+  for (const CanvasImpl::Op& op : d.pending) d.run(op);
+  g.ops.swap(d.pending);
+  g.boxes.swap(d.pending_boxes);
+  d.pending.clear();
+  d.pending_boxes.clear();
+  g.gen = d.generation;
+}
+
+const CanvasImpl::TextRun* CanvasImpl::text_run(const FontEntry& m, const std::string& text) {
+  // Glyph runs leave the underline out; the few underlined texts are written as they are.
+  if (m.font.underline()) return nullptr;
+  std::string key(reinterpret_cast<const char*>(&m), sizeof(&m));
+  key += text;
+  auto it = text_runs.find(key);
+  if (it != text_runs.end()) return &it->second;
+  if (text_runs.size() >= 4096) text_runs.clear(); // a long session's texts stay few
+  QTextLayout layout(QString::fromUtf8(text.c_str()), m.font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(1e6);
+  layout.endLayout();
+  line.setPosition(QPointF(0, 0));
+  TextRun run;
+  run.runs = layout.glyphRuns();
+  // The baseline where a painter's text of this font puts it, `ascent` below the top.
+  run.offset = QPointF(0, m.ascent - line.ascent());
+  QRectF bounds;
+  for (const QGlyphRun& g : run.runs) bounds |= g.boundingRect();
+  // Anti-aliasing reaches a pixel past the glyphs' boxes, and a slanted letter's stroke
+  // further than its box says (an italic j's tail): the margin keeps every touched pixel in.
+  const int side = 2 + m.height / 4;
+  const QRect r = bounds.translated(run.offset).toAlignedRect().adjusted(-side, -2, side, 2);
+  run.box = Rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+  return &text_runs.emplace(std::move(key), std::move(run)).first->second;
+}
+
+void CanvasImpl::reset_cells() {
+  cells_w = (image.width() + kCell - 1) / kCell;
+  cells_h = (image.height() + kCell - 1) / kCell;
+  // Everything counts as changed now: nothing remembered matches the new image.
+  ++generation;
+  cell_gen.assign(static_cast<size_t>(cells_w) * cells_h, generation);
+  felt_clean.assign(cell_gen.size(), 0);
+  noted_gen = generation;
+}
+
+bool CanvasImpl::untouched_since(const Rect& box, uint64_t gen) const {
+  const Rect r{std::max(box.x1, 0), std::max(box.y1, 0), std::min(box.x2, image.width()),
+               std::min(box.y2, image.height())};
+  if (r.empty()) return true;
+  const int c1 = r.x1 / kCell, c2 = (r.x2 - 1) / kCell;
+  for (int cy = r.y1 / kCell; cy <= (r.y2 - 1) / kCell; ++cy) {
+    const uint64_t* row = cell_gen.data() + static_cast<size_t>(cy) * cells_w;
+    for (int cx = c1; cx <= c2; ++cx)
+      if (row[cx] > gen) return false;
+  }
+  return true;
+}
+
+void CanvasImpl::note(Op op, Rect box) {
+  if (!recording) return run(op);
+  box = Rect{std::max(box.x1, 0), std::max(box.y1, 0), std::min(box.x2, image.width()),
+             std::min(box.y2, image.height())};
+  // A call inside the one before it (a figure on its plate) adds no rectangle.
+  if (!box.empty() && (pending_boxes.empty() ||
+                       !(pending_boxes.back().x1 <= box.x1 && pending_boxes.back().y1 <= box.y1 &&
+                         pending_boxes.back().x2 >= box.x2 && pending_boxes.back().y2 >= box.y2)))
+    pending_boxes.push_back(box);
+  pending.push_back(std::move(op));
+}
+
+void CanvasImpl::settle() {
+  if (!recording) return;
+  recording = false;
+  group_depth = 0;
+  for (const Op& op : pending) run(op);
+  pending.clear();
+  pending_boxes.clear();
+}
+
+void CanvasImpl::run(const Op& op) {
+  QImage& dst = image;
+  switch (op.kind) {
+  case Op::Picture: {
+    const CachedPicture* pic = op.pic;
+    const QImage& src = pic->opaque;
+    Blit b{0, 0, op.a, op.b, src.width(), src.height()};
+    if (!b.clip(src.width(), src.height(), dst.width(), dst.height())) return;
+    uchar* to_base = dst.bits();
+    const uchar* from_base = src.constBits();
+    const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
+    const int left = b.sx, right = b.sx + b.w;
+    // Held in locals: each copy could change any memory as far as the compiler knows.
+    const CachedPicture::Span* spans = pic->spans.data();
+    const int* row_start = pic->row_start.data();
+    for (int row = 0; row < b.h; ++row) {
+      const int sy = b.sy + row;
+      auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
+      auto* to = reinterpret_cast<QRgb*>(to_base + (b.dy + row) * to_stride) + (b.dx - b.sx);
+      for (int k = row_start[sy], end = row_start[sy + 1]; k < end; ++k) {
+        const int a = std::max(spans[k].x, left);
+        const int e = std::min(spans[k].x + spans[k].w, right);
+        if (a < e) std::memcpy(to + a, from + a, static_cast<size_t>(e - a) * sizeof(QRgb));
+      }
+    }
+    changed(b.dx, b.dy, b.dx + b.w, b.dy + b.h);
+    return;
+  }
+  case Op::Copy: {
+    // Clipped when noted.
+    const QImage& src = op.pic->opaque;
+    uchar* to_base = dst.bits();
+    const uchar* from_base = src.constBits();
+    const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
+    for (int row = 0; row < op.d; ++row)
+      std::memcpy(reinterpret_cast<QRgb*>(to_base + (op.f + row) * to_stride) + op.e,
+                  reinterpret_cast<const QRgb*>(from_base + (op.b + row) * from_stride) + op.a,
+                  static_cast<size_t>(op.c) * sizeof(QRgb));
+    changed(op.e, op.f, op.e + op.c, op.f + op.d);
+    return;
+  }
+  case Op::Tile: {
+    const int x1 = op.a, y1 = op.b, x2 = op.c, y2 = op.d, period = op.e;
+    sync_cells();
+    if (op.pic != felt_pic || period != felt_period) {
+      felt_pic = op.pic;
+      felt_period = period;
+      std::fill(felt_clean.begin(), felt_clean.end(), 0);
+    }
+    const QImage& src = op.pic->opaque;
+    auto mod = [period](int v) { return ((v % period) + period) % period; };
+    uchar* to_base = dst.bits();
+    const uchar* from_base = src.constBits();
+    const qsizetype to_stride = dst.bytesPerLine(), from_stride = src.bytesPerLine();
+    // Each grid cell takes the part of the block that falls into it; a picture smaller than
+    // the block leaves the rest of the cell as it was. Where the block is whole, a row
+    // repeats the one a period above it (all of which is the tiling by then).
+    const bool whole = src.width() >= period;
+    // The runs of the rectangle's columns, in one band of blocks, that still need the fill.
+    std::vector<std::pair<int, int>>& runs = fill_runs;
+    std::vector<size_t>& kept = fill_kept; // blocks that held the tiling: they still do
+    kept.clear();
+    const int c1 = x1 / kCell, c2 = (x2 - 1) / kCell;
+    bool wrote = false;
+    for (int band = y1 / kCell; band <= (y2 - 1) / kCell; ++band) {
+      runs.clear();
+      const size_t row0 = static_cast<size_t>(band) * cells_w;
+      for (int c = c1; c <= c2;) {
+        const size_t i = row0 + c;
+        if (felt_clean[i]) {
+          kept.push_back(i);
+          ++c;
+          continue;
+        }
+        const int from = std::max(x1, c * kCell);
+        while (c <= c2 && !felt_clean[row0 + c]) ++c;
+        runs.emplace_back(from, std::min(x2, c * kCell));
+      }
+      if (runs.empty()) continue;
+      wrote = true;
+      const int ya = std::max(y1, band * kCell), yb = std::min(y2, (band + 1) * kCell);
+      for (int y = ya; y < yb; ++y) {
+        const int sy = mod(y);
+        if (sy >= src.height()) continue;
+        auto* to = reinterpret_cast<QRgb*>(to_base + y * to_stride);
+        if (whole && y - period >= y1) {
+          const auto* above = reinterpret_cast<const QRgb*>(to_base + (y - period) * to_stride);
+          for (const auto& [a, b] : runs)
+            std::memcpy(to + a, above + a, static_cast<size_t>(b - a) * sizeof(QRgb));
+          continue;
+        }
+        auto* from = reinterpret_cast<const QRgb*>(from_base + sy * from_stride);
+        for (const auto& [a, b] : runs)
+          for (int x = a; x < b;) {
+            const int sx = mod(x);
+            const int n = std::min(b - x, period - sx);
+            const int w = std::min(n, src.width() - sx);
+            if (w > 0) std::memcpy(to + x, from + sx, static_cast<size_t>(w) * sizeof(QRgb));
+            x += n;
+          }
+      }
+    }
+    if (!wrote) return;
+    changed(x1, y1, x2, y2);
+    // The blocks the fill covered whole now hold the tiling only (with the image's last
+    // partial blocks where the fill reaches its edge). Set a row at a time: byte stores one by
+    // one would make the compiler load the vector again after each.
+    const int bx1 = (x1 + kCell - 1) / kCell;
+    const int bx2 = x2 == image.width() ? cells_w : x2 / kCell;
+    const int by2 = y2 == image.height() ? cells_h : y2 / kCell;
+    if (bx1 < bx2) {
+      uint8_t* rows = felt_clean.data();
+      for (int by = (y1 + kCell - 1) / kCell; by < by2; ++by)
+        std::memset(rows + static_cast<size_t>(by) * cells_w + bx1, 1,
+                    static_cast<size_t>(bx2 - bx1));
+    }
+    uint8_t* clean = felt_clean.data();
+    for (size_t i : kept) clean[i] = 1;
+    return;
+  }
+  case Op::Text: {
+    const auto& m = *static_cast<const FontEntry*>(op.font);
+    QPainter p(&dst);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(QColor(op.color.r, op.color.g, op.color.b));
+    if (const TextRun* run = text_run(m, op.text)) {
+      const QPointF at = QPointF(op.a, op.b) + run->offset;
+      for (const QGlyphRun& g : run->runs) p.drawGlyphRun(at, g);
+    } else {
+      p.setFont(m.font);
+      p.drawText(op.a, op.b + m.ascent, QString::fromUtf8(op.text.c_str()));
+    }
+    p.end();
+    changed(op.a + op.c, op.b + op.d, op.a + op.e, op.b + op.f);
+    return;
+  }
+  case Op::Line: {
+    int x0 = op.a, y0 = op.b;
+    const int x = op.c, y = op.d;
+    // Bresenham, so that the end point is left out exactly.
+    const int dx = std::abs(x - x0), sx = x0 < x ? 1 : -1;
+    const int dy = -std::abs(y - y0), sy = y0 < y ? 1 : -1;
+    int err = dx + dy;
+    const QRgb colour = rgb(op.color);
+    while (!(x0 == x && y0 == y)) {
+      if (x0 >= 0 && y0 >= 0 && x0 < dst.width() && y0 < dst.height())
+        reinterpret_cast<QRgb*>(dst.scanLine(y0))[x0] = colour;
+      const int e2 = 2 * err;
+      if (e2 >= dy) {
+        err += dy;
+        x0 += sx;
+      }
+      if (e2 <= dx) {
+        err += dx;
+        y0 += sy;
+      }
+    }
+    changed(std::min(op.a, x), std::min(op.b, y), std::max(op.a, x) + 1, std::max(op.b, y) + 1);
+    return;
+  }
+  case Op::Fill: {
+    QPainter p(&dst);
+    p.fillRect(QRect(op.a, op.b, op.c - op.a, op.d - op.b),
+               QColor(op.color.r, op.color.g, op.color.b));
+    p.end();
+    changed(op.a, op.b, op.c, op.d);
+    return;
+  }
+  }
 }
 
 } // namespace plat

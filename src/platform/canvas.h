@@ -83,6 +83,15 @@ public:
   Color pixel(int x, int y) const;
   bool save_png(const std::string& path) const;
 
+  // A step that draws the same things again and again: between begin_group(key) and
+  // end_group() the drawing calls are only noted, and end_group() draws them unless the same
+  // calls, drawn at the end of the last group of that key, are still on the canvas as they
+  // left it (nothing has drawn over them since). Drawing them again would change no pixel,
+  // or only make anti-aliased letters bolder than a repaint leaves them. A group inside a
+  // group is part of the outer one; reading the canvas (pixel, impl) draws an open group.
+  void begin_group(int key);
+  void end_group();
+
   // For the platform backends: a version counter bumped by every change.
   uint64_t generation() const;
   // The parts of the canvas changed since they were last taken: a few rectangles that cover

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
+#include "table/services.h"
 #include "thousand/thousand_internal.h"
 
 void (*thou_card_observer)(const GameState& game, int player, int id) = nullptr;
@@ -232,6 +233,8 @@ void thou_play_trick(GameState& game, int x, int y) {
   }
   const int id = thou_table_card(game, 2);
   if (id) thou_draw_table_card(game, 2, id);
+  // His card is on the screen before the computers plan their answers.
+  show_table(game);
 
   // The computers after the human in this trick, then the trick, then the computers up to
   // the human's next card.

@@ -17,6 +17,7 @@ QImage full_repaint(HeadlessGame& hg) {
     const plat::Color c = form.color();
     painter.fillRect(client, QColor(c.r, c.g, c.b));
   }
+  ++d.generation; // the canvas counts the fill as a change of everything
   form.paint();
   ++d.generation;
   return d.image.copy(client).convertToFormat(QImage::Format_RGB32);

@@ -206,6 +206,7 @@ void RepaintTruth::check(const std::string& step) {
     const plat::Color c = form.color();
     painter.fillRect(client, QColor(c.r, c.g, c.b));
   }
+  ++d.generation; // the canvas counts the fill as a change of everything
   form.paint();
   copy_rect(repaint_, d.image, client);
   {

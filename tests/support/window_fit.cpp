@@ -74,6 +74,7 @@ std::vector<FitFinding> check_window_fit(HeadlessGame& hg) {
   set_draw_log(test_log);
   hg.game() = *before;
   canvas.impl().image = table;
+  ++canvas.impl().generation; // the canvas counts the restored image as a change of everything
   const std::string face = canvas.font_face();
 
   std::vector<FitFinding> out;

@@ -9,6 +9,7 @@
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_limits.h"
 #include "table/draw.h"
+#include "table/draw_group.h"
 #include "table/draw_log.h"
 #include "table/services.h"
 #include "tournament/tournament_table.h"
@@ -322,6 +323,7 @@ void holdem_draw_action_label(GameState& game, int seat, int code, long amount) 
 }
 
 void poker_draw_pot_panel(GameState& game) {
+  const DrawGroup group(game, kGroupPokerPot);
   draw_picture(game, 766, 0, 178, 0);
   draw_picture(game, 753, 56, 200, 0);
   draw_number(game, game.pot, 773, pot_figure_x(game.pot), 220, 10);
@@ -383,6 +385,8 @@ void holdem_erase_bet_rows(GameState& game, bool large, bool pot_column) {
 
 void holdem_draw_stack_box(GameState& game, int s) {
   if (game.seat_out[s] != 0) return;
+  // Every seat's box is drawn after any seat's move; one or two of them change.
+  const DrawGroup group(game, kGroupPokerStackBox + s);
   const int bx = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10);
   const int by = holdem_top_row(s) ? 0 : large_layout(game) ? 508 : 498;
   draw_picture(game, 746, bx + 110, by, 0);
@@ -397,6 +401,8 @@ void poker_draw_nameplate(GameState& game, int seat) {
   // A seat a player moved to or from shows its transfer note in place of the plate.
   if (seat < 0 || seat > 9 || game.seat_out[seat] != 0 || game.trn_transfer_marks[seat] != 0)
     return;
+  // The plates are drawn after every move, most of them as they stand.
+  const DrawGroup group(game, kGroupPokerNameplate + seat);
   const int x0 = holdem_seat_column(seat) * game.seat_step;
   const int y0 = holdem_top_row(seat) ? 126 : 390;
   draw_nameplate_plate(game, x0 + 90, y0 + 1);
@@ -547,6 +553,8 @@ int holdem_shown_player_count(const GameState& game) {
 }
 
 void holdem_draw_count_column(GameState& game) {
+  // Drawn with the status panel after every move, nearly always as it stands.
+  const DrawGroup group(game, kGroupPokerCountColumn);
   if (game.tournament_on == 0) {
     // Placed by the table's layout, not the screen: a large table resized to the small one
     // on a wide screen keeps the buttons clear of the speed gauge.
@@ -583,36 +591,48 @@ void poker_draw_status(GameState& game, int /*mode*/) {
     shown += game.table_phase == 5 ? game.prev_bets[s] : game.round_bets[s];
     bets += game.round_bets[s];
   }
+  // The panel is drawn after every seat's move, and a move changes a few of its parts: each
+  // part is a group of its own (see DrawGroup), left as it stands when it would be drawn the
+  // same.
   holdem_draw_count_column(game);
   for (int s = 0; s < 10; ++s) holdem_draw_stack_box(game, s);
   // The figure never shows less than the bets on the table.
   int pot = game.pot;
   if ((bets > 0 || game.table_phase == 5) && pot < shown)
     pot = static_cast<int>(std::min<long long>(shown, 2000000000));
-  if (game.pic766_upper_on_screen == 0) {
-    draw_picture(game, 766, 0, 178, 0);
-    draw_picture(game, 753, 56, 200, 0);
+  {
+    const DrawGroup group(game, kGroupPokerPot);
+    if (game.pic766_upper_on_screen == 0) {
+      draw_picture(game, 766, 0, 178, 0);
+      draw_picture(game, 753, 56, 200, 0);
+    }
+    draw_number(game, pot, 773, pot_figure_x(pot), 220, 10);
   }
-  draw_number(game, pot, 773, pot_figure_x(pot), 220, 10);
   const int top = poker_bet_extremes(game, 0);
   // Once the hand is over nothing is owed, though the last bets still stand on the plates.
   const bool in_play = game.hand_over == 0 && game.table_phase != 5;
-  if (in_play && game.round_bets[9] < top && game.folded[9] == 0) {
-    draw_picture(game, 766, 0, 264, 0);
-    draw_picture(game, 754, 52, 285, 0);
-    const int owe = top - game.round_bets[9];
-    draw_number(game, owe, 773, pot_figure_x(owe), 308, 10);
-  } else {
-    erase_rect(game, 263, 344, 0, 149);
+  {
+    const DrawGroup group(game, kGroupPokerOwed);
+    if (in_play && game.round_bets[9] < top && game.folded[9] == 0) {
+      draw_picture(game, 766, 0, 264, 0);
+      draw_picture(game, 754, 52, 285, 0);
+      const int owe = top - game.round_bets[9];
+      draw_number(game, owe, 773, pot_figure_x(owe), 308, 10);
+    } else {
+      erase_rect(game, 263, 344, 0, 149);
+    }
   }
   const int ph = game.table_phase;
   if (ph != 2 && ph != 5 && ph != 10 && ph != 11 && game.folded[9] == 0) {
-    draw_picture(game, game.round_bets[9] < top ? 763 : 769, 250, 200, 0);
-    if (game.bet_structures_on != 0) {
-      if (game.bet_structure == 1) {
-        holdem_draw_blinds_line(game);
-      } else {
-        draw_text(game, 235, 185, " ", 7, -5, 2);
+    {
+      const DrawGroup group(game, kGroupPokerBetButton);
+      draw_picture(game, game.round_bets[9] < top ? 763 : 769, 250, 200, 0);
+      if (game.bet_structures_on != 0) {
+        if (game.bet_structure == 1) {
+          holdem_draw_blinds_line(game);
+        } else {
+          draw_text(game, 235, 185, " ", 7, -5, 2);
+        }
       }
     }
     pause(game, 1, 30000);

@@ -817,6 +817,8 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
         if (game.planned_bet[9] == 0) {
           draw_check_or_call(game);
         } else {
+          // His raise is on the screen before the computer seats plan their answers.
+          show_table(game);
           game.turn_seat = 0;
           poker_betting_round(game, 1);
           if (all_computers_to_act(game)) poker_betting_round(game, 0);
@@ -847,6 +849,7 @@ int poker_enter_bet(GameState& game, int phase, int x, int y) {
         if (game.round_bets[9] != bet_before) {
           game.bets_this_round[9] += 1;
           draw_human_chips(game);
+          show_table(game);
           game.turn_seat = 0;
           poker_betting_round(game, 4);
           if (all_computers_to_act(game)) poker_betting_round(game, 3);

@@ -420,6 +420,8 @@ void holdem_finish_without_human(GameState& game, int reason) {
   play_sound(game, "pas.wav", false);
   for (int& p : game.human_turn_pending) p = 0;
 
+  // His fold is on the screen before the first computer seat plans its answer.
+  if (reason == 0) show_table(game);
   poker_betting_round(game, game.poker_street < 2 ? 1 : 4);
   game.turn_seat = holdem_last_raiser(game);
   poker_betting_round(game, 100);
