@@ -9,6 +9,8 @@ set(KV_UNITY_EXCLUDE
   src/poker/holdem/holdem_round.cpp
   src/poker/draw/dpoker_draw.cpp
   src/poker/draw/dpoker_human.cpp
+  src/poker/draw/dpoker_table.cpp
+  src/poker/holdem/holdem_bet_panel.cpp
   src/bela_terts/bela_deal.cpp
   src/bela_terts/bela_draw.cpp
   src/bela_terts/bela_melds.cpp

@@ -9,6 +9,10 @@ headers; Gin Rummy may also read the poker analysers. Qt headers belong to the p
 The tournaments sit above the poker tables: they include the poker headers and fill the Hold'em
 table's hooks, while the poker folder includes no header of the tournament folder (its state
 header included) and names none of its routines.
+
+The shell (src/app, outside the registry and `main`) and the table layer (src/table) know no
+game: they include no header of a game's folder and call no routine named with a game's prefix;
+they reach the games through the game table's entries only.
 """
 import os
 import re
@@ -21,6 +25,29 @@ ALLOWED = {"gin": {"poker"}, "tournament": {"poker"}}
 NAMES = ["platform", "state", "table", "game", "shell", "registry and main"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+# The game folders the shell and the table layer must not reach into (the help pages are the
+# shell's own), and the prefixes of the games' routines.
+GAME_FOLDERS = GAMES - {"help"}
+GAME_PREFIXES = ("holdem", "omaha", "dpoker", "poker", "trn", "tournament", "gin", "bez", "bezique",
+                 "piq", "piquet", "bp", "bela", "terts", "bt", "thou", "thousand")
+# A call of a free routine: not a member (after `.`, `->` or `::`), not part of a longer name.
+GAME_CALL = re.compile(r"(?<![\w.>:])((?:%s)_\w*)\s*\(" % "|".join(GAME_PREFIXES))
+COMMENT_OR_TEXT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+
+
+def knows_no_game(rel):
+    parts = rel.split("/")
+    if parts[0] == "table":
+        return True
+    return parts[0] == "app" and rel != "app/main.cpp" and not (len(parts) > 1 and parts[1] == "registry")
+
+
+def game_calls(text):
+    """(line, name) of each call of a game's routine, comments and texts left out."""
+    blanked = COMMENT_OR_TEXT.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+    for m in GAME_CALL.finditer(blanked):
+        yield blanked.count("\n", 0, m.start()) + 1, m.group(1)
 
 
 def layer(rel):
@@ -53,29 +80,37 @@ def check(src_root):
             if own_layer is None:
                 continue
             with open(path, encoding="utf-8", errors="replace") as f:
-                for number, line in enumerate(f, 1):
-                    m = INCLUDE.match(line)
-                    if not m:
-                        continue
-                    kind, target = m.groups()
-                    where = f"src/{rel}:{number}"
-                    if kind == "<":
-                        if re.match(r"Q[A-Za-z]|Qt", target) and own_layer != 0 and rel != "app/main.cpp":
-                            faults.append(f"{where}: includes the Qt header <{target}> outside the platform layer")
-                        continue
-                    target_layer, target_game = layer(target)
-                    if target_layer is None:
-                        continue
-                    if target_layer > own_layer:
-                        faults.append(
-                            f"{where}: {NAMES[own_layer]} code includes \"{target}\" ({NAMES[target_layer]})")
-                    elif own_layer == 3 and target_layer == 3 and target_game != own_game \
-                            and target_game not in ALLOWED.get(own_game, set()):
-                        faults.append(f"{where}: {own_game} includes another game's header \"{target}\"")
-                    elif own_layer == 1 and target_layer == 1 and rel.startswith("state/") is False \
-                            and not target.endswith("_state.h") and not target.startswith("state/") \
-                            and target != "poker/analis/analis.h":
-                        faults.append(f"{where}: a state header includes \"{target}\"")
+                text = f.read()
+            neutral = knows_no_game(rel)
+            if neutral:
+                for number, name in game_calls(text):
+                    faults.append(f"src/{rel}:{number}: names the game routine {name}; reach it through the game table")
+            for number, line in enumerate(text.splitlines(), 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                kind, target = m.groups()
+                where = f"src/{rel}:{number}"
+                if kind == "<":
+                    if re.match(r"Q[A-Za-z]|Qt", target) and own_layer != 0 and rel != "app/main.cpp":
+                        faults.append(f"{where}: includes the Qt header <{target}> outside the platform layer")
+                    continue
+                if neutral and target.split("/")[0] in GAME_FOLDERS:
+                    faults.append(f"{where}: includes the game header \"{target}\"; the shell and the table know no game")
+                    continue
+                target_layer, target_game = layer(target)
+                if target_layer is None:
+                    continue
+                if target_layer > own_layer:
+                    faults.append(
+                        f"{where}: {NAMES[own_layer]} code includes \"{target}\" ({NAMES[target_layer]})")
+                elif own_layer == 3 and target_layer == 3 and target_game != own_game \
+                        and target_game not in ALLOWED.get(own_game, set()):
+                    faults.append(f"{where}: {own_game} includes another game's header \"{target}\"")
+                elif own_layer == 1 and target_layer == 1 and rel.startswith("state/") is False \
+                        and not target.endswith("_state.h") and not target.startswith("state/") \
+                        and target != "poker/analis/analis.h":
+                    faults.append(f"{where}: a state header includes \"{target}\"")
     faults.extend(poker_below_tournament(src_root))
     return faults
 
@@ -136,7 +171,7 @@ def main():
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s) against the direction of the dependencies")
+        print(f"{len(faults)} include(s) or call(s) against the direction of the dependencies")
         return 1
     print("includes follow the direction of the dependencies")
     return 0

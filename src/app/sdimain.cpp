@@ -330,8 +330,7 @@ void TForm1::Newgame1Click() {
   if (game.start_screen_on == 1 || panel_open() || game.table_step_running) return;
   const StepGuard step(game.table_step_running);
   const GameEntry* e = game_entry(game.game_id);
-  if (game.tournament_on == 1 && e && e->table_kind == 1 && e->tournament_restart)
-    e->tournament_restart(game);
+  if (game.tournament_on == 1 && e && e->tournament_restart) e->tournament_restart(game);
   restart_game(game);
 }
 

@@ -18,25 +18,13 @@
 
 namespace {
 
-// The window of the large poker table, as the launch gives it.
+// The large table's window, as the launch gives it.
 constexpr int kLargeWidth = 1000, kLargeHeight = 750;
 
-int table_kind(int id) {
-  const GameEntry* e = game_info(id);
-  return e ? e->table_kind : 0;
-}
-bool is_poker(int id) {
-  return table_kind(id) != 0;
-}
-bool is_holdem(int id) {
-  return table_kind(id) == 1;
-}
-bool is_draw_poker(int id) {
-  return table_kind(id) == 2;
-}
-// The card tables: a game is on the table but it is not one of the poker tables.
+// The card tables: a game whose repaint is its whole redraw.
 bool is_card_table(int id) {
-  return game_info(id) && !is_poker(id);
+  const GameEntry* e = game_info(id);
+  return e && !e->full_redraw;
 }
 
 template <size_t N> void set_text(char (&buf)[N], const std::string& text) {
@@ -47,55 +35,11 @@ void notice(const std::string& text, const char* caption) {
   plat::platform().message_box(text, caption, plat::MsgButtons::Ok);
 }
 
-// The tactic slider and the stake buttons of the Hold'em and Omaha table.
-void place_tactic_slider(GameState& game) {
-  TForm1& f = *game.form;
-  f.TrackBar2->set_left(game.layout_dx + 450);
-  f.TrackBar2->set_top(game.layout_dy + 183);
-}
-
-void place_stake_buttons(TForm1& f, int dx, int dy) {
-  const int lefts[] = {0, 450, 485, 520, 555};
-  for (int i = 1; i <= 4; ++i) {
-    f.Stak[i]->set_top(dy + 320);
-    f.Stak[i]->set_left(dx + lefts[i]);
-  }
-}
-
-void show_stake_buttons(GameState& game) {
-  TForm1& f = *game.form;
-  place_stake_buttons(f, game.layout_dx, game.layout_dy);
-  for (int i = 1; i <= 4; ++i) f.Stak[i]->show();
-}
-
-void draw_stake_selector(GameState& game, int colour) {
-  const GameEntry* e = game_entry(game.game_id);
-  if (e && e->draw_stake_selector) e->draw_stake_selector(game, colour);
-}
-
-void hide_bet_slider(GameState& game) {
-  TForm1& f = *game.form;
-  f.TrackBar1->hide();
-  game.bet_slider_on = 0;
-  f.TrackBar1->set_top(f.height() - 25);
-}
-
-// Seat spacing of the poker games from the window and screen sizes.
-void fit_seat_step(GameState& game, int screen_limit) {
-  TForm1& f = *game.form;
-  const bool draw = is_draw_poker(game.game_id);
-  // Draw Poker's three columns of seats fill the small table at every screen width.
-  if (f.width() < 1010 && (draw || plat::platform().screen_width() > screen_limit))
-    game.seat_step = draw ? 275 : 185;
-  else if (f.width() > 1009 && (game.seat_step == 185 || game.seat_step == 275))
-    game.seat_step = draw ? f.width() * 1100 / 1000 / 5 : f.width() * 925 / 1000 / 5;
-}
-
-// The smallest window that still shows all of what is on view: the card tables draw within
-// their 800 x 585 window, the start screen and the small poker table within 800 x 592.
+// The smallest window that still shows all of what is on view: the game's table, or the start
+// screen within 800 x 592.
 void fit_window_limit(GameState& game) {
-  const bool card_table = game.start_screen_on == 0 && is_card_table(game.game_id);
-  game.form->set_min_size(800, card_table ? 585 : 592);
+  const GameEntry* e = game_info(game.game_id);
+  game.form->set_min_size(800, game.start_screen_on == 0 && e ? e->min_window_height : 592);
 }
 
 void sound_from_start_screen(GameState& game) {
@@ -103,15 +47,6 @@ void sound_from_start_screen(GameState& game) {
 }
 
 // --- leaving a game -----------------------------------------------------------------------
-
-void hide_holdem_widgets(GameState& game) {
-  TForm1& f = *game.form;
-  f.TrackBar1->hide();
-  f.TrackBar2->hide();
-  for (int i = 1; i <= 4; ++i) f.Stak[i]->hide();
-  game.bet_slider_on = 0;
-  f.TrackBar1->set_top(f.height() - 25);
-}
 
 void hide_game_controls(GameState& game) {
   const GameEntry* e = game_info(game.game_id);
@@ -141,7 +76,7 @@ void autosave_on_leave(GameState& game) {
 // Steps shared by the three ways out of a game.
 void leave_table(GameState& game, bool erase_low_first) {
   TForm1& f = *game.form;
-  if (is_holdem(game.game_id)) hide_holdem_widgets(game);
+  if (const GameEntry* e = game_info(game.game_id); e && e->stow_controls) e->stow_controls(game);
   hide_game_controls(game);
   // The name boxes belong to the game being left.
   f.Panel6->hide();
@@ -155,10 +90,13 @@ void leave_table(GameState& game, bool erase_low_first) {
 
 // --- launch -----------------------------------------------------------------------------
 
+bool wants_large_window(const GameEntry& e) {
+  return e.wants_large_window && e.wants_large_window(plat::platform().screen_width());
+}
+
 // Restores the automatic save; false when the reader refused it (the game is untouched).
 bool restore_path(GameState& game, const GameEntry& e, const std::string& file) {
   TForm1& f = *game.form;
-  const int id = game.game_id;
   char old_name[sizeof game.opponent_name], old_name2[sizeof game.opponent_name2];
   std::memcpy(old_name, game.opponent_name, sizeof old_name);
   std::memcpy(old_name2, game.opponent_name2, sizeof old_name2);
@@ -180,54 +118,31 @@ bool restore_path(GameState& game, const GameEntry& e, const std::string& file) 
   }
   if (e.menu_after_restore) f.use_menu(e.menu_bar);
 
-  game.game_speed = is_poker(id) ? 24 : 14;
+  game.game_speed = e.start_speed;
   game.session_on = 1;
   game.overlay_page = 0;
   sound_from_start_screen(game);
-  if (is_poker(id) && plat::platform().screen_width() > 999) use_large_layout(game);
+  if (wants_large_window(e)) use_large_layout(game);
   game.table_closed = 0;
-  if (is_poker(id)) {
-    game.table_request = 0;
-    if (e.after_restore) e.after_restore(game);
+  game.table_request = 0;
+  if (e.after_restore) e.after_restore(game);
+  if (e.full_redraw)
     redraw_game(game);
-  } else if (e.repaint) {
+  else if (e.repaint)
     e.repaint(game);
-  }
-  if (is_holdem(id)) {
-    place_tactic_slider(game);
-    f.TrackBar2->show();
-    show_stake_buttons(game);
-    draw_stake_selector(game, 13);
-  }
+  if (e.show_controls) e.show_controls(game);
+  if (e.launched) e.launched(game);
   return true;
 }
 
 void fresh_path(GameState& game, const GameEntry& e, bool declined) {
-  TForm1& f = *game.form;
-  const int id = game.game_id;
-  if (is_poker(id) && plat::platform().screen_width() > 999) use_large_layout(game);
-  if (is_holdem(id)) {
-    place_tactic_slider(game);
-    f.TrackBar2->show();
-  }
+  if (wants_large_window(e)) use_large_layout(game);
+  if (e.show_controls) e.show_controls(game);
   sound_from_start_screen(game);
   game.launch_declined = declined ? 1 : 0;
-  if (is_holdem(id)) {
-    show_stake_buttons(game);
-    f.use_menu(e.menu_bar);
-    game.game_speed = 24;
-    game.session_on = 1;
-    game.overlay_page = 0;
-    game.table_closed = 0;
-    if (e.enter) e.enter(game);
-    draw_stake_selector(game, 13);
-  } else if (is_draw_poker(id)) {
-    f.use_menu(e.menu_bar);
-    if (e.enter) e.enter(game);
-  } else {
-    for (int& v : game.trick_values) v = 0;
-    enter_game(game);
-  }
+  for (int& v : game.trick_values) v = 0;
+  enter_game(game);
+  if (e.launched) e.launched(game);
   game.launch_declined = 0;
 }
 
@@ -259,29 +174,6 @@ void fill_lobby_tables(GameState& game) {
     game.trn_grid_bottom = last->top() + last->height() + 5;
 }
 
-// The pot of the Hold'em and Omaha table as a column of chips.
-void draw_pot_chips(GameState& game) {
-  static const int values[] = {500, 200, 100, 50, 20, 10};
-  int a = game.pot_chips_shown;
-  const int step500 = a < 4000 ? 3 : a < 6000 ? 2 : 1;
-  int n = 0;
-  for (int j = 0; j < 6; ++j) {
-    while (a >= values[j]) {
-      if (!(j == 0 && n >= 22)) {
-        const int s = j == 0 ? step500 : 2;
-        draw_picture(game, 748, 150, 190 + n * s + 17 * j, j);
-        ++n;
-      }
-      a -= values[j];
-    }
-  }
-}
-
-void write_tactic_captions(GameState& game) {
-  draw_text(game, 450, 168, "Tactic", 7, -5, 2);
-  draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
-}
-
 void start_screen_click(GameState& game, int x, int y) {
   TForm1& f = *game.form;
   plat::Platform& p = plat::platform();
@@ -295,10 +187,7 @@ void start_screen_click(GameState& game, int x, int y) {
     }
     game.game_id = area->game_id;
     f.set_caption(area->caption);
-    if (is_holdem(area->game_id)) {
-      f.TournamentStart1->enabled = true;
-      f.changed();
-    }
+    if (const GameEntry* e = game_entry(area->game_id); e->chosen) e->chosen(game);
   }
   if (on_table_size_strip(x, y) && p.screen_width() > 999) {
     game.table_seats = table_size_at(x);
@@ -370,7 +259,7 @@ void launch_game(GameState& game) {
   const int id = game.game_id;
   const GameEntry* e = game_entry(id);
   if (!e) return;
-  if (!is_holdem(id)) {
+  if (!e->keeps_panel_places) {
     f.Panel1->set_left(2);
     f.Panel1->set_top(2);
     f.Panel3->set_left(244);
@@ -380,7 +269,7 @@ void launch_game(GameState& game) {
       panel->set_top(200);
     }
   }
-  if (is_poker(id)) fit_seat_step(game, 1000);
+  if (e->fit_to_window) e->fit_to_window(game, 1000);
 
   const std::string file = autosave_name(id, game.player_name);
   const bool offered = !is_guest_name(game.player_name) && plat::platform().file_exists(file);
@@ -397,7 +286,6 @@ void enter_game(GameState& game) {
   TForm1& f = *game.form;
   const GameEntry* e = game_entry(game.game_id);
   if (!e) return;
-  if (is_poker(game.game_id)) return;
   if (e->launch_values) e->launch_values(game);
   f.use_menu(e->menu_bar);
   if (e->enter) e->enter(game);
@@ -412,71 +300,26 @@ void restart_game(GameState& game) {
 // --- repaint ------------------------------------------------------------------------------
 
 void redraw_game(GameState& game) {
-  TForm1& f = *game.form;
-  plat::Platform& p = plat::platform();
   const int id = game.game_id;
   const GameEntry* e = game_entry(id);
   game.shown_button = 999;
 
-  if (game.table_request > 1 && is_holdem(id) && e && e->new_session) {
+  if (game.table_request > 1 && e && e->new_session) {
     game.table_request = 3;
     e->new_session(game);
     game.table_request = 0;
     return;
   }
 
-  const bool size_changed = game.laid_width != game.prev_laid_width ||
-                            (f.width() != game.laid_width && f.width() != game.prev_laid_width);
-  if (size_changed && game.laid_width != 0 && p.screen_width() > 1010) {
-    if (f.width() >= 1010 || is_draw_poker(id)) {
-      game.layout_dy_low = game.laid_height - 600;
-      game.layout_dy = (game.laid_height - 600) / 2;
-      game.layout_dx = (game.laid_width - 800) / 2;
-      // Draw Poker's own window of the launch keeps the offsets the launch gave it: a resize
-      // to the same size must not move the table.
-      if (f.width() < 1010) {
-        const bool wide = f.width() > 900;
-        game.layout_dy_low = wide ? 145 : 0;
-        game.layout_dy = wide ? 70 : 0;
-        game.layout_dx = wide ? 100 : 0;
-      }
-      // Scaled from the small table's spacing, not from the last one: a window dragged
-      // through many widths would otherwise compound the factor and push seats off the table.
-      const int small_step = is_draw_poker(id) ? 275 : 185;
-      game.seat_step = f.width() * small_step * 5 / 1000 / 5;
-    } else {
-      const bool wide = f.width() > 900;
-      game.layout_dy_low = wide ? 145 : 0;
-      game.layout_dy = wide ? 70 : 0;
-      game.layout_dx = wide ? 100 : 0;
-      game.seat_step = is_draw_poker(id) ? 275 : 185;
-    }
-    const int mx = (game.laid_width - game.prev_laid_width) / 2;
-    const int my = (game.laid_height - game.prev_laid_height) / 2;
-    for (plat::Panel* panel : {f.Panel6, f.Panel7}) {
-      panel->set_left(panel->left() + mx);
-      panel->set_top(panel->top() + my - 30);
-    }
-    f.Panel3->set_left(f.Panel3->left() + mx);
-    f.Panel3->set_top(f.Panel3->top() + my);
-    if (p.screen_width() > f.width() + 50 || p.screen_height() > f.height() + 50) {
-      f.set_left((p.screen_width() - f.width()) / 2);
-      f.set_top((p.screen_height() - f.height() - 30) / 2);
-    }
-    if (f.width() != game.laid_width && f.width() != game.prev_laid_width)
-      game.laid_width = f.width();
-    if (f.height() != game.laid_height && f.height() != game.prev_laid_height)
-      game.laid_height = f.height();
-    game.prev_laid_width = game.laid_width;
-    game.prev_laid_height = game.laid_height;
-  }
+  if (const GameEntry* info = game_info(id); info && info->lay_out) info->lay_out(game);
 
   if (game.start_screen_on == 1) show_start_screen(game);
   if (game.game_speed == 0 || !e) return;
 
-  if (is_poker(id)) fit_seat_step(game, 1010);
+  if (e->fit_to_window) e->fit_to_window(game, 1010);
 
-  if (game.overlay_page != 0 && is_poker(id)) {
+  // A table with an options page keeps every page over it (the options, help).
+  if (game.overlay_page != 0 && e->options_screen) {
     if (game.overlay_page == 5 && e->options_screen) {
       const int kept = game.page_code;
       game.page_code = 16;
@@ -485,11 +328,7 @@ void redraw_game(GameState& game) {
     }
     return;
   }
-  if (is_card_table(id)) {
-    if (e->repaint) e->repaint(game);
-    return;
-  }
-  erase_rect(game, 0, 581, 0, 796);
+  if (e->full_redraw) erase_rect(game, 0, 581, 0, 796);
   if (e->repaint) e->repaint(game);
 }
 
@@ -498,53 +337,38 @@ void paint_table(GameState& game) {
     if (game.start_screen_on == 1 && game.overlay_page == 0) show_start_screen(game);
     return;
   }
-  const int id = game.game_id;
-  if (is_card_table(id)) {
-    const GameEntry* e = game_entry(id);
+  const GameEntry* info = game_info(game.game_id);
+  if (!info) return;
+  if (!info->full_redraw) {
+    const GameEntry* e = game_entry(game.game_id);
     if (e && e->repaint) e->repaint(game);
     return;
   }
-  if (!is_poker(id)) return;
   redraw_game(game);
-  if (is_holdem(id) && game.table_phase != 5) draw_pot_chips(game);
+  if (info->painted) info->painted(game);
 }
 
 void resize_table(GameState& game) {
   TForm1& f = *game.form;
   plat::Platform& p = plat::platform();
-  const int id = game.game_id;
-  if ((p.screen_width() > 1050 || p.screen_height() > 800) && (is_poker(id) || !game_info(id))) {
+  const GameEntry* e = game_info(game.game_id);
+  // Before a game is chosen the window follows the start screen's own sizes.
+  if ((p.screen_width() > 1050 || p.screen_height() > 800) && (!e || e->resized)) {
     // A table seating the fifth column keeps the window that holds it: made smaller, the
     // small table would leave those seats outside.
-    const GameEntry* entry = game_info(id);
-    if (entry && entry->needs_large_table && game.table_closed == 0 &&
-        entry->needs_large_table(game) && (f.width() < kLargeWidth || f.height() < kLargeHeight))
+    if (e && e->needs_large_table && game.table_closed == 0 && e->needs_large_table(game) &&
+        (f.width() < kLargeWidth || f.height() < kLargeHeight))
       f.set_bounds(f.left(), f.top(), std::max(f.width(), kLargeWidth),
                    std::max(f.height(), kLargeHeight));
-    hide_bet_slider(game);
     game.laid_width = f.width();
     game.laid_height = f.height();
-    place_tactic_slider(game);
     const bool changed =
         game.laid_width != game.prev_laid_width || game.laid_height != game.prev_laid_height;
-    if (game.table_closed == 0 && changed && game.laid_width != 0 && game.laid_height != 0) {
-      int dy = 0, dx = 0;
-      if (f.width() >= 1010) {
-        dy = (game.laid_height - 600) / 2;
-        dx = (game.laid_width - 800) / 2;
-      } else if (f.width() > 900) {
-        dy = 70;
-        dx = 100;
-      }
-      if (is_holdem(id)) {
-        write_tactic_captions(game);
-        place_stake_buttons(f, dx, dy);
-      }
-      redraw_game(game);
-      if (game.tournament_on == 0 && !is_draw_poker(id)) draw_stake_selector(game, 13);
-    }
+    if (e)
+      e->resized(game, game.table_closed == 0 && changed && game.laid_width != 0 &&
+                           game.laid_height != 0);
   }
-  if (f.width() > 830 && is_card_table(id) && game.session_on == 1)
+  if (f.width() > 830 && is_card_table(game.game_id) && game.session_on == 1)
     f.set_bounds((p.screen_width() - 800) / 2, 0, 800, 585);
 }
 
@@ -564,7 +388,7 @@ void dispatch_click(GameState& game, int x, int y) {
   }
   const GameEntry* e = game_entry(game.game_id);
   if (!e) return;
-  if (is_holdem(game.game_id) && game.overlay_page == 5) {
+  if (game.overlay_page == 5 && e->options_click) {
     const StepGuard step(game.table_step_running);
     const int max_seats = plat::platform().screen_width() > 999 ? 10 : 8;
     if (e->options_click) e->options_click(game, x, y + 10, max_seats);
@@ -647,7 +471,7 @@ void named_restore(GameState& game) {
     notice("The game could not be restored from " + file + ".\n" + r.message, "Error");
     return;
   }
-  if (is_poker(game.game_id))
+  if (e->full_redraw)
     redraw_game(game);
   else if (e->repaint_after_restore && e->repaint)
     e->repaint(game);
@@ -733,11 +557,11 @@ void open_setup(GameState& game) {
   if (game.start_screen_on == 1 || f.panel_open()) return;
   const GameEntry* e = game_entry(game.game_id);
   // Without an options screen the overlay would block the table for good.
-  if (!is_poker(game.game_id) || !e || !e->options_screen) return;
+  if (!e || !e->options_screen) return;
   f.Panel1->hide();
   game.overlay_page = 5;
   game.page_code = 16;
-  if (is_holdem(game.game_id)) hide_holdem_widgets(game);
+  if (e->stow_controls) e->stow_controls(game);
   e->options_screen(game);
   game.page_code = 0;
 }

@@ -14,7 +14,7 @@ void startup_sequence(GameState& game);
 // Switches from the start screen to the game in game_id: offers its automatic save, else
 // starts it fresh.
 void launch_game(GameState& game);
-// The fresh start of games 4 to 9.
+// The fresh start of the game in game_id: its launch values, its menu bar and its start.
 void enter_game(GameState& game);
 // "New game" for the game on the table.
 void restart_game(GameState& game);
@@ -27,7 +27,7 @@ void redraw_game(GameState& game);
 void paint_table(GameState& game);
 // The form's size changed.
 void resize_table(GameState& game);
-// The 1000 x 750 window of the poker games on a wide screen.
+// The 1000 x 750 window a table asks for on a wide screen.
 void use_large_layout(GameState& game);
 
 // --- the mouse ------------------------------------------------------------------------

@@ -1,31 +1,19 @@
 // The drawing layer: pictures by id, the felt, cards, texts, digit strips.
-// Coordinates are those of the 800 x 592 layout; the poker offsets are added here.
+// Coordinates are those of the 800 x 592 layout; a game's entry moves them for its own layout.
 #pragma once
 #include <string>
 #include <vector>
 
 struct GameState;
 
-// The Hold'em and Omaha betting strip the state asks for over the bet panel's foot (728
-// Call/Fold/Raise, 764 Check/Fold/Raise), or 0 when the panel's own buttons show.
-int poker_bet_strip(GameState& game);
-// The Hold'em and Omaha amount box beside the bet slider: the raise being entered, or where
-// the slider stands.
-void poker_draw_amount_box(GameState& game);
-// The amount that box shows: the raise being entered, else the slider's amount.
-int poker_amount_box_value(GameState& game);
-// The amount box with `amount` in it, whatever the slider says.
-void poker_draw_amount_figure(GameState& game, int amount);
-// The Hold'em and Omaha betting panel laid again from the state where it stands (its scale,
-// amount box and strip), without planning the human's bet as its first laying does; false
-// when no panel stands.
-bool poker_refresh_bet_panel(GameState& game);
-// The amount the bet slider stands for between its ends: the position rounded to a step that
-// grows with the slider's span, its end within a big blind of it.
-int poker_slider_amount(int min, int max, int position, int big_blind);
 void draw_picture(GameState& game, int id, int x, int y, int extra);
-// The shell's full redraw, which the bet bar's first drawing in a betting round asks for.
+// The shell's full redraw, which a game's drawing may ask for (the bet bar's first drawing in a
+// betting round, a resize of the window).
 void set_redraw_handler(void (*redraw)(GameState& game));
+void redraw_whole_table(GameState& game);
+// A picture file drawn whole at (x, y), or only its top `rows` rows of `width`.
+void blit_picture(GameState& game, const std::string& file, int x, int y);
+void blit_picture_rows(GameState& game, const std::string& file, int x, int y, int width, int rows);
 void draw_game_picture(GameState& game, int code, int x, int y);
 // The card games' speed marker (game picture 737) and the marker of the play mode.
 void draw_card_game_marks(GameState& game, int speed_x, int speed_y, int mode_x, int mode_y);

@@ -1,5 +1,5 @@
 // The picture table: which .bmp file belongs to each picture id, and the cell widths of the
-// strips. A few ids change file with the game on the table.
+// strips. A game's entry may give some ids files of its own.
 #include <string>
 
 #include "state/game_state.h"
@@ -7,15 +7,6 @@
 #include "table/game_table.h"
 
 namespace {
-
-int table_kind(int game_id) {
-  const GameEntry* e = game_info(game_id);
-  return e ? e->table_kind : 0;
-}
-
-bool poker_cash_game(int game_id) {
-  return table_kind(game_id) == 1;
-}
 
 // Card faces: suit x 13 + rank, ranks two to ace.
 std::string card_face_file(int id) {
@@ -31,83 +22,46 @@ std::string card_face_file(int id) {
 
 struct Entry {
   int id;
-  const char* file;  // in Hold'em and Omaha, or in every game when `other` is null
-  const char* other; // in every other game
+  const char* file;
 };
 
 constexpr Entry kTable[] = {
-    {53, "shar.bmp", nullptr},        {54, "noshar.bmp", nullptr},
-    {55, "declar.bmp", nullptr},      {56, "knock.bmp", nullptr},
-    {57, "pass.bmp", nullptr},        {58, "mirror34.bmp", nullptr},
-    {101, "Spad1.bmp", nullptr},      {102, "Club1.bmp", nullptr},
-    {103, "Diam1.bmp", nullptr},      {104, "Hear1.bmp", nullptr},
-    {105, "Lead.bmp", nullptr},       {110, "matiuk.bmp", nullptr},
-    {121, "Spad2.bmp", nullptr},      {122, "Club2.bmp", nullptr},
-    {123, "Diam2.bmp", nullptr},      {124, "Hear2.bmp", nullptr},
-    {111, "matiukof.bmp", nullptr},   {302, "trsuit.bmp", nullptr},
-    {333, "knp23.bmp", nullptr},      {334, "knp35.bmp", nullptr},
-    {335, "knp36.bmp", nullptr},      {362, "knp33b.bmp", nullptr},
-    {366, "knp15b.bmp", nullptr},     {393, "knp25.bmp", nullptr},
-    {636, "knp33.bmp", nullptr},      {637, "knp38_.bmp", nullptr},
-    {638, "knp33_.bmp", nullptr},     {641, "lrn_game.bmp", nullptr},
-    {642, "tr_game.bmp", nullptr},    {643, "dem_game.bmp", nullptr},
-    {644, "shr_game.bmp", nullptr},   {697, "knp3.bmp", nullptr},
-    {698, "knp2.bmp", nullptr},       {699, "cntn.bmp", nullptr},
-    {720, "ontb2.bmp", nullptr},      {721, "ontb6.bmp", nullptr},
-    {722, "ontb8.bmp", nullptr},      {723, "ontb10.bmp", nullptr},
-    {724, "ontb9.bmp", nullptr},      {725, "on_table.bmp", nullptr},
-    {727, "suit_crd.bmp", nullptr},   {728, "bet44.bmp", "dealer3.bmp"},
-    {729, "bet46.bmp", "dead1_.bmp"}, {730, "bet47.bmp", "lay4_.bmp"},
-    {731, "enim.bmp", "runs4_.bmp"},  {732, "nm_pl.bmp", "sets1_.bmp"},
-    {733, "knp27.bmp", nullptr},      {734, "bet3__.bmp", nullptr},
-    {735, "knp11c.bmp", nullptr},     {736, "fhand2.bmp", nullptr},
-    {737, "mirror33.bmp", nullptr},   {738, "mirror1.bmp", nullptr},
-    {739, "alumtr1.bmp", nullptr},    {740, "sorry.bmp", nullptr},
-    {741, "winnr.bmp", nullptr},      {742, "max_bet1.bmp", nullptr},
-    {743, "min_bet1.bmp", nullptr},   {744, "alum.bmp", nullptr},
-    {745, "alm.bmp", nullptr},        {746, "alum_tr1.bmp", nullptr},
-    {747, "lin.bmp", nullptr},        {749, "knp11f.bmp", nullptr},
-    {750, "drop.bmp", nullptr},       {751, "nomrrs.bmp", "nakl.bmp"},
-    {752, "zstv4.bmp", nullptr},      {753, "pot.bmp", nullptr},
-    {754, "amoun.bmp", nullptr},      {755, "winner.bmp", nullptr},
-    {756, "f_hand2.bmp", nullptr},    {757, "b1_.bmp", nullptr},
-    {758, "flop.bmp", nullptr},       {759, "turn.bmp", nullptr},
-    {760, "river.bmp", nullptr},      {761, "bet1.bmp", "cannot.bmp"},
-    {762, "kn11a.bmp", "knp11a.bmp"}, {763, "knp362.bmp", nullptr},
-    {764, "bet_2.bmp", "barrel.bmp"}, {765, "knp38.bmp", nullptr},
-    {766, "knp15.bmp", nullptr},      {767, "knp12.bmp", nullptr},
-    {768, "knp11e.bmp", nullptr},     {769, "knp361.bmp", nullptr},
-    {770, "bet4_.bmp", "bet3.bmp"},   {771, "digits.bmp", nullptr},
-    {772, "newdig3.bmp", nullptr},    {775, "names.bmp", nullptr},
-    {776, "bets.bmp", nullptr},       {777, "names1.bmp", nullptr},
-    {778, "combin.bmp", nullptr},     {779, "fon.bmp", nullptr},
-    {7720, "newdig1.bmp", nullptr},
+    {53, "shar.bmp"},      {54, "noshar.bmp"},    {55, "declar.bmp"},    {56, "knock.bmp"},
+    {57, "pass.bmp"},      {58, "mirror34.bmp"},  {101, "Spad1.bmp"},    {102, "Club1.bmp"},
+    {103, "Diam1.bmp"},    {104, "Hear1.bmp"},    {105, "Lead.bmp"},     {110, "matiuk.bmp"},
+    {121, "Spad2.bmp"},    {122, "Club2.bmp"},    {123, "Diam2.bmp"},    {124, "Hear2.bmp"},
+    {111, "matiukof.bmp"}, {302, "trsuit.bmp"},   {333, "knp23.bmp"},    {334, "knp35.bmp"},
+    {335, "knp36.bmp"},    {362, "knp33b.bmp"},   {366, "knp15b.bmp"},   {393, "knp25.bmp"},
+    {636, "knp33.bmp"},    {637, "knp38_.bmp"},   {638, "knp33_.bmp"},   {641, "lrn_game.bmp"},
+    {642, "tr_game.bmp"},  {643, "dem_game.bmp"}, {644, "shr_game.bmp"}, {697, "knp3.bmp"},
+    {698, "knp2.bmp"},     {699, "cntn.bmp"},     {720, "ontb2.bmp"},    {721, "ontb6.bmp"},
+    {722, "ontb8.bmp"},    {723, "ontb10.bmp"},   {724, "ontb9.bmp"},    {725, "on_table.bmp"},
+    {727, "suit_crd.bmp"}, {728, "dealer3.bmp"},  {729, "dead1_.bmp"},   {730, "lay4_.bmp"},
+    {731, "runs4_.bmp"},   {732, "sets1_.bmp"},   {733, "knp27.bmp"},    {734, "bet3__.bmp"},
+    {735, "knp11c.bmp"},   {736, "fhand2.bmp"},   {737, "mirror33.bmp"}, {738, "mirror1.bmp"},
+    {739, "alumtr1.bmp"},  {740, "sorry.bmp"},    {741, "winnr.bmp"},    {742, "max_bet1.bmp"},
+    {743, "min_bet1.bmp"}, {744, "alum.bmp"},     {745, "alm.bmp"},      {746, "alum_tr1.bmp"},
+    {747, "lin.bmp"},      {749, "knp11f.bmp"},   {750, "drop.bmp"},     {751, "nakl.bmp"},
+    {752, "zstv4.bmp"},    {753, "pot.bmp"},      {754, "amoun.bmp"},    {755, "winner.bmp"},
+    {756, "f_hand2.bmp"},  {757, "b1_.bmp"},      {758, "flop.bmp"},     {759, "turn.bmp"},
+    {760, "river.bmp"},    {761, "cannot.bmp"},   {762, "knp11a.bmp"},   {763, "knp362.bmp"},
+    {764, "barrel.bmp"},   {765, "knp38.bmp"},    {766, "knp15.bmp"},    {767, "knp12.bmp"},
+    {768, "knp11e.bmp"},   {769, "knp361.bmp"},   {770, "bet3.bmp"},     {771, "digits.bmp"},
+    {772, "newdig3.bmp"},  {775, "names.bmp"},    {776, "bets.bmp"},     {777, "names1.bmp"},
+    {778, "combin.bmp"},   {779, "fon.bmp"},      {7720, "newdig1.bmp"},
 };
-
-// Chip stacks by the chip mode's last digit; other digits have no picture.
-constexpr const char* kChips[6] = {"chips4_.bmp", "chips6_.bmp", "chips3_.bmp",
-                                   "chips2_.bmp", "chips5_.bmp", "chips7_.bmp"};
 
 } // namespace
 
 std::string picture_file(const GameState& game, int id, int extra) {
   if (id >= 0 && id < 52) return card_face_file(id);
   if (id == PIC_CARD_BACK) return "card_shr.bmp";
-  if (id == 748) {
-    // The tall chip pictures belong to the large table's chip rows; the small table lays
-    // out coins, whatever the screen.
-    if (poker_cash_game(game.game_id) && game.layout_dx != 0) {
-      int mode = extra % 10;
-      return mode >= 0 && mode < 6 ? kChips[mode] : "";
-    }
-    return "coin.bmp";
-  }
-  if (id == 773) return table_kind(game.game_id) != 0 ? "big_dig_.bmp" : "big_dig.bmp";
-  for (const Entry& e : kTable) {
-    if (e.id != id) continue;
-    if (e.other && !poker_cash_game(game.game_id)) return e.other;
-    return e.file;
-  }
+  if (const GameEntry* e = game_info(game.game_id); e && e->picture_file)
+    if (const char* own = e->picture_file(game, id, extra)) return own;
+  if (id == 748) return "coin.bmp";
+  if (id == 773) return "big_dig.bmp";
+  for (const Entry& e : kTable)
+    if (e.id == id) return e.file;
   return "";
 }
 
@@ -118,8 +72,10 @@ int strip_cell_width(const GameState& game, int id) {
   case 7720:
     return 6;
   case 773:
-  case 774:
-    return table_kind(game.game_id) != 0 ? 10 : 12;
+  case 774: {
+    const GameEntry* e = game_info(game.game_id);
+    return e ? e->big_digit_width : 12;
+  }
   case 775:
   case 776:
   case 777:

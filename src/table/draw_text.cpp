@@ -9,32 +9,8 @@
 
 namespace {
 
-int table_kind(const GameState& game) {
-  const GameEntry* e = game_info(game.game_id);
-  return e ? e->table_kind : 0;
-}
-
-bool poker_cash_game(const GameState& game) {
-  return table_kind(game) == 1;
-}
-
 bool is_one_of(int v, std::initializer_list<int> values) {
   return std::find(values.begin(), values.end(), v) != values.end();
-}
-
-// The bet slider's area may not be felted over while the human can still bet with it.
-bool slider_area_kept(GameState& game) {
-  return game.aux_code != 21 && game.folded[9] == 0 && game.table_phase != 5 &&
-         game.allin_info[9][0] == 0 && game.bet_structure > 1;
-}
-
-void put_slider_away(GameState& game) {
-  plat::TrackBar* slider = game.form->TrackBar1;
-  if (!slider || !slider->visible()) return;
-  slider->set_top(game.form->height() - 25);
-  slider->hide();
-  game.bet_slider_on = 0;
-  game.bar_redraw_mark = 75;
 }
 
 // Clears the markers of buttons that the rectangle covers whole.
@@ -76,33 +52,6 @@ void offset_rect(const GameState& game, int& y1, int& y2, int& x1, int& x2) {
   y2 += shift;
 }
 
-// Poker texts follow the table's bands into the 1000 x 750 layout.
-void place_poker_text(const GameState& game, int& x, int& y) {
-  const int form_w = game.form->width(), form_h = game.form->height();
-  if (game.overlay_page == 5) {
-    x += game.layout_dx;
-    y += game.layout_dy;
-  } else if (y == 90 || y == 426) {
-    y += game.layout_dy_low;
-  } else {
-    const bool fixed_row = is_one_of(y, {54, 63, 107, 115, 128, 148, 374, 380, 392, 411, 438, 447});
-    const bool moves_x = (y > 150 && y < 370) || x > 740 || (table_kind(game) == 2 && x > 675);
-    if (moves_x && !fixed_row) {
-      if (x > 480)
-        x += 2 * game.layout_dx;
-      else if (x > 90)
-        x += game.layout_dx;
-    }
-    if (y != form_h - 69) {
-      if (y > 370)
-        y += game.layout_dy_low;
-      else if (y > 150)
-        y += game.layout_dy;
-    }
-  }
-  if (x > form_w - 50) x = form_w - 98;
-}
-
 } // namespace
 
 TextColour text_colour(int code) {
@@ -132,27 +81,14 @@ TextColour text_colour(int code) {
 void erase_rect(GameState& game, int y1, int y2, int x1, int x2) {
   if (!game.form) return;
   if (game.layout_dx == 0 && x2 > 808) return;
-  bool panel = false;
-  if (poker_cash_game(game)) {
-    if (game.hand_over != 0 &&
-        ((y1 == 180 && y2 == 241) || (y1 == 169 && y2 == 372) || (y1 == 292 && y2 == 356)))
-      return;
-    // The bottom seats' bet row ends where their chip stacks begin: an erase of the row keeps
-    // the stacks' top line.
-    if (y1 == 292 && y2 == 356) y2 = 355;
-    if (x1 > 149 && x2 < 444 && y1 > 158 && y2 < 374 && x2 - x1 > 250) {
-      if (slider_area_kept(game)) return;
-      put_slider_away(game);
-      panel = y1 < 290; // from the panel's top, not the lower bands' own erases
-    }
-  }
+  const GameEntry* e = game_info(game.game_id);
+  int last_row = 0;
+  if (e && e->erasing && !e->erasing(game, y1, y2, x1, x2, last_row)) return;
   const int form_w = game.form->width();
   if (x1 == 0 && y1 == 0 && form_w > 1020 && form_w < 1200) x2 += 70;
   clear_covered_markers(game, y1, y2, x1, x2);
   offset_rect(game, y1, y2, x1, x2);
-  // The betting panel's pictures stop above the large table's lower bet row, and so does
-  // their erase: the chips laid in that row keep their top rows.
-  if (panel && game.layout_dx != 0) y2 = std::min(y2, 294 + game.layout_dy_low);
+  if (last_row > 0) y2 = std::min(y2, last_row);
 
   // The rectangle's bottom row is erased too: the callers give the height of the picture they
   // take away, and a row left behind shows as a stale line. One felt draw covers the whole
@@ -171,8 +107,8 @@ void erase_rect(GameState& game, int y1, int y2, int x1, int x2) {
 void draw_text(GameState& game, int x, int y, const char* text, int colour, int size_step,
                int font) {
   if (!game.form) return;
-  if (table_kind(game) != 0) place_poker_text(game, x, y);
   if (const GameEntry* e = game_info(game.game_id)) {
+    if (e->place_text) e->place_text(game, x, y);
     x += e->text_dx;
     y += e->text_dy;
   }
@@ -190,7 +126,6 @@ void draw_text(GameState& game, int x, int y, const char* text, int colour, int 
 }
 
 void draw_number(GameState& game, int value, int strip, int x, int y, int step) {
-  if (poker_cash_game(game) && strip == 776 && value == 6) game.allin_flag = 1;
   if (strip >= 775 && strip <= 778) {
     game.aux_code = value;
     draw_picture(game, strip, x, y, 0);

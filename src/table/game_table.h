@@ -16,8 +16,7 @@ struct SaveResult {
   static SaveResult failure(std::string why) { return {false, std::move(why)}; }
 };
 
-// Every hook may be left empty; the shell then skips that step. Hooks marked "poker" are
-// only called for the poker table games (ids 1 to 3).
+// Every hook may be left empty; the shell then skips that step.
 struct GameEntry {
   // A game whose play is not built yet registers what the shell and the drawing layer look up
   // (menu bar, prompt texts, pictures) with `playable` false; the shell then shows a notice
@@ -28,7 +27,7 @@ struct GameEntry {
 
   // --- what the shell and the drawing layer look up instead of asking which game it is ---
   // 0 a card table; 1 the Hold'em and Omaha poker table (tactic slider, bet slider, stake
-  // buttons, tournaments); 2 the Draw Poker table.
+  // buttons, tournaments); 2 the Draw Poker table. The help pages ask it.
   int table_kind = 0;
   // Fills the game's menu bar (the shell makes the bar and wires the items every bar shares,
   // found by name: see table/menus.h). Games sharing a bar fill it once.
@@ -52,14 +51,20 @@ struct GameEntry {
   int prompt_reach[2] = {0, 0};
   void (*prompt)(GameState& game, int code) = nullptr;
   bool button_clears_prompt = false;
-  // Where the speed gauge stands (picture 747); the poker tables move it with the layout.
+  // Where the speed gauge stands (picture 747), and whether it moves with the large layout.
   bool has_gauge = false;
   int gauge_x = 0, gauge_y = 0;
+  bool gauge_follows_layout = false;
   // What "Speed down" and "Sound" draw on the table.
   void (*draw_speed_marks)(GameState& game) = nullptr;
   void (*draw_sound_mark)(GameState& game, bool on) = nullptr;
   // Before a picture is drawn: the game's substitutions; false when it must not be drawn.
   bool (*place_picture)(GameState& game, int& id, int& x, int& y, int extra) = nullptr;
+  // The game's own file for a picture id (it may be empty: nothing is drawn), or nullptr where
+  // the shared picture table's applies.
+  const char* (*picture_file)(const GameState& game, int id, int extra) = nullptr;
+  // Width of a cell of the big digit strips (773, 774).
+  int big_digit_width = 12;
   // Where the cards of the 32-card games put the ten: after the king (true) or between nine
   // and jack; and the game's own game-picture codes (the picture id, -1 when the shared table
   // applies, -2 when nothing is drawn).
@@ -67,13 +72,58 @@ struct GameEntry {
   int (*game_picture)(GameState& game, int code) = nullptr;
   // Texts written on the table move by this much.
   int text_dx = 0, text_dy = 0;
-  // The poker tables: the highest bet on the table (the bet slider's scale starts from it).
-  int (*bet_top)(GameState& game) = nullptr;
-  // The poker tables: the least and the most the human may raise now (the bet slider's ends);
-  // false when he may not raise.
-  bool (*raise_range)(const GameState& game, int& least, int& most) = nullptr;
-  // Poker: the seating needs the large table's window (the shell keeps it from shrinking).
+  // The seating needs the large table's window (the shell keeps it from shrinking).
   bool (*needs_large_table)(const GameState& game) = nullptr;
+  // Before a picture's file is drawn, after the shared bookkeeping of the buttons shown: false
+  // when the game drew the whole table anew in its place.
+  bool (*picture_drawing)(GameState& game, int id) = nullptr;
+  // How many rows of a picture of `width` at row y to draw, or 0 for all of it.
+  int (*picture_rows)(GameState& game, int id, int y, const std::string& file,
+                      int& width) = nullptr;
+  // After a picture was drawn: the game's widgets that go with it.
+  void (*picture_drawn)(GameState& game, int id) = nullptr;
+  // Where a text written on the table stands in the game's layout (before text_dx, text_dy).
+  void (*place_text)(const GameState& game, int& x, int& y) = nullptr;
+  // Before the felt goes over the rectangle y1..y2, x1..x2: false when it must stay as it is.
+  // The game may end it higher (y2), or name the row it stops at in the window (last_row).
+  bool (*erasing)(GameState& game, int y1, int& y2, int x1, int x2, int& last_row) = nullptr;
+  // A pause of the game's that is skipped (the tag the pause is called with).
+  bool (*skips_pause)(const GameState& game, int tag) = nullptr;
+
+  // --- the window and the launch ---
+  // The speed a restored game starts at (a fresh start sets its own).
+  int start_speed = 14;
+  // Whether a screen this wide asks for the 1000 x 750 window at launch.
+  bool (*wants_large_window)(int screen_width) = nullptr;
+  // The smallest window the game's table is drawn within.
+  int min_window_height = 585;
+  // The help, About and name panels stay where the table's layout put them at launch;
+  // otherwise the shell puts them in the small table's places.
+  bool keeps_panel_places = false;
+  // The start screen chose the game (before it is launched).
+  void (*chosen)(GameState& game) = nullptr;
+  // What to show after entering or restoring, before the table's first full drawing is done.
+  void (*show_controls)(GameState& game) = nullptr;
+  // After a fresh start or a restore has drawn the table.
+  void (*launched)(GameState& game) = nullptr;
+  // What to hide when the table gives way: leaving the game, or opening its options page. The
+  // program's quit keeps them as they are for the save it writes.
+  void (*stow_controls)(GameState& game) = nullptr;
+  // The shell's full redraw goes before the game's repaint (a restore, the window's paint):
+  // the table laid out for the window, its options page kept, the felt erased. Otherwise the
+  // game's repaint is the whole redraw.
+  bool full_redraw = false;
+  // Lays the table out again for the window before a full redraw (its offsets, panels and
+  // seat spacing after the window's size changed).
+  void (*lay_out)(GameState& game) = nullptr;
+  // Fits the table's spacing to the window; a small window on a screen wider than
+  // `screen_limit` keeps the small table's spacing.
+  void (*fit_to_window)(GameState& game, int screen_limit) = nullptr;
+  // The window's size changed: the table's widgets follow it, and with `lay_again` the table
+  // is drawn anew. Left empty, the game's table keeps its 800 x 585 window.
+  void (*resized)(GameState& game, bool lay_again) = nullptr;
+  // After the window's paint has redrawn the table: what the game lays over it.
+  void (*painted)(GameState& game) = nullptr;
 
   // The game's fresh start, run after the shell has set the game's menu bar and the shell's
   // own fields of the launch. It clears the game's own fields that a fresh launch clears and
@@ -84,7 +134,7 @@ struct GameEntry {
   // The game's own mark of a step that runs (its menus wait for it); table_click sets it for the
   // length of every click.
   int GameState::*step_flag = nullptr;
-  // The game's own full repaint. For the poker games the shell has already erased the table.
+  // The game's own full repaint. With full_redraw the shell has already erased the table.
   void (*repaint)(GameState& game) = nullptr;
   // "New game" on the table.
   void (*new_game)(GameState& game) = nullptr;
@@ -115,13 +165,13 @@ struct GameEntry {
   // After a restore from the automatic save, before the table is redrawn (poker: seats the
   // opponents).
   void (*after_restore)(GameState& game) = nullptr;
-  // Poker: a repaint while table_request asks for a new session starts it (and deals).
+  // A repaint while table_request asks for a new session starts it (and deals).
   void (*new_session)(GameState& game) = nullptr;
-  // Poker: the options screen ("Setup"), drawn whole; and a click while it is shown, told the
-  // largest table the screen allows.
+  // The options screen ("Setup"), drawn whole; and a click while it is shown, told the
+  // largest table the screen allows (left empty, the game's own click takes it).
   void (*options_screen)(GameState& game) = nullptr;
   void (*options_click)(GameState& game, int x, int y, int max_seats) = nullptr;
-  // Poker: the frame round the stake button of the current big blind, and the texts of the
+  // The frame round the stake button of the current big blind, and the texts of the
   // tactic slider.
   void (*draw_stake_selector)(GameState& game, int colour) = nullptr;
   // "New game" while a tournament runs restarts the tournament first.

@@ -70,8 +70,7 @@ bool position_held(int p, int low, int count) {
 
 void pause(GameState& game, int units, int tag) {
   const GameEntry* e = game_info(game.game_id);
-  const bool holdem = e && e->table_kind == 1;
-  if (holdem && game.skip_delays == 1 && tag != 29333) return;
+  if (e && e->skips_pause && e->skips_pause(game, tag)) return;
   const int speed = (tag == -1 || game.game_speed <= 0) ? 10 : game.game_speed;
   const uint64_t ms =
       static_cast<uint64_t>(std::max(units, 0)) * 500u / static_cast<unsigned>(speed);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "holdem_table_util.h"
+#include "poker/holdem/holdem_bet_panel.h"
 #include "poker/poker_limits.h"
 
 using namespace holdemtest;

@@ -177,4 +177,14 @@ TEST_F(HoldemTable, NoSliverOfTheCountTabAboveTheSelector) {
   for (const DrawCall& c : drawn("nm_pl.bmp")) EXPECT_GE(c.y, 178 + g.layout_dy);
 }
 
+// A seat's cell showing All-in marks the hand as one with an all-in; its other words do not.
+TEST_F(HoldemTable, AnAllInCellMarksTheFlag) {
+  g.cell_words[3] = 5;
+  holdem_draw_seat_cell(g, 3);
+  EXPECT_EQ(g.allin_flag, 0);
+  g.cell_words[3] = 6;
+  holdem_draw_seat_cell(g, 3);
+  EXPECT_EQ(g.allin_flag, 1);
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "holdem_table_util.h"
 #include "poker/poker_limits.h"
 #include "sanitizer_scale.h"
+#include "poker/holdem/holdem_bet_panel.h"
 #include "table/draw.h"
 #include "table/saves.h"
 

@@ -12,6 +12,7 @@
 #include "table/form.h"
 #include "headless_fixture.h"
 #include "poker/holdem/holdem.h"
+#include "poker/holdem/holdem_bet_panel.h"
 #include "poker/holdem/holdem_engine.h"
 #include "poker/poker_limits.h"
 #include "poker/poker_eval.h"

@@ -232,14 +232,6 @@ TEST_F(TableTest, NumbersDrawDigitByDigit) {
   }
 }
 
-TEST_F(TableTest, AllInCellMarksTheFlag) {
-  game().game_id = GAME_HOLDEM;
-  draw_number(game(), 5, 776, 10, 20, 37);
-  EXPECT_EQ(game().allin_flag, 0);
-  draw_number(game(), 6, 776, 10, 20, 37);
-  EXPECT_EQ(game().allin_flag, 1);
-}
-
 TEST_F(TableTest, StripCellsAreCopiedWholeAndClipped) {
   use_own_pictures();
   // Cell 9 of the digit strip is teal: copies keep it, unlike pictures drawn whole.

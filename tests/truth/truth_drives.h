@@ -163,7 +163,8 @@ inline int truth_clicks(const Drive& d, int share, int sanitized_share) {
   return std::max(1, d.clicks / sanitizer_scaled(share, sanitized_share));
 }
 
-void PrintTo(const Drive& d, std::ostream* os) {
+// Unused in a batch of test files whose tests take no drive as their parameter.
+[[maybe_unused]] void PrintTo(const Drive& d, std::ostream* os) {
   *os << d.name;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "poker/draw/dpoker_options.h"
 #include "poker/draw/dpoker_rules.h"
 #include "poker/draw/dpoker_table.h"
 #include "poker/poker_limits.h"
@@ -535,9 +536,7 @@ int dpoker_human_bet(GameState& game, int phase, int x, int y) {
 
 void dpoker_mouse_down(GameState& game, int x, int y) {
   if (game.overlay_page == 5) {
-    const GameEntry* e = game_info(GAME_DRAW);
-    if (e && e->options_click)
-      e->options_click(game, x - game.layout_dx, y - game.layout_dy, DPOKER_SEATS);
+    dpoker_options_click(game, x - game.layout_dx, y - game.layout_dy);
     return;
   }
   if (game.layout_dy != 0) map_large_click(game, x, y);

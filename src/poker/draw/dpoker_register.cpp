@@ -91,8 +91,5 @@ void dpoker_register() {
   // The draw writes its checkpoint under this name.
   entry.reserved_save_name = kDrawCheckpointName;
   entry.options_screen = dpoker_options_screen;
-  entry.options_click = [](GameState& game, int x, int y, int) {
-    dpoker_options_click(game, x, y);
-  };
   register_game(GAME_DRAW, entry);
 }

@@ -105,6 +105,8 @@ int human_amount_dx(long a) {
 // `x` is the seat's column plus 10, for the human as for the computer seats.
 void draw_label(GameState& game, int seat, int code, int x, int y, long amount) {
   const int at = seat == 9 ? x - 10 + human_label_dx(code, amount) : x + label_dx(code, amount);
+  // An all-in shown on the table marks the hand as one with an all-in.
+  if (code == 6) game.allin_flag = 1;
   draw_number(game, code, 776, at, y, 0);
 }
 

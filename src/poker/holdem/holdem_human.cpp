@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_limits.h"
+#include "poker/holdem/holdem_bet_panel.h"
 #include "table/draw.h"
 #include "table/services.h"
 

@@ -422,6 +422,7 @@ void holdem_finish_without_human(GameState& game, int reason) {
       holdem_draw_card_text(game, c.suit, c.rank, hx, 430, i);
     }
   } else {
+    game.allin_flag = 1;
     draw_number(game, 6, 776, hx + 24, 394, 0);
   }
 

@@ -5,8 +5,10 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem.h"
+#include "poker/holdem/holdem_bet_panel.h"
 #include "poker/holdem/holdem_hooks.h"
 #include "poker/holdem/holdem_seat.h"
+#include "poker/poker_table.h"
 #include "poker/poker_limits.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -63,7 +65,7 @@ void clear_bet_panel(GameState& game) {
   game.aux_code = kept;
 }
 
-bool place_picture(GameState& game, int& id, int& x, int& y, int) {
+bool place_picture(GameState& game, int& id, int& x, int& y, int extra) {
   // The options page covers the whole table: the pot's and the seats' chips wait under it and
   // come back with the table's repaint when the page closes.
   if (id == 748 && game.overlay_page == 5) return false;
@@ -74,7 +76,7 @@ bool place_picture(GameState& game, int& id, int& x, int& y, int) {
   const bool strip = id == 728 || id == 729 || id == 730 || id == 764;
   // Only under a strip that is drawn: the entry's own OK keeps its top rows.
   if (strip && x == 151 && y == 326 && poker_bet_strip(game) != 0) clear_ok_above_strip(game);
-  return true;
+  return holdem_place_table_picture(game, id, x, y, extra);
 }
 
 } // namespace
@@ -101,12 +103,11 @@ void holdem_shell_entry(GameEntry& e) {
   e.draw_speed_marks = holdem_draw_speed_gauge;
   e.draw_sound_mark = holdem_draw_sound_mark;
   e.place_picture = place_picture;
-  e.bet_top = [](GameState& g) { return poker_bet_extremes(g, 0); };
-  e.raise_range = [](const GameState& g, int& least, int& most) {
-    const HoldemRaiseBounds b = holdem_human_raise_bounds(g);
-    least = b.least;
-    most = b.most;
-    return b.most > 0;
-  };
   e.needs_large_table = holdem_needs_large_table;
+  e.picture_drawing = holdem_picture_drawing;
+  e.picture_rows = holdem_picture_rows;
+  e.picture_drawn = holdem_picture_drawn;
+  e.erasing = holdem_erasing;
+  e.skips_pause = holdem_skips_pause;
+  holdem_table_entry(e);
 }

@@ -3,6 +3,7 @@
 
 #include "table/form.h"
 #include "poker/holdem/holdem_internal.h"
+#include "poker/holdem/holdem_bet_panel.h"
 #include "table/draw.h"
 
 using namespace holdem;
