@@ -482,16 +482,62 @@ void Canvas::end_group() {
       if (!d.untouched_since(r, g.gen)) return false;
     return true;
   };
-  if (g.gen != 0 && g.ops == d.pending && untouched()) {
+  const bool same = g.gen != 0 && g.ops == d.pending;
+  if (same && untouched()) {
     d.pending.clear();
     d.pending_boxes.clear();
     return;
   }
-  for (const CanvasImpl::Op& op : d.pending) d.run(op);
+  uchar* bits = d.image.bits();
+  const qsizetype stride = d.image.bytesPerLine();
+  const auto line = [&](const Rect& r, int y) {
+    return reinterpret_cast<uint32_t*>(bits + y * stride) + r.x1;
+  };
+  const auto bytes = [](const Rect& r) { return static_cast<size_t>(r.x2 - r.x1) * 4; };
+  // Whether the boxes hold what they held before the calls were last drawn.
+  const auto as_before = [&] {
+    const uint32_t* from = g.before.data();
+    for (const Rect& r : g.boxes)
+      for (int y = r.y1; y < r.y2; ++y, from += r.x2 - r.x1)
+        if (std::memcmp(line(r, y), from, bytes(r)) != 0) return false;
+    return true;
+  };
+  if (same && !g.after.empty() && as_before()) {
+    const uint32_t* from = g.after.data();
+    for (const Rect& r : g.boxes)
+      for (int y = r.y1; y < r.y2; ++y, from += r.x2 - r.x1)
+        std::memcpy(line(r, y), from, bytes(r));
+    for (const Rect& r : g.boxes) d.changed(r.x1, r.y1, r.x2, r.y2);
+    d.pending.clear();
+    d.pending_boxes.clear();
+    g.gen = d.generation;
+    return;
+  }
   g.ops.swap(d.pending);
   g.boxes.swap(d.pending_boxes);
   d.pending.clear();
   d.pending_boxes.clear();
+  size_t n = 0;
+  for (const Rect& r : g.boxes) n += static_cast<size_t>(r.area());
+  const auto keep = [&](std::vector<uint32_t>& to) {
+    to.resize(n);
+    uint32_t* at = to.data();
+    for (const Rect& r : g.boxes)
+      for (int y = r.y1; y < r.y2; ++y, at += r.x2 - r.x1) std::memcpy(at, line(r, y), bytes(r));
+  };
+  // Kept only for calls drawn again as they were after something went over them (a repaint):
+  // calls that changed are likely to change again, and the copies would cost each step.
+  if (!same) {
+    g.before.clear();
+    g.after.clear();
+    for (const CanvasImpl::Op& op : g.ops) d.run(op);
+    g.gen = d.generation;
+    return;
+  }
+  keep(g.before);
+  for (const CanvasImpl::Op& op : g.ops) d.run(op);
+  bits = d.image.bits();
+  keep(g.after);
   g.gen = d.generation;
 }
 
@@ -627,22 +673,38 @@ void CanvasImpl::run(const Op& op) {
     const bool whole = src.width() >= period;
     // The runs of the rectangle's columns, in one band of blocks, that still need the fill.
     std::vector<std::pair<int, int>>& runs = fill_runs;
-    std::vector<size_t>& kept = fill_kept; // blocks that held the tiling: they still do
-    kept.clear();
     const int c1 = x1 / kCell, c2 = (x2 - 1) / kCell;
-    bool wrote = false;
-    for (int band = y1 / kCell; band <= (y2 - 1) / kCell; ++band) {
-      runs.clear();
+    const int b1 = y1 / kCell, b2 = (y2 - 1) / kCell;
+    // The blocks the fill covers whole hold the tiling once it is done; of those it covers in
+    // part, the ones that held it before still do (it skips them). Those are noted now: the
+    // change below clears every block's mark.
+    const int bx1 = (x1 + kCell - 1) / kCell;
+    const int bx2 = x2 == image.width() ? cells_w : x2 / kCell;
+    const int by1 = (y1 + kCell - 1) / kCell;
+    const int by2 = y2 == image.height() ? cells_h : y2 / kCell;
+    std::vector<size_t>& kept = fill_kept;
+    kept.clear();
+    const uint8_t* clean = felt_clean.data();
+    for (int band = b1; band <= b2; ++band) {
       const size_t row0 = static_cast<size_t>(band) * cells_w;
+      const bool inner = band >= by1 && band < by2;
+      for (int c = c1; c <= c2; ++c) {
+        if (inner && c == bx1 && bx1 < bx2) c = bx2;
+        if (c <= c2 && clean[row0 + c]) kept.push_back(row0 + c);
+      }
+    }
+    bool wrote = false;
+    for (int band = b1; band <= b2; ++band) {
+      runs.clear();
+      const uint8_t* row = clean + static_cast<size_t>(band) * cells_w;
       for (int c = c1; c <= c2;) {
-        const size_t i = row0 + c;
-        if (felt_clean[i]) {
-          kept.push_back(i);
-          ++c;
-          continue;
-        }
+        // The next block that needs the fill, and the next after it that does not.
+        const auto* gap = static_cast<const uint8_t*>(std::memchr(row + c, 0, c2 + 1 - c));
+        if (!gap) break;
+        c = static_cast<int>(gap - row);
         const int from = std::max(x1, c * kCell);
-        while (c <= c2 && !felt_clean[row0 + c]) ++c;
+        const auto* kept_block = static_cast<const uint8_t*>(std::memchr(row + c, 1, c2 + 1 - c));
+        c = kept_block ? static_cast<int>(kept_block - row) : c2 + 1;
         runs.emplace_back(from, std::min(x2, c * kCell));
       }
       if (runs.empty()) continue;
@@ -674,17 +736,12 @@ void CanvasImpl::run(const Op& op) {
     // The blocks the fill covered whole now hold the tiling only (with the image's last
     // partial blocks where the fill reaches its edge). Set a row at a time: byte stores one by
     // one would make the compiler load the vector again after each.
-    const int bx1 = (x1 + kCell - 1) / kCell;
-    const int bx2 = x2 == image.width() ? cells_w : x2 / kCell;
-    const int by2 = y2 == image.height() ? cells_h : y2 / kCell;
-    if (bx1 < bx2) {
-      uint8_t* rows = felt_clean.data();
-      for (int by = (y1 + kCell - 1) / kCell; by < by2; ++by)
+    uint8_t* rows = felt_clean.data();
+    if (bx1 < bx2)
+      for (int by = by1; by < by2; ++by)
         std::memset(rows + static_cast<size_t>(by) * cells_w + bx1, 1,
                     static_cast<size_t>(bx2 - bx1));
-    }
-    uint8_t* clean = felt_clean.data();
-    for (size_t i : kept) clean[i] = 1;
+    for (size_t i : kept) rows[i] = 1;
     return;
   }
   case Op::Text: {

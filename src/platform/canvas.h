@@ -87,8 +87,10 @@ public:
   // end_group() the drawing calls are only noted, and end_group() draws them unless the same
   // calls, drawn at the end of the last group of that key, are still on the canvas as they
   // left it (nothing has drawn over them since). Drawing them again would change no pixel,
-  // or only make anti-aliased letters bolder than a repaint leaves them. A group inside a
-  // group is part of the outer one; reading the canvas (pixel, impl) draws an open group.
+  // or only make anti-aliased letters bolder than a repaint leaves them. Where something drew
+  // over them and the same calls come again over the very pixels they were drawn over last
+  // (a repaint), what they left then is copied back. A group inside a group is part of the
+  // outer one; reading the canvas (pixel, impl) draws an open group.
   void begin_group(int key);
   void end_group();
 

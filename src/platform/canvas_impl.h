@@ -92,6 +92,11 @@ struct CanvasImpl {
     std::vector<Op> ops;
     std::vector<Rect> boxes; // every pixel the calls may change
     uint64_t gen = 0;
+    // The pixels of `boxes` (box after box, row by row) before and after the calls were last
+    // drawn: the calls read no pixel outside their boxes, so over the same pixels they leave
+    // the same again, which are copied instead of drawn (a repaint lays the felt over the
+    // table, then every part as it was).
+    std::vector<uint32_t> before, after;
   };
   std::unordered_map<int, Group> groups;
   bool recording = false;

@@ -15,6 +15,7 @@ enum DrawGroupKey : int {
   kGroupPokerBetButton,
   kGroupPokerStackBox = 110,  // + seat
   kGroupPokerNameplate = 120, // + seat
+  kGroupPokerSeat = 130,      // + seat: its bets, stack and move
 };
 
 class DrawGroup {
