@@ -438,11 +438,15 @@ void poker_draw_amount_box(GameState& game) {
 int poker_amount_box_value(GameState& game) {
   plat::TrackBar* slider = bet_slider(game);
   const int bb = game.big_blind;
-  const bool entered = game.entry_amount >= bb && bb > 0;
+  // An entry short of the big blind is the short all-in the entry was cut to: it is entered.
+  const bool entered = game.entry_amount > 0 && bb > 0;
   if (entered || !slider) return entered ? game.entry_amount : bb;
-  return slider->position() >= 50
-             ? poker_slider_amount(slider->min(), slider->max(), slider->position(), bb)
-             : std::max(bb, slider->min());
+  if (slider->position() >= 50)
+    return poker_slider_amount(slider->min(), slider->max(), slider->position(), bb);
+  // The slider's start, never past its end: a stack short of the big blind raises only what
+  // it holds.
+  const int start = std::max(bb, slider->min());
+  return slider->max() > 0 ? std::min(start, slider->max()) : start;
 }
 
 void poker_draw_amount_figure(GameState& game, int amount) {

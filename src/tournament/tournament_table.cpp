@@ -96,7 +96,12 @@ void trn_hand_paid(GameState& game, int able, bool first_call) {
 }
 
 bool trn_showdown_won(GameState& game, int able) {
-  if (game.tournament_on != 1) return game.cash[9] > 0 && able < 2;
+  if (game.tournament_on != 1) {
+    // The cash table is won when no opponent could play another hand: `able` counts the
+    // human too, who may himself be left short of a big blind.
+    const int opponents = able - (game.seat_out[9] == 0 && game.cash[9] >= game.big_blind ? 1 : 0);
+    return game.cash[9] > 0 && opponents < 1;
+  }
   int qualifiers = 1;
   if (game.trn_kind == TRN_SHOOTOUT && trn_table_won(game)) qualifiers = trn_shootout_regroup(game);
   return trn_is_win(game, qualifiers);

@@ -1,6 +1,8 @@
 // Who sits at the Hold'em table and with what: the player-count column, a player sitting out
 // short of chips, and the new games that seat the table afresh.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "app/shell.h"
@@ -32,6 +34,16 @@ protected:
     long long n = 0;
     for (int s = 0; s < 10; ++s) n += g.seat_out[s] == 0 ? g.cash[s] : 0;
     return n;
+  }
+  // Every opponent seated is one of the twelve, chosen.
+  void expect_only_chosen_seated() const {
+    for (int s = 0; s < 9; ++s) {
+      if (g.seat_out[s] != 0) continue;
+      int k = 0;
+      while (k < 12 && std::strcmp(g.opp_names[k], g.profiles[s].name) != 0) ++k;
+      ASSERT_LT(k, 12) << "seat " << s << " holds nobody";
+      EXPECT_NE(g.opp_selected[k], 0) << "seat " << s;
+    }
   }
   void finish_hand() {
     for (int i = 0; i < 60 && g.hand_over == 0; ++i) holdem_human_action(g, 265, 365);
@@ -137,13 +149,7 @@ TEST_F(HoldemSeating, APlayerSittingOutKeepsHisChipsAndNobodyJoinsUnasked) {
     EXPECT_EQ(g.seat_out[broke], 1);
     EXPECT_EQ(g.cash[broke], 15) << "his chips are his";
     // Only players chosen sit, and not all of them: one sits out.
-    for (int s = 0; s < 9; ++s) {
-      if (g.seat_out[s] != 0) continue;
-      int k = 0;
-      while (k < 12 && std::strcmp(g.opp_names[k], g.profiles[s].name) != 0) ++k;
-      ASSERT_LT(k, 12) << "seat " << s << " holds nobody";
-      EXPECT_NE(g.opp_selected[k], 0) << "seat " << s;
-    }
+    expect_only_chosen_seated();
     EXPECT_LT(seated(), g.players);
     long long now = g.cash[broke];
     for (int s = 0; s < 10; ++s) now += g.seat_out[s] == 0 ? g.cash[s] : 0;
@@ -168,6 +174,55 @@ TEST_F(HoldemSeating, ANewGameSeatsOnlyNamedPlayers) {
     EXPECT_STRNE(g.profiles[s].name, "Nobody ") << s;
     EXPECT_EQ(g.cash[s], g.initial_cash) << s;
   }
+}
+
+// The human goes broke after choosing a smaller table: the notice waits over the hand just
+// played (every seat as it was, what a repaint draws), and only then does the new game seat
+// exactly the players chosen, each with the starting cash.
+TEST_F(HoldemSeating, TheBrokeNoticeWaitsOverTheHandJustPlayed) {
+  click_count(2);
+  ASSERT_NO_FATAL_FAILURE(finish_hand());
+  for (int s = 0; s < 9; ++s)
+    if (g.seat_out[s] == 0) {
+      g.cash[s] += g.cash[9];
+      g.cash[9] = 0;
+    }
+  ASSERT_EQ(g.cash[9], 0);
+  // The table as the window shows it after the hand (the chips moved by hand drawn too).
+  plat::Canvas& canvas = hg.form().canvas();
+  canvas.set_brush_color(hg.form().color());
+  canvas.fill_rect(0, 0, hg.form().client_width(), hg.form().client_height());
+  hg.form().paint();
+  int seat_out[10];
+  std::copy(std::begin(g.seat_out), std::end(g.seat_out), seat_out);
+  RepaintTruth truth(hg);
+  RepaintException notice;
+  notice.why = "the broke notice over the next-hand button";
+  notice.x1 = 151 + g.layout_dx;
+  notice.y1 = 176 + g.layout_dy;
+  notice.x2 = 413 + g.layout_dx;
+  notice.y2 = 342 + g.layout_dy;
+  notice.pause_only = true;
+  notice.picture = "sorry";
+  truth.allow(notice);
+  // Only the notice's pauses are looked at: the next deal has its own animation.
+  int notice_pauses = 0;
+  auto look = hg.platform().on_wait;
+  hg.platform().on_wait = [&](uint32_t ms) {
+    if (g.cash[9] >= 1) return;
+    ++notice_pauses;
+    for (int s = 0; s < 10; ++s) EXPECT_EQ(g.seat_out[s], seat_out[s]) << "seat " << s;
+    look(ms);
+  };
+  holdem_next_hand(g);
+  EXPECT_GT(notice_pauses, 0);
+  for (const RepaintDiff& d : truth.faults()) ADD_FAILURE() << d.describe();
+  EXPECT_EQ(seated(), 2);
+  expect_only_chosen_seated();
+  for (int s = 0; s < 9; ++s)
+    if (g.seat_out[s] == 0) {
+      EXPECT_EQ(g.cash[s], g.initial_cash) << "seat " << s;
+    }
 }
 
 } // namespace

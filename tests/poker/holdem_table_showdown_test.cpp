@@ -76,6 +76,41 @@ TEST_F(HoldemShowdown, LastSeatStandingTakesThePotWithoutShowingCards) {
   EXPECT_FALSE(drawn("card_shr.bmp").empty()) << "seat 3's cards stay face down";
 }
 
+// Heads-up at the cash table: the win notice is the human's only when no opponent is left
+// who could play another hand; kept short of a big blind by an opponent who took the rest,
+// he has not won.
+class HoldemHeadsUpEnd : public HoldemShowdown {
+protected:
+  void play_out(const char* human1, const char* human2, const char* other1, const char* other2,
+                int bets) {
+    for (int s = 0; s < 9; ++s)
+      if (s != 2) {
+        g.seat_out[s] = 1;
+        g.cash[s] = 0;
+      }
+    g.players = g.players_in = 2;
+    give(g, 2, {other1, other2});
+    give(g, 9, {human1, human2});
+    board(g, {"Ah", "Kc", "9s", "4d", "3h"});
+    in(2, bets);
+    in(9, bets);
+    showdown();
+    expect_money_kept();
+  }
+};
+
+TEST_F(HoldemHeadsUpEnd, NoWinNoticeWhenTheOpponentKeepsPlaying) {
+  play_out("2c", "7d", "As", "Ad", 3970);
+  EXPECT_EQ(g.cash[9], 30);
+  EXPECT_TRUE(drawn("winnr.bmp").empty());
+}
+
+TEST_F(HoldemHeadsUpEnd, TheWinNoticeWhenTheHumanTakesEveryChip) {
+  play_out("As", "Ad", "2c", "7d", 4000);
+  EXPECT_EQ(g.cash[9], 8000);
+  EXPECT_FALSE(drawn("winnr.bmp").empty());
+}
+
 TEST_F(HoldemShowdown, CallerBeyondAnAllInKeepsTheDifference) {
   give(g, 2, {"As", "Ad"});
   give(g, 5, {"2c", "7d"});

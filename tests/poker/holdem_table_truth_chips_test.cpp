@@ -4,6 +4,7 @@
 
 #include "holdem_table_util.h"
 #include "holdem_truth_util.h"
+#include "poker/holdem/holdem_seat.h"
 #include "repaint_truth.h"
 
 using namespace holdemtest;
@@ -74,6 +75,24 @@ TEST_P(HoldemChipsTruth, BetsAboveTheStreetsLevelStayInFrontOfTheSeatsOnTheFlop)
   ASSERT_GE(g.poker_street, 1) << "the flop was not shown";
   ASSERT_EQ(g.street_base_bet, g.big_blind / 2);
   expect_bet_rows_true(truth);
+}
+
+// A large pot's chip column reaches down into the first bottom seat's bet row: when that
+// seat's chips are laid again the column stays whole, lying over them as a repaint lays it.
+TEST_P(HoldemChipsTruth, ATallPotColumnStaysWholeOverTheFirstSeatsChips) {
+  open_large_table();
+  ASSERT_EQ(g.seat_out[1], 0);
+  // Twenty-two 500s and a chip of every smaller value: the column's longest.
+  g.pot_chips_shown = 11000 + 200 + 200 + 50 + 20 + 10;
+  hg.form().paint();
+  RepaintTruth truth(hg);
+  allow_chip_laying(truth);
+  truth.set_step("seat's chips");
+  poker_draw_seat_chips(g, holdem_seat_column(1) * g.seat_step + 2, 391, 1);
+  truth.check("seat's chips laid");
+  // The column's own strip (the seat's plate and Total: are its move's to lay).
+  for (const RepaintDiff& d : truth.faults())
+    if (d.x1 >= 148 && d.x2 <= 168) ADD_FAILURE() << d.describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, HoldemChipsTruth,

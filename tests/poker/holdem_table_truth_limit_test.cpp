@@ -110,3 +110,38 @@ TEST_P(HoldemLimitTruth, TheBlindsLineReadsAsARepaintWritesIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The human raises at the Limit table: while the others answer, the Check/Raise block and the
+// blinds line above it stand as after his call, and as a repaint draws them at every pause.
+class HoldemLimitRaise : public HoldemLimitTruth {};
+
+TEST_P(HoldemLimitRaise, TheButtonsStandWhileTheOthersAnswerIt) {
+  hg.platform().screen_w = GetParam();
+  hg.platform().screen_h = GetParam() > 1000 ? 1024 : 600;
+  open_limit_table();
+  ASSERT_EQ(g.bet_structure, 1);
+  ASSERT_EQ(g.to_act[9], 1);
+  RepaintTruth truth(hg);
+  // Only the pauses while the others answer his raise are looked at: the next street's banner
+  // has the middle of the table for its own pauses.
+  ASSERT_EQ(g.poker_street, 0);
+  int answer_pauses = 0;
+  auto look = hg.platform().on_wait;
+  hg.platform().on_wait = [&](uint32_t ms) {
+    if (g.last_action[9] < 10 || g.to_act[9] != 0 || g.poker_street != 0) return;
+    ++answer_pauses;
+    look(ms);
+  };
+  click(344, 272); // Raise
+  ASSERT_GT(answer_pauses, 0) << "the raise was not booked";
+  const int x1 = 235 + g.layout_dx, y1 = 180 + g.layout_dy;
+  const int x2 = 442 + g.layout_dx, y2 = 362 + g.layout_dy;
+  for (const RepaintDiff& d : truth.faults())
+    if (d.x1 < x2 && d.x2 > x1 && d.y1 < y2 && d.y2 > y1) ADD_FAILURE() << d.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, HoldemLimitRaise, ::testing::Values(960, 1280));
+
+} // namespace

@@ -2,8 +2,10 @@
 // them: a step leaves the panel as a full repaint draws it, and a repaint changes nothing.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -148,6 +150,41 @@ TEST_P(HoldemAmountBox, ShowsTheAmountEnteredUpToTheSlidersEnd) {
   EXPECT_EQ(g.entry_amount, entered);
 }
 
+// The human holds less than a big blind beyond the bet to call: his only raise is that short
+// all-in. Whether a step passes the limit or the entry is cleared back to the slider's start,
+// the amount box shows the all-in, as a repaint does, and OK books it.
+class HoldemShortAllIn : public HoldemPanel,
+                         public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(HoldemShortAllIn, TheAmountBoxShowsItAndOkBooksIt) {
+  const auto [screen_w, cleared] = GetParam();
+  launch(screen_w);
+  ASSERT_EQ(g.to_act[9], 1);
+  const int top = *std::max_element(std::begin(g.round_bets), std::end(g.round_bets));
+  const int short_by = g.big_blind / 2;
+  int other = 0;
+  while (g.seat_out[other] != 0) ++other;
+  g.cash[other] += g.cash[9] - (top + short_by);
+  g.cash[9] = top + short_by;
+  hg.form().paint();
+  RepaintTruth truth(hg);
+  click(295, 290); // +500 opens the raise entry
+  if (cleared) click(380, 375);
+  ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11) << "the entry did not open";
+  EXPECT_EQ(poker_amount_box_value(g), short_by);
+  EXPECT_EQ(step_faults_in(truth, g, 393, 325, 441, 342), "") << "the amount box";
+  const int cell = 2 * g.seat_step;
+  EXPECT_EQ(step_faults_in(truth, g, cell, 391, cell + 95, 409), "") << "the human's cell";
+  const size_t words = hg.platform().boxes.size();
+  click(290, 350); // OK
+  EXPECT_EQ(hg.platform().boxes.size(), words)
+      << "OK was refused: " << hg.platform().boxes.back().text;
+  EXPECT_TRUE(g.hand_over != 0 || g.round_bets[9] == g.cash[9]) << "the all-in was not booked";
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutsAndEntries, HoldemShortAllIn,
+                         ::testing::Combine(::testing::Values(960, 1280), ::testing::Bool()));
+
 INSTANTIATE_TEST_SUITE_P(Layouts, HoldemAmountBox, ::testing::Values(960, 1280));
 
 } // namespace
@@ -190,6 +227,34 @@ INSTANTIATE_TEST_SUITE_P(Layouts, HoldemHumanCell, ::testing::Values(960, 1280))
 } // namespace
 
 namespace {
+
+// A click on the entry's foot beside OK (where the strip's Raise stood) books nothing: the entry
+// stays open and its panel, slider and amount stand as a repaint draws them.
+TEST_P(HoldemAmountBox, AClickBesideOkLeavesTheEntryStanding) {
+  launch(GetParam());
+  ASSERT_EQ(g.to_act[9], 1);
+  RepaintTruth truth(hg);
+  click(295, 290); // +500 opens the raise entry
+  ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11);
+  const int entered = g.entry_amount;
+  click(329, 341);
+  ASSERT_TRUE(g.table_phase == 10 || g.table_phase == 11) << "the click booked the raise";
+  EXPECT_EQ(g.entry_amount, entered);
+  EXPECT_TRUE(slider().visible());
+  EXPECT_EQ(step_faults_in(truth, g, 151, 176, 441, 372), "");
+}
+
+// A new game chosen on the structure selector while a raise is being entered: the entry goes
+// with its hand, and the next entry's cell shows no amount from the old one.
+TEST_F(HoldemPanel, ANewGameFromTheStructureSelectorDropsTheEntry) {
+  launch(960);
+  ASSERT_EQ(g.to_act[9], 1);
+  click(295, 290); // +500 opens the raise entry
+  ASSERT_GT(g.entry_amount, 0);
+  hg.form().mouse_down(700, 216 - 10); // Limit
+  ASSERT_EQ(g.bet_structure, 1);
+  EXPECT_EQ(g.entry_amount, 0);
+}
 
 // Clearing the raise entry puts the slider back to its start: the amount box shows that
 // amount, as a repaint does, not an empty box.

@@ -141,3 +141,38 @@ INSTANTIATE_TEST_SUITE_P(Tables, HoldemSideTruth,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+class HoldemGaugeTruth : public HoldemSideTruth {};
+
+// Slowing the game down, from the menu or on the gauge's lower arrow, draws the gauge again:
+// the sound mark and the last column's stack box that reach onto its frame lie on top of it
+// afterwards, as a repaint lays them.
+TEST_P(HoldemGaugeTruth, SlowingDownLeavesWhatLiesOnTheGaugesFrame) {
+  open_table();
+  RepaintTruth truth(hg);
+  allow_the_deal(truth);
+  play(truth, 3, 5);
+  plat::MenuItem* slower = hg.form().menu()->find("Speeddown1");
+  ASSERT_NE(slower, nullptr);
+  truth.set_step("menu");
+  slower->trigger();
+  truth.check("menu");
+  const int speed = g.game_speed;
+  truth.set_step("arrow");
+  if (g.layout_dy != 0)
+    hg.form().mouse_down(960, 670);
+  else
+    hg.form().mouse_down(760, 510);
+  EXPECT_NE(g.game_speed, speed) << "the arrow took no click";
+  for (const RepaintDiff& d : truth.faults())
+    if (!d.at_pause) ADD_FAILURE() << d.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, HoldemGaugeTruth,
+                         ::testing::Values(Table{"holdem_large", GAME_HOLDEM, 1280},
+                                           Table{"omaha_small", GAME_OMAHA, 960}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -104,9 +104,21 @@ TEST_P(HoldemStepTruth, ARaiseSteppedPastTheStackStopsAtTheMostAndIsBookedAsShow
     if (on_humans_plates(d)) ADD_FAILURE() << d.describe();
 }
 
+// The word a seat's action cell shows, as where its picture is cut from the strip.
+class HoldemCellWord : public HoldemTable {
+protected:
+  std::vector<std::pair<int, int>> word_drawn(int seat) {
+    log.clear();
+    holdem_draw_seat_cell(g, seat);
+    std::vector<std::pair<int, int>> at;
+    for (const DrawCall& c : drawn("bets.bmp")) at.emplace_back(c.x, c.sy);
+    return at;
+  }
+};
+
 // The betting closing round him, with the others out, files the human's small blind as a
 // call; his cell is not drawn again, and a repaint shows the word it shows.
-TEST_F(HoldemTable, TheHumansBlindKeepsItsWordWhenTheBettingClosesRoundHim) {
+TEST_F(HoldemCellWord, TheHumansBlindKeepsItsWordWhenTheBettingClosesRoundHim) {
   open_from_start(GAME_HOLDEM, 960);
   g.dealer = 9;
   g.poker_street = 0;
@@ -115,17 +127,28 @@ TEST_F(HoldemTable, TheHumansBlindKeepsItsWordWhenTheBettingClosesRoundHim) {
   g.last_action[9] = 10;
   g.cell_words[9] = -1;
   g.to_act[9] = 1;
-  auto word_drawn = [this] {
-    log.clear();
-    holdem_draw_human_cell(g);
-    std::vector<std::pair<int, int>> at;
-    for (const DrawCall& c : drawn("bets.bmp")) at.emplace_back(c.x, c.sy);
-    return at;
-  };
-  const auto blind = word_drawn();
+  const auto blind = word_drawn(9);
   ASSERT_FALSE(blind.empty());
   holdem_close_betting(g);
-  EXPECT_EQ(word_drawn(), blind);
+  EXPECT_EQ(word_drawn(9), blind);
+}
+
+// The same for a computer seat still to act after its small blind when the betting closes
+// (the human folds the hand away): its cell keeps the word it shows.
+TEST_F(HoldemCellWord, AComputersBlindKeepsItsWordWhenTheBettingCloses) {
+  open_from_start(GAME_HOLDEM, 960);
+  const int s = holdem_small_blind_seat(g);
+  ASSERT_LT(s, 9);
+  g.poker_street = 0;
+  g.hand_over = 0;
+  g.round_bets[s] = g.big_blind / 2;
+  g.last_action[s] = 10;
+  g.cell_words[s] = -1;
+  g.to_act[s] = 1;
+  const auto blind = word_drawn(s);
+  ASSERT_FALSE(blind.empty());
+  holdem_close_betting(g);
+  EXPECT_EQ(word_drawn(s), blind);
 }
 
 // Painting the window again while the human enters a raise leaves his amount as it stands:

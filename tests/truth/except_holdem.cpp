@@ -49,6 +49,8 @@ constexpr const char* kWhy14 = "a seat's bet figure follows its chips as they ar
 constexpr const char* kWhy15 = "the street's banner shows while the card is dealt";
 constexpr const char* kWhy16 =
     "the broke notice shows over the next-hand button while the game waits";
+constexpr const char* kWhyWon =
+    "the win notice shows over the next-hand button while the game waits";
 constexpr const char* kWhy31 = "the minimum-bet notice shows over the panel's top while the game "
                                "waits, and the entry's panel stands again once it goes";
 
@@ -93,6 +95,20 @@ TruthExceptions holdem_truth_exceptions() {
         return (g.layout_dx != 0) == large && g.cash[9] < 1 && g.table_phase == 5;
       };
       e.repaint.push_back(broke);
+      // The human has won every chip on the cash table: the win notice stands over the
+      // next-hand button through its pauses, and the next hand seats the table afresh.
+      RepaintException won =
+          pause_exception(game_id, kWhyWon, 228 + dx, 246 + dy, 432 + dx, 342 + dy);
+      won.picture = "winnr";
+      won.when = [large](const GameState& g) {
+        if ((g.layout_dx != 0) != large || g.tournament_on != 0 || g.table_phase != 5 ||
+            g.cash[9] < 1)
+          return false;
+        for (int s = 0; s < 9; ++s)
+          if (g.seat_out[s] == 0 && g.cash[s] >= g.big_blind) return false;
+        return true;
+      };
+      e.repaint.push_back(won);
       // The slider stands parked below the table while the banner has the panel's place: the
       // erase that took the panel away marked the bar to be drawn again.
       RepaintException banner =
@@ -135,11 +151,17 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_OMAHA, kLarge, "card", kWhy5,
       {{321, 23, 696, 97}, {444, 118, 497, 129}, {644, 278, 807, 378}});
   add(e, GAME_HOLDEM, kLarge, "chips", kWhy6, {{0, 118, 904, 570}});
-  add(e, GAME_OMAHA, kLarge, "chips", kWhy6, {{0, 118, 867, 570}});
-  add(e, GAME_HOLDEM, kLarge, "digits", kWhy8, {{134, 9, 906, 20}, {134, 662, 906, 673}});
+  // A top seat's name picture lies over its stack's first rows: the stack caught mid-way
+  // under it takes the name's picture for its own.
+  add(e, GAME_HOLDEM, kLarge, "names1", kWhy6, {{0, 118, 920, 130}});
+  // Omaha's fifth column stands further right than Hold'em's: its chips reach x 870.
+  add(e, GAME_OMAHA, kLarge, "chips", kWhy6, {{0, 118, 904, 570}});
+  // A stack figure of five or six digits starts left of a shorter one: the bands reach the
+  // ends of the first and last columns' boxes.
+  add(e, GAME_HOLDEM, kLarge, "digits", kWhy8, {{126, 9, 920, 20}, {126, 662, 920, 673}});
   add(e, GAME_HOLDEM, kSmall, "digits", kWhy8,
-      {{134, 0, 737, 27}, {745, 123, 789, 160}, {134, 389, 718, 529}});
-  add(e, GAME_OMAHA, kLarge, "digits", kWhy8, {{141, 0, 914, 99}, {128, 651, 916, 674}});
+      {{126, 0, 737, 27}, {745, 123, 789, 160}, {126, 389, 737, 529}});
+  add(e, GAME_OMAHA, kLarge, "digits", kWhy8, {{136, 0, 930, 99}, {128, 651, 930, 674}});
   add(e, GAME_HOLDEM, kLarge, "f_hand2", kWhy10, {{303, 40, 863, 50}, {127, 559, 877, 564}});
   add(e, GAME_HOLDEM, kSmall, "f_hand2", kWhy10, {{118, 40, 678, 50}});
   add(e, GAME_OMAHA, kLarge, "f_hand2", kWhy10, {{181, 40, 371, 50}, {181, 559, 917, 578}});
@@ -147,8 +169,8 @@ TruthExceptions holdem_truth_exceptions() {
   add(e, GAME_HOLDEM, kSmall, "flop", kWhy11, {{149, 170, 563, 425}});
   add(e, GAME_OMAHA, kLarge, "flop", kWhy11, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14,
-      {{134, 130, 904, 145}, {744, 120, 904, 240}, {18, 244, 904, 570}});
-  add(e, GAME_HOLDEM, kSmall, "newdig", kWhy14, {{134, 130, 712, 141}, {2, 369, 711, 425}});
+      {{134, 130, 920, 145}, {744, 120, 920, 240}, {18, 244, 920, 570}});
+  add(e, GAME_HOLDEM, kSmall, "newdig", kWhy14, {{0, 130, 712, 141}, {2, 369, 711, 425}});
   add(e, GAME_OMAHA, kLarge, "newdig", kWhy14, {{14, 118, 904, 570}});
   add(e, GAME_HOLDEM, kLarge, "river", kWhy15, {{249, 240, 603, 448}});
   add(e, GAME_HOLDEM, kSmall, "river", kWhy15, {{149, 174, 443, 378}});
@@ -172,7 +194,8 @@ TruthExceptions holdem_truth_exceptions() {
   add_laying(e, GAME_OMAHA, kLarge, "newdig", {{0, 120, 904, 146}, {0, 535, 904, 562}});
   // Seen at the Limit table and in longer runs.
   add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{858, 500, 905, 559}});
-  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{22, 120, 525, 239}});
+  // A seat's bet figure and the chips under it change together: the difference takes in both.
+  add(e, GAME_HOLDEM, kLarge, "newdig", kWhy14, {{0, 120, 920, 239}, {0, 439, 920, 559}});
   add(e, GAME_HOLDEM, kSmall, "coin.bmp", kWhy6,
       {{2, 143, 640, 154}, {0, 170, 519, 390}, {519, 370, 640, 390}});
   // Omaha at the narrow table: the same animations at a pause as Hold'em's narrow table,
@@ -184,7 +207,7 @@ TruthExceptions holdem_truth_exceptions() {
     add(e, GAME_OMAHA, kSmall, "big_dig_", kWhy4, {{50, 220, 101, 236}, {0, 262, 338, 373}});
     add(e, GAME_OMAHA, kSmall, "coin.bmp", kWhy6, {{2, 136, 640, 154}, {0, 370, 640, 390}});
     add(e, GAME_OMAHA, kSmall, "digits", kWhy8, {{128, 0, 745, 27}, {128, 498, 745, 529}});
-    add(e, GAME_OMAHA, kSmall, "newdig", kWhy14, {{134, 130, 712, 141}, {2, 369, 711, 425}});
+    add(e, GAME_OMAHA, kSmall, "newdig", kWhy14, {{0, 130, 712, 141}, {2, 369, 711, 425}});
     add(e, GAME_OMAHA, kSmall, "flop", kWhy11, {{149, 170, 563, 425}});
     add(e, GAME_OMAHA, kSmall, "turn", kWhy15, {{149, 174, 443, 390}});
     add(e, GAME_OMAHA, kSmall, "river", kWhy15, {{149, 174, 443, 390}});

@@ -121,6 +121,9 @@ void poker_reset_hand(GameState& game) {
   std::memset(game.pot_refunds, 0, sizeof game.pot_refunds);
   for (auto& rec : game.pot_table) rec = {};
 
+  // A raise the human was entering goes with its hand (a new game from the structure
+  // selector may start in the middle of one).
+  game.entry_amount = 0;
   for (int s = 0; s < kAllSeats; ++s) {
     game.opener_mark[s] = 0;
     game.hand_key_full[s] = game.hand_key_comb[s] = 0;
@@ -368,13 +371,15 @@ void poker_new_deal(GameState& game) {
 void holdem_next_hand(GameState& game) {
   game.page_code = 0;
   game.bet_slider_saved = 0; // a restored slider position belongs to the hand it was saved in
-  holdem_apply_roster(game);
   bool reseat = false;
+  // The broke notice waits over the hand just played: the seats change only after it.
   if (game.cash[kHumanSeat] < 1) {
-    // The broke notice; in a tournament it is the end.
+    // In a tournament it is the end.
     if (trn_check_bust(game)) return;
     reseat = true;
-  } else {
+  }
+  holdem_apply_roster(game);
+  if (!reseat) {
     // A table the human has cleared of every opponent starts afresh as well.
     int able = 0;
     for (int s = 0; s < kComputerSeats; ++s)

@@ -395,6 +395,18 @@ void holdem_draw_stack_box(GameState& game, int s) {
   draw_number(game, rest, 771, bx + 110 + d, by + 9, 7);
 }
 
+void holdem_draw_speed_gauge(GameState& game) {
+  draw_picture(game, 765, 741, 377, 0);
+  // The large table's sound mark and the narrow Omaha table's last stack box reach a few
+  // pixels onto the gauge's frame: they lie on top of it.
+  holdem_draw_sound_mark(game, game.sound_on != 0);
+  const int gauge_x = 741 + 2 * game.layout_dx;
+  for (int s = 0; s < kAllSeats; ++s) {
+    const int box_right = holdem_seat_column(s) * game.seat_step + (omaha(game) ? 20 : 10) + 170;
+    if (!holdem_top_row(s) && box_right > gauge_x) holdem_draw_stack_box(game, s);
+  }
+}
+
 void poker_draw_nameplate(GameState& game, int seat) {
   // A seat a player moved to or from shows its transfer note in place of the plate.
   if (seat < 0 || seat > 9 || game.seat_out[seat] != 0 || game.trn_transfer_marks[seat] != 0)
@@ -447,6 +459,8 @@ void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {
       erase_rect(game, y - 36, y + 25, x, x + 180);
   }
   draw_chip_row(game, stack, x, top ? y - 7 : y - 36, 15, top, false);
+  // A large pot's column reaches down into the first bottom seat's rows: it lies on top.
+  if (!top && x < 166 && game.table_phase != 5) holdem_draw_pot_chips(game);
   // A top seat's stack starts on the bottom rows of its name picture: the name stays on top.
   if (top && seat != 9 && game.tournament_on == 0) draw_name_picture(game, seat);
   if (seat != 9) return;

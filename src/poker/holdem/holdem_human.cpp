@@ -144,7 +144,7 @@ void draw_check_or_call(GameState& game) {
 // thicken.
 void show_human_amount(GameState& game, int amount) {
   redraw_human_cell(game);
-  if (amount >= game.big_blind && slider_visible(game)) poker_draw_amount_figure(game, amount);
+  if (amount > 0 && slider_visible(game)) poker_draw_amount_figure(game, amount);
 }
 
 // The slider back at its start; where the panel stands, its amount box follows.
@@ -202,7 +202,7 @@ bool speed_click(GameState& game, int x, int y) {
   if (!on_gauge || !inside(y, 379, 544)) return false;
   if (y > 510) {
     game.game_speed = slower_speed(game.game_speed);
-    draw_picture(game, 765, 741, 377, 0);
+    holdem_draw_speed_gauge(game);
     draw_picture(game, 747, 0, 0, 0);
   } else if (y < 410) {
     game.game_speed = faster_speed(game.game_speed);
@@ -271,7 +271,8 @@ void redraw_amount_bar(GameState& game) {
 
 void raise_entry_click(GameState& game, int x, int y) {
   const bool limit = game.bet_structure == 1;
-  if (inside(y, 340, 380) && x < 330 && !limit) {
+  const bool panel_erased = inside(y, 340, 380) && x < 330 && !limit;
+  if (panel_erased) {
     game.aux_code = 21;
     erase_rect(game, 175, 372, 151, 442);
     game.aux_code = 1;
@@ -293,7 +294,12 @@ void raise_entry_click(GameState& game, int x, int y) {
     redraw_human_cell(game);
   }
   game.bet_widgets_off = 0;
-  if (game.table_phase < 5) redraw_amount_bar(game);
+  if (game.table_phase < 5)
+    redraw_amount_bar(game);
+  else if (panel_erased && (game.table_phase == 10 || game.table_phase == 11))
+    // The click took the panel away and left the entry open (a click beside OK, a refused
+    // amount): the entry's panel stands again with what was composed.
+    holdem_redraw_entry_panel(game);
 }
 
 void betting_buttons_click(GameState& game, int x, int y) {
@@ -600,7 +606,12 @@ int holdem_apply_human_bet(GameState& game, int phase, int amount, int) {
   }
   game.table_phase = phase == 10 ? 1 : 4;
   game.to_act[9] = 0;
-  take_panel_away(game);
+  // The Limit table's Check/Raise block stands through the betting, as after a call; the
+  // other tables' panel goes while the others answer.
+  if (game.bet_structure == 1)
+    redraw_human_cell(game);
+  else
+    take_panel_away(game);
   game.round_bets[9] = std::min(top + amount, game.cash[9]);
   holdem_note_raise(game, game.round_bets[9] - top);
   if (game.round_bets[9] < game.cash[9]) {

@@ -45,8 +45,7 @@ inline bool human_raising(const GameState& g) {
 }
 // The raise entry holds an amount the human has entered: his cell shows it until he confirms.
 inline bool entry_composed(const GameState& g) {
-  return (g.table_phase == 10 || g.table_phase == 11) && g.big_blind > 0 &&
-         g.entry_amount >= g.big_blind;
+  return (g.table_phase == 10 || g.table_phase == 11) && g.big_blind > 0 && g.entry_amount > 0;
 }
 // x of a pot-sized figure in the status panel's digit strip.
 inline int pot_figure_x(int v) {

@@ -49,10 +49,16 @@ bool large_layout(const GameState& game) {
 }
 
 void draw_pot_column(GameState& game) {
-  static const int values[] = {500, 200, 100, 50, 20, 10};
   game.pot_chips_shown = game.pot;
-  long long amount = game.pot;
-  const int step500 = game.pot < 4000 ? 3 : (game.pot < 6000 ? 2 : 1);
+  holdem_draw_pot_chips(game);
+}
+
+} // namespace
+
+void holdem_draw_pot_chips(GameState& game) {
+  static const int values[] = {500, 200, 100, 50, 20, 10};
+  long long amount = game.pot_chips_shown;
+  const int step500 = amount < 4000 ? 3 : (amount < 6000 ? 2 : 1);
   int drawn = 0;
   int of500 = 0;
   for (int k = 0; k < 6; ++k) {
@@ -67,6 +73,8 @@ void draw_pot_column(GameState& game) {
     }
   }
 }
+
+namespace {
 
 void draw_check_or_call(GameState& game, bool betters) {
   draw_picture(game, betters ? 763 : 769, 250, 200, 0);
@@ -361,9 +369,10 @@ void poker_end_round(GameState& game) {
 
 void holdem_close_betting(GameState& game) {
   if (game.hand_over != 0) return;
-  // His cell is not drawn again: it keeps the word it shows (his blind, say), not the call
-  // the close files for him.
-  if (game.to_act[kHumanSeat] != 0) holdem_keep_cell_word(game, kHumanSeat);
+  // The cells are not drawn again: a seat still to act keeps the word its cell shows (its
+  // blind, say), not the call the close files for it.
+  for (int s = 0; s < kAllSeats; ++s)
+    if (game.to_act[s] != 0) holdem_keep_cell_word(game, s);
   game.table_phase = 5;
   game.poker_street = 3;
   for (int s = 0; s < kAllSeats; ++s) {
@@ -432,6 +441,8 @@ void holdem_finish_without_human(GameState& game, int reason) {
     game.turn_seat = game.dealer;
     for (int s = 0; s < kComputerSeats; ++s) {
       if (game.folded[s] == 0 && !holdem_all_in(game, s)) {
+        // Its cell is not drawn again until it acts: it keeps the word it shows.
+        holdem_keep_cell_word(game, s);
         game.last_action[s] = -1;
         game.to_act[s] = 1;
       }

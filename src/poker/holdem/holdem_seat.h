@@ -11,6 +11,11 @@ inline constexpr int kAllSeats = 10;
 bool holdem_wide_screen();
 // The sound on/off mark beside the speed gauge.
 void holdem_draw_sound_mark(GameState& game, bool on);
+// The speed gauge, with the sound mark and the stack boxes that lie over its edges laid on it
+// again, as the table painter lays them.
+void holdem_draw_speed_gauge(GameState& game);
+// The pot's column of chips beside the pot figure on the large table, for the amount it shows.
+void holdem_draw_pot_chips(GameState& game);
 // Whether the session's seat pattern for a table size seats seat s (seats 4 and 9 always).
 bool holdem_session_pattern(int table_seats, int seat);
 void holdem_bet_slider_range(GameState& game, int min, int max);

@@ -101,7 +101,7 @@ void holdem_shell_entry(GameEntry& e) {
   e.has_gauge = true;
   e.gauge_x = 759;
   e.gauge_y = 398;
-  e.draw_speed_marks = [](GameState& g) { draw_picture(g, 765, 741, 377, 0); };
+  e.draw_speed_marks = holdem_draw_speed_gauge;
   e.draw_sound_mark = holdem_draw_sound_mark;
   e.place_picture = place_picture;
   e.bet_top = [](GameState& g) { return poker_bet_extremes(g, 0); };
