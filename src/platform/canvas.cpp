@@ -494,12 +494,35 @@ void Canvas::end_group() {
     return reinterpret_cast<uint32_t*>(bits + y * stride) + r.x1;
   };
   const auto bytes = [](const Rect& r) { return static_cast<size_t>(r.x2 - r.x1) * 4; };
-  // Whether the boxes hold what they held before the calls were last drawn.
+  // Whether the boxes hold what they held before the calls were last drawn. A repaint lays
+  // felt under most parts: where both then and now held the felt, nothing is compared.
+  const bool felt_known =
+      g.before_felt && g.before_felt == d.felt_pic && g.before_period == d.felt_period;
   const auto as_before = [&] {
     const uint32_t* from = g.before.data();
-    for (const Rect& r : g.boxes)
-      for (int y = r.y1; y < r.y2; ++y, from += r.x2 - r.x1)
-        if (std::memcmp(line(r, y), from, bytes(r)) != 0) return false;
+    constexpr int kCell = CanvasImpl::kCell;
+    for (const Rect& r : g.boxes) {
+      const int w = r.x2 - r.x1;
+      const int c1 = r.x1 / kCell, c2 = (r.x2 - 1) / kCell;
+      for (int band = r.y1 / kCell; band <= (r.y2 - 1) / kCell; ++band) {
+        const uint8_t* clean = d.felt_clean.data() + static_cast<size_t>(band) * d.cells_w;
+        const int ya = std::max(r.y1, band * kCell), yb = std::min(r.y2, (band + 1) * kCell);
+        for (int c = c1; c <= c2;) {
+          if (felt_known && clean[c]) {
+            ++c;
+            continue;
+          }
+          const int xa = std::max(r.x1, c * kCell);
+          while (c <= c2 && !(felt_known && clean[c])) ++c;
+          const int xb = std::min(r.x2, c * kCell);
+          for (int y = ya; y < yb; ++y)
+            if (std::memcmp(line(r, y) + (xa - r.x1), from + (y - r.y1) * w + (xa - r.x1),
+                            static_cast<size_t>(xb - xa) * 4) != 0)
+              return false;
+        }
+      }
+      from += static_cast<size_t>(w) * (r.y2 - r.y1);
+    }
     return true;
   };
   if (same && !g.after.empty() && as_before()) {
@@ -535,6 +558,27 @@ void Canvas::end_group() {
     return;
   }
   keep(g.before);
+  g.before_felt = nullptr;
+  if (d.felt_pic && d.felt_period > 0 && d.felt_pic->opaque.width() >= d.felt_period &&
+      d.felt_pic->opaque.height() >= d.felt_period) {
+    const QImage& felt = d.felt_pic->opaque;
+    const int period = d.felt_period;
+    const uint32_t* at = g.before.data();
+    bool bare = true;
+    for (const Rect& r : g.boxes)
+      for (int y = r.y1; bare && y < r.y2; ++y, at += r.x2 - r.x1) {
+        const auto* tile = reinterpret_cast<const uint32_t*>(felt.constScanLine(y % period));
+        for (int x = r.x1; x < r.x2; ++x)
+          if (at[x - r.x1] != tile[x % period]) {
+            bare = false;
+            break;
+          }
+      }
+    if (bare) {
+      g.before_felt = d.felt_pic;
+      g.before_period = period;
+    }
+  }
   for (const CanvasImpl::Op& op : g.ops) d.run(op);
   bits = d.image.bits();
   keep(g.after);

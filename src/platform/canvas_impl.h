@@ -97,6 +97,10 @@ struct CanvasImpl {
     // the same again, which are copied instead of drawn (a repaint lays the felt over the
     // table, then every part as it was).
     std::vector<uint32_t> before, after;
+    // Set where `before` held nothing but the tiling of this felt: blocks that hold that
+    // tiling now hold what it held there, and need no comparing.
+    const CachedPicture* before_felt = nullptr;
+    int before_period = 0;
   };
   std::unordered_map<int, Group> groups;
   bool recording = false;
