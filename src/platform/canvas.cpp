@@ -469,6 +469,10 @@ void Canvas::begin_group(int key) {
   d.pending_boxes.clear();
 }
 
+void Canvas::set_repainting(bool on) {
+  d_->repainting = on;
+}
+
 void Canvas::end_group() {
   CanvasImpl& d = *d_;
   if (!d.recording || --d.group_depth > 0) return;
@@ -525,7 +529,7 @@ void Canvas::end_group() {
     }
     return true;
   };
-  if (same && !g.after.empty() && as_before()) {
+  if (same && g.kept && as_before()) {
     const uint32_t* from = g.after.data();
     for (const Rect& r : g.boxes)
       for (int y = r.y1; y < r.y2; ++y, from += r.x2 - r.x1)
@@ -548,11 +552,10 @@ void Canvas::end_group() {
     for (const Rect& r : g.boxes)
       for (int y = r.y1; y < r.y2; ++y, at += r.x2 - r.x1) std::memcpy(at, line(r, y), bytes(r));
   };
-  // Kept only for calls drawn again as they were after something went over them (a repaint):
-  // calls that changed are likely to change again, and the copies would cost each step.
-  if (!same) {
-    g.before.clear();
-    g.after.clear();
+  // Kept only for calls a repaint draws again as they were: play changes the calls or what
+  // lies under them, and the copies would cost each step.
+  g.kept = same && d.repainting;
+  if (!g.kept) {
     for (const CanvasImpl::Op& op : g.ops) d.run(op);
     g.gen = d.generation;
     return;
@@ -568,11 +571,11 @@ void Canvas::end_group() {
     for (const Rect& r : g.boxes)
       for (int y = r.y1; bare && y < r.y2; ++y, at += r.x2 - r.x1) {
         const auto* tile = reinterpret_cast<const uint32_t*>(felt.constScanLine(y % period));
-        for (int x = r.x1; x < r.x2; ++x)
-          if (at[x - r.x1] != tile[x % period]) {
-            bare = false;
-            break;
-          }
+        for (int x = r.x1; bare && x < r.x2;) {
+          const int sx = x % period, n = std::min(r.x2 - x, period - sx);
+          bare = std::memcmp(at + (x - r.x1), tile + sx, static_cast<size_t>(n) * 4) == 0;
+          x += n;
+        }
       }
     if (bare) {
       g.before_felt = d.felt_pic;

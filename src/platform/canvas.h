@@ -93,6 +93,9 @@ public:
   // outer one; reading the canvas (pixel, impl) draws an open group.
   void begin_group(int key);
   void end_group();
+  // While the window's repaint draws, the groups keep what they are drawn over and what they
+  // leave, for the next repaint to copy back (play seldom draws the same again over the same).
+  void set_repainting(bool on);
 
   // For the platform backends: a version counter bumped by every change.
   uint64_t generation() const;

@@ -106,7 +106,9 @@ TEST(CanvasGroups, LeaveWhatDrawingEveryCallLeaves) {
     } else if (kind == 10) {
       // A repaint: felt over everything, then every part as it last was, maybe one changed.
       b.each([](plat::Canvas& c) { c.tile_picture(*c.picture("felt.bmp"), 50, 0, 0, 400, 300); });
+      b.grouped.set_repainting(true);
       for (int p = 0; p < 8; ++p) group(p, p == part ? choice : last[p]);
+      b.grouped.set_repainting(false);
     } else if (kind == 6) {
       // Something else draws over the parts: a card, a plate, a fill, a line.
       b.each([&](plat::Canvas& c) { c.draw_picture("card.bmp", x, y); });
@@ -147,6 +149,7 @@ TEST(CanvasGroups, LeaveWhatDrawingEveryCallLeaves) {
 TEST(CanvasGroups, APartIsCopiedBackOnlyOverWhatItWasDrawnOver) {
   ensure_gui_app();
   Both b;
+  b.grouped.set_repainting(true);
   const auto repaint = [&](bool under) {
     b.each([&](plat::Canvas& c) {
       c.tile_picture(*c.picture("felt.bmp"), 50, 0, 0, 400, 300);
