@@ -74,7 +74,7 @@ TEST_F(HoldemTable, TheSmallTablesTopCoinsShowBelowThePlates) {
   EXPECT_GT(coins, 0);
 }
 
-// At the showdown the best five lie over the computer seats' names: the names go on top again.
+// No card the showdown lays covers a computer seat's name.
 TEST_F(HoldemTable, TheShowdownLeavesTheNamesReadable) {
   open_from_start(GAME_HOLDEM, 1280);
   for (int s = 0; s < 10; ++s) {
@@ -88,6 +88,7 @@ TEST_F(HoldemTable, TheShowdownLeavesTheNamesReadable) {
   g.pot = 0;
   for (int b : g.round_bets) g.pot += b;
   log.clear();
+  hg.form().paint();
   poker_showdown(g);
   // No card is laid over a computer seat's name picture after it was last drawn.
   plat::Canvas& canvas = hg.form().canvas();
@@ -107,9 +108,11 @@ TEST_F(HoldemTable, TheShowdownLeavesTheNamesReadable) {
     const int px = name.x + name.w / 2, py = name.y + name.h / 2;
     for (int i = at + 1; i < static_cast<int>(log.size()); ++i) {
       const DrawCall& c = log[i];
-      if (c.kind != DrawCall::Picture || c.what.rfind("card", 0) != 0) continue;
-      int w = 0, h = 0;
-      ASSERT_TRUE(canvas.picture_size(c.what, w, h));
+      if (c.kind == DrawCall::Text || c.what.rfind("card", 0) != 0) continue;
+      int w = c.w, h = c.h;
+      if (c.kind == DrawCall::Picture) {
+        ASSERT_TRUE(canvas.picture_size(c.what, w, h));
+      }
       EXPECT_FALSE(px >= c.x && px < c.x + w && py >= c.y && py < c.y + h)
           << "seat " << s << "'s name under " << c.what;
     }

@@ -298,6 +298,7 @@ TEST_F(HoldemShowdown, RiverFullHouseIsNamedAsOne) {
 
 TEST_F(HoldemShowdown, WinningsInChipsOnTheLargeTable) {
   large_layout();
+  g.table_phase = 5; // the hand is paid
   g.pot_table[3].seat_won = 4750;
   log.clear();
   holdem_draw_winnings(g);

@@ -19,6 +19,10 @@ using namespace holdem;
 namespace {
 
 constexpr int kChipValues[6] = {500, 200, 100, 50, 20, 10};
+// The dealer button stands this far into its seat's column, right of the seat's cards (Omaha's
+// four as well as Hold'em's two, and the best five the showdown lays) and left of the next
+// column's, below the stack box of a top seat and above a lower seat's.
+constexpr int kButtonDx = 146;
 // The least distance of a tournament entrant's name from the window's left edge.
 constexpr int kTrnNameMargin = 10;
 
@@ -158,10 +162,39 @@ int derived_cell_word(GameState& game, int seat) {
   }
 }
 
+// Once the hand is paid a winner's cell shows what it won, in letters read at a glance from
+// across the table, in place of its last word. `x`, `y` are the cell's plate on the 800-pixel
+// table.
+void draw_cell_winnings(GameState& game, int x, int y, int won) {
+  constexpr int kPlateWidth = 94, kPoints = 12;
+  if (!game.form) return;
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "$%d", won);
+  plat::Canvas& canvas = game.form->canvas();
+  const std::string kept_face = canvas.font_face();
+  canvas.set_font_face("Arial");
+  canvas.set_font_points(kPoints);
+  canvas.set_font_style(true, false, false);
+  const TextColour c = text_colour(14);
+  canvas.set_font_color(
+      {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b)});
+  if (y > 338) y += game.layout_dy_low;
+  const int tx = x + std::max(0, (kPlateWidth - canvas.text_width(buf)) / 2);
+  record_draw_call(DrawCall::text_call(buf, tx, y, 14, kPoints, canvas.font_face()));
+  canvas.text_out(tx, y, buf);
+  canvas.set_font_style(false, false, false);
+  canvas.set_font_face(kept_face);
+}
+
 // A seat's action cell and its amount, as the table painter draws it: the word the move was
 // played with where it was recorded, else the one its last action stands for.
 void draw_action_cell(GameState& game, int seat, int x, int y) {
   const int cy = y - 4;
+  const int won = game.pot_table[seat].seat_won;
+  if (game.table_phase == 5 && won > 0) {
+    draw_cell_winnings(game, seat == kHumanSeat ? x - 9 : x - 8, y - 7, won);
+    return;
+  }
   const int word =
       game.cell_words[seat] >= 0 ? game.cell_words[seat] : derived_cell_word(game, seat);
   if (word == kNoWord) return;
@@ -224,7 +257,7 @@ void draw_nameplate_plate(GameState& game, int x, int y) {
 // From the river on, while he plays, the name is not shown: its piece of felt is laid bare.
 void draw_human_name(GameState& game, int x, int y, const char* name, bool shown) {
   constexpr int kLineHeight = 15, kUnderStack = 2;
-  const int room = 160 - 40 * (2 - game.game_id) - 35 - 1;
+  const int room = kButtonDx - 35 - 1;
   if (game.form) {
     plat::Canvas& canvas = game.form->canvas();
     canvas.set_font_face("Times New Roman");
@@ -360,7 +393,7 @@ int holdem_dealer_button_seat(const GameState& game) {
 
 void holdem_draw_dealer_button(GameState& game) {
   const int d = holdem_dealer_button_seat(game);
-  const int x = holdem_seat_column(d) * game.seat_step + 160 - 40 * (2 - game.game_id);
+  const int x = holdem_seat_column(d) * game.seat_step + kButtonDx;
   draw_picture(game, 756, x, holdem_top_row(d) ? 33 : 416, 0);
 }
 
@@ -441,7 +474,9 @@ void holdem_draw_human_name(GameState& game) {
   // All in he is out of the betting as one who folded, also once the showdown has taken
   // his fold mark away.
   const bool out = game.folded[9] != 0 || all_in(game, 9);
-  draw_human_name(game, x0 + 35, y0 + 22, name, out || game.poker_street < 3);
+  // Once the hand is over his cards lie below the name, which shows again.
+  draw_human_name(game, x0 + 35, y0 + 22, name,
+                  out || game.poker_street < 3 || game.table_phase == 5);
 }
 
 void poker_draw_chip_stack(GameState& game, int seat, int x, int y) {

@@ -2,12 +2,14 @@
 // cards turned over, the pots settled and every hand named. The same routine redraws a
 // finished hand, paying and playing nothing then.
 #include <algorithm>
+#include <string>
 
 #include "table/form.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_eval.h"
 #include "poker/poker_pots.h"
 #include "table/draw.h"
+#include "table/draw_log.h"
 #include "table/services.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_table.h"
@@ -95,6 +97,75 @@ void draw_human_card(GameState& game, const SuitRank& c, int x) {
   draw_picture(game, c.suit * 13 + c.rank, x, 431 + game.layout_dy_low, kUnplaced);
 }
 
+// A seat that shows its best five lays its cards in two rows of short cards: its hole cards
+// on the table's edge, where they were dealt, and its best five beside them towards the middle,
+// one above the other and clear of the name, the stack box and the dealer button. A short card
+// is the card's top, its corner index and the top of its face, closed by the card's own
+// bottom edge.
+constexpr int kShortRows = 46, kEdgeRows = 3;
+constexpr int kTopHoleY = 1, kTopBestY = 52, kLowBestY = 431, kLowHoleY = 482;
+constexpr int kBestLeft = 5, kBestStep = 17;
+
+bool lays_two_rows(const GameState& game, int s, bool real) {
+  return real && in_hand(game, s) && game.trn_transfer_marks[s] == 0 &&
+         (game.last_action[s] != 0 || all_in(game, s));
+}
+
+int hole_card_x(const GameState& game, int s, int i) {
+  const int x0 = holdem_seat_column(s) * game.seat_step;
+  return omaha(game) ? x0 + kBestLeft + 21 * i : x0 + 10 + 40 * i;
+}
+
+// `y` on the 800-pixel table: the lower rows move down on the large one.
+void draw_short_card(GameState& game, const SuitRank& c, int x, int y) {
+  if (!game.form || c.suit < 0 || c.rank < 0) return;
+  if (y > 338) y += game.layout_dy_low;
+  const std::string file = picture_file(game, c.suit * 13 + c.rank, 0);
+  plat::Canvas& canvas = game.form->canvas();
+  int w = 0, h = 0;
+  if (!canvas.picture_size(file, w, h) || h < kShortRows + kEdgeRows) return;
+  record_draw_call(DrawCall::copy(file, 0, 0, w, kShortRows, x, y));
+  canvas.copy_picture_rect(file, 0, 0, w, kShortRows, x, y);
+  record_draw_call(DrawCall::copy(file, 0, h - kEdgeRows, w, kEdgeRows, x, y + kShortRows));
+  canvas.copy_picture_rect(file, 0, h - kEdgeRows, w, kEdgeRows, x, y + kShortRows);
+}
+
+// The seat in a row's column, or -1.
+int seat_at(bool top, int column) {
+  static const int kTop[5] = {2, 3, 4, 5, 6}, kLow[5] = {1, 0, 9, 8, 7};
+  if (column < 0 || column > 4) return -1;
+  return top ? kTop[column] : kLow[column];
+}
+
+// The place of a seat's cards is cleared of the cards the deal laid there, whole, and its hole
+// cards go into their short row, face up. The stack boxes the cards reach (its own and, in
+// Omaha, its left neighbour's) go on top again, as the status panel leaves them.
+void lay_hole_row(GameState& game, int s) {
+  const bool top = holdem_top_row(s), texas = !omaha(game);
+  const int x0 = holdem_seat_column(s) * game.seat_step;
+  const int dealt_left = texas ? x0 + 10 : top ? x0 - 5 : x0 - 9;
+  const int left = std::min(dealt_left, x0 + kBestLeft);
+  const int right = x0 + kBestLeft + 4 * kBestStep + kCardWidth;
+  if (top)
+    erase_rect(game, kTopHoleY, kTopBestY + kShortRows + kEdgeRows, left, right);
+  else
+    erase_rect(game, kLowBestY, kLowHoleY + kShortRows + kEdgeRows, left, right);
+  const int y = top ? kTopHoleY : kLowHoleY;
+  for (int i = 0; i < hole_cards(game); ++i) {
+    const SuitRank c = s == 9 ? game.human_cards[11 + i] : game.pocket_cards[s][i];
+    draw_short_card(game, c, hole_card_x(game, s, i), y);
+  }
+  holdem_draw_stack_box(game, s);
+  const int left_seat = seat_at(top, holdem_seat_column(s) - 1);
+  if (left_seat >= 0 && !texas) holdem_draw_stack_box(game, left_seat);
+}
+
+int seats_in_hand(const GameState& game) {
+  int n = 0;
+  for (int s = 0; s < 10; ++s) n += in_hand(game, s) ? 1 : 0;
+  return n;
+}
+
 } // namespace
 
 int holdem_hand_name_cell(const GameState& game, int s) {
@@ -121,6 +192,24 @@ int holdem_hand_name_cell(const GameState& game, int s) {
 
 namespace {
 
+// The name of a seat's hand, on its label in the band between its plates and the middle of
+// the table (a seat a player moved to or from shows its transfer note instead).
+void draw_hand_name(GameState& game, int s) {
+  if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) return;
+  if (!(game.last_action[s] > 0 || game.folded[s] == 0 || all_in(game, s))) return;
+  game.aux_code = holdem_hand_name_cell(game, s);
+  const int col = holdem_seat_column(s);
+  const int x = (col == 3 && large_layout(game) ? 55 : 54) + col * game.seat_step;
+  const bool top = holdem_top_row(s);
+  if (!large_layout(game))
+    draw_picture(game, 778, x + 29, top ? 154 : 374, 0);
+  else if (top)
+    draw_picture(game, 778, x + 43, 179, 0);
+  else
+    draw_picture(game, 778, x + 43, 342, 30);
+  game.aux_code = 1;
+}
+
 // A lower seat's hole cards as the showdown lays them, face up unless the seat won alone.
 void draw_lower_hole_cards(GameState& game, int s, bool face_up) {
   const bool texas = !omaha(game);
@@ -132,17 +221,6 @@ void draw_lower_hole_cards(GameState& game, int s, bool face_up) {
     else
       draw_hole_card(game, game.pocket_cards[s][i], face_up, x, 431);
   }
-}
-
-// The winnings line: its letters' height, and its width, kept clear of the hand shown beside it.
-constexpr int kWinningsHeight = 12;
-int winnings_width(GameState& game, const char* text) {
-  constexpr int kRoom = 34;
-  if (!game.form) return kRoom;
-  plat::Canvas& canvas = game.form->canvas();
-  canvas.set_font_face("MS Serif");
-  canvas.set_font_points(9);
-  return std::min(canvas.text_width(text) + 2, kRoom);
 }
 
 } // namespace
@@ -157,8 +235,7 @@ void holdem_draw_card_text(GameState& game, int suit, int rank, int x, int y, in
 }
 
 void holdem_draw_winnings(GameState& game) {
-  int in_count = 0;
-  for (int s = 0; s < 10; ++s) in_count += in_hand(game, s) ? 1 : 0;
+  const bool real = seats_in_hand(game) > 1;
   for (int s = 0; s < 10; ++s) {
     const int won = game.pot_table[s].seat_won;
     if (won <= 0) continue;
@@ -183,21 +260,20 @@ void holdem_draw_winnings(GameState& game) {
         }
       }
     }
+    // The plate stands in the band between the seat's plates and the middle of the table and
+    // ends under the hand's label beside it: the label goes on top again, the plate's word left
+    // whole. On the small table a lower seat's plate starts below the betting panel's erase and
+    // its foot, under the frame's edge, lies under the action cell drawn next.
     if (top)
-      draw_picture(game, 755, large_layout(game) ? x - 44 : x - 51,
-                   large_layout(game) ? y + 16 : y - 13, 0);
+      draw_picture(game, 755, large_layout(game) ? x - 44 : x - 54,
+                   large_layout(game) ? y + 16 : y - 10, 0);
     else
-      draw_picture(game, 755, large_layout(game) ? x - 44 : x - 51,
-                   large_layout(game) ? y - 37 : y - 3, 0);
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "$%d", won);
-    // Every end-of-hand painter writes the winnings again, a repaint more often than a step:
-    // anti-aliased letters written over themselves grow bolder, so they go on a fresh piece of
-    // felt, and a lower seat's hole cards, whose top rows the piece takes, are laid again first.
-    const int ty = top ? y - 57 : y + 44;
-    erase_rect(game, ty, ty + kWinningsHeight, x - 54, x - 54 + winnings_width(game, buf));
-    if (!top && in_hand(game, s)) draw_lower_hole_cards(game, s, in_count > 1);
-    draw_text(game, x - 54, ty, buf, 14, -6, 1);
+      draw_picture(game, 755, large_layout(game) ? x - 44 : x - 54,
+                   large_layout(game) ? y - 37 : y - 5, 0);
+    if (real) draw_hand_name(game, s);
+    // What the seat won stands on its action cell, whose word the finished hand no longer
+    // needs; the cell's painters write it there from now on.
+    holdem_draw_seat_cell(game, s);
   }
 }
 
@@ -222,8 +298,8 @@ void poker_showdown(GameState& game) {
   draw_picture(game, 762, 151, 176, 0);
   game.table_phase = 5;
   game.poker_street = 3;
-  // A hand won before the river has reached it now: the human's name gives way as from the
-  // river on, before his best five are laid where it stood.
+  // A hand won before the river has reached it now: the human's name shows again, clear of the
+  // cards the showdown lays below it.
   if (!redraw) holdem_draw_human_name(game);
   holdem_erase_bet_rows(game, game.layout_dx != 0, game.layout_dx != 0);
 
@@ -302,6 +378,10 @@ void poker_showdown(GameState& game) {
       holdem_draw_dealer_button(game);
       continue;
     }
+    if (lays_two_rows(game, s, real)) {
+      lay_hole_row(game, s);
+      continue;
+    }
     // Turned where the deal laid them, so no edge of a back shows beside them. The last card
     // reaches the first column of the seat's stack box, which stays on top as a repaint lays it.
     for (int i = 0; i < n_cards; ++i) {
@@ -311,22 +391,21 @@ void poker_showdown(GameState& game) {
     holdem_draw_stack_box(game, s);
   }
 
-  if (real) {
-    for (int s = 0; s < 10; ++s) {
-      if (!in_hand(game, s) || game.trn_transfer_marks[s] != 0) continue;
-      if (game.last_action[s] == 0 && !all_in(game, s)) continue;
-      if (!redraw) {
-        if (game.sound_on) play_sound(game, "zvcart1.wav", true);
-        pause(game, 5, 30000);
-      }
-      const int x = 5 + holdem_seat_column(s) * game.seat_step + 30;
-      const int y = holdem_top_row(s) ? 27 : 408;
-      for (int i = 0; i < 5; ++i) {
-        if (!redraw) pause(game, 3, 30000);
-        if (game.driver_pass_mark == 9) continue;
-        const SuitRank c = s == 9 ? game.human_cards[i] : game.seat_cards[s][i];
-        if (c.suit >= 0 && c.rank >= 0) draw_picture(game, c.suit * 13 + c.rank, x + 20 * i, y, 0);
-      }
+  for (int s = 0; s < 10; ++s) {
+    if (!lays_two_rows(game, s, real)) continue;
+    if (!redraw) {
+      if (game.sound_on) play_sound(game, "zvcart1.wav", true);
+      pause(game, 5, 30000);
+    }
+    const bool top = holdem_top_row(s);
+    // A lower seat's cards are turned with its best five, each seat in its turn.
+    if (!top) lay_hole_row(game, s);
+    const int x = holdem_seat_column(s) * game.seat_step + kBestLeft;
+    for (int i = 0; i < 5; ++i) {
+      if (!redraw) pause(game, 3, 30000);
+      if (game.driver_pass_mark == 9) continue;
+      const SuitRank c = s == 9 ? game.human_cards[i] : game.seat_cards[s][i];
+      draw_short_card(game, c, x + kBestStep * i, top ? kTopBestY : kLowBestY);
     }
   }
 
@@ -347,7 +426,7 @@ void poker_showdown(GameState& game) {
         const SuitRank c = game.human_cards[11 + i];
         holdem_draw_card_text(game, c.suit, c.rank, 2 * game.seat_step, 430, i);
       }
-    } else if (in_hand(game, s)) {
+    } else if (in_hand(game, s) && !lays_two_rows(game, s, real)) {
       draw_lower_hole_cards(game, s, !sole);
     }
     // The cards and their erase reach the stack box's first column: the box stays on top, as
@@ -357,14 +436,6 @@ void poker_showdown(GameState& game) {
       holdem_draw_dealer_button(game);
     }
   }
-
-  // The best five lie over the computer seats' names (a top seat's under its plates, a bottom
-  // seat's between its plates and cards): the plates and names go on top again, readable.
-  if (real)
-    for (int s = 0; s < 9; ++s)
-      if (in_hand(game, s) && game.trn_transfer_marks[s] == 0 &&
-          (game.last_action[s] != 0 || all_in(game, s)))
-        poker_draw_nameplate(game, s);
 
   if (!redraw) {
     holdem_settle_pots(game);
@@ -379,24 +450,8 @@ void poker_showdown(GameState& game) {
     if (game.cash[s] == game.round_bets[s]) game.raise_marks[s] = 0;
     if (game.seat_out[s] == 0 && game.cash[s] >= game.big_blind) ++able;
   }
-  if (real) {
-    for (int s = 0; s < 10; ++s) {
-      // A seat a player moved to or from shows its transfer note, not a hand.
-      if (game.seat_out[s] != 0 || game.trn_transfer_marks[s] != 0) continue;
-      if (!(game.last_action[s] > 0 || game.folded[s] == 0 || all_in(game, s))) continue;
-      game.aux_code = holdem_hand_name_cell(game, s);
-      const int col = holdem_seat_column(s);
-      const int x = (col == 3 && large_layout(game) ? 55 : 54) + col * game.seat_step;
-      const bool top = holdem_top_row(s);
-      if (!large_layout(game))
-        draw_picture(game, 778, x + 29, top ? 154 : 374, 0);
-      else if (top)
-        draw_picture(game, 778, x + 43, 179, 0);
-      else
-        draw_picture(game, 778, x + 43, 342, 30);
-      game.aux_code = 1;
-    }
-  }
+  if (real)
+    for (int s = 0; s < 10; ++s) draw_hand_name(game, s);
 
   if (game.shown_button != 762 && !was_over) draw_picture(game, 762, 151, 176, 0);
   game.hand_over = 1;
