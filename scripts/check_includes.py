@@ -3,8 +3,12 @@
 
 platform <- state and table <- the games <- the shell <- the registry and main. A game's state
 header (`*_state.h`) is plain data and counts as state. A game includes its own folder's
-headers; Gin Rummy may also read the poker analysers, and the poker tables and tournaments
-form one subsystem. Qt headers belong to the platform layer (and `main`, which starts it).
+headers; Gin Rummy may also read the poker analysers. Qt headers belong to the platform layer
+(and `main`, which starts it).
+
+The tournaments sit above the poker tables: they include the poker headers and fill the Hold'em
+table's hooks, while the poker folder includes no header of the tournament folder (its state
+header included) and names none of its routines.
 """
 import os
 import re
@@ -12,8 +16,8 @@ import sys
 
 GAMES = {"poker", "tournament", "gin", "bezique_piquet", "bela_terts", "thousand", "help"}
 # The subsystem a game folder belongs to, and what else each may include.
-SUBSYSTEM = {"tournament": "poker"}
-ALLOWED = {"gin": {"poker"}}
+SUBSYSTEM = {}
+ALLOWED = {"gin": {"poker"}, "tournament": {"poker"}}
 NAMES = ["platform", "state", "table", "game", "shell", "registry and main"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -72,6 +76,57 @@ def check(src_root):
                             and not target.endswith("_state.h") and not target.startswith("state/") \
                             and target != "poker/analis/analis.h":
                         faults.append(f"{where}: a state header includes \"{target}\"")
+    faults.extend(poker_below_tournament(src_root))
+    return faults
+
+
+# A routine a header declares at file scope: `void trn_end(GameState& game);`.
+DECLARED = re.compile(r"^(?:[A-Za-z_][\w:<>,]*[\s*&]+)+([A-Za-z_]\w*)\s*\(", re.M)
+# A call of a tournament routine by its prefix: not a member, not part of a longer name.
+TRN_CALL = re.compile(r"(?<![\w.>:])(trn_\w+)\s*\(")
+WORD = re.compile(r"(?<![\w.>:])([A-Za-z_]\w*)")
+COMMENTS_AND_TEXTS = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+
+
+def code_only(text):
+    """The text with its comments and string and character literals blanked, lines kept."""
+    return COMMENTS_AND_TEXTS.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+
+
+def source_files(folder):
+    """(path, its lines, its lines with comments and texts blanked) of each source file."""
+    for dirpath, _, files in os.walk(folder):
+        for name in sorted(files):
+            if name.endswith((".h", ".cpp")):
+                path = os.path.join(dirpath, name)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+                yield path, text.splitlines(), code_only(text).splitlines()
+
+
+def poker_below_tournament(src_root):
+    """Faults of the poker folder that reaches up into the tournaments: the tournaments' state
+    header included (their other headers are another game's to the layer check), or one of
+    their routines named, called or taken as a pointer."""
+    routines = set()
+    for path, _, code in source_files(os.path.join(src_root, "tournament")):
+        if path.endswith(".h"):
+            routines.update(DECLARED.findall("\n".join(code)))
+    faults = []
+    for path, lines, code in source_files(os.path.join(src_root, "poker")):
+        rel = os.path.relpath(path, src_root).replace(os.sep, "/")
+        for number, (line, code_line) in enumerate(zip(lines, code), 1):
+            where = f"src/{rel}:{number}"
+            m = INCLUDE.match(line)
+            if m:
+                target = m.group(2)
+                if target.startswith("tournament/") and layer(target)[0] == 1:
+                    faults.append(f"{where}: poker includes the tournament header \"{target}\"")
+                continue
+            named = {w for w in WORD.findall(code_line) if w in routines}
+            for name in sorted(named | set(TRN_CALL.findall(code_line))):
+                faults.append(f"{where}: poker names the tournament routine {name}; the tournaments "
+                              "fill the Hold'em table's hooks instead")
     return faults
 
 

@@ -118,7 +118,7 @@ bool trn_is_win(const GameState& game, int q);
 int trn_finishing_place(const GameState& game);
 // "You finished in 23rd place of 96 players."
 std::string trn_place_text(int place, int entrants);
-// The bust at the next-hand click: when the human has no chips the bust is shown and a
+// The bust at the next-hand click, after the table's notice: when the human has no chips a
 // running tournament tells him his place and ends; returns true when the click ends there.
 bool trn_check_bust(GameState& game);
 // Ends the tournament and returns to the start screen.

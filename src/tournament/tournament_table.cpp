@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "poker/holdem/holdem.h"
+#include "poker/holdem/holdem_hooks.h"
 #include "poker/holdem/holdem_seat.h"
 #include "state/game_state.h"
 #include "table/draw.h"
@@ -44,6 +45,13 @@ void trn_redraw_table(GameState& game) {
 // seat nine or ten would put a player outside it.
 bool trn_seats_fit(int kind) {
   return kind >= 0 && kind < kTrnKinds && (trn_kinds[kind].seats <= 8 || holdem_wide_screen());
+}
+
+void trn_add_menu(plat::MenuBar& bar) {
+  plat::MenuItem* tournaments = bar.add("Tournaments", "Tournaments");
+  plat::MenuItem* start = tournaments->add("TournamentStart1", "TournamentStart", "Ctrl+T");
+  for (const TrnKindRow& k : trn_kinds) start->add(k.item, k.caption);
+  tournaments->add("ShowTournamentLobby1", "Show Tournament Lobby", "Ins");
 }
 
 void trn_offer_kinds(GameState& game) {
@@ -95,13 +103,8 @@ void trn_hand_paid(GameState& game, int able, bool first_call) {
   }
 }
 
-bool trn_showdown_won(GameState& game, int able) {
-  if (game.tournament_on != 1) {
-    // The cash table is won when no opponent could play another hand: `able` counts the
-    // human too, who may himself be left short of a big blind.
-    const int opponents = able - (game.seat_out[9] == 0 && game.cash[9] >= game.big_blind ? 1 : 0);
-    return game.cash[9] > 0 && opponents < 1;
-  }
+bool trn_showdown_won(GameState& game) {
+  if (game.tournament_on != 1) return false;
   int qualifiers = 1;
   if (game.trn_kind == TRN_SHOOTOUT && trn_table_won(game)) qualifiers = trn_shootout_regroup(game);
   return trn_is_win(game, qualifiers);
@@ -133,4 +136,22 @@ void trn_draw_transfer_notes(GameState& game) {
 void trn_after_click(GameState& game) {
   // The table's steps after the end go on drawing the table that was left.
   if (game.start_screen_on == 1 && game.tournament_on == 0) show_start_screen(game);
+}
+
+void tournament_register() {
+  HoldemHooks hooks;
+  hooks.build_menu = trn_add_menu;
+  hooks.wire_menu = trn_wire_menu;
+  hooks.table_opened = trn_offer_kinds;
+  hooks.after_click = trn_after_click;
+  hooks.new_game = trn_setup;
+  hooks.seat_stake = trn_stake;
+  hooks.hand_starting = trn_set_blind_level;
+  hooks.human_broke = trn_check_bust;
+  hooks.hand_paid = trn_hand_paid;
+  hooks.showdown_won = trn_showdown_won;
+  hooks.win_shown = trn_end;
+  hooks.draw_seat_name = trn_draw_seat_name;
+  hooks.draw_over_seats = trn_draw_transfer_notes;
+  holdem_set_hooks(hooks);
 }

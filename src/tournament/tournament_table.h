@@ -1,9 +1,19 @@
 // A tournament at the human's Hold'em or Omaha table: the Tournaments menu, the steps the table
 // runs when a hand ends and before the next deal, and what the table shows of the tournament.
+// The table calls them through its hooks, which the registration fills.
 #pragma once
 
 struct GameState;
 class TForm1;
+namespace plat {
+class MenuBar;
+}
+
+// Fills the Hold'em and Omaha table's hooks with the tournament's steps.
+void tournament_register();
+
+// The Tournaments menu: the twelve kinds and "Show Tournament Lobby", after the table's Options.
+void trn_add_menu(plat::MenuBar& bar);
 
 // Whether the tables of this kind of tournament fit the window the screen allows.
 bool trn_seats_fit(int kind);
@@ -18,8 +28,7 @@ void trn_wire_menu(TForm1& form);
 void trn_hand_paid(GameState& game, int able, bool first_call);
 // After the hand's last sound: whether the human has won the tournament, every other entrant
 // being out. In a shootout a won table regroups the qualifiers and only the final counts.
-// Outside tournaments: the human has chips and nobody else can pay the big blind.
-bool trn_showdown_won(GameState& game, int able);
+bool trn_showdown_won(GameState& game);
 // After a click on the table: a tournament that ended inside it leaves the start screen whole.
 void trn_after_click(GameState& game);
 

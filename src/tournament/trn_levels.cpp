@@ -192,13 +192,7 @@ std::string trn_place_text(int place, int entrants) {
 }
 
 bool trn_check_bust(GameState& game) {
-  if (game.cash[9] >= 1) return false;
-  erase_rect(game, 175, 372, 151, 442);
-  play_sound(game, "rise.wav", true);
-  draw_picture(game, 740, 230, 250, 0);
-  for (int units : {20, 20, 30, 30}) pause(game, units, 29333);
-  erase_rect(game, 230, 341, 20, 350);
-  if (game.tournament_on != 1) return false;
+  if (game.cash[9] >= 1 || game.tournament_on != 1) return false;
   plat::platform().message_box(trn_place_text(trn_finishing_place(game), game.trn_entrants),
                                "Tournament over", plat::MsgButtons::Ok);
   trn_end(game);

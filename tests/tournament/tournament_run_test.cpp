@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../poker/holdem_engine_util.h"
+#include "app/shell.h"
+#include "frame_list.h"
 #include "headless_fixture.h"
 #include "poker/holdem/holdem.h"
 #include "poker/holdem/holdem_seat.h"
@@ -62,12 +66,26 @@ public:
     set_draw_log(nullptr);
   }
 
-  void click(int x, int y) { trn_table_click(g, f, x, y); }
+  // Runs after every click the run makes on the table.
+  std::function<void()> after_click;
+
+  void click(int x, int y) {
+    trn_table_click(g, f, x, y);
+    if (after_click) after_click();
+  }
+
+  // A named player with the sound on, as at home: the table plays its sounds and writes his
+  // files (a guest's table writes none).
+  bool as_player = false;
 
   void launch_holdem(int screen_w) {
     hg.platform().screen_w = screen_w;
     hg.platform().screen_h = screen_w > 1000 ? 1024 : 600;
     f.activate();
+    if (as_player) {
+      f.RadioButton1Click();
+      set_player_name(g, "Frames");
+    }
     f.mouse_down(100, 80); // Texas Hold'em on the start screen
     f.paint();
     g.game_speed = 200;
@@ -199,6 +217,8 @@ public:
     }
   }
   int departed_labels = 0;
+  // The hand after which "New game" starts the tournament again in place of the next hand.
+  int new_game_at = -1;
 
   void play(const RunCase& run);
 };
@@ -261,7 +281,15 @@ void TableRun::play(const RunCase& run) {
     const size_t boxes = hg.platform().boxes.size();
     drawn.clear();
     hg.platform().clock_ms += kSecondsPerHand * 1000;
-    click(300, 290); // next hand
+    if (hands == new_game_at) {
+      f.Newgame1Click();
+      if (after_click) after_click();
+      // Every entrant starts again from the stake.
+      chips = static_cast<long long>(stake) * row.entrants;
+      round_start = g.trn_clock_start;
+    } else {
+      click(300, 290); // next hand
+    }
     for (size_t i = boxes; i < hg.platform().boxes.size(); ++i)
       levels_seen += hg.platform().boxes[i].caption == "New Level";
     if (g.tournament_on == 1 && g.table_phase != 5) {
@@ -346,5 +374,93 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TableTournament, ::testing::ValuesIn(runs()), []
   const char* style = r.style == Style::Fold ? "Fold" : r.style == Style::AllIn ? "AllIn" : "Mixed";
   return std::string(trn_kinds[r.kind].item) + "_" + style + "_" + std::to_string(r.screen_w);
 });
+
+// --- every frame and file of a few runs, listed ---------------------------------------------
+
+// What a player sees, hears and waits for at one moment of a run, as one line: the canvas, the
+// window, the controls beside the canvas, the menu items the tournament turns on and off, the
+// clock, the sounds and the message boxes so far.
+std::string frame_line(TableRun& run, const std::string& when) {
+  TForm1& f = run.f;
+  std::ostringstream w;
+  w << when << ' ' << frame_hex(canvas_hash(f.canvas())) << ' ' << f.left() << ',' << f.top() << ','
+    << f.width() << ',' << f.height();
+  auto control = [&](const char* name, plat::Control* c) {
+    if (c) w << ' ' << name << (c->visible() ? '+' : '-') << c->left() << ',' << c->top();
+  };
+  for (plat::TrackBar* t : {f.TrackBar1, f.TrackBar2}) {
+    control("T", t);
+    if (t) w << ':' << t->min() << '/' << t->position() << '/' << t->max();
+  }
+  for (int i = 1; i <= 4; ++i) control("S", f.Stak[i]);
+  control("L", f.TournamentsPanel);
+  for (plat::MenuItem* m : {f.TournamentStart1, f.ShowTournamentLobby1})
+    if (m) w << (m->enabled ? " on" : " off");
+  const plat::HeadlessPlatform& p = run.hg.platform();
+  w << " clock " << p.clock_ms << " sounds " << p.sounds.size();
+  if (!p.sounds.empty()) w << ' ' << p.sounds.back().file;
+  w << " boxes " << p.boxes.size();
+  if (!p.boxes.empty())
+    w << ' ' << frame_hex(frame_fnv(p.boxes.back().text.data(), p.boxes.back().text.size()));
+  return w.str();
+}
+
+int kind_of(const char* item) {
+  int k = 0;
+  while (k < kTrnKinds - 1 && std::string(trn_kinds[k].item) != item) ++k;
+  return k;
+}
+
+// A few whole tournaments with every frame a player is shown (at each pause and after each
+// click) and the files they leave hashed into a list: a change meant to move code without
+// changing what a player sees must leave the list as it was. The list goes to
+// build/snapshots/tournament_frames.txt; with KV_TOURNAMENT_FRAMES naming a list made before
+// the change, the two are compared and the first line that differs is named:
+//     KV_TOURNAMENT_FRAMES=/tmp/before.txt ./test_tournament --gtest_filter='TournamentFrames.*'
+TEST(TournamentFrames, EveryFrameAndFileAsListed) {
+  struct Drive {
+    const char* item;
+    Style style;
+    int screen_w;
+    int seed;
+    int new_game_at;
+  };
+  // A shootout on a narrow screen, an Omaha shootout won at the large table, Limit pushed, a
+  // heads-up shootout whose rounds are won and regrouped, and a folding run that starts again
+  // with New game.
+  const Drive drives[] = {{"S36_6", Style::Mixed, 800, 0, -1},
+                          {"O81_9", Style::AllIn, 1280, 5, -1},
+                          {"L108_12", Style::AllIn, 1280, 0, -1},
+                          {"S64_2", Style::AllIn, 1280, 3, -1},
+                          {"D96_8", Style::Fold, 800, 0, 4}};
+  std::vector<std::string> lines;
+  for (const Drive& d : drives) {
+    const std::string tag = std::string(d.item) + '@' + std::to_string(d.screen_w) + ' ';
+    TableRun run;
+    run.new_game_at = d.new_game_at;
+    int clicks = 0, pauses = 0;
+    run.hg.platform().on_wait = [&](uint32_t ms) {
+      lines.push_back(
+          frame_line(run, tag + "pause " + std::to_string(pauses++) + ' ' + std::to_string(ms)));
+    };
+    run.after_click = [&] {
+      lines.push_back(frame_line(run, tag + "click " + std::to_string(clicks++)));
+    };
+    run.as_player = true;
+    run.play({kind_of(d.item), d.style, d.screen_w, d.seed});
+    lines.push_back(frame_line(run, tag + "end"));
+    // The cash table after the tournament, and the file leaving it writes.
+    run.f.mouse_down(100, 80);
+    run.f.paint();
+    run.after_click();
+    run.click(300, 290);
+    exit_current_game(run.g);
+    run.hg.platform().on_wait = nullptr;
+    lines.push_back(frame_line(run, tag + "left"));
+    list_files(run.hg, tag + "left", lines);
+    if (::testing::Test::HasFailure()) return;
+  }
+  compare_frame_list(lines, "tournament_frames", "KV_TOURNAMENT_FRAMES");
+}
 
 } // namespace

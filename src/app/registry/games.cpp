@@ -10,6 +10,7 @@
 #include "poker/holdem/holdem.h"
 #include "table/save_kit.h"
 #include "thousand/thousand.h"
+#include "tournament/tournament_table.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void register_save_shapes() {
 // Every game's registration line; a game fills its entry in its own folder.
 void register_all_games() {
   holdem_register();
+  // The tournaments are played at the Hold'em and Omaha table, through its hooks.
+  tournament_register();
   dpoker_register();
   piquet_register();
   bezique_register();

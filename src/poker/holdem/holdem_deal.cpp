@@ -8,13 +8,13 @@
 #include "platform/platform.h"
 #include "poker/holdem/holdem.h"
 #include "poker/holdem/holdem_engine.h"
+#include "poker/holdem/holdem_hooks.h"
 #include "poker/holdem/holdem_seat.h"
 #include "poker/poker_eval.h"
 #include "poker/poker_limits.h"
 #include "state/game_state.h"
 #include "table/draw.h"
 #include "table/services.h"
-#include "tournament/tournament.h"
 
 namespace {
 
@@ -65,6 +65,15 @@ void capitalise_name(GameState& game) {
   }
 }
 
+// The human has no chips left: the bust picture over the betting panel's place, with its sound.
+void show_broke_notice(GameState& game) {
+  erase_rect(game, 175, 372, 151, 442);
+  play_sound(game, "rise.wav", true);
+  draw_picture(game, 740, 230, 250, 0);
+  for (int units : {20, 20, 30, 30}) pause(game, units, 29333);
+  erase_rect(game, 230, 341, 20, 350);
+}
+
 void deal_card_until_new(SuitRank& slot, auto&& taken) {
   int code = holdem_random(52);
   // Every deal leaves at least 52 - 36 - 5 cards free; the bound only guards a broken draw.
@@ -76,7 +85,8 @@ void deal_card_until_new(SuitRank& slot, auto&& taken) {
 
 int holdem_starting_stake(const GameState& game) {
   // A tournament's entrants sit down with the tournament's stake, whatever the cash table's.
-  return game.tournament_on == 1 ? trn_stake(game) : game.initial_cash;
+  const HoldemHooks& hooks = holdem_hooks();
+  return game.tournament_on == 1 && hooks.seat_stake ? hooks.seat_stake(game) : game.initial_cash;
 }
 
 void poker_seat_players(GameState& game) {
@@ -375,7 +385,8 @@ void holdem_next_hand(GameState& game) {
   // The broke notice waits over the hand just played: the seats change only after it.
   if (game.cash[kHumanSeat] < 1) {
     // In a tournament it is the end.
-    if (trn_check_bust(game)) return;
+    show_broke_notice(game);
+    if (holdem_hooks().human_broke && holdem_hooks().human_broke(game)) return;
     reseat = true;
   }
   holdem_apply_roster(game);
@@ -393,7 +404,7 @@ void holdem_next_hand(GameState& game) {
     holdem_seat_chosen(game);
   }
   poker_reset_hand(game);
-  trn_set_blind_level(game);
+  if (holdem_hooks().hand_starting) holdem_hooks().hand_starting(game);
   holdem_advance_dealer(game);
   game.last_raiser = game.dealer > 9 ? 0 : game.dealer;
   game.turn_seat = game.last_raiser;

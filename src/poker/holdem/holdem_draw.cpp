@@ -6,13 +6,13 @@
 
 #include "table/form.h"
 #include "platform/platform.h"
+#include "poker/holdem/holdem_hooks.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_limits.h"
 #include "table/draw.h"
 #include "table/draw_group.h"
 #include "table/draw_log.h"
 #include "table/services.h"
-#include "tournament/tournament_table.h"
 
 using namespace holdem;
 
@@ -454,7 +454,9 @@ void poker_draw_nameplate(GameState& game, int seat) {
   const int name_y = holdem_top_row(seat) ? y0 - 20 : y0 + 21;
   // The entrant's name starts at its plate's left edge; the first column's, at the window's
   // edge, stands in as far as the cards do.
-  if (seat != 9 && !trn_draw_seat_name(game, seat, std::max(x0, kTrnNameMargin), name_y))
+  const HoldemHooks& hooks = holdem_hooks();
+  if (seat != 9 && !(hooks.draw_seat_name &&
+                     hooks.draw_seat_name(game, seat, std::max(x0, kTrnNameMargin), name_y)))
     draw_name_picture(game, seat);
   const int amount = shown_contribution(game, seat);
   draw_text(game, x0 + 98, y0 + 2, "Total:", 16, -6, 2);
@@ -687,7 +689,7 @@ void poker_draw_status(GameState& game, int /*mode*/) {
   if (ph == 5) {
     if (game.page_code != 1 && game.shown_button != 762) draw_picture(game, 762, 151, 176, 0);
     holdem_draw_winnings(game);
-    trn_draw_transfer_notes(game);
+    if (holdem_hooks().draw_over_seats) holdem_hooks().draw_over_seats(game);
   }
   if ((ph == 10 || ph == 11) && game.bet_structure != 1 && game.form &&
       !game.form->TrackBar1->visible())

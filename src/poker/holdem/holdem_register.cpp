@@ -1,18 +1,20 @@
 // How Texas Hold'em and Omaha plug into the shell: the launch, the clicks, the repaint, New
-// game, the save file, the options screen and the table's own sliders and buttons.
+// game, the save file, the options screen and the table's own sliders and buttons; and the
+// hooks of the table's moments, which what is played above the table fills.
 #include "table/form.h"
+#include "poker/holdem/holdem_hooks.h"
 #include "poker/holdem/holdem_internal.h"
 #include "table/draw.h"
 #include "table/draw_group.h"
 #include "table/game_table.h"
 #include "table/services.h"
 #include "table/start_screen.h"
-#include "tournament/tournament.h"
-#include "tournament/tournament_table.h"
 
 using namespace holdem;
 
 namespace {
+
+HoldemHooks table_hooks;
 
 bool holdem_on_table(const GameState& game) {
   return (game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA) && game.start_screen_on == 0 &&
@@ -20,7 +22,7 @@ bool holdem_on_table(const GameState& game) {
 }
 
 void holdem_enter(GameState& game) {
-  trn_offer_kinds(game);
+  if (table_hooks.table_opened) table_hooks.table_opened(game);
   poker_reset_hand(game);
   holdem_seat_opponents(game);
   holdem_post_blinds(game);
@@ -78,7 +80,7 @@ void holdem_wire(TForm1& form) {
   form.TrackBar2->on_change = [&game] {
     if (game.game_id == GAME_HOLDEM || game.game_id == GAME_OMAHA) holdem_tactic_changed(game);
   };
-  trn_wire_menu(form);
+  if (table_hooks.wire_menu) table_hooks.wire_menu(form);
   static const int kStakes[5] = {0, 20, 40, 100, 200};
   for (int i = 1; i <= 4; ++i) {
     const int stake = kStakes[i];
@@ -130,6 +132,14 @@ void holdem_new_game(GameState& game) {
   poker_new_deal(game);
 }
 
+void holdem_set_hooks(const HoldemHooks& h) {
+  table_hooks = h;
+}
+
+const HoldemHooks& holdem_hooks() {
+  return table_hooks;
+}
+
 void holdem_register() {
   GameEntry entry;
   holdem_shell_entry(entry);
@@ -137,7 +147,7 @@ void holdem_register() {
   entry.enter = holdem_enter;
   entry.click = [](GameState& game, int x, int y) {
     holdem_table_click(game, x, y);
-    trn_after_click(game);
+    if (table_hooks.after_click) table_hooks.after_click(game);
   };
   entry.repaint = holdem_repaint;
   entry.new_game = holdem_new_game;
@@ -149,7 +159,9 @@ void holdem_register() {
   entry.options_screen = holdem_options_screen;
   entry.options_click = holdem_options_click;
   entry.draw_stake_selector = holdem_draw_stake_selector;
-  entry.tournament_restart = trn_setup;
+  entry.tournament_restart = [](GameState& game) {
+    if (table_hooks.new_game) table_hooks.new_game(game);
+  };
   // Both games share one table; its default session is set up once at start-up.
   register_game(GAME_OMAHA, entry);
   entry.startup = holdem_reset_session;

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "poker/holdem/holdem.h"
+#include "poker/holdem/holdem_hooks.h"
 #include "poker/holdem/holdem_seat.h"
 #include "poker/poker_limits.h"
 #include "state/game_state.h"
@@ -13,17 +14,13 @@
 #include "table/form.h"
 #include "table/game_table.h"
 #include "table/menus.h"
-#include "tournament/tournament.h"
 
 namespace {
 
 void build_menu(plat::MenuBar& bar) {
   add_game_menu(bar, false);
   add_options_menu(bar, false, true);
-  plat::MenuItem* tournaments = bar.add("Tournaments", "Tournaments");
-  plat::MenuItem* start = tournaments->add("TournamentStart1", "TournamentStart", "Ctrl+T");
-  for (const TrnKindRow& k : trn_kinds) start->add(k.item, k.caption);
-  tournaments->add("ShowTournamentLobby1", "Show Tournament Lobby", "Ins");
+  if (holdem_hooks().build_menu) holdem_hooks().build_menu(bar);
   add_help_menu(bar, {"Rules of the game Poker", "Poker hand ranking", "Texas and Omaha features",
                       "Strategy for Poker"});
 }

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "table/form.h"
+#include "poker/holdem/holdem_hooks.h"
 #include "poker/holdem/holdem_internal.h"
 #include "poker/poker_eval.h"
 #include "poker/poker_pots.h"
 #include "table/draw.h"
 #include "table/draw_log.h"
 #include "table/services.h"
-#include "tournament/tournament.h"
-#include "tournament/tournament_table.h"
 
 using namespace holdem;
 
@@ -465,16 +464,23 @@ void poker_showdown(GameState& game) {
   poker_draw_status(game, 0);
   // A tournament's other tables play now: the moves to and from this table pause over it, and
   // it shows the hand's end whole while they do.
-  trn_hand_paid(game, able, !was_over && !redraw);
+  const HoldemHooks& hooks = holdem_hooks();
+  if (hooks.hand_paid) hooks.hand_paid(game, able, !was_over && !redraw);
 
   if (redraw) return;
   if (game.sound_on) play_sound(game, "st2.wav", false);
-  if (trn_showdown_won(game, able)) {
+  // A tournament says whether the hand wins it. The cash table is won when no opponent could
+  // play another hand: `able` counts the human too, who may himself be left short of a big
+  // blind.
+  const int opponents = able - (game.seat_out[9] == 0 && game.cash[9] >= game.big_blind ? 1 : 0);
+  const bool won = game.tournament_on == 1 ? hooks.showdown_won && hooks.showdown_won(game)
+                                           : game.cash[9] > 0 && opponents < 1;
+  if (won) {
     if (game.sound_on) play_sound(game, "st2.wav", true);
     erase_rect(game, 230, 340, 230, 430);
     draw_picture(game, 741, 230, 250, 0);
     for (int i = 0; i < 4; ++i) pause(game, 30, 29333);
     erase_rect(game, 230, 340, 230, 430);
-    if (game.tournament_on == 1) trn_end(game);
+    if (game.tournament_on == 1 && hooks.win_shown) hooks.win_shown(game);
   }
 }
