@@ -469,6 +469,10 @@ void Canvas::begin_group(int key) {
   d.pending_boxes.clear();
 }
 
+void Canvas::set_repainting(bool on) {
+  d_->repainting = on;
+}
+
 void Canvas::end_group() {
   CanvasImpl& d = *d_;
   if (!d.recording || --d.group_depth > 0) return;
@@ -482,16 +486,105 @@ void Canvas::end_group() {
       if (!d.untouched_since(r, g.gen)) return false;
     return true;
   };
-  if (g.gen != 0 && g.ops == d.pending && untouched()) {
+  const bool same = g.gen != 0 && g.ops == d.pending;
+  if (same && untouched()) {
     d.pending.clear();
     d.pending_boxes.clear();
     return;
   }
-  for (const CanvasImpl::Op& op : d.pending) d.run(op);
+  uchar* bits = d.image.bits();
+  const qsizetype stride = d.image.bytesPerLine();
+  const auto line = [&](const Rect& r, int y) {
+    return reinterpret_cast<uint32_t*>(bits + y * stride) + r.x1;
+  };
+  const auto bytes = [](const Rect& r) { return static_cast<size_t>(r.x2 - r.x1) * 4; };
+  // Whether the boxes hold what they held before the calls were last drawn. A repaint lays
+  // felt under most parts: where both then and now held the felt, nothing is compared.
+  const bool felt_known =
+      g.before_felt && g.before_felt == d.felt_pic && g.before_period == d.felt_period;
+  const auto as_before = [&] {
+    const uint32_t* from = g.before.data();
+    constexpr int kCell = CanvasImpl::kCell;
+    for (const Rect& r : g.boxes) {
+      const int w = r.x2 - r.x1;
+      const int c1 = r.x1 / kCell, c2 = (r.x2 - 1) / kCell;
+      for (int band = r.y1 / kCell; band <= (r.y2 - 1) / kCell; ++band) {
+        const uint8_t* clean = d.felt_clean.data() + static_cast<size_t>(band) * d.cells_w;
+        const int ya = std::max(r.y1, band * kCell), yb = std::min(r.y2, (band + 1) * kCell);
+        for (int c = c1; c <= c2;) {
+          if (felt_known && clean[c]) {
+            ++c;
+            continue;
+          }
+          const int xa = std::max(r.x1, c * kCell);
+          while (c <= c2 && !(felt_known && clean[c])) ++c;
+          const int xb = std::min(r.x2, c * kCell);
+          for (int y = ya; y < yb; ++y)
+            if (std::memcmp(line(r, y) + (xa - r.x1), from + (y - r.y1) * w + (xa - r.x1),
+                            static_cast<size_t>(xb - xa) * 4) != 0)
+              return false;
+        }
+      }
+      from += static_cast<size_t>(w) * (r.y2 - r.y1);
+    }
+    return true;
+  };
+  if (same && g.kept && as_before()) {
+    const uint32_t* from = g.after.data();
+    for (const Rect& r : g.boxes)
+      for (int y = r.y1; y < r.y2; ++y, from += r.x2 - r.x1)
+        std::memcpy(line(r, y), from, bytes(r));
+    for (const Rect& r : g.boxes) d.changed(r.x1, r.y1, r.x2, r.y2);
+    d.pending.clear();
+    d.pending_boxes.clear();
+    g.gen = d.generation;
+    return;
+  }
   g.ops.swap(d.pending);
   g.boxes.swap(d.pending_boxes);
   d.pending.clear();
   d.pending_boxes.clear();
+  size_t n = 0;
+  for (const Rect& r : g.boxes) n += static_cast<size_t>(r.area());
+  const auto keep = [&](std::vector<uint32_t>& to) {
+    to.resize(n);
+    uint32_t* at = to.data();
+    for (const Rect& r : g.boxes)
+      for (int y = r.y1; y < r.y2; ++y, at += r.x2 - r.x1) std::memcpy(at, line(r, y), bytes(r));
+  };
+  // Kept only for calls a repaint draws again as they were: play changes the calls or what
+  // lies under them, and the copies would cost each step.
+  g.kept = same && d.repainting;
+  if (!g.kept) {
+    for (const CanvasImpl::Op& op : g.ops) d.run(op);
+    g.gen = d.generation;
+    return;
+  }
+  keep(g.before);
+  g.before_felt = nullptr;
+  if (d.felt_pic && d.felt_period > 0 && d.felt_pic->opaque.width() >= d.felt_period &&
+      d.felt_pic->opaque.height() >= d.felt_period) {
+    const QImage& felt = d.felt_pic->opaque;
+    const int period = d.felt_period;
+    const uint32_t* at = g.before.data();
+    bool bare = true;
+    for (const Rect& r : g.boxes)
+      for (int y = r.y1; bare && y < r.y2; ++y, at += r.x2 - r.x1) {
+        const auto* tile = reinterpret_cast<const uint32_t*>(felt.constScanLine(y % period));
+        for (int x = r.x1; bare && x < r.x2;) {
+          const int sx = x % period, n = std::min(r.x2 - x, period - sx);
+          bare = std::memcmp(at + (x - r.x1), tile + sx, static_cast<size_t>(n) * 4) == 0;
+          x += n;
+        }
+      }
+    if (bare) {
+      g.before_felt = d.felt_pic;
+      g.before_period = period;
+    }
+  }
+  for (const CanvasImpl::Op& op : g.ops) d.run(op);
+  bits = d.image.bits();
+  keep(g.after);
   g.gen = d.generation;
 }
 
@@ -627,22 +720,38 @@ void CanvasImpl::run(const Op& op) {
     const bool whole = src.width() >= period;
     // The runs of the rectangle's columns, in one band of blocks, that still need the fill.
     std::vector<std::pair<int, int>>& runs = fill_runs;
-    std::vector<size_t>& kept = fill_kept; // blocks that held the tiling: they still do
-    kept.clear();
     const int c1 = x1 / kCell, c2 = (x2 - 1) / kCell;
-    bool wrote = false;
-    for (int band = y1 / kCell; band <= (y2 - 1) / kCell; ++band) {
-      runs.clear();
+    const int b1 = y1 / kCell, b2 = (y2 - 1) / kCell;
+    // The blocks the fill covers whole hold the tiling once it is done; of those it covers in
+    // part, the ones that held it before still do (it skips them). Those are noted now: the
+    // change below clears every block's mark.
+    const int bx1 = (x1 + kCell - 1) / kCell;
+    const int bx2 = x2 == image.width() ? cells_w : x2 / kCell;
+    const int by1 = (y1 + kCell - 1) / kCell;
+    const int by2 = y2 == image.height() ? cells_h : y2 / kCell;
+    std::vector<size_t>& kept = fill_kept;
+    kept.clear();
+    const uint8_t* clean = felt_clean.data();
+    for (int band = b1; band <= b2; ++band) {
       const size_t row0 = static_cast<size_t>(band) * cells_w;
+      const bool inner = band >= by1 && band < by2;
+      for (int c = c1; c <= c2; ++c) {
+        if (inner && c == bx1 && bx1 < bx2) c = bx2;
+        if (c <= c2 && clean[row0 + c]) kept.push_back(row0 + c);
+      }
+    }
+    bool wrote = false;
+    for (int band = b1; band <= b2; ++band) {
+      runs.clear();
+      const uint8_t* row = clean + static_cast<size_t>(band) * cells_w;
       for (int c = c1; c <= c2;) {
-        const size_t i = row0 + c;
-        if (felt_clean[i]) {
-          kept.push_back(i);
-          ++c;
-          continue;
-        }
+        // The next block that needs the fill, and the next after it that does not.
+        const auto* gap = static_cast<const uint8_t*>(std::memchr(row + c, 0, c2 + 1 - c));
+        if (!gap) break;
+        c = static_cast<int>(gap - row);
         const int from = std::max(x1, c * kCell);
-        while (c <= c2 && !felt_clean[row0 + c]) ++c;
+        const auto* kept_block = static_cast<const uint8_t*>(std::memchr(row + c, 1, c2 + 1 - c));
+        c = kept_block ? static_cast<int>(kept_block - row) : c2 + 1;
         runs.emplace_back(from, std::min(x2, c * kCell));
       }
       if (runs.empty()) continue;
@@ -674,17 +783,12 @@ void CanvasImpl::run(const Op& op) {
     // The blocks the fill covered whole now hold the tiling only (with the image's last
     // partial blocks where the fill reaches its edge). Set a row at a time: byte stores one by
     // one would make the compiler load the vector again after each.
-    const int bx1 = (x1 + kCell - 1) / kCell;
-    const int bx2 = x2 == image.width() ? cells_w : x2 / kCell;
-    const int by2 = y2 == image.height() ? cells_h : y2 / kCell;
-    if (bx1 < bx2) {
-      uint8_t* rows = felt_clean.data();
-      for (int by = (y1 + kCell - 1) / kCell; by < by2; ++by)
+    uint8_t* rows = felt_clean.data();
+    if (bx1 < bx2)
+      for (int by = by1; by < by2; ++by)
         std::memset(rows + static_cast<size_t>(by) * cells_w + bx1, 1,
                     static_cast<size_t>(bx2 - bx1));
-    }
-    uint8_t* clean = felt_clean.data();
-    for (size_t i : kept) clean[i] = 1;
+    for (size_t i : kept) rows[i] = 1;
     return;
   }
   case Op::Text: {

@@ -87,10 +87,15 @@ public:
   // end_group() the drawing calls are only noted, and end_group() draws them unless the same
   // calls, drawn at the end of the last group of that key, are still on the canvas as they
   // left it (nothing has drawn over them since). Drawing them again would change no pixel,
-  // or only make anti-aliased letters bolder than a repaint leaves them. A group inside a
-  // group is part of the outer one; reading the canvas (pixel, impl) draws an open group.
+  // or only make anti-aliased letters bolder than a repaint leaves them. Where something drew
+  // over them and the same calls come again over the very pixels they were drawn over last
+  // (a repaint), what they left then is copied back. A group inside a group is part of the
+  // outer one; reading the canvas (pixel, impl) draws an open group.
   void begin_group(int key);
   void end_group();
+  // While the window's repaint draws, the groups keep what they are drawn over and what they
+  // leave, for the next repaint to copy back (play seldom draws the same again over the same).
+  void set_repainting(bool on);
 
   // For the platform backends: a version counter bumped by every change.
   uint64_t generation() const;

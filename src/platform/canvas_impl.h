@@ -92,9 +92,20 @@ struct CanvasImpl {
     std::vector<Op> ops;
     std::vector<Rect> boxes; // every pixel the calls may change
     uint64_t gen = 0;
+    // The pixels of `boxes` (box after box, row by row) before and after the calls were last
+    // drawn: the calls read no pixel outside their boxes, so over the same pixels they leave
+    // the same again, which are copied instead of drawn (a repaint lays the felt over the
+    // table, then every part as it was).
+    std::vector<uint32_t> before, after;
+    bool kept = false; // whether before and after hold the last drawing
+    // Set where `before` held nothing but the tiling of this felt: blocks that hold that
+    // tiling now hold what it held there, and need no comparing.
+    const CachedPicture* before_felt = nullptr;
+    int before_period = 0;
   };
   std::unordered_map<int, Group> groups;
   bool recording = false;
+  bool repainting = false;
   int group_key = 0, group_depth = 0;
   std::vector<Op> pending;
   std::vector<Rect> pending_boxes;

@@ -228,7 +228,13 @@ void Form::key_down(int key) {
   if (on_key_down) on_key_down(key);
 }
 void Form::paint() {
-  if (on_paint) on_paint();
+  if (!on_paint) return;
+  struct Repainting {
+    Canvas& c;
+    explicit Repainting(Canvas& canvas) : c(canvas) { c.set_repainting(true); }
+    ~Repainting() { c.set_repainting(false); }
+  } repainting(canvas_);
+  on_paint();
 }
 void Form::resize() {
   canvas_.ensure_size(client_width(), client_height());

@@ -13,8 +13,10 @@ enum DrawGroupKey : int {
   kGroupPokerPot,
   kGroupPokerOwed,
   kGroupPokerBetButton,
+  kGroupPokerCaptions,
   kGroupPokerStackBox = 110,  // + seat
   kGroupPokerNameplate = 120, // + seat
+  kGroupPokerSeat = 130,      // + seat: its bets, stack and move
 };
 
 class DrawGroup {

@@ -16,7 +16,8 @@
 
 namespace {
 
-// A folder with a felt tile, a card with teal corners and an opaque plate.
+// A folder with a felt tile, a card with teal corners, an opaque plate and a ring, teal
+// inside.
 std::string picture_folder() {
   static const std::string dir = [] {
     const auto d = std::filesystem::temp_directory_path() / "kv_canvas_groups";
@@ -31,6 +32,12 @@ std::string picture_folder() {
         if ((x < 3 || x > 26) && (y < 3 || y > 36)) card.setPixel(x, y, qRgb(0, 128, 128));
     QImage plate(40, 12, QImage::Format_RGB32);
     plate.fill(qRgb(60, 20, 20));
+    QImage ring(80, 60, QImage::Format_RGB32);
+    ring.fill(qRgb(0, 128, 128));
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 80; ++x)
+        if (x < 4 || x > 75 || y < 4 || y > 55) ring.setPixel(x, y, qRgb(200, 170, 20));
+    ring.save(QString::fromStdString((d / "ring.bmp").string()));
     felt.save(QString::fromStdString((d / "felt.bmp").string()));
     card.save(QString::fromStdString((d / "card.bmp").string()));
     plate.save(QString::fromStdString((d / "plate.bmp").string()));
@@ -52,9 +59,14 @@ struct Both {
 };
 
 // One of a table's parts: a piece of felt with a plate, a card or a text on it, drawn from a
-// few choices so that the same part comes back often.
+// few choices so that the same part comes back often. The last two lay no felt of their own,
+// only a ring: what shows inside it is what it was drawn over.
 void draw_part(plat::Canvas& c, int part, int choice) {
   const int x = 20 + 90 * (part % 4), y = 20 + 120 * (part / 4);
+  if (part >= 6) {
+    c.draw_picture("ring.bmp", x + choice, y + choice);
+    return;
+  }
   c.tile_picture(*c.picture("felt.bmp"), 50, x, y, x + 80, y + 60);
   if (choice % 3 == 0) c.draw_picture("card.bmp", x + 5 + choice, y + 5);
   if (choice % 3 == 1) c.copy_picture_rect("plate.bmp", 0, 0, 40, 12, x + choice, y + 30);
@@ -75,17 +87,28 @@ TEST(CanvasGroups, LeaveWhatDrawingEveryCallLeaves) {
   const QImage felt(QString::fromStdString(picture_folder() + "/felt.bmp"));
   std::mt19937 rng(11);
   int spared = 0;
+  int last[8] = {0, 1, 2, 3, 0, 1, 2, 3};
+  const auto group = [&](int part, int choice) {
+    last[part] = choice;
+    const uint64_t before = b.grouped.generation();
+    b.grouped.begin_group(part);
+    draw_part(b.grouped, part, choice);
+    b.grouped.end_group();
+    draw_part(b.plain, part, choice);
+    spared += b.grouped.generation() == before ? 1 : 0;
+  };
   for (int step = 0; step < 600; ++step) {
-    const int kind = static_cast<int>(rng() % 10);
+    const int kind = static_cast<int>(rng() % 11);
     const int part = static_cast<int>(rng() % 8), choice = static_cast<int>(rng() % 4);
     const int x = static_cast<int>(rng() % 420) - 20, y = static_cast<int>(rng() % 320) - 20;
     if (kind < 6) {
-      const uint64_t before = b.grouped.generation();
-      b.grouped.begin_group(part);
-      draw_part(b.grouped, part, choice);
-      b.grouped.end_group();
-      draw_part(b.plain, part, choice);
-      spared += b.grouped.generation() == before ? 1 : 0;
+      group(part, choice);
+    } else if (kind == 10) {
+      // A repaint: felt over everything, then every part as it last was, maybe one changed.
+      b.each([](plat::Canvas& c) { c.tile_picture(*c.picture("felt.bmp"), 50, 0, 0, 400, 300); });
+      b.grouped.set_repainting(true);
+      for (int p = 0; p < 8; ++p) group(p, p == part ? choice : last[p]);
+      b.grouped.set_repainting(false);
     } else if (kind == 6) {
       // Something else draws over the parts: a card, a plate, a fill, a line.
       b.each([&](plat::Canvas& c) { c.draw_picture("card.bmp", x, y); });
@@ -119,6 +142,27 @@ TEST(CanvasGroups, LeaveWhatDrawingEveryCallLeaves) {
     ASSERT_TRUE(pixels(b.grouped) == pixels(b.plain)) << "step " << step << " kind " << kind;
   }
   EXPECT_GT(spared, 20) << "no group was left as it stood";
+}
+
+// A part comes back as it was left only over what it was drawn over: laid over anything else
+// it is drawn anew, and shows what lies under it.
+TEST(CanvasGroups, APartIsCopiedBackOnlyOverWhatItWasDrawnOver) {
+  ensure_gui_app();
+  Both b;
+  b.grouped.set_repainting(true);
+  const auto repaint = [&](bool under) {
+    b.each([&](plat::Canvas& c) {
+      c.tile_picture(*c.picture("felt.bmp"), 50, 0, 0, 400, 300);
+      c.set_brush_color({200, 0, 0});
+      if (under) c.fill_rect(230, 160, 250, 180);
+    });
+    b.grouped.begin_group(6);
+    draw_part(b.grouped, 6, 0);
+    b.grouped.end_group();
+    draw_part(b.plain, 6, 0);
+    ASSERT_TRUE(pixels(b.grouped) == pixels(b.plain)) << "under " << under;
+  };
+  for (bool under : {false, false, true, false, true, true}) repaint(under);
 }
 
 // A text's changed area holds every pixel it changed: a group left alone must not miss a

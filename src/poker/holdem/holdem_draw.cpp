@@ -718,6 +718,8 @@ void poker_draw_status(GameState& game, int /*mode*/) {
 }
 
 void holdem_lay_seat(GameState& game, int s) {
+  // A repaint lays every seat as it stands: its chips are many small pictures.
+  const DrawGroup group(game, kGroupPokerSeat + s);
   const int x = holdem_seat_column(s) * game.seat_step + 10;
   const int y = holdem_top_row(s) ? 134 : 398;
   poker_draw_seat_chips(game, x - 8, y - 7, s + 100);

@@ -5,6 +5,7 @@
 #include "poker/holdem/holdem_hooks.h"
 #include "poker/holdem/holdem_internal.h"
 #include "table/draw.h"
+#include "table/draw_group.h"
 #include "table/game_table.h"
 #include "table/services.h"
 #include "table/start_screen.h"
@@ -47,8 +48,11 @@ void holdem_repaint(GameState& game) {
   if (game.form && game.form->caption() != game_caption(game.game_id))
     game.form->set_caption(game_caption(game.game_id));
   // The captions lie on the felt: chips a hand pays out are laid over them, in play as here.
-  draw_text(game, 450, 168, "Tactic", 7, -5, 2);
-  draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
+  {
+    const DrawGroup group(game, kGroupPokerCaptions);
+    draw_text(game, 450, 168, "Tactic", 7, -5, 2);
+    draw_text(game, 450, 195, "Tide        Agressive", 7, -5, 2);
+  }
   if (game.tournament_on == 0) holdem_draw_stake_selector(game, 13);
   if (game.to_act[9] == 1) draw_picture(game, 770, 151, 176, 0);
   if (game.poker_street != 0 && game.table_phase == 5) {
