@@ -22,15 +22,21 @@ CASES = [
 ]
 
 
+def faults_of(files):
+    """The faults the check finds in a tree holding only `files` (path under src: text)."""
+    with tempfile.TemporaryDirectory() as root:
+        for rel, text in files.items():
+            path = os.path.join(root, rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                f.write(text)
+        return check_includes.check(root)
+
+
 def main():
     failed = 0
     for rel, text, want in CASES:
-        with tempfile.TemporaryDirectory() as root:
-            path = os.path.join(root, rel)
-            os.makedirs(os.path.dirname(path))
-            with open(path, "w") as f:
-                f.write(text)
-            got = check_includes.check(root)
+        got = faults_of({rel: text})
         if len(got) != want:
             failed += 1
             print(f"{rel}: {len(got)} fault(s), expected {want}: {got}")

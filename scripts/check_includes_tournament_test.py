@@ -3,10 +3,9 @@
 tournament routine, while the tournaments include the poker headers and fill the table's hooks."""
 import os
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import check_includes  # noqa: E402
+from check_includes_test import faults_of  # noqa: E402
 
 # Every tree holds the tournaments' header; the routines it declares are the ones looked for.
 TOURNAMENT_H = ("#pragma once\nstruct GameState;\n"
@@ -28,20 +27,10 @@ TREES = [
 ]
 
 
-def faults_of(files):
-    with tempfile.TemporaryDirectory() as root:
-        for rel, text in {"tournament/tournament.h": TOURNAMENT_H, **files}.items():
-            path = os.path.join(root, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "w") as f:
-                f.write(text)
-        return check_includes.check(root)
-
-
 def main():
     wrong = 0
     for what, files, want in TREES:
-        got = faults_of(files)
+        got = faults_of({"tournament/tournament.h": TOURNAMENT_H, **files})
         if len(got) != want:
             wrong += 1
             print(f"{what}: {len(got)} fault(s), expected {want}: {got}")

@@ -7,11 +7,7 @@
 //     KV_POKER_FRAMES=/tmp/before.txt ./test_truth --gtest_filter='PokerFrames.*'
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -20,26 +16,14 @@
 #include <vector>
 
 #include "app/shell.h"
+#include "frame_list.h"
 #include "headless_fixture.h"
-#include "platform/canvas_impl.h"
 #include "sanitizer_scale.h"
 #include "state/game_state.h"
 #include "table/form.h"
 #include "table/services.h"
 
 namespace {
-
-uint64_t fnv(const void* data, size_t n, uint64_t h = 1469598103934665603ULL) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ULL;
-  return h;
-}
-
-std::string hex(uint64_t h) {
-  char buf[20];
-  std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-  return buf;
-}
 
 struct FrameDrive {
   const char* name;
@@ -65,19 +49,7 @@ public:
   // The canvas, the widgets a player sees beside it, the window and the clock.
   void frame(const std::string& what) {
     TForm1& f = hg_.form();
-    const QImage& img = f.canvas().impl().image;
-    // Word by word: a frame is megabytes, and there are thousands of them.
-    uint64_t h = 1469598103934665603ULL;
-    for (int y = 0; y < img.height(); ++y) {
-      const unsigned char* row = img.constScanLine(y);
-      const size_t n = static_cast<size_t>(img.bytesPerLine());
-      for (size_t i = 0; i + 8 <= n; i += 8) {
-        uint64_t v;
-        std::memcpy(&v, row + i, 8);
-        h = (h ^ v) * 1099511628211ULL;
-      }
-      h = fnv(row + n / 8 * 8, n % 8, h);
-    }
+    const uint64_t h = canvas_hash(f.canvas());
     std::ostringstream w;
     w << f.left() << ',' << f.top() << ',' << f.width() << ',' << f.height();
     auto control = [&](const char* name, plat::Control* c) {
@@ -101,23 +73,11 @@ public:
     w << " clock " << p.clock_ms << " sounds " << p.sounds.size();
     if (!p.sounds.empty()) w << ' ' << p.sounds.back().file;
     w << " boxes " << p.boxes.size();
-    lines_.push_back(what + ' ' + hex(h) + ' ' + w.str());
+    lines_.push_back(what + ' ' + frame_hex(h) + ' ' + w.str());
   }
 
   // Every file in the working folder, by name.
-  void files(const std::string& what) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(hg_.work_dir()))
-      if (e.is_regular_file()) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    for (const std::string& n : names) {
-      std::ifstream in(std::filesystem::path(hg_.work_dir()) / n, std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
-      const std::string s = text.str();
-      lines_.push_back(what + " file " + n + ' ' + hex(fnv(s.data(), s.size())));
-    }
-  }
+  void files(const std::string& what) { list_files(hg_, what, lines_); }
 
   std::vector<std::string>& lines() { return lines_; }
 
@@ -260,21 +220,8 @@ TEST(PokerFrames, PlaythroughFramesAndSavesAsListed) {
       SCOPED_TRACE(std::string(d.name) + " screen " + std::to_string(screen_w));
       drive(d, screen_w, clicks, lines);
     }
-  std::filesystem::create_directories(KV_SNAPSHOT_DIR);
-  {
-    std::ofstream out(std::string(KV_SNAPSHOT_DIR) + "/poker_frames.txt");
-    for (const std::string& l : lines) out << l << '\n';
-  }
   EXPECT_GT(lines.size(), 1000u);
-  const char* before = std::getenv("KV_POKER_FRAMES");
-  if (!before) return;
-  std::ifstream in(before);
-  ASSERT_TRUE(in) << before;
-  std::vector<std::string> old;
-  for (std::string l; std::getline(in, l);) old.push_back(l);
-  for (size_t i = 0; i < std::min(old.size(), lines.size()); ++i)
-    ASSERT_EQ(old[i], lines[i]) << "first difference at line " << i + 1;
-  EXPECT_EQ(old.size(), lines.size());
+  compare_frame_list(lines, "poker_frames", "KV_POKER_FRAMES");
 }
 
 } // namespace
